@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/ref.h"
+#include "data/records/data_revision.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+/// A live list of players, clubs or staff with look-ups by id and by club.
+///
+/// The records may be changed freely, but the list only through its own operations; together with
+/// `ClubId` that keeps both indexes right without anybody having to report a change.
+template <typename Record>
+class RecordList {
+public:
+    using value_type = Ref<Record>;
+
+    RecordList() = default;
+    RecordList(const RecordList&) = delete;
+    RecordList& operator=(const RecordList&) = delete;
+
+    /// Replaces the whole list.
+    RecordList& operator=(RefList<Record> records) {
+        records_ = std::move(records);
+        IndexIds();
+        DataRevision::NoteLoad();
+        return *this;
+    }
+
+    void Add(Ref<Record> record) {
+        byId_.try_emplace(record->id, records_.size());
+        records_.push_back(std::move(record));
+        DataRevision::NoteRosterChange();
+    }
+
+    /// Removes the records (passed as `Ref`) that match, and tells how many those were.
+    template <typename Predicate>
+    std::size_t RemoveIf(Predicate matches) {
+        // Filtered apart from the list, so that the predicate may still look things up in it.
+        RefList<Record> kept = records_;
+        const std::size_t removed = std::erase_if(kept, matches);
+        if (removed > 0) {
+            records_ = std::move(kept);
+            IndexIds();
+            DataRevision::NoteRosterChange();
+        }
+        return removed;
+    }
+
+    /// Removes every record with that id; false when there was none.
+    bool Remove(int id) {
+        return Contains(id) &&
+               RemoveIf([id](const Ref<Record>& record) { return record->id == id; }) > 0;
+    }
+
+    bool Contains(int id) const { return byId_.contains(id); }
+
+    /// The first record with that id, or null.
+    Ref<Record> Find(int id) const {
+        const auto found = byId_.find(id);
+        return found == byId_.end() ? nullptr : records_[found->second];
+    }
+
+    /// A club's members in list order, without a copy. Good only until `DataRevision::Rosters()`
+    /// moves: a loop that transfers, adds or removes anybody must run over a copy.
+    const RefList<Record>& OfTeam(int teamId) const {
+        if (clubsRevision_ != DataRevision::Rosters()) {
+            IndexClubs();
+        }
+        return byClub_[teamId];
+    }
+
+    const RefList<Record>& Records() const { return records_; }
+    operator const RefList<Record>&() const { return records_; }
+
+    auto begin() const { return records_.begin(); }
+    auto end() const { return records_.end(); }
+    std::size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+    const Ref<Record>& operator[](std::size_t index) const { return records_[index]; }
+
+private:
+    void IndexIds() {
+        byId_.clear();
+        byId_.reserve(records_.size());
+        for (std::size_t index = 0; index < records_.size(); ++index) {
+            byId_.try_emplace(records_[index]->id, index);
+        }
+    }
+
+    // Refilled in place, so that an untouched club's list comes out exactly where it was.
+    void IndexClubs() const {
+        for (auto& [teamId, members] : byClub_) {
+            members.clear();
+        }
+        for (const Ref<Record>& record : records_) {
+            byClub_[record->team_id].push_back(record);
+        }
+        clubsRevision_ = DataRevision::Rosters();
+    }
+
+    RefList<Record> records_;
+    std::unordered_map<int, std::size_t> byId_;
+    mutable std::unordered_map<int, RefList<Record>> byClub_;
+    mutable std::uint64_t clubsRevision_ = 0;
+};

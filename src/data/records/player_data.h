@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/ref.h"
+#include "data/records/club_id.h"
+#include "data/records/contract_terms.h"
+#include "data/records/player_stats.h"
+#include "data/records/positions.h"
+
+#include <boost/describe/class.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One player, as the league files and the saves hold him.
+struct PlayerData {
+    /// How far training can lift a player above the overall he was created with.
+    static constexpr float kDevelopmentHeadroom = 22.0f;
+
+    int id = 0;  ///< Never changes once the player is in a `RecordList`.
+    int number = 0;
+    std::string name;
+    int age = 0;
+    ClubId team_id;
+    std::string position;                    ///< One of `Positions`.
+    std::vector<std::string> alt_positions;  ///< Best first.
+    std::string roster_level;                ///< One of `RosterLevels`.
+    std::string throw_hand;
+    std::string bat_hand;
+    std::string nationality;
+    std::string personality;
+    int condition = 0;  ///< 0 to 100, where 100 is fully fresh.
+    std::vector<std::string> traits;
+    PlayerStats stats;
+
+    int batter_ovr = 0;
+    int pitcher_ovr = 0;
+    int fielding_ovr = 0;
+    int runner_ovr = 0;
+    int primary_ovr = 0;  ///< Fixed at creation; 0 lets the attributes decide the overall.
+
+    int salary_million_krw = 0;
+    int contract_years = 0;
+    int contract_until_year = 0;  ///< The contract runs to 30 November of this year; 0 for none.
+    std::optional<ContractTerms> contract;  ///< Missing until somebody needs the details.
+
+    std::vector<std::string> pitch_types;
+    int fastball = 0;
+    int two_seam = 0;
+    int cutter = 0;
+    int sinker = 0;
+    int slider = 0;
+    int curve = 0;
+    int changeup = 0;
+    int splitter = 0;
+    int forkball = 0;
+
+    bool IsPitcher() const { return Positions::IsPitcher(position); }
+
+    /// `primary_ovr` when it is set, else the live rating.
+    float GetOverallRating() const;
+
+    /// The mean of the attributes that matter to a pitcher or a batter, as they stand today.
+    float GetLiveOverallRating() const;
+
+    /// The room for growth that the player's age leaves.
+    float YouthHeadroom() const;
+
+    /// The overall plus the youth headroom, at most 100.
+    float GetPotential() const;
+
+    /// The rating beyond which training no longer helps, at most 100.
+    float GetDevelopmentCeiling() const;
+
+    /// Whether it is the player's main position or one of his further ones.
+    bool CanPlayPosition(std::string_view targetPosition) const;
+
+    /// The detailed contract, made from the plain salary and length on first use.
+    ContractTerms& EnsureContractTerms();
+};
+BOOST_DESCRIBE_STRUCT(PlayerData, (),
+                      (id, number, name, age, team_id, position, alt_positions, roster_level,
+                       throw_hand, bat_hand, nationality, personality, condition, traits, stats,
+                       batter_ovr, pitcher_ovr, fielding_ovr, runner_ovr, primary_ovr,
+                       salary_million_krw, contract_years, contract_until_year, contract,
+                       pitch_types, fastball, two_seam, cutter, sinker, slider, curve, changeup,
+                       splitter, forkball))
+
+using PlayerRef = Ref<PlayerData>;
+
+/// The root of a "players" file.
+struct PlayerDataList {
+    RefList<PlayerData> players;
+};
+BOOST_DESCRIBE_STRUCT(PlayerDataList, (), (players))
+
+/// What a missing player counts as in rule formulas. A player who exists always has `stats`.
+inline constexpr int kMissingRating = 55;
+inline constexpr int kMissingInjuryFrequency = 35;
+
+/// One attribute of a player who may be missing: `Stat(batter, &PlayerStats::contact)`.
+inline int Stat(const PlayerData* player, StatField field, int fallback = kMissingRating) {
+    return player ? player->stats.*field : fallback;
+}
+inline int Stat(const PlayerRef& player, StatField field, int fallback = kMissingRating) {
+    return Stat(player.get(), field, fallback);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/records/player_data.h"
+
+#include <string>
+#include <string_view>
+
+/// The values of `PlayerData::roster_level`, as they are saved.
+namespace RosterLevels {
+
+inline constexpr char kFirstTeam[] = "first";
+inline constexpr char kSecondTeam[] = "second";
+inline constexpr char kProspect[] = "prospect";
+inline constexpr char kFreeAgent[] = "free_agent";  ///< Out of contract.
+inline constexpr char kReleased[] = "free";         ///< Let go by his club.
+inline constexpr char kDraft[] = "draft";           ///< In a draft pool, not yet picked.
+inline constexpr char kOverseas[] = "OVERSEAS";
+inline constexpr char kMilitaryService[] = "군입대";
+
+}  // namespace RosterLevels
+
+/// Whether the player is on the first team; an empty level counts as that.
+inline bool IsFirstTeamPlayer(const PlayerData& player) {
+    const std::string_view level = player.roster_level;
+    return level.empty() || level == RosterLevels::kFirstTeam;
+}
+inline bool IsFirstTeamPlayer(const PlayerRef& player) {
+    return player && IsFirstTeamPlayer(*player);
+}
+
+namespace RosterLevelNormalizer {
+
+/// The canonical level for an alias such as "1군" or "2nd"; any other text, trimmed.
+std::string Normalize(std::string_view value);
+
+/// Gives every player his canonical level.
+void Normalize(const RefList<PlayerData>& players);
+
+}  // namespace RosterLevelNormalizer
