@@ -1,0 +1,139 @@
+#include "core/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace Files {
+namespace {
+
+Path chosenDataFolder;
+
+class Descriptor {
+public:
+    Descriptor(const Path& path, int flags)
+        : number_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~Descriptor() {
+        if (IsOpen()) close(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return number_ >= 0; }
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+Result<> Outcome(const Path& path, std::error_code error) {
+    if (!error) return {};
+    return Failure{fmt::format("{}: {}", path.string(), error.message())};
+}
+
+Failure LastSystemFailure(const Path& path) {
+    return {Outcome(path, {errno, std::generic_category()}).Error()};
+}
+
+Path AbsolutePathIn(const char* variable) {
+    const char* const value = std::getenv(variable);
+    return value && Path(value).is_absolute() ? Path(value) : Path();
+}
+
+}  // namespace
+
+Path DataFolder() {
+    if (!chosenDataFolder.empty()) return chosenDataFolder;
+    const Path dataHome = AbsolutePathIn("XDG_DATA_HOME");
+    return (dataHome.empty() ? AbsolutePathIn("HOME") / ".local/share" : dataHome) / "Pennantry";
+}
+
+void UseDataFolder(Path folder) {
+    chosenDataFolder = std::move(folder);
+}
+
+bool IsFile(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+Result<> CreateFolders(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return Outcome(folder, error);
+}
+
+std::vector<Path> List(const Path& folder, std::string_view suffix) {
+    std::vector<Path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const Path& path = entry->path();
+        if (path.native().ends_with(suffix) && IsFile(path)) files.push_back(path);
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+Result<std::string> Read(const Path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return Failure{Outcome(file, error).Error()};
+    const Descriptor source(file, O_RDONLY);
+    if (!source.IsOpen()) return LastSystemFailure(file);
+
+    std::string bytes(size, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = read(source.Number(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) return LastSystemFailure(file);
+        filled += std::max<ssize_t>(count, 0);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+Result<> WriteDurably(const Path& file, std::string_view bytes) {
+    const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!target.IsOpen()) return LastSystemFailure(file);
+    while (!bytes.empty()) {
+        const ssize_t count = write(target.Number(), bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return LastSystemFailure(file);
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+    if (fsync(target.Number()) != 0) return LastSystemFailure(file);
+    return {};
+}
+
+Result<> RenameDurably(const Path& from, const Path& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) return LastSystemFailure(to);
+    // The new name lives in the folder. Some file systems cannot flush one, and say so by EINVAL.
+    const Descriptor folder(to.has_parent_path() ? to.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    if (!folder.IsOpen() || (fsync(folder.Number()) != 0 && errno != EINVAL)) {
+        return LastSystemFailure(to);
+    }
+    return {};
+}
+
+Result<> WriteAtomically(const Path& file, std::string_view bytes) {
+    const Path temporary = file.native() + ".tmp";
+    if (Result<> written = WriteDurably(temporary, bytes); !written) {
+        unlink(temporary.c_str());
+        return written;
+    }
+    return RenameDurably(temporary, file);
+}
+
+Result<> Remove(const Path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    return Outcome(file, error);
+}
+
+}  // namespace Files

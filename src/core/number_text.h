@@ -1,0 +1,21 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Prints a number by a pattern. '0' is a digit that is always shown and '#' one that is dropped
+/// when it is a trailing zero: "0.0", "0.000", ".000", "0.##", "000". "N0" groups thousands.
+/// The decimal that a reader would write for the value is what gets rounded, halves upward, so
+/// 2.675f with "0.00" is "2.68".
+std::string FormatNumber(double value, std::string_view pattern);
+std::string FormatNumber(float value, std::string_view pattern);
+
+template <std::integral Integer>
+std::string FormatNumber(Integer value, std::string_view pattern) {
+    return FormatNumber(static_cast<double>(value), pattern);
+}
+
+/// The whole text as an int. Blanks around it and a sign are allowed.
+std::optional<int> ParseInt(std::string_view text);

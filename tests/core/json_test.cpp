@@ -1,0 +1,73 @@
+#include "core/json.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+enum class Hand { Right, Left };
+
+struct Pitch {
+    std::string name = "직구";
+    float speed = 0.0f;
+};
+BOOST_DESCRIBE_STRUCT(Pitch, (), (name, speed))
+
+struct Pitcher {
+    int id = 7;
+    std::int64_t ticks = 0;
+    bool retired = false;
+    Hand hand = Hand::Right;
+    std::optional<std::string> nickname;
+    RefList<Pitch> pitches;
+};
+BOOST_DESCRIBE_STRUCT(Pitcher, (), (id, ticks, retired, hand, nickname, pitches))
+
+TEST(Json, WritesCompactlyInDeclaredOrderAndReadsItBack) {
+    const Pitcher pitcher{.ticks = 639'100'000'000'000'001,
+                          .hand = Hand::Left,
+                          .pitches = {MakeRef(Pitch{"커브\n\"12-6\"", 0.1f}),
+                                      MakeRef(Pitch{"[", 150.0f}), MakeRef(Pitch{"", 1e-20f})}};
+    const std::string text = Json::Write(pitcher);
+    EXPECT_EQ(text,
+              R"({"id":7,"ticks":639100000000000001,"retired":false,"hand":1,"nickname":null,)"
+              R"("pitches":[{"name":"커브\n\"12-6\"","speed":0.1},{"name":"[","speed":150.0},)"
+              R"({"name":"","speed":1.0e-20}]})");
+    EXPECT_EQ(Json::Write(*Json::Read<Pitcher>(text)), text);
+}
+
+TEST(Json, KeepsDefaultsAndSkipsWhatItDoesNotKnow) {
+    const auto pitcher = Json::Read<Pitcher>(R"({"pitches":[null,{"speed":3}],"x":[1],"hand":1})");
+    ASSERT_TRUE(pitcher) << pitcher.Error();
+    EXPECT_EQ(pitcher->id, 7);
+    EXPECT_EQ(pitcher->hand, Hand::Left);
+    ASSERT_EQ(pitcher->pitches.size(), 1u);
+    EXPECT_EQ(pitcher->pitches[0]->name, "직구");
+}
+
+TEST(Json, RefusesBadDocumentsWithAReason) {
+    const std::string documents[] = {"",
+                                     "{",
+                                     "null",
+                                     "[]",
+                                     R"({"id":"7"})",
+                                     R"({"id":1.5})",
+                                     R"({"id":4000000000})",
+                                     R"({"ticks":1e30})",
+                                     R"({"pitches":[{"speed":1e300}]})",
+                                     "{\"nickname\":\"\xFF\"}",
+                                     std::string(100'000, '[')};
+    for (const std::string& text : documents) {
+        EXPECT_NE(Json::Read<Pitcher>(text).Error(), "") << text.substr(0, 40);
+    }
+    EXPECT_EQ(Json::Read<Pitcher>(R"({"pitches":[{"name":1}]})").Error(),
+              "wrong type at pitches.name");
+}
+
+TEST(Json, NeverWritesWhatItCannotRead) {
+    const auto pitch = Json::Read<Pitch>(Json::Write(Pitch{"가\xEA\xB0\x01", std::nanf("")}));
+    ASSERT_TRUE(pitch) << pitch.Error();
+    EXPECT_EQ(pitch->name, "가\uFFFD\x01");
+    EXPECT_EQ(pitch->speed, 0.0f);
+}
+
+}  // namespace
