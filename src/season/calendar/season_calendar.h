@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/date_time.h"
+
+// Every `year` here is a season year: the calendar year in which the season opens.
+namespace SeasonSimulationStore {
+
+/// The season that a date belongs to. A winter league's season keeps its year past 1 January,
+/// until the next one opens; elsewhere this is the calendar year.
+int SeasonYear(DateTime date);
+
+/// The season year of today.
+int CurrentSeasonYear();
+
+DateTime RegularSeasonOpeningDay(int year);
+DateTime RegularSeasonEndDate(int year);
+DateTime ExhibitionStartDate(int year);
+DateTime ExhibitionEndDate(int year);
+
+/// Outside the Korean league this is the season's midpoint, which may fall on a noon.
+DateTime AllStarBreakStartDate(int year);
+DateTime AllStarBreakEndDate(int year);
+
+DateTime DraftDate(int year);
+DateTime DraftPoolDate(int year);
+DateTime PostseasonStartDate(int year);
+
+/// The last day of the postseason. In the current season, drawn games push it back.
+DateTime KoreanSeriesEndDate(int year);
+
+/// The last day before the rollover.
+DateTime SeasonEndDate(int year);
+
+bool IsRegularSeasonGameDate(DateTime date);
+bool IsExhibitionDate(DateTime date);
+bool IsAllStarBreakDate(DateTime date);
+
+/// The number, from 0, of the season's last game day on or before the date.
+int GameIndexForDate(DateTime date);
+int CurrentGameIndex();
+
+/// Today's place in a five-man rotation that starts on opening day.
+int CurrentRotationIndex();
+
+/// A club's rotation counter: its games modulo five, and after the regular season the number of
+/// postseason games that it has played.
+int RotationIndexForTeam(int teamId);
+
+/// Where a jump from today lands: the next game day in season, tomorrow in an open postseason,
+/// else a week ahead, but never past the draft or the opening day.
+DateTime NextGameDayTarget();
+
+}  // namespace SeasonSimulationStore

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/date_time.h"
+#include "core/ref.h"
+#include "season/records/health_records.h"
+
+namespace SeasonSimulationStore {
+
+/// Keeps a player who changed clubs today out of today's game, and saves.
+void LockPlayerForTransferToday(int playerId);
+
+/// Whether the player is injured or locked today.
+bool IsPlayerLockedForCurrentGame(int playerId);
+
+/// The injury that keeps the player out today, or null.
+Ref<PlayerInjuryRecord> GetActiveInjury(int playerId);
+
+/// A club's active injuries, the longest remaining absence first.
+RefList<PlayerInjuryRecord> ActiveInjuriesForTeam(int teamId);
+
+/// The injuries that players of either club suffered on a date.
+RefList<PlayerInjuryRecord> InjuriesForDate(DateTime date, int homeTeamId, int awayTeamId);
+
+/// Days until the player is fit; 0 when he is.
+int InjuryDaysRemaining(int playerId);
+
+/// Drops the locks that have run out. The caller saves.
+void ClearExpiredPlayerLocks();
+
+/// Ends the injuries whose return date has come, each with the medical staff's return decision.
+/// The queries above do this themselves when the date or the list has changed. The caller saves.
+void ClearExpiredInjuries();
+
+}  // namespace SeasonSimulationStore

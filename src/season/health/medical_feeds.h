@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/ref.h"
+#include "data/records/player_data.h"
+#include "season/records/health_records.h"
+
+namespace SeasonSimulationStore {
+
+/// A player's risk of injury from 0 to 100; 100 while he is injured.
+float MedicalRiskScoreForStore(const PlayerData& player);
+
+/// Sets a club's counts for today, and saves.
+void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount);
+
+/// Where the staff decide on returns, reports on the two of `players` who are due back soonest.
+void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& players);
+
+/// A club's newest snapshots, oldest first; at least one is asked for.
+RefList<MedicalSnapshot> RecentMedicalSnapshots(int teamId, int count);
+
+/// A club's newest reports, a day's riskiest first; at least one is asked for.
+RefList<MedicalReportRecord> RecentMedicalReports(int teamId, int count);
+
+}  // namespace SeasonSimulationStore

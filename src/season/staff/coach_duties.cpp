@@ -1,0 +1,95 @@
+#include "season/staff/coach_duties.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "core/text.h"
+#include "data/front_office_data_access.h"
+#include "data/game_state_changes.h"
+#include "data/records/roster_levels.h"
+
+namespace CoachDutyService {
+namespace {
+
+using DutyKeys = std::set<std::string, std::less<>>;
+
+DutyKeys delegatedDutyKeys;
+
+/// The delegated keys, which are never seen empty.
+DutyKeys& EnsureDefaults() {
+    if (delegatedDutyKeys.empty()) {
+        for (const CoachDuty& duty : kAllDuties) {
+            if (duty.delegatedByDefault) {
+                delegatedDutyKeys.emplace(duty.key);
+            }
+        }
+    }
+    return delegatedDutyKeys;
+}
+
+bool TrainsWithFutures(std::string_view rosterLevel) {
+    const std::string level = ToLower(rosterLevel);
+    return level == RosterLevels::kSecondTeam || level == RosterLevels::kProspect ||
+           ContainsText(level, "future") || ContainsText(level, "2");
+}
+
+}  // namespace
+
+bool IsDelegated(std::string_view key) {
+    return EnsureDefaults().contains(key);
+}
+
+void SetDelegated(std::string_view key, bool delegated) {
+    if (key.empty()) {
+        return;
+    }
+    DutyKeys& keys = EnsureDefaults();
+    if (delegated) {
+        keys.emplace(key);
+    } else {
+        keys.erase(std::string(key));
+    }
+    GameSaveService::NotifyGameStateChanged();
+}
+
+int DelegatedCount() {
+    return static_cast<int>(EnsureDefaults().size());
+}
+
+int DirectCount() {
+    return std::max(static_cast<int>(kAllDuties.size()) - DelegatedCount(), 0);
+}
+
+std::string DutyOwnerLabel(std::string_view key) {
+    return IsDelegated(key) ? "코치진" : "감독";
+}
+
+bool CanCoachAutoManage(int teamId, std::string_view key) {
+    const bool computerClub = teamId > 0 && teamId != FrontOfficeDataAccess::SelectedTeamId();
+    return computerClub || IsDelegated(key);
+}
+
+std::string_view TrainingDutyKey(const PlayerData& player, bool injured) {
+    if (injured) {
+        return duty_key::kTrainingRehab;
+    }
+    return TrainsWithFutures(player.roster_level) ? duty_key::kTrainingFutures
+                                                  : duty_key::kTrainingFirst;
+}
+
+std::vector<std::string> DelegatedKeys() {
+    const DutyKeys& keys = EnsureDefaults();
+    return {keys.begin(), keys.end()};
+}
+
+void RestoreDelegatedKeys(const std::vector<std::string>& keys) {
+    delegatedDutyKeys.clear();
+    for (const std::string& key : keys) {
+        if (std::ranges::find(kAllDuties, key, &CoachDuty::key) != kAllDuties.end()) {
+            delegatedDutyKeys.insert(key);
+        }
+    }
+}
+
+}  // namespace CoachDutyService

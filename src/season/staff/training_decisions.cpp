@@ -1,0 +1,163 @@
+#include "season/staff/training_decisions.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/numbers.h"
+#include "data/front_office_data_access.h"
+#include "data/records/staff_roles.h"
+#include "season/health/condition.h"
+#include "season/health/injury_names.h"
+
+namespace CoachAIService {
+namespace {
+
+constexpr float kRest = 0.0f;
+constexpr float kLightDay = 0.5f;
+constexpr float kNormalDay = 1.0f;
+constexpr float kRaisedDay = 1.25f;
+constexpr float kHardestDay = 1.5f;
+
+constexpr int kMissingCoachAbility = 60;
+
+int Ability(const StaffRef& coach, StaffField ability) {
+    return coach ? (*coach).*ability : kMissingCoachAbility;
+}
+
+int IdOf(const StaffRef& coach) {
+    return coach ? coach->id : 0;
+}
+
+/// Whether a demanding head coach pushes this young player beyond the normal load.
+bool IsProspectDay(const PlayerData& player, float fatigue, const StaffRef& headCoach,
+                   const StaffRef& focusCoach) {
+    const int coaching = Ability(focusCoach, &StaffData::training) +
+                         Ability(focusCoach, &StaffData::fatigue_management) +
+                         Ability(headCoach, &StaffData::development);
+    return coaching >= 205 && fatigue <= 52.0f && player.age <= 24 &&
+           player.GetPotential() - player.GetOverallRating() >= 9.0f;
+}
+
+void Order(TrainingDecision& decision, float intensity, std::string_view reason) {
+    decision.intensity = intensity;
+    decision.reason = reason;
+}
+
+void OrderRest(TrainingDecision& decision, int days, std::string_view reason) {
+    Order(decision, kRest, reason);
+    decision.restDays = days;
+    decision.shouldReport = true;
+}
+
+void OrderHealthyPlayersLoad(TrainingDecision& decision, const PlayerData& player,
+                             const PlayerTrainingRecord& record, const TrainingStaff& staff,
+                             const StaffRef& focusCoach) {
+    const int condition = EffectiveCondition(player);
+    const float fatigue = record.fatigue;
+    const float risk = InjuryRisk(player, record, false, staff.medicalCoach);
+    const bool demandingHeadCoach = Ability(staff.headCoach, &StaffData::discipline) >= 62;
+
+    if (condition < 39 || fatigue >= 86.0f || risk >= 82.0f) {
+        const int prevention = Ability(staff.medicalCoach, &StaffData::injury_prevention);
+        const int days = RoundToInt(risk / 28.0f + 2.0f - prevention / 45.0f);
+        OrderRest(decision, std::clamp(days, 1, 7), "부상 위험과 피로 누적으로 휴식 배정");
+    } else if (condition < 56 || fatigue >= 70.0f || risk >= 68.0f) {
+        Order(decision, kLightDay, "피로 관리형 저강도 훈련");
+        decision.shouldReport = risk >= 72.0f;
+    } else if (demandingHeadCoach && condition >= 70 &&
+               IsProspectDay(player, fatigue, staff.headCoach, focusCoach)) {
+        const bool takesTheMost = condition >= 82 && player.age <= 21 && fatigue <= 32.0f;
+        Order(decision, takesTheMost ? kHardestDay : kRaisedDay, "유망주 성장 가속 훈련");
+        decision.shouldReport = decision.focusChanged || record.daysOnFocus % 7 == 0;
+    } else if (condition >= 76 && fatigue <= 42.0f &&
+               Ability(focusCoach, &StaffData::training) >= 72) {
+        Order(decision, kRaisedDay, "컨디션 양호, 훈련 효율 상승");
+    } else {
+        Order(decision, kNormalDay, "정상 훈련 유지");
+    }
+}
+
+}  // namespace
+
+TrainingStaff TrainingStaffOf(int teamId) {
+    TrainingStaff staff;
+    staff.headCoach = FrontOfficeDataAccess::GetTeamStaffByRole(teamId, StaffRoles::kHeadCoach);
+    staff.analysisCoach = FrontOfficeDataAccess::GetBestTeamStaffByRoles(
+        teamId, {StaffRoles::kDataAnalyst, StaffRoles::kAnalysisCoach});
+    staff.medicalCoach = FrontOfficeDataAccess::GetBestTeamStaffByRoles(
+        teamId,
+        {StaffRoles::kConditioningCoach, StaffRoles::kStrengthCoach, StaffRoles::kMedicalCoach});
+    for (std::size_t i = 0; i < kTrainingFocuses.size(); ++i) {
+        staff.focusCoaches[i] = TrainingCoach(teamId, kTrainingFocuses[i].key);
+    }
+    return staff;
+}
+
+StaffRef TrainingCoach(int teamId, std::string_view focusStat) {
+    return FrontOfficeDataAccess::GetBestTeamStaffByRoles(teamId,
+                                                          TrainingFocusFor(focusStat).coachRoles);
+}
+
+bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& record,
+                       std::string_view recommendedFocus, const StaffRef& analysisCoach) {
+    if (recommendedFocus.empty()) {
+        return false;
+    }
+    const int trained = TrainingStat(player, record.focusStat);
+    if (record.focusStat.empty() || trained > 91) {
+        return true;
+    }
+    // Short of that, only a good analyst sees that a weaker attribute would repay the work more.
+    return analysisCoach && analysisCoach->analysis >= 68 && record.daysOnFocus >= 5 &&
+           trained - TrainingStat(player, recommendedFocus) >= 8;
+}
+
+float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, bool injured,
+                 const StaffRef& medicalCoach) {
+    const PlayerStats& stats = player.stats;
+    const float injury = injured ? 100.0f : 0.0f;
+    const float fatigue = 0.48f * record.fatigue;
+    const float poorCondition = 0.42f * std::clamp(70 - EffectiveCondition(player), 0, 70);
+    const float proneness = 0.42f * stats.injuryFrequency;
+    const float age = std::clamp((player.age - 30) * 2.2f, 0.0f, 18.0f);
+    const float weakArm =
+        player.IsPitcher() ? 0.12f * std::clamp(100 - stats.stamina, 0, 70) : 0.0f;
+    const float suppleness = 0.25f * std::clamp(stats.flexibility - 45, 0, 55);
+    const float care =
+        0.45f * std::clamp(Ability(medicalCoach, &StaffData::injury_prevention) - 55, 0, 45);
+    return std::clamp(
+        injury + fatigue + poorCondition + proneness + age + weakArm - suppleness - care, 0.0f,
+        100.0f);
+}
+
+TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
+                                  const Ref<PlayerInjuryRecord>& activeInjury,
+                                  const TrainingStaff& staff) {
+    TrainingDecision decision;
+    const std::string_view recommended = PickTrainingFocus(player);
+    decision.focusChanged = ShouldChangeFocus(player, record, recommended, staff.analysisCoach);
+    decision.focusStat = decision.focusChanged ? recommended : record.focusStat;
+    decision.shouldReport = decision.focusChanged;
+
+    const StaffRef& focusCoach = staff.CoachFor(decision.focusStat);
+    decision.assignedCoachId = IdOf(focusCoach);
+    decision.assignedMedicalCoachId = IdOf(staff.medicalCoach);
+
+    if (activeInjury) {
+        OrderRest(
+            decision, std::clamp(activeInjury->daysOut, 1, 30),
+            SeasonSimulationStore::LocalizedInjuryName(activeInjury->injuryName) + " 회복 우선");
+    } else {
+        OrderHealthyPlayersLoad(decision, player, record, staff, focusCoach);
+    }
+    return decision;
+}
+
+}  // namespace CoachAIService
+
+const StaffRef& TrainingStaff::CoachFor(std::string_view focusStat) const {
+    const auto place =
+        &CoachAIService::TrainingFocusFor(focusStat) - CoachAIService::kTrainingFocuses.data();
+    const StaffRef& specialist = focusCoaches[place];
+    return specialist ? specialist : headCoach;
+}

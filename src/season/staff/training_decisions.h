@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/ref.h"
+#include "data/records/player_data.h"
+#include "data/records/staff_data.h"
+#include "season/records/health_records.h"
+#include "season/records/training_records.h"
+#include "season/staff/training_focus.h"
+
+/// What the staff order for one player's day.
+struct TrainingDecision {
+    std::string focusStat;
+    float intensity = 0.0f;  ///< 0 is rest, 1 a normal day, 1.5 the hardest.
+    int restDays = 0;
+    int assignedCoachId = 0;
+    int assignedMedicalCoachId = 0;
+    std::string reason;
+    bool focusChanged = false;
+    bool shouldReport = false;
+};
+
+/// The coaches who have a say in a club's training, picked once for the whole squad's day. Any of
+/// them may be missing.
+struct TrainingStaff {
+    StaffRef headCoach;
+    StaffRef analysisCoach;
+    StaffRef medicalCoach;
+    std::array<StaffRef, CoachAIService::kTrainingFocuses.size()> focusCoaches;
+
+    /// The best coach for a focus, or the head coach when no role of it is filled.
+    const StaffRef& CoachFor(std::string_view focusStat) const;
+};
+
+namespace CoachAIService {
+
+TrainingStaff TrainingStaffOf(int teamId);
+
+/// The club's best coach among the roles that can run a focus, or null.
+StaffRef TrainingCoach(int teamId, std::string_view focusStat);
+
+/// Whether the player should drop his focus for the recommended one.
+bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& record,
+                       std::string_view recommendedFocus, const StaffRef& analysisCoach);
+
+/// The risk, from 0 to 100, that training hurts the player.
+float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, bool injured,
+                 const StaffRef& medicalCoach);
+
+/// Decides a player's focus, intensity and rest for today; `staff` is that of his club.
+TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
+                                  const Ref<PlayerInjuryRecord>& activeInjury,
+                                  const TrainingStaff& staff);
+
+}  // namespace CoachAIService

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/ref.h"
+#include "data/records/player_data.h"
+#include "season/records/training_records.h"
+
+namespace SeasonSimulationStore {
+
+/// A player's training record, made on first use; null for an id of 0 or less.
+Ref<PlayerTrainingRecord> GetTrainingRecord(int playerId);
+
+/// How tired training has made him, from 0 to 100.
+float TrainingFatiguePercent(const PlayerData& player);
+
+}  // namespace SeasonSimulationStore
