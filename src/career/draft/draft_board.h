@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ref.h"
+#include "data/records/player_data.h"
+#include "season/records/draft_records.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+/// What a club lacks, summarised once so that a whole pool can be scored against it. A pick
+/// changes the club: make a new one afterwards.
+class ClubDraftNeeds {
+public:
+    explicit ClubDraftNeeds(int teamId);
+
+    /// How badly the club needs players at a position; 0 or more.
+    float AtPosition(std::string_view position) const;
+
+    /// The need for the player's position or, discounted, for another that he can play.
+    float ForPlayer(const PlayerData& player) const;
+
+    /// What the player is worth as cover for a thin reserve.
+    float DepthValue(const PlayerData& player) const;
+
+private:
+    std::vector<std::pair<std::string_view, float>> needs_;
+    int youngReservePitchers_ = 0;
+    int youngReserveBatters_ = 0;
+};
+
+namespace SeasonSimulationStore {
+
+/// Starting pitcher, catcher, shortstop or centre field.
+bool IsPremiumDraftPosition(std::string_view position);
+
+/// A prospect's worth to any club: the sort key of the scouting board.
+float DraftBoardValue(const DraftProspectRecord& prospect);
+
+/// A prospect's worth to one club in one round.
+float DraftTeamFitScore(const DraftProspectRecord& prospect, const ClubDraftNeeds& needs,
+                        int round);
+
+/// The undrafted prospect whom the club's staff would take, or null when none is left.
+Ref<DraftProspectRecord> SelectDraftProspectForTeam(const RefList<DraftProspectRecord>& pool,
+                                                    int teamId, int round);
+
+}  // namespace SeasonSimulationStore

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/records/player_data.h"
+#include "season/records/training_records.h"
+#include "season/staff/training_decisions.h"
+
+/// All that a club brings to a player's training, looked up once for the whole squad.
+struct ClubTraining {
+    explicit ClubTraining(int teamId);
+
+    TrainingStaff staff;
+    int balanceIndex;
+    float intensityMultiplier;
+};
+
+namespace SeasonSimulationStore {
+
+/// A day's progress toward the next point, which takes 100: from 0.15 to 8.5.
+float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord& record,
+                            const ClubTraining& club);
+
+/// A day's fatigue: from 0.2 to 6.2.
+float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
+                           const ClubTraining& club);
+
+}  // namespace SeasonSimulationStore
