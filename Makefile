@@ -1,0 +1,40 @@
+# The front door. CMake does the building; see CMakePresets.json.
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
+
+.PHONY: play test sanitize bench screenshots format lint setup
+
+play: build/release/build.ninja
+	cmake --build --preset release --target pennantry
+	build/release/pennantry
+
+test: build/release/build.ninja
+	cmake --build --preset release
+	ctest --preset release --parallel $(JOBS)
+
+sanitize: build/sanitize/build.ninja
+	cmake --build --preset sanitize
+	ctest --preset sanitize --parallel $(JOBS)
+
+bench: build/release/build.ninja
+	cmake --build --preset release --target pennantry_bench
+	build/release/pennantry_bench
+
+screenshots: build/release/build.ninja
+	cmake --build --preset release
+	rm -rf build/screenshots && mkdir build/screenshots
+	PENNANTRY_SCREENSHOTS=$(CURDIR)/build/screenshots ctest --preset release --parallel $(JOBS) \
+		--label-regex '^(ui|match_screen|frontend|lobby|app|journeys)$$'
+
+format: setup
+	@clang-format -i $(SOURCES)
+
+lint: setup
+	@clang-format --dry-run --Werror $(SOURCES)
+	tools/check_layers
+
+setup:
+	@tools/setup
+
+build/%/build.ninja: | setup
+	cmake --preset $*

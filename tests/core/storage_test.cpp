@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "core/files.h"
+#include "core/resources.h"
+#include "core/stored_settings.h"
+#include "tests/core/support/sandbox.h"
+
+namespace {
+
+TEST(StoredSettings, SurviveARestartOnlyOnceFlushed) {
+    StoredSettings::SetText("name", "김감독");
+    StoredSettings::SetInt("language", 1);
+    ASSERT_TRUE(StoredSettings::Flush());
+    StoredSettings::SetInt("language", 2);
+
+    StoredSettings::Reload();
+    EXPECT_EQ(StoredSettings::GetText("name"), "김감독");
+    EXPECT_EQ(StoredSettings::GetInt("language"), 1);
+    EXPECT_EQ(StoredSettings::GetInt("name", -1), -1);
+}
+
+TEST(StoredSettings, ADamagedFileGivesDefaultsAndAWarning) {
+    ASSERT_TRUE(Files::WriteDurably(Files::DataFolder() / "settings.json", R"({"language":1)"));
+    const LogCapture warnings(Log::Level::Warning);
+    EXPECT_EQ(StoredSettings::GetInt("language", 7), 7);
+    EXPECT_EQ(warnings.Lines().size(), 1u);
+}
+
+TEST(Files, AFailedAtomicWriteKeepsTheOldBytes) {
+    const Files::Path file = Files::DataFolder() / "file";
+    ASSERT_TRUE(Files::WriteAtomically(file, "old"));
+    std::filesystem::create_symlink("/dev/full", Files::DataFolder() / "file.tmp");
+    EXPECT_THAT(Files::WriteAtomically(file, "new").Error(), testing::HasSubstr("No space"));
+    EXPECT_EQ(*Files::Read(file), "old");
+}
+
+TEST(Resources, APathCannotLeaveThePackage) {
+    const Files::Path package = Files::DataFolder() / "package";
+    ASSERT_TRUE(Files::CreateFolders(package));
+    ASSERT_TRUE(Files::WriteDurably(package / "inside", "in"));
+    ASSERT_TRUE(Files::WriteDurably(Files::DataFolder() / "outside", "out"));
+    Resources::UseOverlay(package);
+    EXPECT_EQ(Resources::Read("inside"), "in");
+    EXPECT_FALSE(Resources::Read("../outside"));
+    EXPECT_FALSE(Resources::Read((Files::DataFolder() / "outside").string()));
+}
+
+}  // namespace
