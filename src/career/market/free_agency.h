@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "core/date_time.h"
+#include "data/records/player_data.h"
+
+/// The winter market, in which contracts run out and the computer clubs sign free agents.
+namespace SeasonSimulationStore {
+
+/// Runs the market for each of its days after the earlier date up to the later one.
+void ProcessFreeAgencyMarketBetween(DateTime previous, DateTime current);
+
+/// The season whose market the day belongs to; 0 from March to September.
+int FreeAgencyMarketYear(DateTime day);
+
+/// Whether the day lies after that season's end and no later than the next 28 February.
+bool IsFreeAgencyMarketDate(DateTime day, int marketYear);
+
+/// Frees every player whose contract ended with that season or earlier.
+void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate);
+
+/// One market day: the most wanted free agents go to their best bidders.
+void ProcessAiFreeAgencySignings(int seasonYear, DateTime marketDate);
+
+/// Empties the places that these players held in the user's lineup and rotation.
+void ClearFreeAgentDeparturesFromUserLineups(const std::vector<int>& playerIds);
+
+/// Whether the player's contract has run out and no club has signed him since.
+bool IsAvailableFreeAgent(const PlayerData& player);
+
+}  // namespace SeasonSimulationStore

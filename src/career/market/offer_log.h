@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/ref.h"
+#include "season/records/front_office_records.h"
+
+/// The front office's log of offers and market moves, newest first.
+namespace SeasonSimulationStore {
+
+/// Records past this many are dropped, unless they are still needed.
+inline constexpr int kOfferLogCapacity = 120;
+
+/// The stored records without the ledger behind them. Good until the log or the ledger changes.
+std::span<const Ref<FrontOfficeOfferRecord>> OfferLog();
+
+/// Overwrites the stored record of that id where it stands, or else puts a copy first; then trims
+/// the log and saves. An offer without an id is ignored.
+void UpsertFrontOfficeOffer(const FrontOfficeOfferRecord& offer);
+
+/// Puts a record first without trimming or saving, for a caller that has many to add.
+void InsertFrontOfficeOffer(FrontOfficeOfferRecord offer);
+
+/// Applies the cap. It spares open offers and this year's posting offer.
+void TrimFrontOfficeOffers();
+
+/// The newest `count` records in which the club is the sender or the receiver.
+RefList<FrontOfficeOfferRecord> RecentFrontOfficeOffers(int teamId, int count);
+
+/// The log record or ledger row with that id, or null.
+Ref<FrontOfficeOfferRecord> FrontOfficeOfferById(std::string_view offerId);
+
+}  // namespace SeasonSimulationStore

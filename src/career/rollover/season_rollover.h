@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/date_time.h"
+
+namespace SeasonSimulationStore {
+
+/// Closes a season, once: awards, the board's review, retirements, expired contracts, aging, the
+/// other leagues' turnover, and last the reset of the competition.
+void ProcessSeasonEndLifecycle(int year, DateTime seasonEndDate);
+
+/// Archives the players' season lines and empties the records of the competition.
+void ResetSeasonCompetitionState(int completedYear);
+
+/// On New Year's Day, files away a season that has ended without having been closed.
+void ResetSeasonAtCalendarYearBoundary(int completedYear);
+
+}  // namespace SeasonSimulationStore
