@@ -15,7 +15,7 @@ int RegulationGames(std::string_view seriesKey);
 /// The series' state, or null before its first game.
 Ref<PostseasonSeriesState> GetPostseasonSeriesState(std::string_view seriesKey);
 
-/// Counts a finished game of any series from its score, through the three recorders below.
+/// Counts a finished game of any series from its score, unless the series has counted that game.
 void RecordPostseasonScore(const LivePostseasonGame& game, int homeScore, int awayScore);
 
 /// Counts a decisive game of a series that the first club with `winsNeeded` wins takes.

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "data/front_office_data_access.h"
+
 namespace FreshLobbyRuntime {
 
-/// The user's club.
-int SelectedTeamId();
+using FrontOfficeDataAccess::SelectedTeamId;
 
 /// The name of a league or database club. Empty for 0 or less, which is no club.
 std::string GetTeamName(int teamId);

@@ -1,0 +1,55 @@
+#include "season/clock.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "season/season_state.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr DateTime kBaseDate(kFirstSeasonYear, 3, 20);
+
+int WithinDay(int minutes) {
+    return std::clamp(minutes, 0, 24 * 60 - 1);
+}
+
+}  // namespace
+
+DateTime SaveBaseDate() {
+    return kBaseDate;
+}
+
+DateTime CurrentDate() {
+    return Today().AddMinutes(WithinDay(State().minuteOfDay));
+}
+
+DateTime Today() {
+    return kBaseDate.AddDays(State().dayIndex);
+}
+
+const std::string& TodayKey() {
+    static std::optional<int> keyedDay;
+    static std::string key;
+    if (keyedDay != State().dayIndex) {
+        keyedDay = State().dayIndex;
+        key = Today().Key();
+    }
+    return key;
+}
+
+void SetCurrentDate(DateTime moment) {
+    State().dayIndex = std::max(0, DaysBetween(kBaseDate, moment));
+    State().minuteOfDay = moment.MinuteOfDay();
+}
+
+void SetCurrentTime(int hour, int minute) {
+    State().minuteOfDay = WithinDay(hour * 60 + minute);
+    Save();
+}
+
+int DaysUntil(std::string_view dateKey) {
+    return std::max(0, DaysBetween(Today(), DateTime::FromKey(dateKey)));
+}
+
+}  // namespace SeasonSimulationStore

@@ -1,0 +1,159 @@
+#include "season/health/medical_feeds.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "season/clock.h"
+#include "season/health/availability.h"
+#include "season/health/injury_names.h"
+#include "season/health/medical_decisions.h"
+#include "season/health/pitcher_workload.h"
+#include "season/season_state.h"
+#include "season/staff/coach_duties.h"
+#include "season/staff/training_state.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr int kSnapshotCap = 360;
+constexpr int kReportCap = 180;
+constexpr int kReturnReportsPerDay = 2;
+constexpr int kReturnReportLeadDays = 3;
+constexpr std::string_view kReturnCategory = "복귀 판단";
+
+auto SnapshotOrder(const Ref<MedicalSnapshot>& snapshot) {
+    return std::tuple(Descending<std::string_view>(snapshot->dateKey), snapshot->teamId);
+}
+
+auto ReportOrder(const Ref<MedicalReportRecord>& report) {
+    return std::tuple(Descending<std::string_view>(report->dateKey), Descending(report->riskScore));
+}
+
+/// Older saves hold fatigue reports, which are no longer shown.
+bool IsShown(const Ref<MedicalReportRecord>& report) {
+    return !report->id.empty() && !ContainsText(report->id, duty_key::kMedicalFatigue);
+}
+
+/// Brings a feed into order and down to its cap. It is nearly always in order already.
+template <typename Record, typename Order>
+void TrimFeed(RefList<Record>& feed, Order order, int cap) {
+    if (!std::is_sorted(feed.begin(), feed.end(),
+                        [&](const auto& a, const auto& b) { return order(a) < order(b); })) {
+        feed = SortedBy(feed, order);
+    }
+    KeepFirst(feed, cap);
+}
+
+/// Adds an entry to an ordered feed, behind its equals.
+template <typename Record, typename Order>
+void InsertInOrder(RefList<Record>& feed, const Ref<Record>& entry, Order order) {
+    const auto place =
+        std::ranges::find_if(feed, [&](const auto& other) { return order(entry) < order(other); });
+    feed.insert(place, entry);
+}
+
+std::string BuildMedicalReturnReportBody(const PlayerData& player, const PlayerInjuryRecord& injury,
+                                         int daysLeft) {
+    const ReturnDecision decision = MedicalAIService::DecideReturn(player.team_id, player, injury);
+    const std::string_view advice =
+        decision.observeOneDay ? "복귀 당일 바로 출전시키기보다 하루 관찰 후 경기 투입을 권합니다."
+                               : "복귀 후 제한적인 훈련과 대기 명단 포함이 가능합니다.";
+    return fmt::format(
+        "작성: 메디컬 코치 / 복귀 예정 {}일 전\n대상: {} / {}\n부상: {} / {}\n예상 복귀 컨디션: "
+        "{}\n판단: {}",
+        daysLeft, player.name, player.position, LocalizedInjuryName(injury.injuryName),
+        LocalizedInjurySeverity(injury.severity), decision.conditionAfterReturn, advice);
+}
+
+/// Files today's report on an injured player, unless there is one.
+void AddReturnReport(const PlayerData& player) {
+    RefList<MedicalReportRecord>& reports = State().medicalReports;
+    const std::string id =
+        fmt::format("medical-{}-{}-{}", duty_key::kMedicalReturn, TodayKey(), player.id);
+    if (Any(reports, [&](const auto& report) { return report->id == id; })) return;
+
+    ++State().medicalReportSequence;
+    const auto report = MakeRef(MedicalReportRecord{
+        .id = id,
+        .dateKey = TodayKey(),
+        .teamId = player.team_id,
+        .playerId = player.id,
+        .title = fmt::format("{} {} 보고", player.name, kReturnCategory),
+        .body = BuildMedicalReturnReportBody(player, *GetActiveInjury(player.id),
+                                             InjuryDaysRemaining(player.id)),
+        .category = std::string(kReturnCategory),
+        .riskScore = RoundToInt(MedicalRiskScoreForStore(player)),
+    });
+    InsertInOrder(reports, report, ReportOrder);
+    Save();
+}
+
+}  // namespace
+
+float MedicalRiskScoreForStore(const PlayerData& player) {
+    if (GetActiveInjury(player.id)) return 100.0f;
+    const float poorCondition = player.condition > 0 ? std::max(85 - player.condition, 0) : 10;
+    const float tiredArm = 70.0f * (1.0f - PitcherHealthPercent(player));
+    const float training = 0.35f * TrainingFatiguePercent(player);
+    const float proneness = 0.45f * std::clamp(player.stats.injuryFrequency - 45, 0, 55);
+    const float age = std::clamp((player.age - 32) * 2, 0, 18);
+    const float suppleness = 0.2f * std::clamp(player.stats.flexibility - 55, 0, 45);
+    return std::clamp(poorCondition + tiredArm + training + proneness + age - suppleness, 0.0f,
+                      100.0f);
+}
+
+void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount) {
+    if (teamId <= 0) return;
+    RefList<MedicalSnapshot>& snapshots = State().medicalSnapshots;
+    const std::string& today = TodayKey();
+    std::erase_if(snapshots, [&](const auto& snapshot) {
+        const bool superseded = snapshot->teamId == teamId && snapshot->dateKey == today;
+        return superseded || snapshot->teamId <= 0 || snapshot->dateKey.empty();
+    });
+    InsertInOrder(snapshots,
+                  MakeRef(MedicalSnapshot{today, teamId, std::max(injuredCount, 0),
+                                          std::max(highRiskCount, 0)}),
+                  SnapshotOrder);
+    TrimFeed(snapshots, SnapshotOrder, kSnapshotCap);
+    Save();
+}
+
+void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& players) {
+    if (teamId <= 0 || players.empty()) return;
+    if (CoachDutyService::CanCoachAutoManage(teamId, duty_key::kMedicalReturn)) {
+        const auto daysLeft = [](const PlayerRef& player) {
+            return InjuryDaysRemaining(player->id);
+        };
+        const auto dueBack = Filter(players, [&](const PlayerRef& player) {
+            return GetActiveInjury(player->id) && daysLeft(player) <= kReturnReportLeadDays;
+        });
+        for (const PlayerRef& player : Take(SortedBy(dueBack, daysLeft), kReturnReportsPerDay))
+            AddReturnReport(*player);
+    }
+    std::erase_if(State().medicalReports, [](const auto& report) { return !IsShown(report); });
+    TrimFeed(State().medicalReports, ReportOrder, kReportCap);
+}
+
+RefList<MedicalSnapshot> RecentMedicalSnapshots(int teamId, int count) {
+    if (teamId <= 0) return {};
+    const auto snapshots = Filter(State().medicalSnapshots,
+                                  [&](const auto& snapshot) { return snapshot->teamId == teamId; });
+    return SortedBy(Take(SortedBy(snapshots, SnapshotOrder), std::max(count, 1)),
+                    &MedicalSnapshot::dateKey);
+}
+
+RefList<MedicalReportRecord> RecentMedicalReports(int teamId, int count) {
+    const auto reports = Filter(State().medicalReports, [&](const auto& report) {
+        return report->teamId == teamId && IsShown(report);
+    });
+    return Take(SortedBy(reports, ReportOrder), std::max(count, 1));
+}
+
+}  // namespace SeasonSimulationStore

@@ -1,0 +1,151 @@
+#include "season/health/pitcher_workload.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "season/clock.h"
+#include "season/competition/player_records.h"
+#include "season/league.h"
+#include "season/list_index.h"
+#include "season/season_state.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr int kYesterday = 1;
+constexpr float kUnprovenEra = 4.25f;
+
+ListIndex<PitcherUsageRecord, &PitcherUsageRecord::playerId> usageByPlayer;
+
+struct Appearance {
+    std::string_view dateKey;
+    int outs;
+    int earnedRuns;
+    bool hasResult;
+};
+
+std::array<Appearance, 3> Appearances(const PitcherUsageRecord& usage) {
+    return {{
+        {usage.latestDateKey, usage.latestOuts, usage.latestEarnedRuns, usage.latestHasResult},
+        {usage.previousDateKey, usage.previousOuts, usage.previousEarnedRuns,
+         usage.previousHasResult},
+        {usage.thirdDateKey, usage.thirdOuts, usage.thirdEarnedRuns, usage.thirdHasResult},
+    }};
+}
+
+/// The key of a recent day. Bullpens are weighed in every game, so each is made once a day.
+const std::string& KeyOfDaysAgo(int daysAgo) {
+    static std::vector<std::string> keys;
+    if (!keys.empty() && keys.front() != TodayKey()) keys.clear();
+    while (Count(keys) <= daysAgo) keys.push_back(Today().AddDays(-Count(keys)).Key());
+    return keys[daysAgo];
+}
+
+/// Outs recorded on the days from `nearest` to `farthest` days ago.
+int OutsBetween(int playerId, int nearest, int farthest) {
+    const Ref<PitcherUsageRecord> usage = FindPitcherUsage(playerId);
+    if (!usage) return 0;
+    int outs = 0;
+    for (int daysAgo = nearest; daysAgo <= farthest; ++daysAgo) {
+        const std::string& day = KeyOfDaysAgo(daysAgo);
+        for (const Appearance& appearance : Appearances(*usage)) {
+            if (appearance.dateKey == day) outs += std::max(appearance.outs, 0);
+        }
+    }
+    return outs;
+}
+
+int OutsYesterday(int playerId) {
+    return OutsBetween(playerId, kYesterday, kYesterday);
+}
+
+float BaseRecoveryRate(int playerId) {
+    const int yesterday = OutsYesterday(playerId);
+    if (yesterday > 8) return 0.045f;
+    if (yesterday > 5) return 0.055f;
+    if (yesterday > 2) return 0.07f;
+    return PitcherRecentOuts(playerId, 4) > 8 ? 0.075f : 0.095f;
+}
+
+float Era(int earnedRuns, int outs) {
+    return earnedRuns * 27.0f / outs;
+}
+
+float EraToFormScore(float era) {
+    return std::clamp(94.0f - 8.5f * era, 18.0f, 94.0f);
+}
+
+}  // namespace
+
+Ref<PitcherUsageRecord> FindPitcherUsage(int playerId) {
+    return usageByPlayer.First(State().pitcherUsage, playerId);
+}
+
+int PitcherRecentOuts(int playerId, int days) {
+    return OutsBetween(playerId, 0, std::max(days, 1) - 1);
+}
+
+int PitcherConsecutiveDays(int playerId) {
+    const Ref<PitcherUsageRecord> usage = FindPitcherUsage(playerId);
+    return usage && usage->latestDateKey == KeyOfDaysAgo(kYesterday)
+               ? std::max(usage->consecutiveDays, 0)
+               : 0;
+}
+
+float PitcherHealthPercent(const PlayerData& player) {
+    if (!player.IsPitcher()) return 1.0f;
+    const Ref<PlayerSeasonRecord> season = GetPlayerRecord(player.id);
+    // No health without any games is a value that was never set, not a spent arm.
+    if (season->pitcherHealth <= 0.0f && season->pitcherGames <= 0) season->pitcherHealth = 1.0f;
+    return Clamp01(season->pitcherHealth);
+}
+
+float PitcherWorkloadPenalty(const PlayerData& pitcher) {
+    return 1.5f * PitcherRecentOuts(pitcher.id, 3) + 8.0f * PitcherConsecutiveDays(pitcher.id) +
+           20.0f * (1.0f - PitcherHealthPercent(pitcher));
+}
+
+bool PitcherAvailableForRelief(const PlayerData& pitcher) {
+    return PitcherHealthPercent(pitcher) >= 0.34f && PitcherConsecutiveDays(pitcher.id) < 2 &&
+           OutsYesterday(pitcher.id) < 6 && PitcherRecentOuts(pitcher.id, 3) <= 10;
+}
+
+float PitcherRecentFormScore(const PlayerData& pitcher) {
+    if (!pitcher.IsPitcher()) return 0.0f;
+    const Ref<PlayerSeasonRecord> season = GetPlayerRecord(pitcher.id);
+    const float seasonEra =
+        season->outsPitched > 0 ? Era(season->earnedRuns, season->outsPitched) : kUnprovenEra;
+
+    int outs = 0;
+    int earnedRuns = 0;
+    if (const Ref<PitcherUsageRecord> usage = FindPitcherUsage(pitcher.id)) {
+        for (const Appearance& appearance : Appearances(*usage)) {
+            if (!appearance.hasResult || appearance.outs <= 0) continue;
+            outs += appearance.outs;
+            earnedRuns += std::max(appearance.earnedRuns, 0);
+        }
+    }
+    if (outs <= 0) return EraToFormScore(seasonEra);
+
+    // The more he has pitched lately, up to six innings, the more it outweighs his season.
+    const float recentWeight = 0.35f + 0.37f * Clamp01(outs / 18.0f);
+    return EraToFormScore(Lerp(seasonEra, Era(earnedRuns, outs), recentWeight));
+}
+
+void RecoverPitchers() {
+    // Health decides, not appearances: postseason games tire an arm without being counted.
+    for (const Ref<PlayerSeasonRecord>& season : State().players) {
+        if (season->pitcherHealth >= 1.0f) continue;
+        const int stamina = Stat(FindPlayerById(season->playerId), &PlayerStats::stamina);
+        const float staminaFactor = 0.88f + 0.24f * Clamp01((stamina - 35) / 65.0f);
+        season->pitcherHealth =
+            Clamp01(season->pitcherHealth + BaseRecoveryRate(season->playerId) * staminaFactor);
+    }
+}
+
+}  // namespace SeasonSimulationStore

@@ -1,0 +1,59 @@
+#include "season/lookups/player_lookups.h"
+
+#include <unordered_set>
+
+#include "core/lists.h"
+#include "core/text.h"
+#include "data/data_loader.h"
+#include "data/front_office_data_access.h"
+#include "data/records/positions.h"
+#include "data/records/roster_levels.h"
+#include "season/health/pitcher_workload.h"
+#include "season/lookups/club_lookups.h"
+
+namespace FreshLobbyRuntime {
+
+RefList<PlayerData> GetPlayers() {
+    return FrontOfficeDataAccess::GetTeamPlayers(SelectedTeamId());
+}
+
+RefList<PlayerData> GetAllPlayers() {
+    RefList<PlayerData> players = FrontOfficeDataAccess::AllPlayersSnapshot().Records();
+    Append(players, DataLoader::Instance().databasePlayers);
+    std::unordered_set<int> seen(players.size());
+    return Filter(players, [&](const PlayerRef& player) { return seen.insert(player->id).second; });
+}
+
+RefList<PlayerData> GetLeaguePlayers() {
+    return Filter(FrontOfficeDataAccess::AllPlayersSnapshot(), [](const PlayerRef& player) {
+        return player->team_id == 0 || FrontOfficeDataAccess::IsActiveLeagueTeam(player->team_id);
+    });
+}
+
+PlayerRef PlayerById(int playerId) {
+    PlayerRef player = FrontOfficeDataAccess::GetPlayer(playerId);
+    return player && player->team_id == SelectedTeamId() ? player : nullptr;
+}
+
+PlayerRef PlayerByAnyId(int playerId) {
+    return FrontOfficeDataAccess::FindKnownPlayer(playerId);
+}
+
+std::string PlayerClubName(const PlayerData& player) {
+    if (FrontOfficeDataAccess::FindKnownTeam(player.team_id)) return GetTeamName(player.team_id);
+    return IsOneOf(player.roster_level, {RosterLevels::kFreeAgent, RosterLevels::kReleased}) ? "FA"
+                                                                                             : "-";
+}
+
+int PositionRank(std::string_view position) {
+    constexpr int kUnknownRank = 99;
+    if (const int place = IndexOf(Positions::kLineup, position); place >= 0) return place;
+    const int place = IndexOf(Positions::kPitching, position);
+    return place >= 0 ? Count(Positions::kLineup) + place : kUnknownRank;
+}
+
+float CurrentHealthPercent(const PlayerData& player) {
+    return SeasonSimulationStore::PitcherHealthPercent(player);
+}
+
+}  // namespace FreshLobbyRuntime
