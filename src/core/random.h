@@ -16,6 +16,10 @@ float Value();
 float Range(float low, float high);
 /// From `low` to `end` - 1; `low` when that range is empty.
 int Range(int low, int end);
+/// One draw that comes out true with this probability.
+inline bool Chance(float probability) {
+    return Value() < probability;
+}
 
 /// A globally unique identifier as 32 lower-case hexadecimal digits. It has a stream of its own,
 /// so making one never changes how a seeded game goes.

@@ -1,0 +1,94 @@
+#include "engine/game/bullpen.h"
+
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+#include "core/date_time.h"
+#include "core/lists.h"
+#include "data/front_office_data_access.h"
+#include "data/records/positions.h"
+#include "data/records/roster_levels.h"
+#include "engine/ratings/player_scores.h"
+#include "season/clock.h"
+#include "season/health/availability.h"
+#include "season/health/condition.h"
+#include "season/health/pitcher_workload.h"
+#include "season/stable_roll.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+bool IsClosersMoment(int inning, int lead) {
+    return inning >= 9 && lead >= 1 && lead <= 3;
+}
+
+struct RoleBonuses {
+    float closer;
+    float reliever;
+    float other;
+};
+
+RoleBonuses RoleBonusesFor(int inning, int lead) {
+    if (IsClosersMoment(inning, lead)) return {15.0f, 7.0f, -4.0f};
+    if (inning <= 6 || std::abs(lead) > 3) return {-12.0f, 6.0f, 0.0f};
+    return {inning == 7 ? -5.0f : 6.0f, 9.0f, 0.0f};
+}
+
+/// The manager's hunch. It is not drawn, so that a replayed day chooses alike, and it is too small
+/// to keep the closer from a save.
+float Variation(const PlayerData& pitcher, DateTime today, int inning, int lead) {
+    const int salt = inning * 17 + today.DayOfYear() * 97 + lead * 31 + pitcher.team_id + 372;
+    const float spread = IsClosersMoment(inning, lead) ? 1.5f : 9.0f;
+    return StableRoll(pitcher.id, today.Year(), salt) * spread - spread / 2.0f;
+}
+
+}  // namespace
+
+RefList<PlayerData> BullpenForGame(int teamId, const PlayerRef& starter) {
+    const auto relievers =
+        Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [&](const PlayerRef& player) {
+            const bool starting = starter && player->id == starter->id;
+            return Positions::IsBullpen(player->position) && !starting &&
+                   IsFirstTeamPlayer(player) && !IsPlayerLockedForCurrentGame(player->id);
+        });
+    return SortedByDescending(relievers, [](const PlayerRef& pitcher) {
+        return std::pair(PitcherHealthPercent(*pitcher), PitcherScore(*pitcher));
+    });
+}
+
+float PitcherReliefReadinessScore(const PlayerData& pitcher) {
+    if (!pitcher.IsPitcher()) return std::numeric_limits<float>::lowest();
+    return 0.05f * EffectiveCondition(pitcher) + 100.0f * PitcherHealthPercent(pitcher) * 0.52f +
+           0.24f * PitcherRecentFormScore(pitcher) + 0.19f * PitcherScore(pitcher) -
+           PitcherWorkloadPenalty(pitcher);
+}
+
+float PitcherReliefSelectionScore(const PlayerData& pitcher, int inning, int lead) {
+    const RoleBonuses bonuses = RoleBonusesFor(inning, lead);
+    float score = bonuses.other;
+    if (pitcher.position == Positions::kCloser) score = bonuses.closer;
+    if (pitcher.position == Positions::kReliever) score = bonuses.reliever;
+    if (inning <= 6) score += 0.18f * pitcher.stats.stamina;
+    // The best arms are spared once the game is as good as decided.
+    if (std::abs(lead) > 4) score -= 0.12f * PitcherScore(pitcher);
+    return score + PitcherReliefReadinessScore(pitcher);
+}
+
+PlayerRef ChooseReliever(const RefList<PlayerData>& bullpen, int inning, int lead) {
+    const auto rested = Filter(
+        bullpen, [](const PlayerRef& pitcher) { return PitcherAvailableForRelief(*pitcher); });
+    if (rested.empty()) {
+        return MinBy(bullpen, [](const PlayerRef& pitcher) {
+            return std::pair(PitcherWorkloadPenalty(*pitcher), pitcher->id);
+        });
+    }
+    const DateTime today = Today();
+    return MinBy(rested, [&](const PlayerRef& pitcher) {
+        const float score = PitcherReliefSelectionScore(*pitcher, inning, lead) +
+                            Variation(*pitcher, today, inning, lead);
+        return std::pair(Descending(score), pitcher->id);
+    });
+}
+
+}  // namespace SeasonSimulationStore

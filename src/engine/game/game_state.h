@@ -1,0 +1,86 @@
+#pragma once
+
+#include <algorithm>
+
+#include "core/ref.h"
+#include "data/records/player_data.h"
+#include "engine/game/box_score.h"
+#include "engine/manager/game_management.h"
+#include "season/records/game_box_score.h"
+
+inline constexpr int kOutsPerInning = 3;
+
+/// The id of a player who may be missing; 0 then.
+inline int PlayerIdOf(const PlayerRef& player) {
+    return player ? player->id : 0;
+}
+
+/// The runners; null is an empty base.
+struct Bases {
+    PlayerRef first;
+    PlayerRef second;
+    PlayerRef third;
+
+    int Runners() const { return (first ? 1 : 0) + (second ? 1 : 0) + (third ? 1 : 0); }
+    /// Base 1, 2 or 3.
+    PlayerRef& At(int base) { return base <= 1 ? first : base == 2 ? second : third; }
+    /// The base that the player stands on, or null.
+    PlayerRef* Find(int playerId) {
+        for (PlayerRef* base : {&first, &second, &third}) {
+            if (*base && (*base)->id == playerId) return base;
+        }
+        return nullptr;
+    }
+};
+
+/// One club for the length of a simulated game.
+struct GameSide {
+    int teamId = 0;
+    GameManagementAIService::Dugout dugout;
+    RefList<PlayerData> lineup;
+    int batterIndex = 0;          ///< Plate appearances so far; it runs on past the ninth slot.
+    RefList<PlayerData> bench;    ///< The uninjured batters who have not played yet.
+    RefList<PlayerData> bullpen;  ///< The relievers who have not pitched yet.
+    PitcherRuntime mound;
+};
+
+/// The half inning being simulated, through which every play reaches the rest of the game.
+struct HalfInning {
+    GameBoxScore& box;
+    GameSide& batting;
+    GameSide& fielding;
+    int inning = 1;
+    bool bottom = false;
+    bool allowWalkOff = false;
+    float defenseScore = 0.0f;
+    float catcherDefense = 0.0f;
+    PlayerRef catcher;
+    int outs = 0;
+    Bases bases;
+
+    /// Null at a club without a single fit pitcher.
+    const PlayerRef& Pitcher() const { return fielding.mound.pitcher; }
+    PitchingLine& PitcherLine() {
+        return SeasonSimulationStore::Pitching(box, PlayerIdOf(Pitcher()));
+    }
+    BattingLine& LineOf(const PlayerRef& batter) {
+        return SeasonSimulationStore::Batting(box, batter->id);
+    }
+
+    int BattingTeamScoreDiff() const {
+        return SeasonSimulationStore::ScoreDiff(box, batting.teamId);
+    }
+    int PitchingTeamScoreDiff() const { return -BattingTeamScoreDiff(); }
+    /// After the third out or a walk-off.
+    bool IsOver() const {
+        return outs >= kOutsPerInning || (allowWalkOff && BattingTeamScoreDiff() > 0);
+    }
+
+    /// Credits outs to the pitcher on the mound, but none beyond the third.
+    void RecordOuts(int count) {
+        count = std::min(count, kOutsPerInning - outs);
+        outs += count;
+        fielding.mound.outs += count;
+        PitcherLine().outs += count;
+    }
+};

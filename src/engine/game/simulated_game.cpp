@@ -1,0 +1,149 @@
+#include "engine/game/simulated_game.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/lists.h"
+#include "core/log.h"
+#include "core/numbers.h"
+#include "data/front_office_data_access.h"
+#include "data/records/positions.h"
+#include "engine/game/bullpen.h"
+#include "engine/game/game_state.h"
+#include "engine/game/half_inning.h"
+#include "engine/game/pitching_changes.h"
+#include "engine/game/substitutions.h"
+#include "engine/lineup/game_lineup.h"
+#include "engine/lineup/picking.h"
+#include "engine/manager/game_management.h"
+#include "engine/ratings/player_scores.h"
+#include "engine/verdict/pitcher_decisions.h"
+#include "season/health/availability.h"
+#include "season/league.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int starterId) {
+    GameSide side{
+        .teamId = entry.teamId,
+        .dugout = GameManagementAIService::ReadDugout(entry.teamId),
+        .lineup = entry.lineup,
+        .batterIndex = std::max(entry.batterStart, 0),
+        .bench = ReserveBatters(entry.teamId, entry.lineup),
+        .bullpen = BullpenForGame(entry.teamId, entry.pitcher),
+        .mound = NewPitcherRuntime(entry.pitcher, PlayerIdOf(entry.pitcher) == starterId),
+    };
+    std::erase_if(side.bench, [&](const PlayerRef& batter) {
+        return Contains(box.appearedBatters, batter->id);
+    });
+    std::erase_if(side.bullpen, [&](const PlayerRef& pitcher) {
+        return box.pitching.contains(pitcher->id) || ContainsPlayer(entry.lineup, pitcher->id);
+    });
+    RestorePitcherRuntime(box, side.mound);
+    return side;
+}
+
+/// The defence is rated afresh for each half, since substitutions change it.
+HalfInning BeginHalf(GameBoxScore& box, GameSide& batting, GameSide& fielding, int inning,
+                     bool bottom) {
+    return {
+        .box = box,
+        .batting = batting,
+        .fielding = fielding,
+        .inning = inning,
+        .bottom = bottom,
+        .allowWalkOff = bottom && inning >= kRegulationInnings,
+        .defenseScore = TeamDefenseScore(fielding.lineup),
+        .catcherDefense = CatcherDefenseScore(fielding.lineup),
+        .catcher = CatcherForLineup(fielding.lineup),
+    };
+}
+
+/// Whether there is any reason left to play this half.
+bool IsHalfNeeded(const GameBoxScore& box, int inning, bool bottom) {
+    if (inning > kLastExtraInning) return false;
+    if (bottom) return inning < kRegulationInnings || box.homeScore <= box.awayScore;
+    return inning <= kRegulationInnings || box.homeScore == box.awayScore;
+}
+
+void PlayInnings(GameBoxScore& box, GameSide& home, GameSide& away, GameStartPoint start) {
+    int inning = std::max(start.inning, 1);
+    bool bottom = !start.top;
+    int outs = Clamp(start.outs, 0, kOutsPerInning);
+    Bases bases{FindPlayerById(box.firstBaseRunnerId), FindPlayerById(box.secondBaseRunnerId),
+                FindPlayerById(box.thirdBaseRunnerId)};
+    if (inning > kLastExtraInning) return;
+    // The first half is always begun: visitors who have gone ahead in extra innings bat on.
+    do {
+        GameSide& fielding = bottom ? away : home;
+        HalfInning half = BeginHalf(box, bottom ? home : away, fielding, inning, bottom);
+        half.outs = std::exchange(outs, 0);
+        half.bases = std::exchange(bases, {});
+        SimulateHalfInning(half);
+        (bottom ? box.awayLastPitcherId : box.homeLastPitcherId) =
+            PlayerIdOf(fielding.mound.pitcher);
+        if (bottom) ++inning;
+        bottom = !bottom;
+    } while (IsHalfNeeded(box, inning, bottom));
+}
+
+}  // namespace
+
+GameEntry ChooseGameEntry(int teamId) {
+    return {.teamId = teamId,
+            .lineup = FreshLobbyRuntime::GetGameLineup(teamId),
+            .pitcher = FreshLobbyRuntime::GetGameStartingPitcher(teamId)};
+}
+
+std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const GameEntry& away) {
+    GameBoxScore box{.homeTeamId = home.teamId,
+                     .awayTeamId = away.teamId,
+                     .homeStarterId = PlayerIdOf(home.pitcher),
+                     .awayStarterId = PlayerIdOf(away.pitcher)};
+    return SimulateStatBasedBox(home, away, std::move(box), {});
+}
+
+std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const GameEntry& away,
+                                                 GameBoxScore seed, GameStartPoint start) {
+    if (!HasValidSimulationLineup(home.teamId, home.lineup) ||
+        !HasValidSimulationLineup(away.teamId, away.lineup))
+        return std::nullopt;
+    GameSide homeSide = TakeTheField(home, seed, seed.homeStarterId);
+    GameSide awaySide = TakeTheField(away, seed, seed.awayStarterId);
+    PlayInnings(seed, homeSide, awaySide, start);
+    AssignPitcherDecisions(seed);
+    return seed;
+}
+
+bool HasValidSimulationLineup(int teamId, const RefList<PlayerData>& lineup) {
+    std::vector<int> batterIds;
+    for (const PlayerRef& player : lineup) {
+        if (!player->IsPitcher()) AddUnique(batterIds, player->id);
+    }
+    if (Count(batterIds) >= kLineupSlots) return true;
+    Log::Error(
+        "[SeasonSimulation] 팀 {}의 출전 가능한 타자가 9명보다 적어 경기 시뮬레이션을 중단합니다. "
+        "현재 {}명",
+        teamId, batterIds.size());
+    return false;
+}
+
+PlayerRef CatcherForLineup(const RefList<PlayerData>& lineup) {
+    return MaxBy(lineup, [](const PlayerRef& player) {
+        return std::pair(player->position == Positions::kCatcher, player->stats.catching);
+    });
+}
+
+RefList<PlayerData> FallbackLineup(int teamId) {
+    const auto fit =
+        Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [](const PlayerRef& player) {
+            return !player->IsPitcher() && !IsPlayerLockedForCurrentGame(player->id);
+        });
+    return Take(
+        SortedByDescending(fit, [](const PlayerRef& player) { return HitterScore(*player); }),
+        kLineupSlots);
+}
+
+}  // namespace SeasonSimulationStore

@@ -1,0 +1,96 @@
+#include "engine/lineup/auto_lineup.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/lists.h"
+#include "data/records/positions.h"
+#include "engine/lineup/picking.h"
+#include "engine/ratings/position_ratings.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+float LeadoffScore(const PlayerData& player) {
+    const PlayerStats& stats = player.stats;
+    return 1.5f * stats.speed + 1.2f * stats.contact + stats.eye + 0.8f * stats.agility;
+}
+
+float ContactSpeedScore(const PlayerData& player) {
+    const PlayerStats& stats = player.stats;
+    return 1.35f * stats.contact + stats.speed + stats.eye + 0.35f * stats.bunt;
+}
+
+float MiddleOrderScore(const PlayerData& player) {
+    const PlayerStats& stats = player.stats;
+    return 1.35f * stats.power + stats.contact + stats.clutch + 0.55f * stats.eye;
+}
+
+float CleanupScore(const PlayerData& player) {
+    const PlayerStats& stats = player.stats;
+    return 1.7f * stats.power + 1.25f * stats.clutch + 0.7f * stats.contact;
+}
+
+float BalancedBatterScore(const PlayerData& player) {
+    const PlayerStats& stats = player.stats;
+    return 0.8f * stats.eye + (stats.contact + stats.power) + 0.4f * stats.speed;
+}
+
+float LowerOrderScore(const PlayerData& player) {
+    return player.GetOverallRating();
+}
+
+}  // namespace
+
+PlayerRef CloneForGameLineup(const PlayerData& source, std::string_view lineupPosition) {
+    return MakeRef(PlayerData{
+        .id = source.id,
+        .number = source.number,
+        .name = source.name,
+        .age = source.age,
+        .team_id = source.team_id,
+        .position = std::string(lineupPosition),
+        .alt_positions = source.alt_positions,
+        .throw_hand = source.throw_hand,
+        .bat_hand = source.bat_hand,
+        .nationality = source.nationality,
+        .personality = source.personality,
+        .condition = source.condition,
+        .traits = source.traits,
+        .stats = source.stats,
+    });
+}
+
+RefList<PlayerData> BuildAutoGameLineup(const RefList<PlayerData>& teamPlayers) {
+    RefList<PlayerData> candidates = Filter(teamPlayers, std::not_fn(&PlayerData::IsPitcher));
+    RefList<PlayerData> nine;
+    for (const std::string_view position : Positions::kLineup) {
+        if (candidates.empty()) break;
+        const PlayerRef best = TakeBest(candidates, [&](const PlayerData& player) {
+            return std::pair(PositionStanding(player, position), player.GetOverallRating());
+        });
+        nine.push_back(CloneForGameLineup(*best, position));
+    }
+    return OrderAutoBattingLineup(std::move(nine));
+}
+
+RefList<PlayerData> OrderAutoBattingLineup(RefList<PlayerData> players) {
+    return OrderBySlotScores(
+        std::move(players),
+        {LeadoffScore, ContactSpeedScore, MiddleOrderScore, CleanupScore, MiddleOrderScore,
+         BalancedBatterScore, BalancedBatterScore, LowerOrderScore, LowerOrderScore});
+}
+
+RefList<PlayerData> BuildAutoPitcherRotation(const RefList<PlayerData>& teamPlayers) {
+    RefList<PlayerData> arms = Filter(teamPlayers, [](const PlayerRef& player) {
+        return player->position == Positions::kStarter;
+    });
+    if (arms.empty()) arms = Filter(teamPlayers, &PlayerData::IsPitcher);
+    const auto merit = [](const PlayerRef& pitcher) {
+        return std::pair(pitcher->position != Positions::kCloser, StarterStanding(*pitcher));
+    };
+    return Take(SortedByDescending(arms, merit), kRotationSlots);
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,154 @@
+#include "engine/lineup/game_lineup.h"
+
+#include <string_view>
+#include <tuple>
+
+#include "core/lists.h"
+#include "core/log.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "data/front_office_data_access.h"
+#include "data/records/positions.h"
+#include "data/records/roster_levels.h"
+#include "engine/lineup/auto_lineup.h"
+#include "engine/lineup/head_coach.h"
+#include "engine/lineup/lineup_state.h"
+#include "engine/lineup/picking.h"
+#include "engine/ratings/player_scores.h"
+#include "engine/ratings/position_ratings.h"
+#include "season/calendar/season_calendar.h"
+#include "season/health/availability.h"
+#include "season/health/pitcher_workload.h"
+#include "season/lookups/club_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+bool IsFit(const PlayerRef& player) {
+    return !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
+}
+
+RefList<PlayerData> FirstTeam(int teamId) {
+    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
+                  [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
+}
+
+bool IsFull(const RefList<PlayerData>& lineup) {
+    return Count(lineup) >= kLineupSlots;
+}
+
+void FillFrom(RefList<PlayerData>& lineup, const RefList<PlayerData>& batters) {
+    for (const PlayerRef& batter : batters) {
+        if (IsFull(lineup)) return;
+        if (!batter->IsPitcher() && !ContainsPlayer(lineup, batter->id)) lineup.push_back(batter);
+    }
+}
+
+std::string_view FirstUncoveredPosition(const RefList<PlayerData>& lineup) {
+    return FirstWhere(Positions::kLineup, [&](std::string_view position) {
+        return !Any(lineup, [&](const PlayerRef& player) { return player->position == position; });
+    });
+}
+
+/// A game that is not played is never made up, and the season could not end. So the club sends out
+/// its hurt batters and then its pitchers, those who are not needed on the mound first.
+void FillWithAnybody(int teamId, RefList<PlayerData>& lineup) {
+    const PlayerRef starter = GetGameStartingPitcher(teamId);
+    const auto reluctance = [&](const PlayerRef& player) {
+        const bool mayPitch = player->IsPitcher() && IsFirstTeamPlayer(player);
+        return std::tuple(player->IsPitcher(), player == starter, mayPitch,
+                          Descending(SeasonSimulationStore::HitterScore(*player)));
+    };
+    for (const PlayerRef& player :
+         SortedBy(FrontOfficeDataAccess::ViewTeamPlayers(teamId), reluctance)) {
+        if (IsFull(lineup)) return;
+        if (!ContainsPlayer(lineup, player->id))
+            lineup.push_back(CloneForGameLineup(*player, FirstUncoveredPosition(lineup)));
+    }
+}
+
+/// Those of the user's nine who can play, followed by any fielder he left out of the order.
+RefList<PlayerData> UsersChoice(const RefList<PlayerData>& pool) {
+    EnsureLineupState();
+    const UserLineupState& state = UserLineup();
+    RefList<PlayerData> lineup;
+    const auto add = [&](int playerId, std::string_view position) {
+        const int index = IndexOfPlayer(pool, playerId);
+        if (index < 0 || IsFull(lineup) || ContainsPlayer(lineup, playerId)) return;
+        const PlayerData& player = *pool[index];
+        if (!IsPitcherPosition(player.position))
+            lineup.push_back(CloneForGameLineup(player, TextOr(position, player.position)));
+    };
+    for (const int id : Take(state.battingOrder, kLineupSlots)) add(id, state.PositionOf(id));
+    for (const std::string_view position : Positions::kLineup)
+        add(state.HolderOf(position), position);
+    return lineup;
+}
+
+}  // namespace
+
+bool ShouldUseHeadCoachAiLineup(int teamId) {
+    const VacationLineupState& vacation = VacationLineup();
+    return teamId != SelectedTeamId() ||
+           (vacation.vacationInProgress && vacation.vacationUseAutoLineup);
+}
+
+RefList<PlayerData> GetGameLineup(int teamId) {
+    const RefList<PlayerData> pool = Filter(FirstTeam(teamId), IsFit);
+    return CompleteGameLineup(teamId, pool,
+                              ShouldUseHeadCoachAiLineup(teamId)
+                                  ? HeadCoachAIService::BuildGameLineup(teamId, pool)
+                                  : UsersChoice(pool));
+}
+
+RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& teamPlayers,
+                                       const RefList<PlayerData>& proposed) {
+    RefList<PlayerData> lineup;
+    FillFrom(lineup, proposed);
+    if (!IsFull(lineup)) FillFrom(lineup, BuildAutoGameLineup(teamPlayers));
+    if (!IsFull(lineup))
+        FillFrom(lineup, BuildAutoGameLineup(
+                             Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), IsFit)));
+    if (!IsFull(lineup) && ShouldUseHeadCoachAiLineup(teamId)) FillWithAnybody(teamId, lineup);
+    if (!IsFull(lineup))
+        Log::Error(
+            "[FreshLobby] 출전 가능한 타자가 9명보다 적어 경기를 시작할 수 없습니다. 현재 {}명",
+            lineup.size());
+    return lineup;
+}
+
+PlayerRef GetGameStartingPitcher(int teamId) {
+    const RefList<PlayerData> pitchers = Filter(FirstTeam(teamId), &PlayerData::IsPitcher);
+    std::vector<int> rotation;
+    if (teamId == SelectedTeamId()) {
+        EnsurePitcherState();
+        rotation = UserLineup().starterPitchers;
+    }
+    const bool userDecides = !rotation.empty() && !ShouldUseHeadCoachAiLineup(teamId);
+    if (rotation.empty()) rotation = Map(BuildAutoPitcherRotation(pitchers), &PlayerData::id);
+    if (rotation.empty()) return nullptr;
+
+    const int scheduledId = rotation[PositiveModulo(
+        SeasonSimulationStore::RotationIndexForTeam(teamId), Count(rotation))];
+    if (const int index = IndexOfPlayer(pitchers, scheduledId);
+        index >= 0 && IsFit(pitchers[index]))
+        return pitchers[index];
+    return userDecides ? nullptr
+                       : PickReplacementStarter(Filter(pitchers, IsFit), rotation, scheduledId);
+}
+
+PlayerRef PickReplacementStarter(const RefList<PlayerData>& availablePitchers,
+                                 const std::vector<int>& rotationIds, int unavailablePlayerId) {
+    const auto candidates = Filter(availablePitchers, [&](const PlayerRef& pitcher) {
+        return pitcher->id != unavailablePlayerId;
+    });
+    return MaxBy(candidates, [&](const PlayerRef& pitcher) {
+        const bool spare = !Contains(rotationIds, pitcher->id);
+        const bool spareStarter = spare && pitcher->position == Positions::kStarter;
+        return std::tuple(spare, spareStarter,
+                          SeasonSimulationStore::PitcherHealthPercent(*pitcher),
+                          StarterStanding(*pitcher));
+    });
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/lists.h"
+#include "core/ref.h"
+#include "data/records/player_data.h"
+
+// What the makers of lineups and rotations have in common.
+
+inline constexpr int kLineupSlots = 9;
+inline constexpr int kRotationSlots = 5;
+
+/// The position of the first player with that id, or -1.
+inline int IndexOfPlayer(const RefList<PlayerData>& players, int playerId) {
+    return IndexWhere(players, [=](const PlayerRef& player) { return player->id == playerId; });
+}
+
+inline bool ContainsPlayer(const RefList<PlayerData>& players, int playerId) {
+    return IndexOfPlayer(players, playerId) >= 0;
+}
+
+/// Takes the first player with the largest key out of the pool, which must not be empty.
+template <typename Key>
+PlayerRef TakeBest(RefList<PlayerData>& pool, Key key) {
+    PlayerRef best = MaxBy(pool, [&](const PlayerRef& player) { return key(*player); });
+    pool.erase(std::ranges::find(pool, best));
+    return best;
+}
+
+/// What each of the nine batting slots looks for in a batter.
+using BattingSlotScores = std::array<float (*)(const PlayerData&), kLineupSlots>;
+
+/// Gives each slot in turn the best batter still left; ties go to the higher overall.
+inline RefList<PlayerData> OrderBySlotScores(RefList<PlayerData> pool,
+                                             const BattingSlotScores& scores) {
+    RefList<PlayerData> order;
+    for (const auto score : scores) {
+        if (pool.empty()) break;
+        order.push_back(TakeBest(pool, [&](const PlayerData& player) {
+            return std::pair(score(player), player.GetOverallRating());
+        }));
+    }
+    return order;
+}
