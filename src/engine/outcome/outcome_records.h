@@ -24,6 +24,7 @@ struct GameSituation {
     int pitcherBattersFaced = 0;   ///< Before this plate appearance.
 };
 
+<<<<<<< Updated upstream
 enum class UnifiedPlateResult {
     Walk,
     IntentionalWalk,
@@ -35,6 +36,19 @@ enum class UnifiedPlateResult {
     Triple,
     HomeRun
 };
+=======
+enum class UnifiedPlateResult {
+    Walk,
+    IntentionalWalk,
+    HitByPitch,
+    Strikeout,
+    BallInPlayOut,
+    Single,
+    Double,
+    Triple,
+    HomeRun
+};
+>>>>>>> Stashed changes
 
 enum class SharedBattedBallKind { GroundBall, LineDrive, FlyBall };
 

@@ -9,6 +9,7 @@ namespace SeasonSimulationStore {
 void AssignPitcherDecisions(GameBoxScore& box);
 
 /// A starter must go five innings for a win.
+<<<<<<< Updated upstream
 constexpr bool IsStarterWinEligible(int outs) {
     return outs >= 15;
 }
@@ -16,5 +17,14 @@ constexpr bool IsStarterWinEligible(int outs) {
 /// Whether the pitcher who finished a won game has saved it.
 bool IsSaveEligible(bool isWinningPitcher, int outs, int earnedRuns, bool enteredSaveSituation,
                     bool enteredWithTyingRunThreat, bool blownSave);
+=======
+constexpr bool IsStarterWinEligible(int outs) {
+    return outs >= 15;
+}
+
+/// Whether the pitcher who finished a won game has saved it.
+bool IsSaveEligible(bool isWinningPitcher, int outs, int earnedRuns, bool enteredSaveSituation,
+                    bool enteredWithTyingRunThreat, bool blownSave);
+>>>>>>> Stashed changes
 
 }  // namespace SeasonSimulationStore

@@ -1,0 +1,102 @@
+#include "career/games/game_toll.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/date_time.h"
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "core/random.h"
+#include "data/front_office_data_access.h"
+#include "data/records/roster_levels.h"
+#include "engine/rules/injuries.h"
+#include "season/clock.h"
+#include "season/health/availability.h"
+#include "season/health/condition.h"
+#include "season/health/medical_decisions.h"
+#include "season/health/medical_feeds.h"
+#include "season/health/pitcher_workload.h"
+#include "season/records/health_records.h"
+#include "season/season_state.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr float kHighMedicalRisk = 72.0f;
+
+Ref<PitcherUsageRecord> GetPitcherUsage(int playerId) {
+    if (auto usage = FindPitcherUsage(playerId)) return usage;
+    return State().pitcherUsage.emplace_back(MakeRef(PitcherUsageRecord{.playerId = playerId}));
+}
+
+/// Moves the older appearances down a slot and opens an empty one for today.
+void BeginAppearanceDay(PitcherUsageRecord& usage) {
+    const bool pitchedYesterday = DateTime::FromKey(usage.latestDateKey) == Today().AddDays(-1);
+    usage.consecutiveDays = pitchedYesterday ? std::max(usage.consecutiveDays + 1, 1) : 1;
+    usage.thirdDateKey =
+        std::exchange(usage.previousDateKey, std::exchange(usage.latestDateKey, TodayKey()));
+    usage.thirdOuts = std::exchange(usage.previousOuts, std::exchange(usage.latestOuts, 0));
+    usage.thirdEarnedRuns =
+        std::exchange(usage.previousEarnedRuns, std::exchange(usage.latestEarnedRuns, 0));
+    usage.thirdHasResult =
+        std::exchange(usage.previousHasResult, std::exchange(usage.latestHasResult, false));
+}
+
+}  // namespace
+
+void DrainPitcherHealthByOuts(PlayerSeasonRecord& record, int outs) {
+    if (outs <= 0) return;
+    // No health left before his first game can only mean that it was never set.
+    if (record.pitcherHealth <= 0.0f && record.pitcherGames <= 1) record.pitcherHealth = 1.0f;
+    record.pitcherHealth =
+        Clamp01(record.pitcherHealth - Clamp(0.07f + 0.0185f * outs, 0.1f, 0.55f));
+}
+
+void RecordPitcherAppearance(int playerId, int outs, int earnedRuns) {
+    if (playerId <= 0) return;
+    PitcherUsageRecord& usage = *GetPitcherUsage(playerId);
+    if (usage.latestDateKey != TodayKey()) BeginAppearanceDay(usage);
+    usage.latestOuts += outs;
+    if (earnedRuns < 0) return;
+    usage.latestEarnedRuns += earnedRuns;
+    usage.latestHasResult = true;
+}
+
+float InjuryChanceForGame(int teamId, const PlayerData& player) {
+    const float health = PitcherHealthPercent(player);
+    const float proneness = 0.00032f * Clamp(player.stats.injuryFrequency, 1, 100);
+    const float poorCondition = 0.028f * Clamp01((70 - EffectiveCondition(player)) / 70.0f);
+    const float age = Clamp((player.age - 33) * 0.0022f, 0.0f, 0.018f);
+    const float tiredArm = 0.045f * (1.0f - health);
+    const float suppleness = 0.012f * Clamp01((player.stats.flexibility - 45) / 55.0f);
+    const float chance =
+        Clamp(0.0025f + proneness + poorCondition + age + tiredArm - suppleness, 0.001f, 0.095f);
+    return MedicalAIService::CalculateGameInjuryChance(teamId, player, chance, health);
+}
+
+void EvaluateTeamInjuries(int teamId, const RefList<PlayerData>& players) {
+    for (const PlayerRef& player : players) {
+        if (player->id <= 0 || GetActiveInjury(player->id)) continue;
+        if (Random::Chance(InjuryChanceForGame(teamId, *player))) CreateInjury(teamId, *player);
+    }
+}
+
+void RecordMedicalSnapshotForTeam(int teamId) {
+    const auto players =
+        Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [](const PlayerRef& player) {
+            return player->roster_level != RosterLevels::kMilitaryService;
+        });
+    int injured = 0;
+    int highRisk = 0;
+    for (const PlayerRef& player : players) {
+        if (GetActiveInjury(player->id)) {
+            ++injured;
+        } else if (MedicalRiskScoreForStore(*player) >= kHighMedicalRisk) {
+            ++highRisk;
+        }
+    }
+    RecordMedicalSnapshot(teamId, injured, highRisk);
+    AddMedicalDutyReports(teamId, players);
+}
+
+}  // namespace SeasonSimulationStore
