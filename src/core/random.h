@@ -17,15 +17,9 @@ float Range(float low, float high);
 /// From `low` to `end` - 1; `low` when that range is empty.
 int Range(int low, int end);
 /// One draw that comes out true with this probability.
-<<<<<<< Updated upstream
 inline bool Chance(float probability) {
     return Value() < probability;
 }
-=======
-inline bool Chance(float probability) {
-    return Value() < probability;
-}
->>>>>>> Stashed changes
 
 /// A globally unique identifier as 32 lower-case hexadecimal digits. It has a stream of its own,
 /// so making one never changes how a seeded game goes.

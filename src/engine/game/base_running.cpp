@@ -36,7 +36,6 @@ void ChargeBlownSave(HalfInning& half) {
 }
 
 bool TakesExtraBase(const HalfInning& half, const PlayerData& runner, int startBase, int hitBases) {
-<<<<<<< Updated upstream
     const int boldness = static_cast<int>(half.batting.dugout.tactics.runningMentality) -
                          static_cast<int>(RunningMentality::Normal);
     const float urge = boldness * 0.045f;
@@ -50,21 +49,6 @@ bool TakesExtraBase(const HalfInning& half, const PlayerData& runner, int startB
     if (hitBases == 2 && startBase == 1)
         return Random::Chance(
             Clamp(urge + (speed - 55) * 0.0045f + 0.48f - 0.14f * defense, 0.22f, 0.84f));
-=======
-    const int boldness = static_cast<int>(half.batting.dugout.tactics.runningMentality) -
-                         static_cast<int>(RunningMentality::Normal);
-    const float urge = boldness * 0.045f;
-    const float defense = Clamp((half.defenseScore - 70.0f) / 40.0f, -0.35f, 0.75f);
-    const int speed = runner.stats.speed;
-    if (hitBases == 1 && startBase == 2)
-        return Random::Chance(Clamp(urge + speed * 0.003f + 0.42f - 0.12f * defense, 0.24f, 0.82f));
-    if (hitBases == 1 && startBase == 1)
-        return Random::Chance(
-            Clamp(urge + (speed - 55) * 0.004f + 0.27f - 0.12f * defense, 0.08f, 0.66f));
-    if (hitBases == 2 && startBase == 1)
-        return Random::Chance(
-            Clamp(urge + (speed - 55) * 0.0045f + 0.48f - 0.14f * defense, 0.22f, 0.84f));
->>>>>>> Stashed changes
     return false;
 }
 
@@ -96,15 +80,9 @@ void ScoreRun(HalfInning& half, const PlayerRef& runner, const PlayerRef& credit
     const int lead = half.BattingTeamScoreDiff();
     if (lead == 0) ChargeBlownSave(half);
     if (lead == 1 && half.Pitcher()) {
-<<<<<<< Updated upstream
         box.decisions = {
             .winningPitcherCandidateId = CurrentPitcherOfRecordForTeam(box, half.batting.teamId),
             .losingPitcherCandidateId = chargedId};
-=======
-        box.decisions = {
-            .winningPitcherCandidateId = CurrentPitcherOfRecordForTeam(box, half.batting.teamId),
-            .losingPitcherCandidateId = chargedId};
->>>>>>> Stashed changes
     }
 }
 

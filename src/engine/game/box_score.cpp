@@ -5,7 +5,6 @@
 namespace SeasonSimulationStore {
 namespace {
 
-<<<<<<< Updated upstream
 int LineKey(int playerId) {
     return playerId > 0 ? playerId : -1;
 }
@@ -15,17 +14,6 @@ int LineKey(int playerId) {
 BattingLine& Batting(GameBoxScore& box, int playerId) {
     return box.batting[LineKey(playerId)];
 }
-=======
-int LineKey(int playerId) {
-    return playerId > 0 ? playerId : -1;
-}
-
-}  // namespace
-
-BattingLine& Batting(GameBoxScore& box, int playerId) {
-    return box.batting[LineKey(playerId)];
-}
->>>>>>> Stashed changes
 
 PitchingLine& Pitching(GameBoxScore& box, int playerId) {
     PitchingLine& line = box.pitching[LineKey(playerId)];

@@ -19,15 +19,9 @@
 namespace SeasonSimulationStore {
 namespace {
 
-<<<<<<< Updated upstream
 bool IsClosersMoment(int inning, int lead) {
     return inning >= 9 && lead >= 1 && lead <= 3;
 }
-=======
-bool IsClosersMoment(int inning, int lead) {
-    return inning >= 9 && lead >= 1 && lead <= 3;
-}
->>>>>>> Stashed changes
 
 struct RoleBonuses {
     float closer;
@@ -52,7 +46,6 @@ float Variation(const PlayerData& pitcher, DateTime today, int inning, int lead)
 }  // namespace
 
 RefList<PlayerData> BullpenForGame(int teamId, const PlayerRef& starter) {
-<<<<<<< Updated upstream
     const auto relievers =
         Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [&](const PlayerRef& player) {
             const bool starting = starter && player->id == starter->id;
@@ -62,30 +55,13 @@ RefList<PlayerData> BullpenForGame(int teamId, const PlayerRef& starter) {
     return SortedByDescending(relievers, [](const PlayerRef& pitcher) {
         return std::pair(PitcherHealthPercent(*pitcher), PitcherScore(*pitcher));
     });
-=======
-    const auto relievers =
-        Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [&](const PlayerRef& player) {
-            const bool starting = starter && player->id == starter->id;
-            return Positions::IsBullpen(player->position) && !starting &&
-                   IsFirstTeamPlayer(player) && !IsPlayerLockedForCurrentGame(player->id);
-        });
-    return SortedByDescending(relievers, [](const PlayerRef& pitcher) {
-        return std::pair(PitcherHealthPercent(*pitcher), PitcherScore(*pitcher));
-    });
->>>>>>> Stashed changes
 }
 
 float PitcherReliefReadinessScore(const PlayerData& pitcher) {
     if (!pitcher.IsPitcher()) return std::numeric_limits<float>::lowest();
-<<<<<<< Updated upstream
     return 0.05f * EffectiveCondition(pitcher) + 100.0f * PitcherHealthPercent(pitcher) * 0.52f +
            0.24f * PitcherRecentFormScore(pitcher) + 0.19f * PitcherScore(pitcher) -
            PitcherWorkloadPenalty(pitcher);
-=======
-    return 0.05f * EffectiveCondition(pitcher) + 100.0f * PitcherHealthPercent(pitcher) * 0.52f +
-           0.24f * PitcherRecentFormScore(pitcher) + 0.19f * PitcherScore(pitcher) -
-           PitcherWorkloadPenalty(pitcher);
->>>>>>> Stashed changes
 }
 
 float PitcherReliefSelectionScore(const PlayerData& pitcher, int inning, int lead) {
@@ -100,7 +76,6 @@ float PitcherReliefSelectionScore(const PlayerData& pitcher, int inning, int lea
 }
 
 PlayerRef ChooseReliever(const RefList<PlayerData>& bullpen, int inning, int lead) {
-<<<<<<< Updated upstream
     const auto rested = Filter(
         bullpen, [](const PlayerRef& pitcher) { return PitcherAvailableForRelief(*pitcher); });
     if (rested.empty()) {
@@ -112,19 +87,6 @@ PlayerRef ChooseReliever(const RefList<PlayerData>& bullpen, int inning, int lea
     return MinBy(rested, [&](const PlayerRef& pitcher) {
         const float score = PitcherReliefSelectionScore(*pitcher, inning, lead) +
                             Variation(*pitcher, today, inning, lead);
-=======
-    const auto rested = Filter(
-        bullpen, [](const PlayerRef& pitcher) { return PitcherAvailableForRelief(*pitcher); });
-    if (rested.empty()) {
-        return MinBy(bullpen, [](const PlayerRef& pitcher) {
-            return std::pair(PitcherWorkloadPenalty(*pitcher), pitcher->id);
-        });
-    }
-    const DateTime today = Today();
-    return MinBy(rested, [&](const PlayerRef& pitcher) {
-        const float score = PitcherReliefSelectionScore(*pitcher, inning, lead) +
-                            Variation(*pitcher, today, inning, lead);
->>>>>>> Stashed changes
         return std::pair(Descending(score), pitcher->id);
     });
 }

@@ -17,7 +17,6 @@ float PitcherReliefSelectionScore(const PlayerData& pitcher, int inning, int lea
 PlayerRef ChooseReliever(const RefList<PlayerData>& bullpen, int inning, int lead);
 
 /// Whether the tying run is on base, at bat or on deck.
-<<<<<<< Updated upstream
 constexpr bool IsTyingRunThreatAtEntry(int lead, int runnersOnBase) {
     return lead > 0 && lead <= runnersOnBase + 2;
 }
@@ -25,14 +24,5 @@ constexpr bool IsTyingRunThreatAtEntry(int lead, int runnersOnBase) {
 constexpr bool IsSaveSituationAtEntry(int lead, int runnersOnBase) {
     return (lead >= 1 && lead <= 3) || IsTyingRunThreatAtEntry(lead, runnersOnBase);
 }
-=======
-constexpr bool IsTyingRunThreatAtEntry(int lead, int runnersOnBase) {
-    return lead > 0 && lead <= runnersOnBase + 2;
-}
-/// Whether a pitcher who comes in now can earn a save or a hold.
-constexpr bool IsSaveSituationAtEntry(int lead, int runnersOnBase) {
-    return (lead >= 1 && lead <= 3) || IsTyingRunThreatAtEntry(lead, runnersOnBase);
-}
->>>>>>> Stashed changes
 
 }  // namespace SeasonSimulationStore

@@ -11,15 +11,9 @@
 inline constexpr int kOutsPerInning = 3;
 
 /// The id of a player who may be missing; 0 then.
-<<<<<<< Updated upstream
 inline int PlayerIdOf(const PlayerRef& player) {
     return player ? player->id : 0;
 }
-=======
-inline int PlayerIdOf(const PlayerRef& player) {
-    return player ? player->id : 0;
-}
->>>>>>> Stashed changes
 
 /// The runners; null is an empty base.
 struct Bases {
@@ -66,7 +60,6 @@ struct HalfInning {
 
     /// Null at a club without a single fit pitcher.
     const PlayerRef& Pitcher() const { return fielding.mound.pitcher; }
-<<<<<<< Updated upstream
     PitchingLine& PitcherLine() {
         return SeasonSimulationStore::Pitching(box, PlayerIdOf(Pitcher()));
     }
@@ -82,23 +75,6 @@ struct HalfInning {
     bool IsOver() const {
         return outs >= kOutsPerInning || (allowWalkOff && BattingTeamScoreDiff() > 0);
     }
-=======
-    PitchingLine& PitcherLine() {
-        return SeasonSimulationStore::Pitching(box, PlayerIdOf(Pitcher()));
-    }
-    BattingLine& LineOf(const PlayerRef& batter) {
-        return SeasonSimulationStore::Batting(box, batter->id);
-    }
-
-    int BattingTeamScoreDiff() const {
-        return SeasonSimulationStore::ScoreDiff(box, batting.teamId);
-    }
-    int PitchingTeamScoreDiff() const { return -BattingTeamScoreDiff(); }
-    /// After the third out or a walk-off.
-    bool IsOver() const {
-        return outs >= kOutsPerInning || (allowWalkOff && BattingTeamScoreDiff() > 0);
-    }
->>>>>>> Stashed changes
 
     /// Credits outs to the pitcher on the mound, but none beyond the third.
     void RecordOuts(int count) {

@@ -27,24 +27,14 @@ PlayerRef NextBatter(HalfInning& half) {
 /// Rolled once for each batter, since the simulation throws no single pitches.
 void PlayBatteryEvent(HalfInning& half) {
     if (half.bases.Runners() == 0) return;
-<<<<<<< Updated upstream
     const BatteryEvent event =
         BaseballSpecialRules::RollRunnerAdvanceEvent(half.Pitcher(), half.catcher);
-=======
-    const BatteryEvent event =
-        BaseballSpecialRules::RollRunnerAdvanceEvent(half.Pitcher(), half.catcher);
->>>>>>> Stashed changes
     if (event == BatteryEvent::None) return;
     AdvanceAllRunnersOneBase(half);
     if (event == BatteryEvent::WildPitch) ++half.PitcherLine().wildPitches;
     if (event == BatteryEvent::Balk) ++half.PitcherLine().balks;
-<<<<<<< Updated upstream
     if (event == BatteryEvent::PassedBall && half.catcher)
         ++half.box.passedBallsByCatcher[half.catcher->id];
-=======
-    if (event == BatteryEvent::PassedBall && half.catcher)
-        ++half.box.passedBallsByCatcher[half.catcher->id];
->>>>>>> Stashed changes
 }
 
 GameSituation SituationOf(const HalfInning& half) {
@@ -55,13 +45,8 @@ GameSituation SituationOf(const HalfInning& half) {
         .outs = half.outs,
         .battingScore = half.bottom ? box.homeScore : box.awayScore,
         .fieldingScore = half.bottom ? box.awayScore : box.homeScore,
-<<<<<<< Updated upstream
         .bases = {half.bases.first != nullptr, half.bases.second != nullptr,
                   half.bases.third != nullptr},
-=======
-        .bases = {half.bases.first != nullptr, half.bases.second != nullptr,
-                  half.bases.third != nullptr},
->>>>>>> Stashed changes
         .battingTactics = half.batting.dugout.tactics,
         .fieldingTactics = half.fielding.dugout.tactics,
         .pitcherFatigue = BackgroundPitcherFatigue(half.fielding.mound),
@@ -69,21 +54,12 @@ GameSituation SituationOf(const HalfInning& half) {
     };
 }
 
-<<<<<<< Updated upstream
 UnifiedPlateAppearanceResult SimulatePlateAppearance(const HalfInning& half,
                                                      const PlayerRef& batter) {
     if (ShouldIssueIntentionalWalk(half, *batter))
         return {.result = UnifiedPlateResult::IntentionalWalk};
     return SituationBasedSimulationEngine::ResolvePlateAppearance(
         batter, half.Pitcher(), SituationOf(half), half.defenseScore);
-=======
-UnifiedPlateAppearanceResult SimulatePlateAppearance(const HalfInning& half,
-                                                     const PlayerRef& batter) {
-    if (ShouldIssueIntentionalWalk(half, *batter))
-        return {.result = UnifiedPlateResult::IntentionalWalk};
-    return SituationBasedSimulationEngine::ResolvePlateAppearance(
-        batter, half.Pitcher(), SituationOf(half), half.defenseScore);
->>>>>>> Stashed changes
 }
 
 void PlayBatter(HalfInning& half, const PlayerRef& batter) {

@@ -9,12 +9,7 @@ namespace SeasonSimulationStore {
 /// Plays from the half's outs and runners until the third out or a walk-off.
 void SimulateHalfInning(HalfInning& half);
 /// Enters a plate appearance in the box and moves the runners and outs by it.
-<<<<<<< Updated upstream
 void ApplyPlateResult(HalfInning& half, const PlayerRef& batter,
                       const UnifiedPlateAppearanceResult& plate);
-=======
-void ApplyPlateResult(HalfInning& half, const PlayerRef& batter,
-                      const UnifiedPlateAppearanceResult& plate);
->>>>>>> Stashed changes
 
 }  // namespace SeasonSimulationStore

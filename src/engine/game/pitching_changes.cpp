@@ -37,15 +37,9 @@ bool ShouldChangePitcher(HalfInning& half) {
         .runsAllowed = mound.runs,
         .pitches = EstimatePitchCount(mound.outs, half.PitcherLine()),
     };
-<<<<<<< Updated upstream
     return GameManagementAIService::ShouldChangePitcher(half.fielding.dugout, mound.pitcher, outing,
                                                         half.outs, half.inning,
                                                         half.PitchingTeamScoreDiff());
-=======
-    return GameManagementAIService::ShouldChangePitcher(half.fielding.dugout, mound.pitcher, outing,
-                                                        half.outs, half.inning,
-                                                        half.PitchingTeamScoreDiff());
->>>>>>> Stashed changes
 }
 
 void RecordPitcherEntry(HalfInning& half) {
@@ -64,15 +58,9 @@ void RecordPitcherEntry(HalfInning& half) {
 
 PitcherRuntime NewPitcherRuntime(const PlayerRef& pitcher, bool starter) {
     if (!pitcher) return {};
-<<<<<<< Updated upstream
     return {.pitcher = pitcher,
             .teamId = pitcher->team_id,
             .targetOuts = starter ? StarterTargetOuts(*pitcher) : Random::Range(2, 6)};
-=======
-    return {.pitcher = pitcher,
-            .teamId = pitcher->team_id,
-            .targetOuts = starter ? StarterTargetOuts(*pitcher) : Random::Range(2, 6)};
->>>>>>> Stashed changes
 }
 
 void RestorePitcherRuntime(const GameBoxScore& box, PitcherRuntime& runtime) {
@@ -90,25 +78,15 @@ float BackgroundPitcherFatigue(const PitcherRuntime& runtime) {
     if (!runtime.pitcher) return 0.0f;
     const float work = Clamp01(static_cast<float>(runtime.outs) / std::max(1, runtime.targetOuts));
     const float battering = std::min(0.21f, 0.035f * runtime.runs);
-<<<<<<< Updated upstream
     const float energy =
         PitcherHealthPercent(*runtime.pitcher) - 0.82f * std::pow(work, 1.25f) - battering;
-=======
-    const float energy =
-        PitcherHealthPercent(*runtime.pitcher) - 0.82f * std::pow(work, 1.25f) - battering;
->>>>>>> Stashed changes
     return SituationBasedSimulationEngine::PitcherFatigueSeverity(energy);
 }
 
 bool BringInReliever(HalfInning& half) {
     GameSide& side = half.fielding;
-<<<<<<< Updated upstream
     const PlayerRef reliever =
         ChooseReliever(side.bullpen, half.inning, half.PitchingTeamScoreDiff());
-=======
-    const PlayerRef reliever =
-        ChooseReliever(side.bullpen, half.inning, half.PitchingTeamScoreDiff());
->>>>>>> Stashed changes
     if (!reliever) return false;
     std::erase(side.bullpen, reliever);
     side.mound = NewPitcherRuntime(reliever, false);
@@ -118,13 +96,8 @@ bool BringInReliever(HalfInning& half) {
 void MaybeChangePitcher(HalfInning& half) {
     if (!ShouldChangePitcher(half)) return;
     PitcherRuntime& mound = half.fielding.mound;
-<<<<<<< Updated upstream
     if (!BringInReliever(half))
         mound.targetOuts = std::max(mound.targetOuts, mound.outs + kOutsPerInning);
-=======
-    if (!BringInReliever(half))
-        mound.targetOuts = std::max(mound.targetOuts, mound.outs + kOutsPerInning);
->>>>>>> Stashed changes
     if (mound.pitcher) RecordPitcherEntry(half);
 }
 

@@ -15,13 +15,8 @@ bool ReachesOnDroppedThirdStrike(const HalfInning& half, const PlayerData& batte
     if (half.outs < 2 && half.bases.first) return false;
     const float hands = half.catcher ? half.catcher->stats.catching : half.catcherDefense;
     const float dropChance = 0.03f - 0.024f * Clamp01((hands - 35.0f) / 55.0f);
-<<<<<<< Updated upstream
     const float reachChance =
         Clamp((batter.stats.speed - half.catcherDefense) * 0.004f + 0.4f, 0.18f, 0.66f);
-=======
-    const float reachChance =
-        Clamp((batter.stats.speed - half.catcherDefense) * 0.004f + 0.4f, 0.18f, 0.66f);
->>>>>>> Stashed changes
     return Random::Chance(dropChance) && Random::Chance(reachChance);
 }
 
@@ -41,19 +36,11 @@ int RollGroundBallOuts(const HalfInning& half) {
 }
 
 /// Runners who are not put out hold their bases, except the one who tags up from third.
-<<<<<<< Updated upstream
 void ApplyOutInPlay(HalfInning& half, const PlayerRef& batter,
                     const SharedBattedBallProfile& ball) {
     BattingLine& line = half.LineOf(batter);
     const bool deepFly =
         ball.kind == SharedBattedBallKind::FlyBall && ball.carryMeters >= kSacrificeFlyMeters;
-=======
-void ApplyOutInPlay(HalfInning& half, const PlayerRef& batter,
-                    const SharedBattedBallProfile& ball) {
-    BattingLine& line = half.LineOf(batter);
-    const bool deepFly =
-        ball.kind == SharedBattedBallKind::FlyBall && ball.carryMeters >= kSacrificeFlyMeters;
->>>>>>> Stashed changes
     if (deepFly && half.bases.third && half.outs < 2) {
         ++line.sacrificeFlies;
         ScoreExistingRunner(half, half.bases.third, batter);
@@ -73,7 +60,6 @@ void ApplyOutInPlay(HalfInning& half, const PlayerRef& batter,
 int FinalBases(const PlayerRef& batter, int bases, const SharedBattedBallProfile& ball) {
     constexpr float kRetrieveSeconds = 12.5f;
     constexpr float kRelaySeconds = 2.6f;
-<<<<<<< Updated upstream
     if (bases < 4 && BaseballSpecialRules::IsAutomaticDouble(true, false, false, ball.carryMeters))
         bases = 2;
     const bool rattlesAround =
@@ -86,20 +72,6 @@ int FinalBases(const PlayerRef& batter, int bases, const SharedBattedBallProfile
 
 void ApplyHit(HalfInning& half, const PlayerRef& batter, int plannedBases,
               const SharedBattedBallProfile& ball) {
-=======
-    if (bases < 4 && BaseballSpecialRules::IsAutomaticDouble(true, false, false, ball.carryMeters))
-        bases = 2;
-    const bool rattlesAround =
-        bases >= 2 && ball.carryMeters >= kInsideParkMeters && Random::Chance(0.004f);
-    return rattlesAround && BaseballSpecialRules::ShouldAttemptInsideParkHomeRun(
-                                batter, kRetrieveSeconds, kRelaySeconds)
-               ? 4
-               : bases;
-}
-
-void ApplyHit(HalfInning& half, const PlayerRef& batter, int plannedBases,
-              const SharedBattedBallProfile& ball) {
->>>>>>> Stashed changes
     const int bases = FinalBases(batter, plannedBases, ball);
     BattingLine& line = half.LineOf(batter);
     ++line.atBats;
@@ -116,13 +88,8 @@ void ApplyHit(HalfInning& half, const PlayerRef& batter, int plannedBases,
 
 }  // namespace
 
-<<<<<<< Updated upstream
 void ApplyPlateResult(HalfInning& half, const PlayerRef& batter,
                       const UnifiedPlateAppearanceResult& plate) {
-=======
-void ApplyPlateResult(HalfInning& half, const PlayerRef& batter,
-                      const UnifiedPlateAppearanceResult& plate) {
->>>>>>> Stashed changes
     using enum UnifiedPlateResult;
     switch (plate.result) {
         case IntentionalWalk:
@@ -136,7 +103,6 @@ void ApplyPlateResult(HalfInning& half, const PlayerRef& batter,
             ++half.LineOf(batter).hitByPitch;
             ++half.PitcherLine().hitByPitch;
             return AwardFirstBase(half, batter, batter);
-<<<<<<< Updated upstream
         case Strikeout:
             return ApplyStrikeout(half, batter);
         case BallInPlayOut:
@@ -149,20 +115,6 @@ void ApplyPlateResult(HalfInning& half, const PlayerRef& batter,
             return ApplyHit(half, batter, 3, plate.battedBall.value());
         case HomeRun:
             return ApplyHit(half, batter, 4, plate.battedBall.value());
-=======
-        case Strikeout:
-            return ApplyStrikeout(half, batter);
-        case BallInPlayOut:
-            return ApplyOutInPlay(half, batter, plate.battedBall.value());
-        case Single:
-            return ApplyHit(half, batter, 1, plate.battedBall.value());
-        case Double:
-            return ApplyHit(half, batter, 2, plate.battedBall.value());
-        case Triple:
-            return ApplyHit(half, batter, 3, plate.battedBall.value());
-        case HomeRun:
-            return ApplyHit(half, batter, 4, plate.battedBall.value());
->>>>>>> Stashed changes
     }
 }
 

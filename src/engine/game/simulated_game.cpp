@@ -35,33 +35,19 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
         .bullpen = BullpenForGame(entry.teamId, entry.pitcher),
         .mound = NewPitcherRuntime(entry.pitcher, PlayerIdOf(entry.pitcher) == starterId),
     };
-<<<<<<< Updated upstream
     std::erase_if(side.bench, [&](const PlayerRef& batter) {
         return Contains(box.appearedBatters, batter->id);
     });
     std::erase_if(side.bullpen, [&](const PlayerRef& pitcher) {
         return box.pitching.contains(pitcher->id) || ContainsPlayer(entry.lineup, pitcher->id);
     });
-=======
-    std::erase_if(side.bench, [&](const PlayerRef& batter) {
-        return Contains(box.appearedBatters, batter->id);
-    });
-    std::erase_if(side.bullpen, [&](const PlayerRef& pitcher) {
-        return box.pitching.contains(pitcher->id) || ContainsPlayer(entry.lineup, pitcher->id);
-    });
->>>>>>> Stashed changes
     RestorePitcherRuntime(box, side.mound);
     return side;
 }
 
 /// The defence is rated afresh for each half, since substitutions change it.
-<<<<<<< Updated upstream
 HalfInning BeginHalf(GameBoxScore& box, GameSide& batting, GameSide& fielding, int inning,
                      bool bottom) {
-=======
-HalfInning BeginHalf(GameBoxScore& box, GameSide& batting, GameSide& fielding, int inning,
-                     bool bottom) {
->>>>>>> Stashed changes
     return {
         .box = box,
         .batting = batting,
@@ -86,13 +72,8 @@ void PlayInnings(GameBoxScore& box, GameSide& home, GameSide& away, GameStartPoi
     int inning = std::max(start.inning, 1);
     bool bottom = !start.top;
     int outs = Clamp(start.outs, 0, kOutsPerInning);
-<<<<<<< Updated upstream
     Bases bases{FindPlayerById(box.firstBaseRunnerId), FindPlayerById(box.secondBaseRunnerId),
                 FindPlayerById(box.thirdBaseRunnerId)};
-=======
-    Bases bases{FindPlayerById(box.firstBaseRunnerId), FindPlayerById(box.secondBaseRunnerId),
-                FindPlayerById(box.thirdBaseRunnerId)};
->>>>>>> Stashed changes
     if (inning > kLastExtraInning) return;
     // The first half is always begun: visitors who have gone ahead in extra innings bat on.
     do {
@@ -101,13 +82,8 @@ void PlayInnings(GameBoxScore& box, GameSide& home, GameSide& away, GameStartPoi
         half.outs = std::exchange(outs, 0);
         half.bases = std::exchange(bases, {});
         SimulateHalfInning(half);
-<<<<<<< Updated upstream
         (bottom ? box.awayLastPitcherId : box.homeLastPitcherId) =
             PlayerIdOf(fielding.mound.pitcher);
-=======
-        (bottom ? box.awayLastPitcherId : box.homeLastPitcherId) =
-            PlayerIdOf(fielding.mound.pitcher);
->>>>>>> Stashed changes
         if (bottom) ++inning;
         bottom = !bottom;
     } while (IsHalfNeeded(box, inning, bottom));
@@ -116,7 +92,6 @@ void PlayInnings(GameBoxScore& box, GameSide& home, GameSide& away, GameStartPoi
 }  // namespace
 
 GameEntry ChooseGameEntry(int teamId) {
-<<<<<<< Updated upstream
     return {.teamId = teamId,
             .lineup = FreshLobbyRuntime::GetGameLineup(teamId),
             .pitcher = FreshLobbyRuntime::GetGameStartingPitcher(teamId)};
@@ -135,26 +110,6 @@ std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const Ga
     if (!HasValidSimulationLineup(home.teamId, home.lineup) ||
         !HasValidSimulationLineup(away.teamId, away.lineup))
         return std::nullopt;
-=======
-    return {.teamId = teamId,
-            .lineup = FreshLobbyRuntime::GetGameLineup(teamId),
-            .pitcher = FreshLobbyRuntime::GetGameStartingPitcher(teamId)};
-}
-
-std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const GameEntry& away) {
-    GameBoxScore box{.homeTeamId = home.teamId,
-                     .awayTeamId = away.teamId,
-                     .homeStarterId = PlayerIdOf(home.pitcher),
-                     .awayStarterId = PlayerIdOf(away.pitcher)};
-    return SimulateStatBasedBox(home, away, std::move(box), {});
-}
-
-std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const GameEntry& away,
-                                                 GameBoxScore seed, GameStartPoint start) {
-    if (!HasValidSimulationLineup(home.teamId, home.lineup) ||
-        !HasValidSimulationLineup(away.teamId, away.lineup))
-        return std::nullopt;
->>>>>>> Stashed changes
     GameSide homeSide = TakeTheField(home, seed, seed.homeStarterId);
     GameSide awaySide = TakeTheField(away, seed, seed.awayStarterId);
     PlayInnings(seed, homeSide, awaySide, start);
@@ -168,22 +123,14 @@ bool HasValidSimulationLineup(int teamId, const RefList<PlayerData>& lineup) {
         if (!player->IsPitcher()) AddUnique(batterIds, player->id);
     }
     if (Count(batterIds) >= kLineupSlots) return true;
-<<<<<<< Updated upstream
     Log::Error(
         "[SeasonSimulation] 팀 {}의 출전 가능한 타자가 9명보다 적어 경기 시뮬레이션을 중단합니다. "
         "현재 {}명",
         teamId, batterIds.size());
-=======
-    Log::Error(
-        "[SeasonSimulation] 팀 {}의 출전 가능한 타자가 9명보다 적어 경기 시뮬레이션을 중단합니다. "
-        "현재 {}명",
-        teamId, batterIds.size());
->>>>>>> Stashed changes
     return false;
 }
 
 PlayerRef CatcherForLineup(const RefList<PlayerData>& lineup) {
-<<<<<<< Updated upstream
     return MaxBy(lineup, [](const PlayerRef& player) {
         return std::pair(player->position == Positions::kCatcher, player->stats.catching);
     });
@@ -197,21 +144,6 @@ RefList<PlayerData> FallbackLineup(int teamId) {
     return Take(
         SortedByDescending(fit, [](const PlayerRef& player) { return HitterScore(*player); }),
         kLineupSlots);
-=======
-    return MaxBy(lineup, [](const PlayerRef& player) {
-        return std::pair(player->position == Positions::kCatcher, player->stats.catching);
-    });
-}
-
-RefList<PlayerData> FallbackLineup(int teamId) {
-    const auto fit =
-        Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [](const PlayerRef& player) {
-            return !player->IsPitcher() && !IsPlayerLockedForCurrentGame(player->id);
-        });
-    return Take(
-        SortedByDescending(fit, [](const PlayerRef& player) { return HitterScore(*player); }),
-        kLineupSlots);
->>>>>>> Stashed changes
 }
 
 }  // namespace SeasonSimulationStore

@@ -34,13 +34,8 @@ GameEntry ChooseGameEntry(int teamId);
 /// Plays a whole game and assigns its decisions; nothing when either lineup cannot play.
 std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const GameEntry& away);
 /// Plays the rest of a game whose score, lines and runners so far are in `seed`.
-<<<<<<< Updated upstream
 std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const GameEntry& away,
                                                  GameBoxScore seed, GameStartPoint start);
-=======
-std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const GameEntry& away,
-                                                 GameBoxScore seed, GameStartPoint start);
->>>>>>> Stashed changes
 
 /// Whether the lineup holds nine different batters. Logs an error when it does not.
 bool HasValidSimulationLineup(int teamId, const RefList<PlayerData>& lineup);

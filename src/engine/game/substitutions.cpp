@@ -21,26 +21,15 @@
 namespace SeasonSimulationStore {
 namespace {
 
-<<<<<<< Updated upstream
 bool IsLateAndClose(const HalfInning& half, int margin) {
     return half.inning >= 7 && std::abs(half.BattingTeamScoreDiff()) <= margin;
 }
-=======
-bool IsLateAndClose(const HalfInning& half, int margin) {
-    return half.inning >= 7 && std::abs(half.BattingTeamScoreDiff()) <= margin;
-}
->>>>>>> Stashed changes
 
 /// The newcomer takes over the outgoing player's slot and, if he is on one, his base.
 void Substitute(HalfInning& half, int outgoingId, const PlayerRef& newcomer) {
     GameSide& side = half.batting;
-<<<<<<< Updated upstream
     if (const int slot = IndexOfPlayer(side.lineup, outgoingId); slot >= 0)
         side.lineup[slot] = newcomer;
-=======
-    if (const int slot = IndexOfPlayer(side.lineup, outgoingId); slot >= 0)
-        side.lineup[slot] = newcomer;
->>>>>>> Stashed changes
     if (PlayerRef* base = half.bases.Find(outgoingId)) {
         *base = newcomer;
         TransferRunnerResponsibility(half.box, outgoingId, newcomer->id);
@@ -53,22 +42,15 @@ void Substitute(HalfInning& half, int outgoingId, const PlayerRef& newcomer) {
 /// Rolls for an injury and, when it happens, registers it.
 bool GetsHurt(int teamId, const PlayerRef& player, float fatigue, float highImpactChance) {
     const bool highImpact = Random::Chance(highImpactChance);
-<<<<<<< Updated upstream
     if (!BaseballSpecialRules::RollGameInjury(player, fatigue, highImpact) ||
         GetActiveInjury(player->id))
         return false;
-=======
-    if (!BaseballSpecialRules::RollGameInjury(player, fatigue, highImpact) ||
-        GetActiveInjury(player->id))
-        return false;
->>>>>>> Stashed changes
     CreateInjury(teamId, *player);
     return true;
 }
 
 /// In this emergency even a player who has already left the game may come back.
 void ReplaceInjuredBatter(HalfInning& half, const PlayerData& batter) {
-<<<<<<< Updated upstream
     const PlayerRef replacement = MaxBy(
         ReserveBatters(half.batting.teamId, half.batting.lineup), [&](const PlayerRef& reserve) {
             return std::pair(reserve->position == batter.position, reserve->GetOverallRating());
@@ -76,66 +58,38 @@ void ReplaceInjuredBatter(HalfInning& half, const PlayerData& batter) {
     // A batter whom a pinch runner has just relieved has no place left to fill.
     if (replacement && ContainsPlayer(half.batting.lineup, batter.id))
         Substitute(half, batter.id, replacement);
-=======
-    const PlayerRef replacement = MaxBy(
-        ReserveBatters(half.batting.teamId, half.batting.lineup), [&](const PlayerRef& reserve) {
-            return std::pair(reserve->position == batter.position, reserve->GetOverallRating());
-        });
-    // A batter whom a pinch runner has just relieved has no place left to fill.
-    if (replacement && ContainsPlayer(half.batting.lineup, batter.id))
-        Substitute(half, batter.id, replacement);
->>>>>>> Stashed changes
 }
 
 }  // namespace
 
 RefList<PlayerData> ReserveBatters(int teamId, const RefList<PlayerData>& lineup) {
     return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [&](const PlayerRef& player) {
-<<<<<<< Updated upstream
         return !player->IsPitcher() && !ContainsPlayer(lineup, player->id) &&
                !GetActiveInjury(player->id);
-=======
-        return !player->IsPitcher() && !ContainsPlayer(lineup, player->id) && !GetActiveInjury(player->id);
->>>>>>> Stashed changes
     });
 }
 
 PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
     PlayerRef current = half.batting.lineup[slot];
     if (!IsLateAndClose(half, 3)) return current;
-<<<<<<< Updated upstream
     PlayerRef best =
         MaxBy(half.batting.bench, [](const PlayerRef& reserve) { return HitterScore(*reserve); });
     if (!best || HitterScore(*best) < HitterScore(*current) + 6.0f || !Random::Chance(0.62f))
         return current;
-=======
-    PlayerRef best =
-        MaxBy(half.batting.bench, [](const PlayerRef& reserve) { return HitterScore(*reserve); });
-    if (!best || HitterScore(*best) < HitterScore(*current) + 6.0f || !Random::Chance(0.62f))
-        return current;
->>>>>>> Stashed changes
     Substitute(half, current->id, best);
     return best;
 }
 
 void MaybeUsePinchRunner(HalfInning& half, const PlayerData& recentBatter) {
     if (!IsLateAndClose(half, 2) || !half.bases.Find(recentBatter.id)) return;
-<<<<<<< Updated upstream
     const PlayerRef fastest =
         MaxBy(half.batting.bench, [](const PlayerRef& reserve) { return reserve->stats.speed; });
     if (fastest && fastest->stats.speed >= recentBatter.stats.speed + 10)
         Substitute(half, recentBatter.id, fastest);
-=======
-    const PlayerRef fastest =
-        MaxBy(half.batting.bench, [](const PlayerRef& reserve) { return reserve->stats.speed; });
-    if (fastest && fastest->stats.speed >= recentBatter.stats.speed + 10)
-        Substitute(half, recentBatter.id, fastest);
->>>>>>> Stashed changes
 }
 
 void MaybeApplyDefensiveSubstitutions(HalfInning& half) {
     if (half.inning < 8 || half.BattingTeamScoreDiff() <= 0) return;
-<<<<<<< Updated upstream
     const PlayerRef weakest =
         MinBy(half.batting.lineup, [](const PlayerRef& player) { return player->stats.defense; });
     const PlayerRef glove = MaxBy(half.batting.bench, [&](const PlayerRef& reserve) {
@@ -143,20 +97,10 @@ void MaybeApplyDefensiveSubstitutions(HalfInning& half) {
     });
     if (glove && glove->stats.defense >= weakest->stats.defense + 12)
         Substitute(half, weakest->id, glove);
-=======
-    const PlayerRef weakest =
-        MinBy(half.batting.lineup, [](const PlayerRef& player) { return player->stats.defense; });
-    const PlayerRef glove = MaxBy(half.batting.bench, [&](const PlayerRef& reserve) {
-        return std::pair(reserve->position == weakest->position, reserve->stats.defense);
-    });
-    if (glove && glove->stats.defense >= weakest->stats.defense + 12)
-        Substitute(half, weakest->id, glove);
->>>>>>> Stashed changes
 }
 
 void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
     const float batterFatigue = 1.0f - EffectiveCondition(*batter) / 100.0f;
-<<<<<<< Updated upstream
     if (GetsHurt(half.batting.teamId, batter, batterFatigue, 0.14f))
         ReplaceInjuredBatter(half, *batter);
 
@@ -164,15 +108,6 @@ void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
     const float pitcherFatigue = static_cast<float>(mound.outs) / std::max(mound.targetOuts, 1);
     if (mound.pitcher && GetsHurt(half.fielding.teamId, mound.pitcher, pitcherFatigue, 0.08f))
         BringInReliever(half);
-=======
-    if (GetsHurt(half.batting.teamId, batter, batterFatigue, 0.14f))
-        ReplaceInjuredBatter(half, *batter);
-
-    const PitcherRuntime& mound = half.fielding.mound;
-    const float pitcherFatigue = static_cast<float>(mound.outs) / std::max(mound.targetOuts, 1);
-    if (mound.pitcher && GetsHurt(half.fielding.teamId, mound.pitcher, pitcherFatigue, 0.08f))
-        BringInReliever(half);
->>>>>>> Stashed changes
 }
 
 }  // namespace SeasonSimulationStore

@@ -26,15 +26,9 @@ float PitcherFielding(const PlayerRef& pitcher) {
 }
 
 float BuntHitChance(const PlayerData& batter, const PlayerRef& pitcher) {
-<<<<<<< Updated upstream
     const float chance = 0.05f + (batter.stats.bunt - 55) * 0.0018f +
                          (batter.stats.speed - 55) * 0.0012f -
                          (PitcherFielding(pitcher) - 55.0f) * 0.001f;
-=======
-    const float chance = 0.05f + (batter.stats.bunt - 55) * 0.0018f +
-                         (batter.stats.speed - 55) * 0.0012f -
-                         (PitcherFielding(pitcher) - 55.0f) * 0.001f;
->>>>>>> Stashed changes
     return Clamp(chance, 0.025f, 0.18f);
 }
 
@@ -58,15 +52,9 @@ bool TryPickoffInBackground(HalfInning& half) {
     const PlayerRef& pitcher = half.Pitcher();
     if (!runner || !pitcher) return false;
     const float lead = LeadFraction(*runner);
-<<<<<<< Updated upstream
     if (!BaseballSpecialRules::ShouldAttemptPickoff(pitcher, runner, lead) ||
         !BaseballSpecialRules::PickoffSucceeds(pitcher, runner, lead))
         return false;
-=======
-    if (!BaseballSpecialRules::ShouldAttemptPickoff(pitcher, runner, lead) ||
-        !BaseballSpecialRules::PickoffSucceeds(pitcher, runner, lead))
-        return false;
->>>>>>> Stashed changes
     runner = nullptr;
     half.RecordOuts(1);
     ++half.PitcherLine().pickoffs;
@@ -75,17 +63,10 @@ bool TryPickoffInBackground(HalfInning& half) {
 
 bool TryBunt(HalfInning& half, const PlayerRef& batter) {
     const Bases& bases = half.bases;
-<<<<<<< Updated upstream
     if (!GameManagementAIService::ShouldAttemptBunt(half.batting.dugout, batter, bases.first,
                                                     bases.second, bases.third, half.inning,
                                                     half.outs, half.BattingTeamScoreDiff()))
         return false;
-=======
-    if (!GameManagementAIService::ShouldAttemptBunt(half.batting.dugout, batter, bases.first,
-                                                    bases.second, bases.third, half.inning,
-                                                    half.outs, half.BattingTeamScoreDiff()))
-        return false;
->>>>>>> Stashed changes
     AdvanceAllRunnersOneBase(half);
     BattingLine& line = half.LineOf(batter);
     if (Random::Chance(BuntHitChance(*batter, half.Pitcher()))) {
@@ -103,13 +84,8 @@ bool TryBunt(HalfInning& half, const PlayerRef& batter) {
 bool ShouldIssueIntentionalWalk(const HalfInning& half, const PlayerData& batter) {
     if (half.inning < 7 || half.bases.first) return false;
     if (half.bases.Runners() == 0 && std::abs(half.BattingTeamScoreDiff()) > 1) return false;
-<<<<<<< Updated upstream
     const float chance = 0.005f + std::max(0, batter.stats.power - 72) * 0.002f +
                          std::max(0, batter.stats.clutch - 75) * 0.0012f;
-=======
-    const float chance = 0.005f + std::max(0, batter.stats.power - 72) * 0.002f +
-                         std::max(0, batter.stats.clutch - 75) * 0.0012f;
->>>>>>> Stashed changes
     return Random::Chance(std::min(chance, 0.16f));
 }
 
@@ -119,7 +95,6 @@ void TrySteal(HalfInning& half) {
     const PlayerRef runner = half.bases.At(*base);
     const int fromBase = *base - 1;
     const bool forHome = fromBase == StealSuccessModel::kHomeStealFromBase;
-<<<<<<< Updated upstream
     if (!GameManagementAIService::ShouldAttemptSteal(half.batting.dugout, runner, half.Pitcher(),
                                                      half.catcherDefense, half.inning, half.outs,
                                                      half.BattingTeamScoreDiff(), fromBase))
@@ -129,17 +104,6 @@ void TrySteal(HalfInning& half) {
     half.bases.At(*base) = nullptr;
     if (!Random::Chance(StealSuccessModel::SuccessChance(runner, half.Pitcher(),
                                                          half.catcherDefense, fromBase))) {
-=======
-    if (!GameManagementAIService::ShouldAttemptSteal(half.batting.dugout, runner, half.Pitcher(),
-                                                     half.catcherDefense, half.inning, half.outs,
-                                                     half.BattingTeamScoreDiff(), fromBase))
-        return;
-    if (forHome && !DaresToStealHome(*runner)) return;
-
-    half.bases.At(*base) = nullptr;
-    if (!Random::Chance(StealSuccessModel::SuccessChance(runner, half.Pitcher(),
-                                                         half.catcherDefense, fromBase))) {
->>>>>>> Stashed changes
         ++half.LineOf(runner).caughtStealing;
         return half.RecordOuts(1);
     }

@@ -37,15 +37,9 @@ float BalancedBatterScore(const PlayerData& player) {
     return 0.8f * stats.eye + (stats.contact + stats.power) + 0.4f * stats.speed;
 }
 
-<<<<<<< Updated upstream
 float LowerOrderScore(const PlayerData& player) {
     return player.GetOverallRating();
 }
-=======
-float LowerOrderScore(const PlayerData& player) {
-    return player.GetOverallRating();
-}
->>>>>>> Stashed changes
 
 }  // namespace
 
@@ -82,7 +76,6 @@ RefList<PlayerData> BuildAutoGameLineup(const RefList<PlayerData>& teamPlayers) 
 }
 
 RefList<PlayerData> OrderAutoBattingLineup(RefList<PlayerData> players) {
-<<<<<<< Updated upstream
     return OrderBySlotScores(
         std::move(players),
         {LeadoffScore, ContactSpeedScore, MiddleOrderScore, CleanupScore, MiddleOrderScore,
@@ -97,22 +90,6 @@ RefList<PlayerData> BuildAutoPitcherRotation(const RefList<PlayerData>& teamPlay
     const auto merit = [](const PlayerRef& pitcher) {
         return std::pair(pitcher->position != Positions::kCloser, StarterStanding(*pitcher));
     };
-=======
-    return OrderBySlotScores(
-        std::move(players),
-        {LeadoffScore, ContactSpeedScore, MiddleOrderScore, CleanupScore, MiddleOrderScore,
-         BalancedBatterScore, BalancedBatterScore, LowerOrderScore, LowerOrderScore});
-}
-
-RefList<PlayerData> BuildAutoPitcherRotation(const RefList<PlayerData>& teamPlayers) {
-    RefList<PlayerData> arms = Filter(teamPlayers, [](const PlayerRef& player) {
-        return player->position == Positions::kStarter;
-    });
-    if (arms.empty()) arms = Filter(teamPlayers, &PlayerData::IsPitcher);
-    const auto merit = [](const PlayerRef& pitcher) {
-        return std::pair(pitcher->position != Positions::kCloser, StarterStanding(*pitcher));
-    };
->>>>>>> Stashed changes
     return Take(SortedByDescending(arms, merit), kRotationSlots);
 }
 

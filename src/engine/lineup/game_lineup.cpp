@@ -24,7 +24,6 @@
 namespace FreshLobbyRuntime {
 namespace {
 
-<<<<<<< Updated upstream
 bool IsFit(const PlayerRef& player) {
     return !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
 }
@@ -37,20 +36,6 @@ RefList<PlayerData> FirstTeam(int teamId) {
 bool IsFull(const RefList<PlayerData>& lineup) {
     return Count(lineup) >= kLineupSlots;
 }
-=======
-bool IsFit(const PlayerRef& player) {
-    return !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
-}
-
-RefList<PlayerData> FirstTeam(int teamId) {
-    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
-                  [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
-}
-
-bool IsFull(const RefList<PlayerData>& lineup) {
-    return Count(lineup) >= kLineupSlots;
-}
->>>>>>> Stashed changes
 
 void FillFrom(RefList<PlayerData>& lineup, const RefList<PlayerData>& batters) {
     for (const PlayerRef& batter : batters) {
@@ -71,7 +56,6 @@ void FillWithAnybody(int teamId, RefList<PlayerData>& lineup) {
     const PlayerRef starter = GetGameStartingPitcher(teamId);
     const auto reluctance = [&](const PlayerRef& player) {
         const bool mayPitch = player->IsPitcher() && IsFirstTeamPlayer(player);
-<<<<<<< Updated upstream
         return std::tuple(player->IsPitcher(), player == starter, mayPitch,
                           Descending(SeasonSimulationStore::HitterScore(*player)));
     };
@@ -80,16 +64,6 @@ void FillWithAnybody(int teamId, RefList<PlayerData>& lineup) {
         if (IsFull(lineup)) return;
         if (!ContainsPlayer(lineup, player->id))
             lineup.push_back(CloneForGameLineup(*player, FirstUncoveredPosition(lineup)));
-=======
-        return std::tuple(player->IsPitcher(), player == starter, mayPitch,
-                          Descending(SeasonSimulationStore::HitterScore(*player)));
-    };
-    for (const PlayerRef& player :
-         SortedBy(FrontOfficeDataAccess::ViewTeamPlayers(teamId), reluctance)) {
-        if (IsFull(lineup)) return;
-        if (!ContainsPlayer(lineup, player->id))
-            lineup.push_back(CloneForGameLineup(*player, FirstUncoveredPosition(lineup)));
->>>>>>> Stashed changes
     }
 }
 
@@ -102,21 +76,12 @@ RefList<PlayerData> UsersChoice(const RefList<PlayerData>& pool) {
         const int index = IndexOfPlayer(pool, playerId);
         if (index < 0 || IsFull(lineup) || ContainsPlayer(lineup, playerId)) return;
         const PlayerData& player = *pool[index];
-<<<<<<< Updated upstream
         if (!IsPitcherPosition(player.position))
             lineup.push_back(CloneForGameLineup(player, TextOr(position, player.position)));
     };
     for (const int id : Take(state.battingOrder, kLineupSlots)) add(id, state.PositionOf(id));
     for (const std::string_view position : Positions::kLineup)
         add(state.HolderOf(position), position);
-=======
-        if (!IsPitcherPosition(player.position))
-            lineup.push_back(CloneForGameLineup(player, TextOr(position, player.position)));
-    };
-    for (const int id : Take(state.battingOrder, kLineupSlots)) add(id, state.PositionOf(id));
-    for (const std::string_view position : Positions::kLineup)
-        add(state.HolderOf(position), position);
->>>>>>> Stashed changes
     return lineup;
 }
 
@@ -124,18 +89,12 @@ RefList<PlayerData> UsersChoice(const RefList<PlayerData>& pool) {
 
 bool ShouldUseHeadCoachAiLineup(int teamId) {
     const VacationLineupState& vacation = VacationLineup();
-<<<<<<< Updated upstream
     return teamId != SelectedTeamId() ||
            (vacation.vacationInProgress && vacation.vacationUseAutoLineup);
-=======
-    return teamId != SelectedTeamId() ||
-           (vacation.vacationInProgress && vacation.vacationUseAutoLineup);
->>>>>>> Stashed changes
 }
 
 RefList<PlayerData> GetGameLineup(int teamId) {
     const RefList<PlayerData> pool = Filter(FirstTeam(teamId), IsFit);
-<<<<<<< Updated upstream
     return CompleteGameLineup(teamId, pool,
                               ShouldUseHeadCoachAiLineup(teamId)
                                   ? HeadCoachAIService::BuildGameLineup(teamId, pool)
@@ -155,27 +114,6 @@ RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& te
         Log::Error(
             "[FreshLobby] 출전 가능한 타자가 9명보다 적어 경기를 시작할 수 없습니다. 현재 {}명",
             lineup.size());
-=======
-    return CompleteGameLineup(teamId, pool,
-                              ShouldUseHeadCoachAiLineup(teamId)
-                                  ? HeadCoachAIService::BuildGameLineup(teamId, pool)
-                                  : UsersChoice(pool));
-}
-
-RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& teamPlayers,
-                                       const RefList<PlayerData>& proposed) {
-    RefList<PlayerData> lineup;
-    FillFrom(lineup, proposed);
-    if (!IsFull(lineup)) FillFrom(lineup, BuildAutoGameLineup(teamPlayers));
-    if (!IsFull(lineup))
-        FillFrom(lineup, BuildAutoGameLineup(
-                             Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), IsFit)));
-    if (!IsFull(lineup) && ShouldUseHeadCoachAiLineup(teamId)) FillWithAnybody(teamId, lineup);
-    if (!IsFull(lineup))
-        Log::Error(
-            "[FreshLobby] 출전 가능한 타자가 9명보다 적어 경기를 시작할 수 없습니다. 현재 {}명",
-            lineup.size());
->>>>>>> Stashed changes
     return lineup;
 }
 
@@ -190,7 +128,6 @@ PlayerRef GetGameStartingPitcher(int teamId) {
     if (rotation.empty()) rotation = Map(BuildAutoPitcherRotation(pitchers), &PlayerData::id);
     if (rotation.empty()) return nullptr;
 
-<<<<<<< Updated upstream
     const int scheduledId = rotation[PositiveModulo(
         SeasonSimulationStore::RotationIndexForTeam(teamId), Count(rotation))];
     if (const int index = IndexOfPlayer(pitchers, scheduledId);
@@ -211,28 +148,6 @@ PlayerRef PickReplacementStarter(const RefList<PlayerData>& availablePitchers,
         return std::tuple(spare, spareStarter,
                           SeasonSimulationStore::PitcherHealthPercent(*pitcher),
                           StarterStanding(*pitcher));
-=======
-    const int scheduledId = rotation[PositiveModulo(
-        SeasonSimulationStore::RotationIndexForTeam(teamId), Count(rotation))];
-    if (const int index = IndexOfPlayer(pitchers, scheduledId);
-        index >= 0 && IsFit(pitchers[index]))
-        return pitchers[index];
-    return userDecides ? nullptr
-                       : PickReplacementStarter(Filter(pitchers, IsFit), rotation, scheduledId);
-}
-
-PlayerRef PickReplacementStarter(const RefList<PlayerData>& availablePitchers,
-                                 const std::vector<int>& rotationIds, int unavailablePlayerId) {
-    const auto candidates = Filter(availablePitchers, [&](const PlayerRef& pitcher) {
-        return pitcher->id != unavailablePlayerId;
-    });
-    return MaxBy(candidates, [&](const PlayerRef& pitcher) {
-        const bool spare = !Contains(rotationIds, pitcher->id);
-        const bool spareStarter = spare && pitcher->position == Positions::kStarter;
-        return std::tuple(spare, spareStarter,
-                          SeasonSimulationStore::PitcherHealthPercent(*pitcher),
-                          StarterStanding(*pitcher));
->>>>>>> Stashed changes
     });
 }
 

@@ -12,7 +12,6 @@ namespace FreshLobbyRuntime {
 bool ShouldUseHeadCoachAiLineup(int teamId);
 
 /// Today's batters in batting order, as copies whose `position` is where they play. The user's own
-<<<<<<< Updated upstream
 /// choice comes up short when he has fewer than nine fit batters; a head coach fields whoever he
 /// has.
 RefList<PlayerData> GetGameLineup(int teamId);
@@ -20,27 +19,13 @@ RefList<PlayerData> GetGameLineup(int teamId);
 /// Drops pitchers and repeats from a proposed lineup and fills it up to nine.
 RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& teamPlayers,
                                        const RefList<PlayerData>& proposed);
-=======
-/// choice comes up short when he has fewer than nine fit batters; a head coach fields whoever he
-/// has.
-RefList<PlayerData> GetGameLineup(int teamId);
-
-/// Drops pitchers and repeats from a proposed lineup and fills it up to nine.
-RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& teamPlayers,
-                                       const RefList<PlayerData>& proposed);
->>>>>>> Stashed changes
 
 /// The roster record of today's starter. Null when no pitcher is fit, or when the user's scheduled
 /// starter cannot pitch and he has to name another himself.
 PlayerRef GetGameStartingPitcher(int teamId);
 
 /// Who starts in place of the scheduled pitcher, from outside the rotation if possible; or null.
-<<<<<<< Updated upstream
 PlayerRef PickReplacementStarter(const RefList<PlayerData>& availablePitchers,
                                  const std::vector<int>& rotationIds, int unavailablePlayerId);
-=======
-PlayerRef PickReplacementStarter(const RefList<PlayerData>& availablePitchers,
-                                 const std::vector<int>& rotationIds, int unavailablePlayerId);
->>>>>>> Stashed changes
 
 }  // namespace FreshLobbyRuntime

@@ -24,7 +24,6 @@ namespace {
 using S = PlayerStats;
 
 int BestAbility(int teamId, std::initializer_list<std::string_view> roles) {
-<<<<<<< Updated upstream
     return CoachAIService::StaffAbility(
         FrontOfficeDataAccess::GetBestTeamStaffByRoles(teamId, roles));
 }
@@ -41,30 +40,11 @@ RefList<PlayerData> Uninjured(const RefList<PlayerData>& players, bool pitchers)
     return Filter(players, [=](const PlayerRef& player) {
         return player->IsPitcher() == pitchers &&
                !SeasonSimulationStore::GetActiveInjury(player->id);
-=======
-    return CoachAIService::StaffAbility(
-        FrontOfficeDataAccess::GetBestTeamStaffByRoles(teamId, roles));
-}
-
-int LineupCoachAbility(int teamId) {
-    return BestAbility(teamId, {StaffRoles::kHeadCoach, StaffRoles::kManager});
-}
-
-float CoachInsight(int ability) {
-    return Clamp01((ability - 48) / 37.0f);
-}
-
-RefList<PlayerData> Uninjured(const RefList<PlayerData>& players, bool pitchers) {
-    return Filter(players, [=](const PlayerRef& player) {
-        return player->IsPitcher() == pitchers &&
-               !SeasonSimulationStore::GetActiveInjury(player->id);
->>>>>>> Stashed changes
     });
 }
 
 /// How fit an uninjured batter is to play today.
 float AvailabilityScore(const PlayerData& batter) {
-<<<<<<< Updated upstream
     return 0.65f * EffectiveCondition(batter) + 25.0f -
            0.35f * SeasonSimulationStore::TrainingFatiguePercent(batter);
 }
@@ -76,19 +56,6 @@ float OffenseScore(const PlayerData& player) {
 float DefenseScore(const PlayerData& player) {
     return MeanRating(player,
                       {&S::defense, &S::throwing, &S::reflexes, &S::agility, &S::judgement});
-=======
-    return 0.65f * EffectiveCondition(batter) + 25.0f -
-           0.35f * SeasonSimulationStore::TrainingFatiguePercent(batter);
-}
-
-float OffenseScore(const PlayerData& player) {
-    return SeasonSimulationStore::HitterScore(player);
-}
-
-float DefenseScore(const PlayerData& player) {
-    return MeanRating(player,
-                      {&S::defense, &S::throwing, &S::reflexes, &S::agility, &S::judgement});
->>>>>>> Stashed changes
 }
 
 /// The better the coach, the less he likes to play anybody out of position.
@@ -96,51 +63,30 @@ float LineupFitScore(const PlayerData& player, std::string_view position, float 
     const bool batsOnly = position == Positions::kDesignatedHitter;
     const float offense = OffenseScore(player);
     const float ability = batsOnly ? offense : FreshLobbyRuntime::PositionAbility(player, position);
-<<<<<<< Updated upstream
     return 1.05f * ability + (5.0f + 11.0f * insight) * PositionFamiliarity(player, position) +
            0.18f * AvailabilityScore(player) + (batsOnly ? 0.55f : 0.22f) * offense;
-=======
-    return 1.05f * ability + (5.0f + 11.0f * insight) * PositionFamiliarity(player, position) +
-           0.18f * AvailabilityScore(player) + (batsOnly ? 0.55f : 0.22f) * offense;
->>>>>>> Stashed changes
 }
 
 float LeadoffScore(const PlayerData& player) {
     const PlayerStats& stats = player.stats;
-<<<<<<< Updated upstream
     return 1.45f * stats.speed + 1.2f * stats.contact + 1.1f * stats.eye + 0.75f * stats.agility +
            0.08f * AvailabilityScore(player);
-=======
-    return 1.45f * stats.speed + 1.2f * stats.contact + 1.1f * stats.eye + 0.75f * stats.agility +
-           0.08f * AvailabilityScore(player);
->>>>>>> Stashed changes
 }
 
 float ContactScore(const PlayerData& player) {
     const PlayerStats& stats = player.stats;
-<<<<<<< Updated upstream
     return 1.35f * stats.contact + stats.eye + 0.8f * stats.speed + 0.25f * stats.bunt +
            0.08f * AvailabilityScore(player);
-=======
-    return 1.35f * stats.contact + stats.eye + 0.8f * stats.speed + 0.25f * stats.bunt +
-           0.08f * AvailabilityScore(player);
->>>>>>> Stashed changes
 }
 
 float RunProducerScore(const PlayerData& player) {
     const PlayerStats& stats = player.stats;
-<<<<<<< Updated upstream
     return 1.2f * stats.power + stats.contact + 1.05f * stats.clutch + 0.55f * stats.eye +
            0.06f * AvailabilityScore(player);
-=======
-    return 1.2f * stats.power + stats.contact + 1.05f * stats.clutch + 0.55f * stats.eye +
-           0.06f * AvailabilityScore(player);
->>>>>>> Stashed changes
 }
 
 float CleanupScore(const PlayerData& player) {
     const PlayerStats& stats = player.stats;
-<<<<<<< Updated upstream
     return 1.55f * stats.power + 1.15f * stats.clutch + 0.85f * stats.contact +
            0.4f * stats.pressure + 0.05f * AvailabilityScore(player);
 }
@@ -158,25 +104,6 @@ RefList<PlayerData> OrderBattingLineup(RefList<PlayerData> players) {
     return OrderBySlotScores(std::move(players), {LeadoffScore, ContactScore, RunProducerScore,
                                                   CleanupScore, RunProducerScore, BalancedScore,
                                                   BalancedScore, LowerOrderScore, LowerOrderScore});
-=======
-    return 1.55f * stats.power + 1.15f * stats.clutch + 0.85f * stats.contact +
-           0.4f * stats.pressure + 0.05f * AvailabilityScore(player);
-}
-
-float BalancedScore(const PlayerData& player) {
-    return OffenseScore(player) + 0.18f * DefenseScore(player) + 0.1f * AvailabilityScore(player);
-}
-
-float LowerOrderScore(const PlayerData& player) {
-    return 0.65f * OffenseScore(player) + 0.55f * DefenseScore(player) +
-           0.12f * AvailabilityScore(player);
-}
-
-RefList<PlayerData> OrderBattingLineup(RefList<PlayerData> players) {
-    return OrderBySlotScores(std::move(players), {LeadoffScore, ContactScore, RunProducerScore,
-                                                  CleanupScore, RunProducerScore, BalancedScore,
-                                                  BalancedScore, LowerOrderScore, LowerOrderScore});
->>>>>>> Stashed changes
 }
 
 PlayerRef CloneForAiLineup(const PlayerData& source, std::string_view lineupPosition) {
@@ -186,7 +113,6 @@ PlayerRef CloneForAiLineup(const PlayerData& source, std::string_view lineupPosi
     return copy;
 }
 
-<<<<<<< Updated upstream
 float StarterAbility(const PlayerData& pitcher) {
     return FreshLobbyRuntime::PitcherRoleAbility(pitcher, Positions::kStarter);
 }
@@ -196,17 +122,6 @@ float StartingPitcherScore(const PlayerData& pitcher, float insight) {
     return ownRole + 0.18f * EffectiveCondition(pitcher) +
            36.0f * SeasonSimulationStore::PitcherHealthPercent(pitcher) +
            (0.95f + 0.15f * insight) * StarterAbility(pitcher);
-=======
-float StarterAbility(const PlayerData& pitcher) {
-    return FreshLobbyRuntime::PitcherRoleAbility(pitcher, Positions::kStarter);
-}
-
-float StartingPitcherScore(const PlayerData& pitcher, float insight) {
-    const float ownRole = pitcher.position == Positions::kStarter ? 10.0f : 0.0f;
-    return ownRole + 0.18f * EffectiveCondition(pitcher) +
-           36.0f * SeasonSimulationStore::PitcherHealthPercent(pitcher) +
-           (0.95f + 0.15f * insight) * StarterAbility(pitcher);
->>>>>>> Stashed changes
 }
 
 }  // namespace
@@ -234,7 +149,6 @@ RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& avail
 }
 
 RefList<PlayerData> BuildPitcherRotation(int teamId, const RefList<PlayerData>& availablePlayers) {
-<<<<<<< Updated upstream
     const int pitchingCoach = BestAbility(
         teamId, {StaffRoles::kPitchingCoach, StaffRoles::kBullpenCoach, StaffRoles::kBatteryCoach});
     const float insight =
@@ -247,20 +161,6 @@ RefList<PlayerData> BuildPitcherRotation(int teamId, const RefList<PlayerData>& 
 
 PlayerRef PickStartingPitcher(int teamId, const RefList<PlayerData>& availablePlayers,
                               int rotationIndex) {
-=======
-    const int pitchingCoach = BestAbility(
-        teamId, {StaffRoles::kPitchingCoach, StaffRoles::kBullpenCoach, StaffRoles::kBatteryCoach});
-    const float insight =
-        CoachInsight(RoundToInt((LineupCoachAbility(teamId) + pitchingCoach) / 2.0f));
-    const auto merit = [&](const PlayerRef& pitcher) {
-        return std::pair(StartingPitcherScore(*pitcher, insight), StarterAbility(*pitcher));
-    };
-    return Take(SortedByDescending(Uninjured(availablePlayers, true), merit), kRotationSlots);
-}
-
-PlayerRef PickStartingPitcher(int teamId, const RefList<PlayerData>& availablePlayers,
-                              int rotationIndex) {
->>>>>>> Stashed changes
     const RefList<PlayerData> rotation = BuildPitcherRotation(teamId, availablePlayers);
     return rotation.empty() ? nullptr : rotation[std::abs(rotationIndex % Count(rotation))];
 }

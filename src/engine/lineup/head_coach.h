@@ -15,12 +15,7 @@ float PositionFamiliarity(const PlayerData& player, std::string_view position);
 /// The five best uninjured starters, weighing how fresh they are.
 RefList<PlayerData> BuildPitcherRotation(int teamId, const RefList<PlayerData>& availablePlayers);
 /// Whose turn it is in that rotation; null without pitchers.
-<<<<<<< Updated upstream
 PlayerRef PickStartingPitcher(int teamId, const RefList<PlayerData>& availablePlayers,
                               int rotationIndex);
-=======
-PlayerRef PickStartingPitcher(int teamId, const RefList<PlayerData>& availablePlayers,
-                              int rotationIndex);
->>>>>>> Stashed changes
 
 }  // namespace HeadCoachAIService

@@ -50,19 +50,11 @@ void AssignBatterToBestVacantPosition(int playerId) {
     const PlayerRef batter = BatterById(playerId);
     if (!batter) return;
     auto& positions = UserLineup().batterPositions;
-<<<<<<< Updated upstream
     const auto vacancies =
         Filter(positions, [](const auto& entry) { return !PlayerById(entry.second); });
     if (vacancies.empty()) return;
     const auto best =
         MaxBy(vacancies, [&](const auto& entry) { return PositionStanding(*batter, entry.first); });
-=======
-    const auto vacancies =
-        Filter(positions, [](const auto& entry) { return !PlayerById(entry.second); });
-    if (vacancies.empty()) return;
-    const auto best =
-        MaxBy(vacancies, [&](const auto& entry) { return PositionStanding(*batter, entry.first); });
->>>>>>> Stashed changes
     positions[best.first] = playerId;
 }
 
@@ -140,13 +132,8 @@ std::string AssignBatterPosition(int playerId, std::string_view position) {
     return {};
 }
 
-<<<<<<< Updated upstream
 std::string SwapBatterIntoStarterSlot(int incomingPlayerId, int outgoingPlayerId,
                                       int battingIndex) {
-=======
-std::string SwapBatterIntoStarterSlot(int incomingPlayerId, int outgoingPlayerId,
-                                      int battingIndex) {
->>>>>>> Stashed changes
     const PlayerRef incoming = BatterById(incomingPlayerId);
     if (!incoming) return {};
     const PlayerRef outgoing = PlayerById(outgoingPlayerId);
@@ -175,13 +162,8 @@ void AssignStarterPitcher(int playerId, int index) {
     std::vector<int>& rotation = UserLineup().starterPitchers;
     const int slot = Clamp(index, 0, kRotationSlots - 1);
     if (rotation[slot] == playerId) return;
-<<<<<<< Updated upstream
     if (const int oldSlot = IndexOf(rotation, playerId); oldSlot >= 0)
         rotation[oldSlot] = rotation[slot];
-=======
-    if (const int oldSlot = IndexOf(rotation, playerId); oldSlot >= 0)
-        rotation[oldSlot] = rotation[slot];
->>>>>>> Stashed changes
     rotation[slot] = playerId;
     NotifyGameStateChanged();
 }
@@ -192,13 +174,8 @@ void MoveBattingOrder(int playerId, int index) {
     const int from = IndexOf(lineup.battingOrder, playerId);
     const int slot = Clamp(index, 0, kLineupSlots - 1);
     if (from < 0 || from == slot) return;
-<<<<<<< Updated upstream
     if (from >= kLineupSlots)
         TransferBatterPositionOnSubstitution(lineup.battingOrder[slot], playerId);
-=======
-    if (from >= kLineupSlots)
-        TransferBatterPositionOnSubstitution(lineup.battingOrder[slot], playerId);
->>>>>>> Stashed changes
     SwapOrderEntries(slot, from);
     NotifyGameStateChanged();
 }
@@ -206,13 +183,8 @@ void MoveBattingOrder(int playerId, int index) {
 std::string MoveBatterToRoster(int playerId, BatterList targetList) {
     const PlayerRef batter = BatterById(playerId);
     if (!batter) return {};
-<<<<<<< Updated upstream
     if (targetList == BatterList::Bench && !EnsureBatterFirstTeam(playerId))
         return kFirstTeamFullNotice;
-=======
-    if (targetList == BatterList::Bench && !EnsureBatterFirstTeam(playerId))
-        return kFirstTeamFullNotice;
->>>>>>> Stashed changes
     UserLineup().RemoveBatter(playerId);
     if (targetList == BatterList::Bench) {
         UserLineup().battingOrder.push_back(playerId);
@@ -233,13 +205,8 @@ bool EnsureBatterFirstTeam(int playerId) {
     const PlayerRef batter = BatterById(playerId);
     if (!batter) return false;
     if (IsFirstTeamPlayer(batter)) return true;
-<<<<<<< Updated upstream
     const int entries =
         CountIf(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
-=======
-    const int entries =
-        CountIf(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
->>>>>>> Stashed changes
     if (entries >= kFirstTeamEntryLimit) return false;
     batter->roster_level = RosterLevels::kFirstTeam;
     AddUnique(UserLineup().battingOrder, playerId);

@@ -24,7 +24,6 @@ int UserLineupState::HolderOf(std::string_view position) const {
     return holder ? *holder : 0;
 }
 
-<<<<<<< Updated upstream
 void UserLineupState::PadBattingOrder() {
     battingOrder.resize(std::max(Count(battingOrder), kLineupSlots));
 }
@@ -32,15 +31,6 @@ void UserLineupState::PadBattingOrder() {
 void UserLineupState::PadRotation() {
     starterPitchers.resize(std::max(Count(starterPitchers), kRotationSlots));
 }
-=======
-void UserLineupState::PadBattingOrder() {
-    battingOrder.resize(std::max(Count(battingOrder), kLineupSlots));
-}
-
-void UserLineupState::PadRotation() {
-    starterPitchers.resize(std::max(Count(starterPitchers), kRotationSlots));
-}
->>>>>>> Stashed changes
 
 void UserLineupState::RemoveFromBench(int playerId) {
     PadBattingOrder();
@@ -63,15 +53,9 @@ UserLineupState lineup;
 VacationLineupState vacation;
 
 RefList<PlayerData> FirstTeam(bool pitchers) {
-<<<<<<< Updated upstream
     return Filter(GetPlayers(), [=](const PlayerRef& player) {
         return IsFirstTeamPlayer(player) && player->IsPitcher() == pitchers;
     });
-=======
-    return Filter(GetPlayers(), [=](const PlayerRef& player) {
-        return IsFirstTeamPlayer(player) && player->IsPitcher() == pitchers;
-    });
->>>>>>> Stashed changes
 }
 
 void RepairPositions(const RefList<PlayerData>& batters) {
@@ -81,17 +65,10 @@ void RepairPositions(const RefList<PlayerData>& batters) {
             if (!IsFirstTeamPlayer(PlayerById(*holder))) *holder = 0;
             continue;
         }
-<<<<<<< Updated upstream
         const auto unplaced = Filter(
             batters, [](const PlayerRef& batter) { return lineup.PositionOf(batter->id).empty(); });
         const PlayerRef best = MaxBy(
             unplaced, [&](const PlayerRef& batter) { return PositionStanding(*batter, position); });
-=======
-        const auto unplaced = Filter(
-            batters, [](const PlayerRef& batter) { return lineup.PositionOf(batter->id).empty(); });
-        const PlayerRef best = MaxBy(
-            unplaced, [&](const PlayerRef& batter) { return PositionStanding(*batter, position); });
->>>>>>> Stashed changes
         if (best) lineup.batterPositions[key] = best->id;
     }
 }
@@ -99,7 +76,6 @@ void RepairPositions(const RefList<PlayerData>& batters) {
 void RepairBattingOrder(const RefList<PlayerData>& batters) {
     std::vector<int>& order = lineup.battingOrder;
     for (const std::string_view position : Positions::kLineup) {
-<<<<<<< Updated upstream
         if (const int* holder = lineup.batterPositions.Find(std::string(position)))
             AddUnique(order, *holder);
     }
@@ -107,21 +83,11 @@ void RepairBattingOrder(const RefList<PlayerData>& batters) {
     lineup.PadBattingOrder();
     std::ranges::replace_if(
         order, [&](int id) { return !ContainsPlayer(batters, id); }, 0);
-=======
-        if (const int* holder = lineup.batterPositions.Find(std::string(position)))
-            AddUnique(order, *holder);
-    }
-    for (const PlayerRef& batter : batters) AddUnique(order, batter->id);
-    lineup.PadBattingOrder();
-    std::ranges::replace_if(
-        order, [&](int id) { return !ContainsPlayer(batters, id); }, 0);
->>>>>>> Stashed changes
     lineup.RemoveFromBench(0);
 }
 
 }  // namespace
 
-<<<<<<< Updated upstream
 UserLineupState& UserLineup() {
     return lineup;
 }
@@ -129,15 +95,6 @@ UserLineupState& UserLineup() {
 VacationLineupState& VacationLineup() {
     return vacation;
 }
-=======
-UserLineupState& UserLineup() {
-    return lineup;
-}
-
-VacationLineupState& VacationLineup() {
-    return vacation;
-}
->>>>>>> Stashed changes
 
 void ResetLineupState() {
     lineup = {};
@@ -154,7 +111,6 @@ void EnsurePitcherState() {
     const RefList<PlayerData> pitchers = FirstTeam(true);
     std::vector<int>& rotation = lineup.starterPitchers;
     if (rotation.empty()) {
-<<<<<<< Updated upstream
         const auto merit = [](const PlayerRef& pitcher) {
             return std::pair(pitcher->position == Positions::kStarter, StarterStanding(*pitcher));
         };
@@ -163,16 +119,6 @@ void EnsurePitcherState() {
         lineup.PadRotation();
         std::ranges::replace_if(
             rotation, [&](int id) { return !ContainsPlayer(pitchers, id); }, 0);
-=======
-        const auto merit = [](const PlayerRef& pitcher) {
-            return std::pair(pitcher->position == Positions::kStarter, StarterStanding(*pitcher));
-        };
-        rotation = Map(SortedByDescending(pitchers, merit), &PlayerData::id);
-    } else {
-        lineup.PadRotation();
-        std::ranges::replace_if(
-            rotation, [&](int id) { return !ContainsPlayer(pitchers, id); }, 0);
->>>>>>> Stashed changes
     }
     KeepFirst(rotation, kRotationSlots);
 }
@@ -182,13 +128,8 @@ void RemovePlayersFromLineupState(const std::vector<int>& playerIds) {
     // padding for vacancies that the user has left on purpose.
     for (const int id : playerIds) {
         if (id <= 0) continue;
-<<<<<<< Updated upstream
         if (!lineup.battingOrder.empty() || !lineup.batterPositions.empty())
             lineup.RemoveBatter(id);
-=======
-        if (!lineup.battingOrder.empty() || !lineup.batterPositions.empty())
-            lineup.RemoveBatter(id);
->>>>>>> Stashed changes
         if (!lineup.starterPitchers.empty()) lineup.PadRotation();
         std::ranges::replace(lineup.starterPitchers, id, 0);
     }

@@ -34,7 +34,6 @@ PlayerRef TakeBest(RefList<PlayerData>& pool, Key key) {
 using BattingSlotScores = std::array<float (*)(const PlayerData&), kLineupSlots>;
 
 /// Gives each slot in turn the best batter still left; ties go to the higher overall.
-<<<<<<< Updated upstream
 inline RefList<PlayerData> OrderBySlotScores(RefList<PlayerData> pool,
                                              const BattingSlotScores& scores) {
     RefList<PlayerData> order;
@@ -43,16 +42,6 @@ inline RefList<PlayerData> OrderBySlotScores(RefList<PlayerData> pool,
         order.push_back(TakeBest(pool, [&](const PlayerData& player) {
             return std::pair(score(player), player.GetOverallRating());
         }));
-=======
-inline RefList<PlayerData> OrderBySlotScores(RefList<PlayerData> pool,
-                                             const BattingSlotScores& scores) {
-    RefList<PlayerData> order;
-    for (const auto score : scores) {
-        if (pool.empty()) break;
-        order.push_back(TakeBest(pool, [&](const PlayerData& player) {
-            return std::pair(score(player), player.GetOverallRating());
-        }));
->>>>>>> Stashed changes
     }
     return order;
 }

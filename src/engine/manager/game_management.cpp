@@ -20,7 +20,6 @@ constexpr float kStealAttemptCeiling = 50.0f;
 constexpr float kStealThirdChanceFactor = 0.15f;
 constexpr float kStealHomeChanceFactor = 0.006f;
 
-<<<<<<< Updated upstream
 float GameManagementProfile(const StaffData& staff) {
     return 1.15f * staff.tactics + staff.discipline + staff.analysis + 0.65f * staff.motivation;
 }
@@ -45,32 +44,6 @@ StaffRef BestStaffByProfile(const RefList<StaffData>& staff, float (*profile)(co
     const auto tieBreak = [](const StaffRef& member) {
         return std::pair(CoachAIService::StaffAbility(member), -member->id);
     };
-=======
-float GameManagementProfile(const StaffData& staff) {
-    return 1.15f * staff.tactics + staff.discipline + staff.analysis + 0.65f * staff.motivation;
-}
-
-float ConditioningProfile(const StaffData& staff) {
-    return 0.75f * staff.injury_prevention + staff.training + staff.fatigue_management +
-           0.85f * staff.analysis;
-}
-
-float RunningGameProfile(const StaffData& staff) {
-    return 0.9f * staff.training + 0.75f * staff.development + staff.tactics +
-           0.6f * staff.discipline;
-}
-
-float SmallBallProfile(const StaffData& staff) {
-    return 1.25f * staff.tactics + staff.analysis + 0.75f * staff.discipline +
-           0.45f * staff.motivation;
-}
-
-StaffRef BestStaffByProfile(const RefList<StaffData>& staff, float (*profile)(const StaffData&)) {
-    // The ability depends on the role's text, so it is only worked out to break a tie.
-    const auto tieBreak = [](const StaffRef& member) {
-        return std::pair(CoachAIService::StaffAbility(member), -member->id);
-    };
->>>>>>> Stashed changes
     const auto best = std::ranges::max_element(staff, [&](const StaffRef& a, const StaffRef& b) {
         const float margin = profile(*b) - profile(*a);
         return margin != 0.0f ? margin > 0.0f : tieBreak(a) < tieBreak(b);
@@ -82,7 +55,6 @@ StaffRef BestStaffByProfile(const RefList<StaffData>& staff, float (*profile)(co
 
 Dugout ReadDugout(int teamId) {
     const auto& staff = FrontOfficeDataAccess::ViewTeamStaff(teamId);
-<<<<<<< Updated upstream
     const auto ability = [&](auto profile) {
         return CoachAIService::StaffAbility(BestStaffByProfile(staff, profile));
     };
@@ -90,21 +62,11 @@ Dugout ReadDugout(int teamId) {
         .tactics = TeamTacticsStore::Get(teamId),
         .pitchingAbility =
             RoundToInt((ability(GameManagementProfile) + ability(ConditioningProfile)) / 2.0f),
-=======
-    const auto ability = [&](auto profile) {
-        return CoachAIService::StaffAbility(BestStaffByProfile(staff, profile));
-    };
-    return {
-        .tactics = TeamTacticsStore::Get(teamId),
-        .pitchingAbility =
-            RoundToInt((ability(GameManagementProfile) + ability(ConditioningProfile)) / 2.0f),
->>>>>>> Stashed changes
         .runningAbility = ability(RunningGameProfile),
         .smallBallAbility = ability(SmallBallProfile),
     };
 }
 
-<<<<<<< Updated upstream
 bool ShouldAttemptSteal(const Dugout& dugout, const PlayerRef& runner, const PlayerRef& pitcher,
                         float catcherDefense, int inning, int outs, int scoreDiff, int fromBase) {
     const bool stealingThird = fromBase == StealSuccessModel::kThirdStealFromBase;
@@ -112,15 +74,6 @@ bool ShouldAttemptSteal(const Dugout& dugout, const PlayerRef& runner, const Pla
 
     float score = 0.48f * runner->stats.speed + 0.24f * runner->stats.judgement +
                   0.18f * dugout.runningAbility;
-=======
-bool ShouldAttemptSteal(const Dugout& dugout, const PlayerRef& runner, const PlayerRef& pitcher,
-                        float catcherDefense, int inning, int outs, int scoreDiff, int fromBase) {
-    const bool stealingThird = fromBase == StealSuccessModel::kThirdStealFromBase;
-    if (!runner || outs >= 2 || (stealingThird && outs != 1)) return false;
-
-    float score = 0.48f * runner->stats.speed + 0.24f * runner->stats.judgement +
-                  0.18f * dugout.runningAbility;
->>>>>>> Stashed changes
     if (std::abs(scoreDiff) < 2) score += 5.0f;
     score += 0.24f * (dugout.tactics.stealFrequency - 50);
     score -= 0.16f * Stat(pitcher, &PlayerStats::pickoff);
@@ -128,28 +81,17 @@ bool ShouldAttemptSteal(const Dugout& dugout, const PlayerRef& runner, const Pla
     if (inning >= 7 && scoreDiff <= -2) score -= 8.0f;
     if (score < kStealAttemptFloor) return false;
 
-<<<<<<< Updated upstream
     const float eagerness =
         Clamp01((score - kStealAttemptFloor) / (kStealAttemptCeiling - kStealAttemptFloor));
-=======
-    const float eagerness =
-        Clamp01((score - kStealAttemptFloor) / (kStealAttemptCeiling - kStealAttemptFloor));
->>>>>>> Stashed changes
     float chance = 0.03f + 0.24f * eagerness;
     if (stealingThird) chance *= kStealThirdChanceFactor;
     if (fromBase == StealSuccessModel::kHomeStealFromBase) chance *= kStealHomeChanceFactor;
     return Random::Chance(chance);
 }
 
-<<<<<<< Updated upstream
 bool ShouldAttemptBunt(const Dugout& dugout, const PlayerRef& batter, const PlayerRef& first,
                        const PlayerRef& second, const PlayerRef& third, int inning, int outs,
                        int scoreDiff) {
-=======
-bool ShouldAttemptBunt(const Dugout& dugout, const PlayerRef& batter, const PlayerRef& first,
-                       const PlayerRef& second, const PlayerRef& third, int inning, int outs,
-                       int scoreDiff) {
->>>>>>> Stashed changes
     if (!batter || third || outs >= 2 || !(first || second)) return false;
     const PlayerStats& stats = batter->stats;
     float score = 0.52f * stats.bunt + 0.18f * stats.judgement + 0.14f * dugout.smallBallAbility;
@@ -161,15 +103,9 @@ bool ShouldAttemptBunt(const Dugout& dugout, const PlayerRef& batter, const Play
     return score >= 58.0f;
 }
 
-<<<<<<< Updated upstream
 Recommendation BuildDirectGameRecommendation(int teamId, const PlayerRef& pitcher,
                                              const PlayerRef& runnerOnFirst, int inning, int outs,
                                              int scoreDiff) {
-=======
-Recommendation BuildDirectGameRecommendation(int teamId, const PlayerRef& pitcher,
-                                             const PlayerRef& runnerOnFirst, int inning, int outs,
-                                             int scoreDiff) {
->>>>>>> Stashed changes
     const Dugout dugout = ReadDugout(teamId);
     if (ShouldChangePitcher(dugout, pitcher, {.runsAllowed = 4}, outs, inning, scoreDiff)) {
         return {"투수 교체 검토", "실점 압박과 후반 경기 상황을 고려해야 합니다.", 72};

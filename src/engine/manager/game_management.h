@@ -36,7 +36,6 @@ struct Recommendation {
 Dugout ReadDugout(int teamId);
 
 /// Whether the pitcher comes out before the next batter.
-<<<<<<< Updated upstream
 bool ShouldChangePitcher(const Dugout& dugout, const PlayerRef& pitcher, const Outing& outing,
                          int inningOuts, int inning, int scoreDiff);
 
@@ -53,23 +52,5 @@ bool ShouldAttemptBunt(const Dugout& dugout, const PlayerRef& batter, const Play
 Recommendation BuildDirectGameRecommendation(int teamId, const PlayerRef& pitcher,
                                              const PlayerRef& runnerOnFirst, int inning, int outs,
                                              int scoreDiff);
-=======
-bool ShouldChangePitcher(const Dugout& dugout, const PlayerRef& pitcher, const Outing& outing,
-                         int inningOuts, int inning, int scoreDiff);
-
-/// Rolls whether the runner goes; `fromBase` is 0 for first, 1 for second and 2 for third.
-bool ShouldAttemptSteal(const Dugout& dugout, const PlayerRef& runner, const PlayerRef& pitcher,
-                        float catcherDefense, int inning, int outs, int scoreDiff, int fromBase);
-
-/// Whether the batter gives himself up to move the runners.
-bool ShouldAttemptBunt(const Dugout& dugout, const PlayerRef& batter, const PlayerRef& first,
-                       const PlayerRef& second, const PlayerRef& third, int inning, int outs,
-                       int scoreDiff);
-
-/// The bench's advice to a manager who makes the calls himself.
-Recommendation BuildDirectGameRecommendation(int teamId, const PlayerRef& pitcher,
-                                             const PlayerRef& runnerOnFirst, int inning, int outs,
-                                             int scoreDiff);
->>>>>>> Stashed changes
 
 }  // namespace GameManagementAIService

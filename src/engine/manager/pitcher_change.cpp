@@ -25,21 +25,12 @@ struct Hook {
 
 constexpr Hook HookFor(PitcherHookMentality mentality) {
     switch (mentality) {
-<<<<<<< Updated upstream
         case PitcherHookMentality::Quick:
             return {{87, 103}, {24, 37}, 0.14f, 0.24f};
         case PitcherHookMentality::Late:
             return {{97, 113}, {29, 42}, -0.14f, 0.44f};
         default:
             return {{92, 108}, {27, 40}, 0.0f, 0.34f};
-=======
-        case PitcherHookMentality::Quick:
-            return {{87, 103}, {24, 37}, 0.14f, 0.24f};
-        case PitcherHookMentality::Late:
-            return {{97, 113}, {29, 42}, -0.14f, 0.44f};
-        default:
-            return {{92, 108}, {27, 40}, 0.0f, 0.34f};
->>>>>>> Stashed changes
     }
 }
 
@@ -54,17 +45,10 @@ struct Assessment : Outing {
 Assessment Assess(const PlayerRef& pitcher, const Outing& outing, const Hook& hook) {
     const bool starter = pitcher->position == Positions::kStarter;
     const PitchLimits limits = starter ? hook.starter : hook.reliever;
-<<<<<<< Updated upstream
     const int pitches =
         outing.pitches.value_or(5 * std::max(outing.outs, 0) + 3 * std::max(outing.runsAllowed, 0));
     return {outing, starter, SeasonSimulationStore::PitcherHealthPercent(*pitcher),
             pitches >= limits.soft, pitches >= limits.hard};
-=======
-    const int pitches =
-        outing.pitches.value_or(5 * std::max(outing.outs, 0) + 3 * std::max(outing.runsAllowed, 0));
-    return {outing, starter, SeasonSimulationStore::PitcherHealthPercent(*pitcher),
-            pitches >= limits.soft, pitches >= limits.hard};
->>>>>>> Stashed changes
 }
 
 bool MustLeaveAtOnce(const Assessment& day) {
@@ -73,13 +57,8 @@ bool MustLeaveAtOnce(const Assessment& day) {
 }
 
 bool MustLeaveMidInning(const Assessment& day) {
-<<<<<<< Updated upstream
     if (day.runsAllowed == 5 && day.outs >= std::max(day.targetOuts - 4, day.starter ? 9 : 1))
         return true;
-=======
-    if (day.runsAllowed == 5 && day.outs >= std::max(day.targetOuts - 4, day.starter ? 9 : 1))
-        return true;
->>>>>>> Stashed changes
     return day.atSoftLimit && (day.runsAllowed > 3 || day.health <= 0.55f);
 }
 
@@ -92,13 +71,8 @@ bool MustLeaveBetweenInnings(const Assessment& day) {
 }
 
 bool MayChaseCompleteGame(const Assessment& day, const Dugout& dugout) {
-<<<<<<< Updated upstream
     return day.runsAllowed == 0 && day.health >= 0.86f &&
            dugout.tactics.pitcherHook == PitcherHookMentality::Late && dugout.pitchingAbility > 71;
-=======
-    return day.runsAllowed == 0 && day.health >= 0.86f &&
-           dugout.tactics.pitcherHook == PitcherHookMentality::Late && dugout.pitchingAbility > 71;
->>>>>>> Stashed changes
 }
 
 /// How badly the dugout wants a fresh arm in place of a pitcher who has reached his target.
@@ -112,13 +86,8 @@ float Urgency(const Assessment& day, const Dugout& dugout, int inning, int score
 
 }  // namespace
 
-<<<<<<< Updated upstream
 bool ShouldChangePitcher(const Dugout& dugout, const PlayerRef& pitcher, const Outing& outing,
                          int inningOuts, int inning, int scoreDiff) {
-=======
-bool ShouldChangePitcher(const Dugout& dugout, const PlayerRef& pitcher, const Outing& outing,
-                         int inningOuts, int inning, int scoreDiff) {
->>>>>>> Stashed changes
     if (!pitcher) return true;
     const Hook hook = HookFor(dugout.tactics.pitcherHook);
     const Assessment day = Assess(pitcher, outing, hook);
@@ -129,13 +98,8 @@ bool ShouldChangePitcher(const Dugout& dugout, const PlayerRef& pitcher, const O
     if (day.outs >= day.targetOuts + 3) return true;
     if (day.outs >= 24 && inning >= 9 && !MayChaseCompleteGame(day, dugout)) return true;
     const bool protectingLead = inning >= 8 && scoreDiff >= 1;
-<<<<<<< Updated upstream
     return Urgency(day, dugout, inning, scoreDiff) + hook.bias >=
            (protectingLead ? 0.28f : hook.threshold);
-=======
-    return Urgency(day, dugout, inning, scoreDiff) + hook.bias >=
-           (protectingLead ? 0.28f : hook.threshold);
->>>>>>> Stashed changes
 }
 
 }  // namespace GameManagementAIService

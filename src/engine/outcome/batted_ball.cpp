@@ -13,7 +13,6 @@ namespace {
 
 using enum SharedBattedBallKind;
 
-<<<<<<< Updated upstream
 float CommonSpray() {
     return Random::Range(-34.0f, 34.0f);
 }
@@ -22,28 +21,13 @@ SharedBattedBallProfile PlannedSingle() {
     const auto kind = Random::Chance(0.52f)   ? GroundBall
                       : Random::Chance(0.72f) ? LineDrive
                                               : FlyBall;
-=======
-float CommonSpray() {
-    return Random::Range(-34.0f, 34.0f);
-}
-
-SharedBattedBallProfile PlannedSingle() {
-    const auto kind = Random::Chance(0.52f)   ? GroundBall
-                      : Random::Chance(0.72f) ? LineDrive
-                                              : FlyBall;
->>>>>>> Stashed changes
     return {
         .kind = kind,
         .quality = Random::Range(0.50f, 0.68f),
         .sprayAngleDegrees = CommonSpray(),
         .exitVelocityKmh = Random::Range(103.0f, 143.0f),
-<<<<<<< Updated upstream
         .carryMeters =
             kind == GroundBall ? Random::Range(28.0f, 58.0f) : Random::Range(48.0f, 78.0f),
-=======
-        .carryMeters =
-            kind == GroundBall ? Random::Range(28.0f, 58.0f) : Random::Range(48.0f, 78.0f),
->>>>>>> Stashed changes
         .flightSeconds = kind == GroundBall ? 0.20f : Random::Range(1.15f, 1.85f),
     };
 }
@@ -63,13 +47,8 @@ SharedBattedBallProfile PlannedTriple() {
     return {
         .kind = Random::Chance(0.70f) ? LineDrive : FlyBall,
         .quality = Random::Range(0.70f, 0.88f),
-<<<<<<< Updated upstream
         .sprayAngleDegrees =
             Random::Chance(0.5f) ? Random::Range(-38.0f, -25.0f) : Random::Range(25.0f, 38.0f),
-=======
-        .sprayAngleDegrees =
-            Random::Chance(0.5f) ? Random::Range(-38.0f, -25.0f) : Random::Range(25.0f, 38.0f),
->>>>>>> Stashed changes
         .exitVelocityKmh = Random::Range(134.0f, 165.0f),
         .carryMeters = Random::Range(96.0f, 118.0f),
         .flightSeconds = Random::Range(2.2f, 3.7f),
@@ -89,15 +68,9 @@ SharedBattedBallProfile PlannedHomeRun() {
 }
 
 SharedBattedBallProfile PlannedOut() {
-<<<<<<< Updated upstream
     const auto kind = Random::Chance(0.47f)   ? GroundBall
                       : Random::Chance(0.76f) ? FlyBall
                                               : LineDrive;
-=======
-    const auto kind = Random::Chance(0.47f)   ? GroundBall
-                      : Random::Chance(0.76f) ? FlyBall
-                                              : LineDrive;
->>>>>>> Stashed changes
     return {
         .kind = kind,
         .quality = Random::Range(0.24f, 0.49f),
@@ -108,24 +81,14 @@ SharedBattedBallProfile PlannedOut() {
     };
 }
 
-<<<<<<< Updated upstream
 float RollQuality(const BatterRatings& bat, const PitcherRatings& arm,
                   const GameSituation& situation, float bonus) {
-=======
-float RollQuality(const BatterRatings& bat, const PitcherRatings& arm,
-                  const GameSituation& situation, float bonus) {
->>>>>>> Stashed changes
     const float fatigue = Clamp01(situation.pitcherFatigue);
     const float focus = std::max(arm.focus - 14.0f * fatigue, 20.0f);
     const float stuff = std::max(arm.stuff - 13.0f * fatigue, 20.0f);
     const float breaking = std::max(arm.breaking - 10.0f * fatigue, 20.0f);
-<<<<<<< Updated upstream
     const float batterScore =
         0.43f * bat.contact + 0.42f * bat.power + 0.10f * bat.eye + 0.05f * bat.clutch;
-=======
-    const float batterScore =
-        0.43f * bat.contact + 0.42f * bat.power + 0.10f * bat.eye + 0.05f * bat.clutch;
->>>>>>> Stashed changes
     const float pitcherScore = 0.15f * focus + 0.55f * stuff + 0.30f * breaking;
     const float approach = 0.012f * AttackSteps(situation.battingTactics);
     const float nerve = SituationPressure(situation) * (bat.clutch - focus) / 360.0f;
@@ -154,21 +117,12 @@ struct Flight {
 
 Flight RollFlight(SharedBattedBallKind kind, float quality, float power) {
     if (kind == GroundBall) return {18.0f + 40.0f * quality + Random::Range(-6.0f, 8.0f), 0.22f};
-<<<<<<< Updated upstream
     if (kind == LineDrive)
         return {42.0f + 52.0f * quality + Random::Range(-8.0f, 11.0f), 1.3f + 0.9f * quality};
     const bool poppedUp = Random::Chance(0.38f - 0.3f * quality);
     if (poppedUp) return {8.0f + 24.0f * Random::Value(), Random::Range(2.9f, 4.0f)};
     return {58.0f + 70.0f * quality + PowerCarry(power) + Random::Range(-11.0f, 13.0f),
             2.4f + 1.9f * quality};
-=======
-    if (kind == LineDrive)
-        return {42.0f + 52.0f * quality + Random::Range(-8.0f, 11.0f), 1.3f + 0.9f * quality};
-    const bool poppedUp = Random::Chance(0.38f - 0.3f * quality);
-    if (poppedUp) return {8.0f + 24.0f * Random::Value(), Random::Range(2.9f, 4.0f)};
-    return {58.0f + 70.0f * quality + PowerCarry(power) + Random::Range(-11.0f, 13.0f),
-            2.4f + 1.9f * quality};
->>>>>>> Stashed changes
 }
 
 bool CarriesOverFence(float meters, float sprayDegrees) {
@@ -180,7 +134,6 @@ bool CarriesOverFence(float meters, float sprayDegrees) {
 
 SharedBattedBallProfile ResolveBattedBallForOutcome(UnifiedPlateResult result) {
     switch (result) {
-<<<<<<< Updated upstream
         case UnifiedPlateResult::Single:
             return PlannedSingle();
         case UnifiedPlateResult::Double:
@@ -196,23 +149,6 @@ SharedBattedBallProfile ResolveBattedBallForOutcome(UnifiedPlateResult result) {
 
 SharedBattedBallProfile ResolveBattedBall(const PlayerRef& batter, const PlayerRef& pitcher,
                                           const GameSituation& situation, float qualityBonus) {
-=======
-        case UnifiedPlateResult::Single:
-            return PlannedSingle();
-        case UnifiedPlateResult::Double:
-            return PlannedDouble();
-        case UnifiedPlateResult::Triple:
-            return PlannedTriple();
-        case UnifiedPlateResult::HomeRun:
-            return PlannedHomeRun();
-        default:
-            return PlannedOut();
-    }
-}
-
-SharedBattedBallProfile ResolveBattedBall(const PlayerRef& batter, const PlayerRef& pitcher,
-                                          const GameSituation& situation, float qualityBonus) {
->>>>>>> Stashed changes
     const BatterRatings bat = NormalizeBatter(batter);
     const float quality = RollQuality(bat, NormalizePitcher(pitcher), situation, qualityBonus);
     const SharedBattedBallKind kind = RollKind(quality);

@@ -32,35 +32,20 @@ Baselines cached;
 std::optional<Occasion> cachedFor;
 
 RefList<PlayerData> ActivePlayers() {
-<<<<<<< Updated upstream
     return Filter(FrontOfficeDataAccess::AllPlayersSnapshot(),
                   [](const PlayerRef& player) { return player->team_id > 0; });
 }
 
 RefList<PlayerData> PlayersWhoActuallyPlay(const RefList<PlayerData>& players, bool pitchers,
                                            std::size_t perTeam) {
-=======
-    return Filter(FrontOfficeDataAccess::AllPlayersSnapshot(),
-                  [](const PlayerRef& player) { return player->team_id > 0; });
-}
-
-RefList<PlayerData> PlayersWhoActuallyPlay(const RefList<PlayerData>& players, bool pitchers,
-                                           std::size_t perTeam) {
->>>>>>> Stashed changes
     RefList<PlayerData> regulars = Filter(players, [&](const PlayerRef& player) {
         return IsFirstTeamPlayer(player) && player->IsPitcher() == pitchers;
     });
     regulars = SortedByDescending(regulars, &PlayerData::GetLiveOverallRating);
     std::unordered_map<int, std::size_t> takenByTeam;
-<<<<<<< Updated upstream
     return Filter(regulars, [&](const PlayerRef& player) {
         return takenByTeam[player->team_id]++ < perTeam;
     });
-=======
-    return Filter(regulars, [&](const PlayerRef& player) {
-        return takenByTeam[player->team_id]++ < perTeam;
-    });
->>>>>>> Stashed changes
 }
 
 /// A rating of 0 means "not rated" and is left out.
@@ -79,13 +64,8 @@ float Average(const RefList<PlayerData>& players, StatField rating, float fallba
 }  // namespace
 
 const Baselines& Current() {
-<<<<<<< Updated upstream
     const Occasion now{SeasonSimulationStore::CurrentDate().Year(), DataRevision::Loads(),
                        SeasonSimulationStore::StateGeneration()};
-=======
-    const Occasion now{SeasonSimulationStore::CurrentDate().Year(), DataRevision::Loads(),
-                       SeasonSimulationStore::StateGeneration()};
->>>>>>> Stashed changes
     if (cachedFor != now) {
         cached = Measure(ActivePlayers());
         cachedFor = now;
@@ -93,26 +73,15 @@ const Baselines& Current() {
     return cached;
 }
 
-<<<<<<< Updated upstream
 void Invalidate() {
     cachedFor.reset();
 }
-=======
-void Invalidate() {
-    cachedFor.reset();
-}
->>>>>>> Stashed changes
 
 Baselines Measure(const RefList<PlayerData>& players) {
     const auto batters = PlayersWhoActuallyPlay(players, false, kLineupBattersPerTeam);
     const auto pitchers = PlayersWhoActuallyPlay(players, true, kActivePitchersPerTeam);
-<<<<<<< Updated upstream
     if (batters.size() < kMinimumSampleSize || pitchers.size() < kMinimumSampleSize)
         return kFallback;
-=======
-    if (batters.size() < kMinimumSampleSize || pitchers.size() < kMinimumSampleSize)
-        return kFallback;
->>>>>>> Stashed changes
     return {
         .batterContact = Average(batters, &PlayerStats::contact, kFallback.batterContact),
         .batterPower = Average(batters, &PlayerStats::power, kFallback.batterPower),

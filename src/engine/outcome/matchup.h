@@ -31,7 +31,6 @@ std::string Normalize(std::string_view hand);
 /// Positive when the hands favour the batter, 0 when either is unknown.
 float Advantage(const PlayerRef& batter, const PlayerRef& pitcher);
 /// The rating points that an advantage adds to the batter's contact.
-<<<<<<< Updated upstream
 constexpr float ContactShift(float advantage) {
     return advantage * kContactSwing;
 }
@@ -39,14 +38,5 @@ constexpr float ContactShift(float advantage) {
 constexpr float PowerShift(float advantage) {
     return advantage * kPowerSwing;
 }
-=======
-constexpr float ContactShift(float advantage) {
-    return advantage * kContactSwing;
-}
-/// The rating points that an advantage adds to the batter's power.
-constexpr float PowerShift(float advantage) {
-    return advantage * kPowerSwing;
-}
->>>>>>> Stashed changes
 
 }  // namespace PlatoonMatchup

@@ -19,7 +19,6 @@ struct PlateOutcomeWeights {
     float out = 0.0f;
 };
 
-<<<<<<< Updated upstream
 constexpr bool IsBallInPlay(UnifiedPlateResult result) {
     return result >= UnifiedPlateResult::BallInPlayOut;
 }
@@ -38,26 +37,6 @@ PitchDecision ResolvePitch(const PlayerRef& batter, const PlayerRef& pitcher,
 /// A batted ball drawn from the ratings alone, with no result planned.
 SharedBattedBallProfile ResolveBattedBall(const PlayerRef& batter, const PlayerRef& pitcher,
                                           const GameSituation& situation, float qualityBonus);
-=======
-constexpr bool IsBallInPlay(UnifiedPlateResult result) {
-    return result >= UnifiedPlateResult::BallInPlayOut;
-}
-
-/// Plans a whole plate appearance. A `defenseScore` of 70 is an ordinary defence.
-UnifiedPlateAppearanceResult ResolvePlateAppearance(const PlayerRef& batter,
-                                                    const PlayerRef& pitcher,
-                                                    const GameSituation& situation,
-                                                    float defenseScore);
-/// The odds that `ResolvePlateAppearance` draws from.
-PlateOutcomeWeights WeighPlateOutcomes(const PlayerRef& batter, const PlayerRef& pitcher,
-                                       const GameSituation& situation, float defenseScore);
-/// Throws one pitch.
-PitchDecision ResolvePitch(const PlayerRef& batter, const PlayerRef& pitcher,
-                           const GameSituation& situation);
-/// A batted ball drawn from the ratings alone, with no result planned.
-SharedBattedBallProfile ResolveBattedBall(const PlayerRef& batter, const PlayerRef& pitcher,
-                                          const GameSituation& situation, float qualityBonus);
->>>>>>> Stashed changes
 /// A batted ball that looks like the planned result.
 SharedBattedBallProfile ResolveBattedBallForOutcome(UnifiedPlateResult result);
 /// Whether the situation alone calls for a bunt, without asking the coaching staff.

@@ -24,7 +24,6 @@ struct GameSituation {
     int pitcherBattersFaced = 0;   ///< Before this plate appearance.
 };
 
-<<<<<<< Updated upstream
 enum class UnifiedPlateResult {
     Walk,
     IntentionalWalk,
@@ -36,19 +35,6 @@ enum class UnifiedPlateResult {
     Triple,
     HomeRun
 };
-=======
-enum class UnifiedPlateResult {
-    Walk,
-    IntentionalWalk,
-    HitByPitch,
-    Strikeout,
-    BallInPlayOut,
-    Single,
-    Double,
-    Triple,
-    HomeRun
-};
->>>>>>> Stashed changes
 
 enum class SharedBattedBallKind { GroundBall, LineDrive, FlyBall };
 

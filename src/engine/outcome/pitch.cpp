@@ -32,26 +32,16 @@ PitchType PickPitchType(const PlayerRef& pitcher) {
     if (!pitcher) return PitchType::Fastball;
     const float roll = Random::Value();
     if (roll < 0.52f) return PitchType::Fastball;
-<<<<<<< Updated upstream
     if (roll < 0.72f + 0.1f * Clamp01((pitcher->stats.breaking - 50) / 45.0f))
         return PitchType::Slider;
-=======
-    if (roll < 0.72f + 0.1f * Clamp01((pitcher->stats.breaking - 50) / 45.0f))
-        return PitchType::Slider;
->>>>>>> Stashed changes
     return roll < 0.88f ? PitchType::Changeup : PitchType::Curve;
 }
 
 int PickPitchVelocity(PitchType type, float stuff) {
     const SpeedRange& range = kSpeedRanges[static_cast<std::size_t>(type)];
     const float jitter = Random::Range(-2.0f, 2.0f);
-<<<<<<< Updated upstream
     return Clamp(RoundToInt(range.perStuff * Clamp01(stuff) + range.base + jitter), range.slowest,
                  range.fastest);
-=======
-    return Clamp(RoundToInt(range.perStuff * Clamp01(stuff) + range.base + jitter), range.slowest,
-                 range.fastest);
->>>>>>> Stashed changes
 }
 
 void PickPitchZone(PitchDecision& pitch) {
@@ -90,25 +80,15 @@ bool RollSwing(PitchResult result, float eye, const GameSituation& situation) {
     if (result != PitchResult::Strike) return result == PitchResult::Contact;
     const float attack = AttackModifier(situation.battingTactics);
     const float protectingPlate = situation.strikes >= 2 ? 0.04f : 0.0f;
-<<<<<<< Updated upstream
     const float takeChance =
         Clamp(0.24f - 0.2f * (eye - 0.55f) - 0.08f * attack - protectingPlate, 0.12f, 0.34f);
-=======
-    const float takeChance =
-        Clamp(0.24f - 0.2f * (eye - 0.55f) - 0.08f * attack - protectingPlate, 0.12f, 0.34f);
->>>>>>> Stashed changes
     return !Random::Chance(takeChance);
 }
 
 }  // namespace
 
-<<<<<<< Updated upstream
 PitchDecision ResolvePitch(const PlayerRef& batter, const PlayerRef& pitcher,
                            const GameSituation& situation) {
-=======
-PitchDecision ResolvePitch(const PlayerRef& batter, const PlayerRef& pitcher,
-                           const GameSituation& situation) {
->>>>>>> Stashed changes
     const float attack = AttackModifier(situation.battingTactics);
     const float coldness = Clamp01(situation.pitcherColdness);
     const float fatigue = Clamp01(situation.pitcherFatigue);
@@ -126,7 +106,6 @@ PitchDecision ResolvePitch(const PlayerRef& batter, const PlayerRef& pitcher,
     const float contact = Rating(bat.contact);
     const float composure = Rating((bat.clutch + focus) / 2.0f);
 
-<<<<<<< Updated upstream
     const float ballWeight =
         Clamp(0.39f + 0.10f * (eye - control) - 0.12f * attack +
                   0.015f * SituationPressure(situation) + 0.05f * coldness + 0.035f * fatigue,
@@ -136,29 +115,13 @@ PitchDecision ResolvePitch(const PlayerRef& batter, const PlayerRef& pitcher,
                                       0.14f, 0.42f);
     const float strikeWeight =
         Clamp(0.38f + 0.13f * ((breaking + stuff) / 2.0f - contact) + 0.06f * attack, 0.27f, 0.52f);
-=======
-    const float ballWeight =
-        Clamp(0.39f + 0.10f * (eye - control) - 0.12f * attack +
-                  0.015f * SituationPressure(situation) + 0.05f * coldness + 0.035f * fatigue,
-              0.24f, 0.60f);
-    const float contactWeight = Clamp(0.23f + 0.09f * (contact - stuff) + 0.08f * attack +
-                                          0.015f * composure + 0.02f * coldness + 0.025f * fatigue,
-                                      0.14f, 0.42f);
-    const float strikeWeight =
-        Clamp(0.38f + 0.13f * ((breaking + stuff) / 2.0f - contact) + 0.06f * attack, 0.27f, 0.52f);
->>>>>>> Stashed changes
 
     PitchDecision pitch;
     pitch.pitchResult = RollPitchResult(ballWeight, contactWeight, strikeWeight);
     pitch.batterSwung = RollSwing(pitch.pitchResult, eye, situation);
     pitch.pitchType = PickPitchType(pitcher);
-<<<<<<< Updated upstream
     pitch.velocity =
         PickPitchVelocity(pitch.pitchType, stuff) - RoundToInt(5.0f * fatigue + 3.0f * coldness);
-=======
-    pitch.velocity =
-        PickPitchVelocity(pitch.pitchType, stuff) - RoundToInt(5.0f * fatigue + 3.0f * coldness);
->>>>>>> Stashed changes
     PickPitchZone(pitch);
     PickDetailedPitchLocation(pitch);
     return pitch;

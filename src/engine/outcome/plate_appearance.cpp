@@ -17,15 +17,9 @@ using enum UnifiedPlateResult;
 /// However good the batter, this much weight is left for an out in the field.
 constexpr float kMinimumOutWeight = 0.24f;
 
-<<<<<<< Updated upstream
 float RawRating(int value) {
     return static_cast<float>(Clamp(value, 1, 100));
 }
-=======
-float RawRating(int value) {
-    return static_cast<float>(Clamp(value, 1, 100));
-}
->>>>>>> Stashed changes
 
 PitcherRatings WornDown(PitcherRatings arm, float coldness, float fatigue) {
     arm.control -= 15.0f * coldness + 13.0f * fatigue;
@@ -37,15 +31,9 @@ PitcherRatings WornDown(PitcherRatings arm, float coldness, float fatigue) {
 
 UnifiedPlateResult RollPlateOutcome(const PlateOutcomeWeights& weights) {
     const std::pair<UnifiedPlateResult, float> bands[] = {
-<<<<<<< Updated upstream
         {Walk, weights.walk},           {HitByPitch, weights.hitByPitch},
         {Strikeout, weights.strikeout}, {HomeRun, weights.homeRun},
         {Triple, weights.triple},       {Double, weights.twoBaseHit},
-=======
-        {Walk, weights.walk},           {HitByPitch, weights.hitByPitch},
-        {Strikeout, weights.strikeout}, {HomeRun, weights.homeRun},
-        {Triple, weights.triple},       {Double, weights.twoBaseHit},
->>>>>>> Stashed changes
         {Single, weights.single},
     };
     float total = 0.0f;
@@ -73,13 +61,8 @@ void AssignCountForOutcome(UnifiedPlateAppearanceResult& plan) {
 
 }  // namespace
 
-<<<<<<< Updated upstream
 PlateOutcomeWeights WeighPlateOutcomes(const PlayerRef& batter, const PlayerRef& pitcher,
                                        const GameSituation& situation, float defenseScore) {
-=======
-PlateOutcomeWeights WeighPlateOutcomes(const PlayerRef& batter, const PlayerRef& pitcher,
-                                       const GameSituation& situation, float defenseScore) {
->>>>>>> Stashed changes
     const float coldness = Clamp01(situation.pitcherColdness);
     const float fatigue = Clamp01(situation.pitcherFatigue);
     const float attack = AttackModifier(situation.battingTactics);
@@ -92,24 +75,16 @@ PlateOutcomeWeights WeighPlateOutcomes(const PlayerRef& batter, const PlayerRef&
     const float platoon = PlatoonMatchup::Advantage(batter, pitcher);
     const float familiarity = TimesThroughOrder::Penalty(pitcher, situation.pitcherBattersFaced);
 
-<<<<<<< Updated upstream
     const float contactEdge = bat.contact - (0.64f * arm.stuff + 0.36f * arm.breaking) +
                               PlatoonMatchup::ContactShift(platoon) + familiarity;
     const float powerEdge = bat.power - (0.58f * arm.stuff + 0.42f * arm.focus) +
                             PlatoonMatchup::PowerShift(platoon) + 0.8f * familiarity;
-=======
-    const float contactEdge = bat.contact - (0.64f * arm.stuff + 0.36f * arm.breaking) +
-                              PlatoonMatchup::ContactShift(platoon) + familiarity;
-    const float powerEdge = bat.power - (0.58f * arm.stuff + 0.42f * arm.focus) +
-                            PlatoonMatchup::PowerShift(platoon) + 0.8f * familiarity;
->>>>>>> Stashed changes
     const float contactSurplus = std::max(contactEdge, 0.0f);
     const float powerSurplus = std::max(powerEdge, 0.0f);
     const float wildness = std::max(62.0f - arm.control, 0.0f);
     const float dominance = std::max(arm.stuff - 58.0f, 0.0f);
 
     PlateOutcomeWeights odds;
-<<<<<<< Updated upstream
     odds.walk = Clamp(0.082f + 0.0022f * (bat.eye - arm.control) + 0.025f * coldness +
                           0.02f * fatigue - 0.018f * attack,
                       0.045f, 0.145f);
@@ -129,42 +104,14 @@ PlateOutcomeWeights WeighPlateOutcomes(const PlayerRef& batter, const PlayerRef&
         0.095f, 0.22f);
     const float taken = odds.walk + odds.hitByPitch + odds.strikeout + odds.homeRun + odds.triple +
                         odds.twoBaseHit + odds.single;
-=======
-    odds.walk = Clamp(0.082f + 0.0022f * (bat.eye - arm.control) + 0.025f * coldness +
-                          0.02f * fatigue - 0.018f * attack,
-                      0.045f, 0.145f);
-    odds.hitByPitch = Clamp(0.009f + 0.00012f * wildness + 0.004f * coldness, 0.003f, 0.018f);
-    odds.strikeout = Clamp(
-        0.194f - 0.0026f * contactEdge + 0.0011f * dominance + 0.012f * attack - 0.018f * fatigue,
-        0.115f, 0.285f);
-    odds.homeRun = Clamp(0.0158f + 0.002f * powerEdge + 0.008f * attack + 0.008f * fatigue +
-                             0.00025f * pressure * (bat.clutch - arm.focus),
-                         0.006f, 0.075f);
-    odds.triple = Clamp(0.0045f + 0.00016f * speed + 0.00005f * contactSurplus, 0.0015f, 0.014f);
-    odds.twoBaseHit =
-        Clamp(0.0415f + 0.00035f * contactSurplus + 0.00065f * powerSurplus - 0.006f * defense,
-              0.024f, 0.085f);
-    odds.single = Clamp(
-        0.1445f + 0.00132f * contactEdge + 0.00035f * speed + 0.018f * fatigue - 0.018f * defense,
-        0.095f, 0.22f);
-    const float taken = odds.walk + odds.hitByPitch + odds.strikeout + odds.homeRun + odds.triple +
-                        odds.twoBaseHit + odds.single;
->>>>>>> Stashed changes
     odds.out = std::max(1.0f - taken, kMinimumOutWeight);
     return odds;
 }
 
-<<<<<<< Updated upstream
 UnifiedPlateAppearanceResult ResolvePlateAppearance(const PlayerRef& batter,
                                                     const PlayerRef& pitcher,
                                                     const GameSituation& situation,
                                                     float defenseScore) {
-=======
-UnifiedPlateAppearanceResult ResolvePlateAppearance(const PlayerRef& batter,
-                                                    const PlayerRef& pitcher,
-                                                    const GameSituation& situation,
-                                                    float defenseScore) {
->>>>>>> Stashed changes
     UnifiedPlateAppearanceResult plan;
     plan.result = RollPlateOutcome(WeighPlateOutcomes(batter, pitcher, situation, defenseScore));
     AssignCountForOutcome(plan);

@@ -38,15 +38,9 @@ PitcherRatings NormalizePitcher(const PlayerRef& pitcher) {
     };
 }
 
-<<<<<<< Updated upstream
 float Rating(float value) {
     return Clamp01(value / 100.0f);
 }
-=======
-float Rating(float value) {
-    return Clamp01(value / 100.0f);
-}
->>>>>>> Stashed changes
 
 float SituationPressure(const GameSituation& situation) {
     float pressure = 0.0f;
@@ -59,7 +53,6 @@ float SituationPressure(const GameSituation& situation) {
 }
 
 int AttackSteps(const TeamTacticsData& tactics) {
-<<<<<<< Updated upstream
     const int steps =
         static_cast<int>(tactics.attackMentality) - static_cast<int>(AttackMentality::Normal);
     return std::abs(steps) <= 2 ? steps : 0;
@@ -68,15 +61,5 @@ int AttackSteps(const TeamTacticsData& tactics) {
 float AttackModifier(const TeamTacticsData& tactics) {
     return 0.1f * AttackSteps(tactics);
 }
-=======
-    const int steps =
-        static_cast<int>(tactics.attackMentality) - static_cast<int>(AttackMentality::Normal);
-    return std::abs(steps) <= 2 ? steps : 0;
-}
-
-float AttackModifier(const TeamTacticsData& tactics) {
-    return 0.1f * AttackSteps(tactics);
-}
->>>>>>> Stashed changes
 
 }  // namespace SituationBasedSimulationEngine

@@ -15,7 +15,6 @@ namespace {
 using S = PlayerStats;
 }  // namespace
 
-<<<<<<< Updated upstream
 float HitterScore(const PlayerData& player) {
     return MeanRating(player, {&S::contact, &S::power, &S::eye, &S::clutch});
 }
@@ -23,38 +22,19 @@ float HitterScore(const PlayerData& player) {
 float PitcherScore(const PlayerData& player) {
     return MeanRating(player, {&S::control, &S::stuff, &S::breaking, &S::focus, &S::stamina});
 }
-=======
-float HitterScore(const PlayerData& player) {
-    return MeanRating(player, {&S::contact, &S::power, &S::eye, &S::clutch});
-}
-
-float PitcherScore(const PlayerData& player) {
-    return MeanRating(player, {&S::control, &S::stuff, &S::breaking, &S::focus, &S::stamina});
-}
->>>>>>> Stashed changes
 
 float PositionDefenseScore(const PlayerData& player) {
     const std::string_view position = player.position;
     if (position == Positions::kCatcher) {
-<<<<<<< Updated upstream
         return MeanRating(player,
                           {&S::catching, &S::throwing, &S::arm, &S::focus, &S::gameManagement});
-=======
-        return MeanRating(player,
-                          {&S::catching, &S::throwing, &S::arm, &S::focus, &S::gameManagement});
->>>>>>> Stashed changes
     }
     if (position == Positions::kFirstBase) {
         return MeanRating(player, {&S::catching, &S::defense, &S::reflexes, &S::throwing});
     }
     if (position == Positions::kSecondBase || position == Positions::kShortstop) {
-<<<<<<< Updated upstream
         return MeanRating(player, {&S::defense, &S::throwing, &S::reflexes, &S::agility, &S::speed,
                                    &S::judgement});
-=======
-        return MeanRating(player, {&S::defense, &S::throwing, &S::reflexes, &S::agility, &S::speed,
-                                   &S::judgement});
->>>>>>> Stashed changes
     }
     if (position == Positions::kThirdBase) {
         return MeanRating(player, {&S::defense, &S::throwing, &S::arm, &S::reflexes});
@@ -77,17 +57,10 @@ float TeamDefenseScore(const RefList<PlayerData>& lineup) {
 }
 
 float CatcherDefenseScore(const RefList<PlayerData>& lineup) {
-<<<<<<< Updated upstream
     const PlayerRef catcher = FirstWhere(
         lineup, [](const PlayerRef& player) { return player->position == Positions::kCatcher; });
     return catcher ? MeanRating(*catcher, {&S::catching, &S::throwing, &S::arm, &S::focus})
                    : kMissingRating;
-=======
-    const PlayerRef catcher = FirstWhere(
-        lineup, [](const PlayerRef& player) { return player->position == Positions::kCatcher; });
-    return catcher ? MeanRating(*catcher, {&S::catching, &S::throwing, &S::arm, &S::focus})
-                   : kMissingRating;
->>>>>>> Stashed changes
 }
 
 }  // namespace SeasonSimulationStore

@@ -17,7 +17,6 @@ constexpr float kHalfDotRatings[] = {50.0f, 55.0f, 60.0f, 65.0f, 70.0f, 80.0f, 8
 
 }  // namespace
 
-<<<<<<< Updated upstream
 bool IsPitcherPosition(std::string_view position) {
     return position == kAnyPitcherPosition || Positions::IsPitcher(position);
 }
@@ -54,51 +53,12 @@ float PositionAbility(const PlayerData& player, std::string_view position) {
     if (position == Positions::kRightField) {
         return MeanRating(player,
                           {&S::defense, &S::throwing, &S::arm, &S::power, &S::reflexes, &S::speed});
-=======
-bool IsPitcherPosition(std::string_view position) {
-    return position == kAnyPitcherPosition || Positions::IsPitcher(position);
-}
-
-float PositionAbility(const PlayerData& player, std::string_view position) {
-    if (position == Positions::kCatcher) {
-        return MeanRating(player, {&S::catching, &S::throwing, &S::defense, &S::arm, &S::reflexes,
-                                   &S::focus, &S::judgement, &S::gameManagement});
-    }
-    if (position == Positions::kFirstBase) {
-        return MeanRating(
-            player, {&S::catching, &S::defense, &S::power, &S::focus, &S::reflexes, &S::throwing});
-    }
-    if (position == Positions::kSecondBase) {
-        return MeanRating(player, {&S::defense, &S::throwing, &S::reflexes, &S::agility, &S::speed,
-                                   &S::judgement, &S::contact});
-    }
-    if (position == Positions::kThirdBase) {
-        return MeanRating(player,
-                          {&S::defense, &S::throwing, &S::arm, &S::reflexes, &S::power, &S::focus});
-    }
-    if (position == Positions::kShortstop) {
-        return MeanRating(player, {&S::defense, &S::throwing, &S::arm, &S::reflexes, &S::agility,
-                                   &S::speed, &S::judgement});
-    }
-    if (position == Positions::kLeftField) {
-        return MeanRating(
-            player, {&S::defense, &S::speed, &S::reflexes, &S::throwing, &S::contact, &S::power});
-    }
-    if (position == Positions::kCenterField) {
-        return MeanRating(player, {&S::defense, &S::speed, &S::reflexes, &S::agility, &S::judgement,
-                                   &S::throwing});
-    }
-    if (position == Positions::kRightField) {
-        return MeanRating(player,
-                          {&S::defense, &S::throwing, &S::arm, &S::power, &S::reflexes, &S::speed});
->>>>>>> Stashed changes
     }
     return position == kAnyPitcherPosition ? PitcherAbility(player) : player.GetOverallRating();
 }
 
 float PitcherRoleAbility(const PlayerData& player, std::string_view role) {
     if (role == Positions::kReliever) {
-<<<<<<< Updated upstream
         return MeanRating(player, {&S::control, &S::stuff, &S::breaking, &S::focus,
                                    &S::competitiveness, &S::pressure, &S::arm});
     }
@@ -113,59 +73,28 @@ float PitcherRoleAbility(const PlayerData& player, std::string_view role) {
 float PitcherAbility(const PlayerData& player) {
     return PitcherRoleAbility(player, player.position);
 }
-=======
-        return MeanRating(player, {&S::control, &S::stuff, &S::breaking, &S::focus,
-                                   &S::competitiveness, &S::pressure, &S::arm});
-    }
-    if (role == Positions::kCloser) {
-        return MeanRating(player, {&S::stuff, &S::control, &S::focus, &S::pressure,
-                                   &S::competitiveness, &S::clutch, &S::arm});
-    }
-    return MeanRating(player, {&S::control, &S::stuff, &S::breaking, &S::gameManagement,
-                               &S::stamina, &S::focus, &S::competitiveness, &S::arm});
-}
-
-float PitcherAbility(const PlayerData& player) {
-    return PitcherRoleAbility(player, player.position);
-}
->>>>>>> Stashed changes
 
 float PositionPerformanceRating(const PlayerData& player) {
     return player.IsPitcher() ? PitcherAbility(player) : PositionAbility(player, player.position);
 }
 
 float RatingToDots(float rating) {
-<<<<<<< Updated upstream
     return kFewestDots +
            0.5f * CountIf(kHalfDotRatings, [&](float step) { return rating >= step; });
-=======
-    return kFewestDots +
-           0.5f * CountIf(kHalfDotRatings, [&](float step) { return rating >= step; });
->>>>>>> Stashed changes
 }
 
 float ApplyPositionPenalty(const PlayerData& player, std::string_view position, float baseDots) {
     if (position.empty()) return kFewestDots;
     if (player.position == position) return Clamp(baseDots, kFewestDots, kMostDots);
     const int alternative = IndexOf(player.alt_positions, position);
-<<<<<<< Updated upstream
     return alternative < 0 ? kFewestDots
                            : Clamp(baseDots - (alternative + 1), kFewestDots, kMostDots);
-=======
-    return alternative < 0 ? kFewestDots
-                           : Clamp(baseDots - (alternative + 1), kFewestDots, kMostDots);
->>>>>>> Stashed changes
 }
 
 float PositionSuitabilityDots(const PlayerData& player, std::string_view position) {
     const float dots = RatingToDots(PositionAbility(player, position));
-<<<<<<< Updated upstream
     return position == Positions::kDesignatedHitter ? dots
                                                     : ApplyPositionPenalty(player, position, dots);
-=======
-    return position == Positions::kDesignatedHitter ? dots
-                                                    : ApplyPositionPenalty(player, position, dots);
->>>>>>> Stashed changes
 }
 
 float PitcherSuitabilityDots(const PlayerData& player, std::string_view role) {
@@ -177,21 +106,12 @@ std::pair<float, float> PositionStanding(const PlayerData& player, std::string_v
 }
 
 std::pair<float, float> StarterStanding(const PlayerData& player) {
-<<<<<<< Updated upstream
     return {PitcherSuitabilityDots(player, Positions::kStarter),
             PitcherRoleAbility(player, Positions::kStarter)};
 }
 
 Color PositionSlotOutlineColor(const PlayerRef& player, std::string_view position, Color clubColor,
                                Color goodColor) {
-=======
-    return {PitcherSuitabilityDots(player, Positions::kStarter),
-            PitcherRoleAbility(player, Positions::kStarter)};
-}
-
-Color PositionSlotOutlineColor(const PlayerRef& player, std::string_view position, Color clubColor,
-                               Color goodColor) {
->>>>>>> Stashed changes
     constexpr Color kGreen = Color::Bytes(74, 220, 97);
     constexpr Color kYellow = Color::Bytes(241, 217, 79);
     constexpr Color kOrange = Color::Bytes(244, 143, 53);

@@ -26,13 +26,8 @@ float PitcherAbility(const PlayerData& player);
 float PositionPerformanceRating(const PlayerData& player);
 
 float RatingToDots(float rating);
-<<<<<<< Updated upstream
 /// Takes a dot for each step down his list of alternatives, and nearly all for an unlisted
 /// position.
-=======
-/// Takes a dot for each step down his list of alternatives, and nearly all for an unlisted
-/// position.
->>>>>>> Stashed changes
 float ApplyPositionPenalty(const PlayerData& player, std::string_view position, float baseDots);
 float PositionSuitabilityDots(const PlayerData& player, std::string_view position);
 float PitcherSuitabilityDots(const PlayerData& player, std::string_view role);
@@ -44,12 +39,7 @@ std::pair<float, float> StarterStanding(const PlayerData& player);
 
 /// The outline of a position's slot while the player is dragged: green for his own position, on to
 /// red for one he cannot play. The two colours that belong to the screen's palette are passed in.
-<<<<<<< Updated upstream
 Color PositionSlotOutlineColor(const PlayerRef& player, std::string_view position, Color clubColor,
                                Color goodColor);
-=======
-Color PositionSlotOutlineColor(const PlayerRef& player, std::string_view position, Color clubColor,
-                               Color goodColor);
->>>>>>> Stashed changes
 
 }  // namespace FreshLobbyRuntime

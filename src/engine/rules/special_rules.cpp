@@ -7,7 +7,6 @@ namespace BaseballSpecialRules {
 namespace {
 
 /// 0 for a rating of 35 and 1 for a rating of 90.
-<<<<<<< Updated upstream
 float Mastery(float rating) {
     return Clamp01((rating - 35.0f) / 55.0f);
 }
@@ -20,20 +19,6 @@ float Command(const PlayerRef& pitcher) {
 float Handling(const PlayerRef& catcher) {
     return Mastery(Stat(catcher, &PlayerStats::catching) * 0.62f +
                    Stat(catcher, &PlayerStats::focus) * 0.38f);
-=======
-float Mastery(float rating) {
-    return Clamp01((rating - 35.0f) / 55.0f);
-}
-
-float Command(const PlayerRef& pitcher) {
-    return Mastery(Stat(pitcher, &PlayerStats::control) * 0.72f +
-                   Stat(pitcher, &PlayerStats::focus) * 0.28f);
-}
-
-float Handling(const PlayerRef& catcher) {
-    return Mastery(Stat(catcher, &PlayerStats::catching) * 0.62f +
-                   Stat(catcher, &PlayerStats::focus) * 0.38f);
->>>>>>> Stashed changes
 }
 
 int PickoffEdge(const PlayerRef& pitcher, const PlayerRef& runner) {
@@ -59,19 +44,11 @@ BatteryEvent RollRunnerAdvanceEvent(const PlayerRef& pitcher, const PlayerRef& c
 }
 
 bool CheckSwingHolds(const PlayerRef& batter, const PlayerRef& pitcher, bool pitchWasBall) {
-<<<<<<< Updated upstream
     const float discipline =
         Stat(batter, &PlayerStats::eye) * 0.6f + Stat(batter, &PlayerStats::contact) * 0.2f;
     const float deception = Stat(pitcher, &PlayerStats::breaking) * 0.35f;
     const float hold =
         (discipline - deception - 25.0f) / 160.0f + 0.5f - (pitchWasBall ? 0.0f : 0.18f);
-=======
-    const float discipline =
-        Stat(batter, &PlayerStats::eye) * 0.6f + Stat(batter, &PlayerStats::contact) * 0.2f;
-    const float deception = Stat(pitcher, &PlayerStats::breaking) * 0.35f;
-    const float hold =
-        (discipline - deception - 25.0f) / 160.0f + 0.5f - (pitchWasBall ? 0.0f : 0.18f);
->>>>>>> Stashed changes
     return Random::Chance(Clamp(hold, 0.16f, 0.82f));
 }
 
@@ -83,20 +60,14 @@ bool ShouldAttemptPickoff(const PlayerRef& pitcher, const PlayerRef& runner, flo
 
 float PickoffSuccessChance(const PlayerRef& pitcher, const PlayerRef& runner, float leadFraction) {
     const float alertness = 0.0015f * (Stat(runner, &PlayerStats::judgement) - 55);
-<<<<<<< Updated upstream
     return Clamp(0.34f * leadFraction + 0.035f + 0.0022f * PickoffEdge(pitcher, runner) - alertness,
                  0.015f, 0.28f);
-=======
-    return Clamp(0.34f * leadFraction + 0.035f + 0.0022f * PickoffEdge(pitcher, runner) - alertness,
-                 0.015f, 0.28f);
->>>>>>> Stashed changes
 }
 
 bool PickoffSucceeds(const PlayerRef& pitcher, const PlayerRef& runner, float leadFraction) {
     return PickoffSucceeds(pitcher, runner, leadFraction, Random::Value());
 }
 
-<<<<<<< Updated upstream
 bool PickoffSucceeds(const PlayerRef& pitcher, const PlayerRef& runner, float leadFraction,
                      float outcomeRoll) {
     return outcomeRoll < PickoffSuccessChance(pitcher, runner, leadFraction);
@@ -109,47 +80,21 @@ bool IsInfieldFly(bool flyBall, bool lineDrive, float distanceFromHomeMeters, in
 
 bool IsAutomaticDouble(bool fairBall, bool clearsFence, bool hitFence,
                        float distanceFromHomeMeters) {
-=======
-bool PickoffSucceeds(const PlayerRef& pitcher, const PlayerRef& runner, float leadFraction,
-                     float outcomeRoll) {
-    return outcomeRoll < PickoffSuccessChance(pitcher, runner, leadFraction);
-}
-
-bool IsInfieldFly(bool flyBall, bool lineDrive, float distanceFromHomeMeters, int outs, bool first,
-                  bool second) {
-    return outs < 2 && first && second && flyBall && !lineDrive && distanceFromHomeMeters <= 36.0f;
-}
-
-bool IsAutomaticDouble(bool fairBall, bool clearsFence, bool hitFence,
-                       float distanceFromHomeMeters) {
->>>>>>> Stashed changes
     if (!fairBall || clearsFence) return false;
     if (hitFence) return Random::Chance(0.006f);
     return distanceFromHomeMeters > 96.0f && Random::Chance(0.0015f);
 }
 
-<<<<<<< Updated upstream
 bool ShouldAttemptInsideParkHomeRun(const PlayerRef& batter, float retrieveSeconds,
                                     float relaySeconds) {
     const float circuitSeconds =
         15.8f - 2.7f * Clamp01((Stat(batter, &PlayerStats::speed) - 40) / 50.0f);
-=======
-bool ShouldAttemptInsideParkHomeRun(const PlayerRef& batter, float retrieveSeconds,
-                                    float relaySeconds) {
-    const float circuitSeconds =
-        15.8f - 2.7f * Clamp01((Stat(batter, &PlayerStats::speed) - 40) / 50.0f);
->>>>>>> Stashed changes
     const float marginSeconds = 0.65f - 0.8f * Mastery(Stat(batter, &PlayerStats::judgement));
     return circuitSeconds + marginSeconds < retrieveSeconds + relaySeconds;
 }
 
-<<<<<<< Updated upstream
 bool ShouldCreditRbi(bool reachedOnError, bool creditedHit, bool sacrifice, bool batterOut,
                      int outsRecordedOnPlay) {
-=======
-bool ShouldCreditRbi(bool reachedOnError, bool creditedHit, bool sacrifice, bool batterOut,
-                     int outsRecordedOnPlay) {
->>>>>>> Stashed changes
     if (outsRecordedOnPlay >= 2 || reachedOnError) return false;
     return creditedHit || sacrifice || (batterOut && outsRecordedOnPlay == 1);
 }

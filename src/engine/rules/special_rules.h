@@ -21,7 +21,6 @@ float PickoffSuccessChance(const PlayerRef& pitcher, const PlayerRef& runner, fl
 /// Rolls a throw over.
 bool PickoffSucceeds(const PlayerRef& pitcher, const PlayerRef& runner, float leadFraction);
 /// The same, for a caller that has drawn already.
-<<<<<<< Updated upstream
 bool PickoffSucceeds(const PlayerRef& pitcher, const PlayerRef& runner, float leadFraction,
                      float outcomeRoll);
 /// Whether the infield-fly rule applies.
@@ -36,22 +35,6 @@ bool ShouldAttemptInsideParkHomeRun(const PlayerRef& batter, float retrieveSecon
 /// Whether a run that scored on the play counts as batted in.
 bool ShouldCreditRbi(bool reachedOnError, bool creditedHit, bool sacrifice, bool batterOut,
                      int outsRecordedOnPlay);
-=======
-bool PickoffSucceeds(const PlayerRef& pitcher, const PlayerRef& runner, float leadFraction,
-                     float outcomeRoll);
-/// Whether the infield-fly rule applies.
-bool IsInfieldFly(bool flyBall, bool lineDrive, float distanceFromHomeMeters, int outs, bool first,
-                  bool second);
-/// Rolls whether a long fair ball bounces out of play.
-bool IsAutomaticDouble(bool fairBall, bool clearsFence, bool hitFence,
-                       float distanceFromHomeMeters);
-/// Whether the batter believes he can beat the relay to the plate.
-bool ShouldAttemptInsideParkHomeRun(const PlayerRef& batter, float retrieveSeconds,
-                                    float relaySeconds);
-/// Whether a run that scored on the play counts as batted in.
-bool ShouldCreditRbi(bool reachedOnError, bool creditedHit, bool sacrifice, bool batterOut,
-                     int outsRecordedOnPlay);
->>>>>>> Stashed changes
 /// Rolls whether the player is hurt on this play.
 bool RollGameInjury(const PlayerRef& player, float fatigue01, bool highImpact);
 

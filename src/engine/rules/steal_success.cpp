@@ -22,25 +22,15 @@ constexpr float kHomeMaximumChance = 0.58f;
 
 }  // namespace
 
-<<<<<<< Updated upstream
 float SuccessChance(const PlayerRef& runner, const PlayerRef& pitcher, float catcherDefense,
                     int fromBase) {
-=======
-float SuccessChance(const PlayerRef& runner, const PlayerRef& pitcher, float catcherDefense,
-                    int fromBase) {
->>>>>>> Stashed changes
     float chance = kBaseSuccessChance;
     chance += kSpeedWeight * (Stat(runner, &PlayerStats::speed) - kSpeedReference);
     chance += kJudgementWeight * (Stat(runner, &PlayerStats::judgement) - kJudgementReference);
     chance -= kPickoffWeight * (Stat(pitcher, &PlayerStats::pickoff) - kDefenseReference);
     chance -= kCatcherDefenseWeight * (catcherDefense - kDefenseReference);
-<<<<<<< Updated upstream
     if (fromBase == kHomeStealFromBase)
         return Clamp(chance - kHomeStealPenalty, kHomeMinimumChance, kHomeMaximumChance);
-=======
-    if (fromBase == kHomeStealFromBase)
-        return Clamp(chance - kHomeStealPenalty, kHomeMinimumChance, kHomeMaximumChance);
->>>>>>> Stashed changes
     if (fromBase == kThirdStealFromBase) chance -= kThirdBasePenalty;
     return Clamp(chance, kStandardMinimumChance, kStandardMaximumChance);
 }

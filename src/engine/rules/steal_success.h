@@ -9,12 +9,7 @@ inline constexpr int kThirdStealFromBase = 1;
 inline constexpr int kHomeStealFromBase = 2;
 
 /// The chance that the runner is safe.
-<<<<<<< Updated upstream
 float SuccessChance(const PlayerRef& runner, const PlayerRef& pitcher, float catcherDefense,
                     int fromBase);
-=======
-float SuccessChance(const PlayerRef& runner, const PlayerRef& pitcher, float catcherDefense,
-                    int fromBase);
->>>>>>> Stashed changes
 
 }  // namespace StealSuccessModel

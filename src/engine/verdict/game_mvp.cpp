@@ -16,20 +16,13 @@ namespace {
 
 float BattingMvpScore(const BattingLine* line) {
     if (!line) return 0.0f;
-<<<<<<< Updated upstream
     return 1.25f * line->hits + 0.75f * line->doubles + 1.1f * line->triples +
            2.2f * line->homeRuns + 1.15f * line->rbi + 0.65f * line->runs + 0.75f * line->steals -
            0.9f * line->caughtStealing;
-=======
-    return 1.25f * line->hits + 0.75f * line->doubles + 1.1f * line->triples +
-           2.2f * line->homeRuns + 1.15f * line->rbi + 0.65f * line->runs + 0.75f * line->steals -
-           0.9f * line->caughtStealing;
->>>>>>> Stashed changes
 }
 
 float PitchingMvpScore(const PitchingLine* line) {
     if (!line || line->outs <= 0) return 0.0f;
-<<<<<<< Updated upstream
     return 1.15f * line->outs / 3.0f + 0.45f * line->strikeouts + 2.0f * line->wins +
            1.4f * line->saves - 1.35f * line->earnedRuns - 0.25f * line->walks -
            0.18f * line->hitsAllowed - 1.1f * line->homeRunsAllowed;
@@ -38,16 +31,6 @@ float PitchingMvpScore(const PitchingLine* line) {
 float GameMvpScore(const GameBoxScore& box, int playerId, bool winner) {
     return (winner ? 2.5f : 0.0f) + BattingMvpScore(box.batting.Find(playerId)) +
            PitchingMvpScore(box.pitching.Find(playerId));
-=======
-    return 1.15f * line->outs / 3.0f + 0.45f * line->strikeouts + 2.0f * line->wins +
-           1.4f * line->saves - 1.35f * line->earnedRuns - 0.25f * line->walks -
-           0.18f * line->hitsAllowed - 1.1f * line->homeRunsAllowed;
-}
-
-float GameMvpScore(const GameBoxScore& box, int playerId, bool winner) {
-    return (winner ? 2.5f : 0.0f) + BattingMvpScore(box.batting.Find(playerId)) +
-           PitchingMvpScore(box.pitching.Find(playerId));
->>>>>>> Stashed changes
 }
 
 std::string BattingSummary(const BattingLine& line) {
@@ -61,7 +44,6 @@ std::string BattingSummary(const BattingLine& line) {
 }  // namespace
 
 int SelectGameMvpPlayerId(const GameBoxScore& box) {
-<<<<<<< Updated upstream
     const int winningTeamId = box.homeScore == box.awayScore  ? 0
                               : box.homeScore > box.awayScore ? box.homeTeamId
                                                               : box.awayTeamId;
@@ -70,32 +52,15 @@ int SelectGameMvpPlayerId(const GameBoxScore& box) {
     return MaxBy(candidates, [&](int id) {
         return GameMvpScore(box, id, FindPlayerById(id)->team_id == winningTeamId);
     });
-=======
-    const int winningTeamId = box.homeScore == box.awayScore ? 0
-                              : box.homeScore > box.awayScore ? box.homeTeamId
-                                                              : box.awayTeamId;
-    const auto candidates =
-        Filter(ParticipantIds(box), [](int id) { return FindPlayerById(id) != nullptr; });
-    return MaxBy(candidates, [&](int id) {
-        return GameMvpScore(box, id, FindPlayerById(id)->team_id == winningTeamId);
-    });
->>>>>>> Stashed changes
 }
 
 std::string BuildGameMvpSummary(const GameBoxScore& box, int mvpPlayerId) {
     const BattingLine* batting = box.batting.Find(mvpPlayerId);
     const PitchingLine* pitching = box.pitching.Find(mvpPlayerId);
-<<<<<<< Updated upstream
     if (pitching && pitching->outs > 0 &&
         (!batting || PitchingMvpScore(pitching) >= BattingMvpScore(batting))) {
         return fmt::format("{}이닝 {}자책 {}K", InningsFromOuts(pitching->outs),
                            pitching->earnedRuns, pitching->strikeouts);
-=======
-    if (pitching && pitching->outs > 0 &&
-        (!batting || PitchingMvpScore(pitching) >= BattingMvpScore(batting))) {
-        return fmt::format("{}이닝 {}자책 {}K", InningsFromOuts(pitching->outs),
-                           pitching->earnedRuns, pitching->strikeouts);
->>>>>>> Stashed changes
     }
     return batting ? BattingSummary(*batting) : "";
 }

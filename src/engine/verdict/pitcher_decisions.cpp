@@ -42,36 +42,23 @@ void AssignStarterMilestones(GameBoxScore& box, const Staff& staff) {
     if (staff.runsAllowed == 0) ++line->shutouts;
 }
 
-<<<<<<< Updated upstream
 int EffectiveReliefScore(const PitchingLine& line, bool blownSave) {
     return line.outs - 4 * line.earnedRuns - (blownSave ? 6 : 0);
 }
-=======
-int EffectiveReliefScore(const PitchingLine& line, bool blownSave) {
-    return line.outs - 4 * line.earnedRuns - (blownSave ? 6 : 0);
-}
->>>>>>> Stashed changes
 
 /// The last reliever who came in without a lead, if he pitched decently; else the most effective.
 int BestReliefPitcherId(const GameBoxScore& box, const Staff& staff) {
     std::vector<int> relievers;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(staff.teamId)) {
-<<<<<<< Updated upstream
         if (player->IsPitcher() && player->id != staff.starterId &&
             LineOf(box, player->id).outs > 0)
             relievers.push_back(player->id);
-=======
-        if (player->IsPitcher() && player->id != staff.starterId &&
-            LineOf(box, player->id).outs > 0)
-            relievers.push_back(player->id);
->>>>>>> Stashed changes
     }
     const auto blewSave = [&](int id) { return Contains(box.blownSavePitchers, id); };
     const auto enteredWithoutLead = Filter(relievers, [&](int id) {
         const int* lead = box.entryLeadByPitcher.Find(id);
         return lead && *lead <= 0;
     });
-<<<<<<< Updated upstream
     const int lastId =
         MaxBy(enteredWithoutLead, [&](int id) { return IndexOf(box.reliefEntryOrder, id); });
     if (lastId > 0 && !blewSave(lastId) && LineOf(box, lastId).earnedRuns < 2) return lastId;
@@ -90,84 +77,38 @@ int MostResponsibleLosingPitcherId(const GameBoxScore& box, const Staff& staff) 
                      return std::pair(entry.second.earnedRuns, -entry.second.outs);
                  })
         .first;
-=======
-    const int lastId =
-        MaxBy(enteredWithoutLead, [&](int id) { return IndexOf(box.reliefEntryOrder, id); });
-    if (lastId > 0 && !blewSave(lastId) && LineOf(box, lastId).earnedRuns < 2) return lastId;
-    return MaxBy(relievers, [&](int id) {
-        return std::pair(EffectiveReliefScore(LineOf(box, id), blewSave(id)), LineOf(box, id).outs);
-    });
-}
-
-int MostResponsibleLosingPitcherId(const GameBoxScore& box, const Staff& staff) {
-    const auto lines = Filter(box.pitching, [&](const auto& entry) {
-        return PitcherDecisionCandidateValid(box, entry.first, staff.teamId);
-    });
-    if (lines.empty()) return staff.starterId;
-    return MaxBy(lines,
-                 [](const auto& entry) {
-                     return std::pair(entry.second.earnedRuns, -entry.second.outs);
-                 })
-        .first;
->>>>>>> Stashed changes
 }
 
 int WinningPitcherId(const GameBoxScore& box, const Staff& staff) {
     const int candidate = box.decisions.winningPitcherCandidateId;
-<<<<<<< Updated upstream
     if (candidate != staff.starterId && PitcherDecisionCandidateValid(box, candidate, staff.teamId))
         return candidate;
     return IsStarterWinEligible(LineOf(box, staff.starterId).outs)
                ? staff.starterId
                : BestReliefPitcherId(box, staff);
-=======
-    if (candidate != staff.starterId && PitcherDecisionCandidateValid(box, candidate, staff.teamId))
-        return candidate;
-    return IsStarterWinEligible(LineOf(box, staff.starterId).outs)
-               ? staff.starterId
-               : BestReliefPitcherId(box, staff);
->>>>>>> Stashed changes
 }
 
 int LosingPitcherId(const GameBoxScore& box, const Staff& staff) {
     const int candidate = box.decisions.losingPitcherCandidateId;
-<<<<<<< Updated upstream
     return PitcherDecisionCandidateValid(box, candidate, staff.teamId)
                ? candidate
                : MostResponsibleLosingPitcherId(box, staff);
-=======
-    return PitcherDecisionCandidateValid(box, candidate, staff.teamId)
-               ? candidate
-               : MostResponsibleLosingPitcherId(box, staff);
->>>>>>> Stashed changes
 }
 
 void AssignSave(GameBoxScore& box, int finisherId, int winnerId) {
     const PitchingLine& line = LineOf(box, finisherId);
-<<<<<<< Updated upstream
     if (IsSaveEligible(finisherId == winnerId, line.outs, line.earnedRuns,
                        Contains(box.saveSituationPitchers, finisherId),
                        Contains(box.tyingRunSaveSituationPitchers, finisherId),
                        Contains(box.blownSavePitchers, finisherId))) {
-=======
-    if (IsSaveEligible(finisherId == winnerId, line.outs, line.earnedRuns,
-                       Contains(box.saveSituationPitchers, finisherId),
-                       Contains(box.tyingRunSaveSituationPitchers, finisherId),
-                       Contains(box.blownSavePitchers, finisherId))) {
->>>>>>> Stashed changes
         ++Pitching(box, finisherId).saves;
     }
 }
 
 void AssignHolds(GameBoxScore& box, const Staff& staff, int winnerId) {
     for (const int id : box.saveSituationPitchers) {
-<<<<<<< Updated upstream
         if (id == staff.lastPitcherId || id == winnerId || Contains(box.blownSavePitchers, id))
             continue;
-=======
-        if (id == staff.lastPitcherId || id == winnerId || Contains(box.blownSavePitchers, id))
-            continue;
->>>>>>> Stashed changes
         if (PitcherDecisionCandidateValid(box, id, staff.teamId)) Pitching(box, id).holds = 1;
     }
 }
@@ -191,13 +132,8 @@ void AssignPitcherDecisions(GameBoxScore& box) {
     AssignHolds(box, winners, winnerId);
 }
 
-<<<<<<< Updated upstream
 bool IsSaveEligible(bool isWinningPitcher, int outs, int earnedRuns, bool enteredSaveSituation,
                     bool enteredWithTyingRunThreat, bool blownSave) {
-=======
-bool IsSaveEligible(bool isWinningPitcher, int outs, int earnedRuns, bool enteredSaveSituation,
-                    bool enteredWithTyingRunThreat, bool blownSave) {
->>>>>>> Stashed changes
     if (isWinningPitcher || outs <= 0 || blownSave) return false;
     const bool heldLeadForInning = enteredSaveSituation && outs >= 3;
     const bool wentThreeInnings = outs >= 9 && earnedRuns < 4;

@@ -9,7 +9,6 @@ namespace SeasonSimulationStore {
 void AssignPitcherDecisions(GameBoxScore& box);
 
 /// A starter must go five innings for a win.
-<<<<<<< Updated upstream
 constexpr bool IsStarterWinEligible(int outs) {
     return outs >= 15;
 }
@@ -17,14 +16,5 @@ constexpr bool IsStarterWinEligible(int outs) {
 /// Whether the pitcher who finished a won game has saved it.
 bool IsSaveEligible(bool isWinningPitcher, int outs, int earnedRuns, bool enteredSaveSituation,
                     bool enteredWithTyingRunThreat, bool blownSave);
-=======
-constexpr bool IsStarterWinEligible(int outs) {
-    return outs >= 15;
-}
-
-/// Whether the pitcher who finished a won game has saved it.
-bool IsSaveEligible(bool isWinningPitcher, int outs, int earnedRuns, bool enteredSaveSituation,
-                    bool enteredWithTyingRunThreat, bool blownSave);
->>>>>>> Stashed changes
 
 }  // namespace SeasonSimulationStore
