@@ -44,6 +44,11 @@ inline constexpr bool kIsNullable<std::optional<T>> = true;
 template <typename T>
 inline constexpr bool kIsNullable<Ref<T>> = true;
 
+/// A class that stands in for an int, and is saved as one.
+template <typename T>
+concept IntWrapper =
+    std::is_class_v<T> && std::convertible_to<T, int> && std::is_assignable_v<T&, int>;
+
 template <typename Record>
 using FieldsOf = boost::describe::describe_members<Record, boost::describe::mod_public |
                                                                boost::describe::mod_inherited>;
@@ -110,6 +115,11 @@ bool Read(const Value& in, T& value, std::string& path) {
         if (!ReadScalar(in, number)) return false;
         value = static_cast<T>(number);
         return true;
+    } else if constexpr (IntWrapper<T>) {
+        int number = value;
+        const bool read = ReadScalar(in, number);
+        value = number;
+        return read;
     } else if constexpr (kIsNullable<T>) {
         value = {};
         if (in.is_null()) return true;

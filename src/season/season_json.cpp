@@ -1,0 +1,39 @@
+#include "season/season_json.h"
+
+#include <utility>
+
+#include "core/json.h"
+#include "season/clock.h"
+#include "season/competition/team_records.h"
+#include "season/season_state.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+// The calendar looks a season ahead of the clock, and dates end with the year 9999.
+constexpr DateTime kLastClockDate(9997, 12, 31);
+
+}  // namespace
+
+std::string ExportSaveJson() {
+    // An import does the same, so a season reads back to exactly the text it was written as.
+    NormalizeLeagueTeamRecords();
+    return Json::Write(State());
+}
+
+Result<> ImportSaveJson(std::string_view json) {
+    Result<SeasonState> loaded = Json::Read<SeasonState>(json);
+    if (!loaded) return Failure{loaded.Error()};
+    if (loaded->dayIndex < 0 || loaded->dayIndex > DaysBetween(SaveBaseDate(), kLastClockDate)) {
+        return Failure{"dayIndex is outside the range of dates"};
+    }
+    std::erase_if(loaded->draftProspects, [](const auto& prospect) { return !prospect->player; });
+    if (loaded->managerCareerStartDateKey.empty()) {
+        loaded->managerCareerStartDateKey = SaveBaseDate().Key();
+    }
+    ReplaceState(std::move(*loaded));
+    NormalizeLeagueTeamRecords();
+    return {};
+}
+
+}  // namespace SeasonSimulationStore
