@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/ref.h"
+
+/// A list of shared records with distinct text ids, indexed by them. The records may be changed
+/// freely, but for their `id`. One whose id is empty or already present is not taken in.
+template <typename Record>
+class Inbox {
+public:
+    /// Puts the record first, and tells whether it was taken in.
+    bool AddFirst(const Ref<Record>& record) { return Insert(records_.begin(), record); }
+    bool AddLast(const Ref<Record>& record) { return Insert(records_.end(), record); }
+
+    bool Contains(std::string_view id) const { return byId_.contains(id); }
+
+    /// The record with that id, or null.
+    Ref<Record> Find(std::string_view id) const {
+        const auto found = byId_.find(id);
+        return found == byId_.end() ? nullptr : found->second;
+    }
+
+    /// Removes the records (passed as `const Record&`) that match.
+    template <typename Test>
+    void RemoveIf(Test matches) {
+        std::erase_if(records_, [&](const Ref<Record>& record) {
+            return matches(*record) && byId_.erase(record->id) > 0;
+        });
+    }
+
+    const RefList<Record>& Records() const { return records_; }
+    auto begin() const { return records_.begin(); }
+    auto end() const { return records_.end(); }
+    std::size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+
+private:
+    bool Insert(typename RefList<Record>::iterator place, const Ref<Record>& record) {
+        if (record->id.empty() || !byId_.try_emplace(record->id, record).second) return false;
+        records_.insert(place, record);
+        return true;
+    }
+
+    /// Lets a view be looked up without making a string of it.
+    struct IdHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    RefList<Record> records_;
+    std::unordered_map<std::string, Ref<Record>, IdHash, std::equal_to<>> byId_;
+};

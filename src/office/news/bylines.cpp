@@ -1,0 +1,120 @@
+#include "office/news/bylines.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "core/hash.h"
+#include "core/lists.h"
+#include "core/text.h"
+#include "data/front_office_data_access.h"
+#include "data/records/staff_roles.h"
+#include "office/news/news_time.h"
+#include "office/scouting/analyst.h"
+#include "season/lookups/club_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+constexpr std::array<NewsReporterProfile, 5> kNewsReporters = {{
+    {"베이스라인일보", "한도윤", news_beat::kRecord},
+    {"풀카운트스포츠", "서지안", news_beat::kField},
+    {"더그아웃데일리", "문태경", news_beat::kClubhouse},
+    {"나인스타뉴스", "배수린", news_beat::kMarket},
+    {"루키리포트", "노은결", news_beat::kProspect},
+}};
+
+bool HasIdPrefix(const NewsItem& item, std::initializer_list<std::string_view> prefixes) {
+    return Any(prefixes,
+               [&](std::string_view prefix) { return StartsWithIgnoreCase(item.id, prefix); });
+}
+
+std::string_view BeatOf(std::string_view key) {
+    if (ContainsAnyText(key, {"draft", "드래프트", "스카우"})) return news_beat::kProspect;
+    if (ContainsAnyText(key, {"market", "offer", "trade", "fa", "계약", "영입"}))
+        return news_beat::kMarket;
+    if (ContainsAnyText(key, {"medical", "training", "retirement", "부상", "은퇴", "훈련"}))
+        return news_beat::kField;
+    if (ContainsAnyText(key, {"analysis", "record", "리포트", "분석"})) return news_beat::kRecord;
+    return news_beat::kField;
+}
+
+/// How one of the club's departments signs its reports.
+struct StaffByline {
+    std::string outlet;
+    std::string reporter;
+    std::string_view newsKind;
+
+    void Sign(NewsItem& item) const {
+        item.outlet = outlet;
+        item.reporter = reporter;
+        item.newsKind = newsKind;
+    }
+};
+
+std::string HeadCoachCredit() {
+    const StaffRef coach =
+        FrontOfficeDataAccess::GetTeamStaffByRole(SelectedTeamId(), StaffRoles::kHeadCoach);
+    if (!coach || coach->name.empty()) return StaffRoles::kHeadCoach;
+    return fmt::format("{} / {}", coach->name, StaffRoles::kHeadCoach);
+}
+
+struct ClubBylines {
+    StaffByline analysts{GetTeamName() + " 전력분석팀",
+                         AnalysisCoachAIService::AnalystCredit(SelectedTeamId()),
+                         news_kind::kOpponentAnalysis};
+    StaffByline coaches{GetTeamName() + " 코치진", HeadCoachCredit(),
+                        news_kind::kClubOperationReport};
+};
+
+void FillPressByline(NewsItem& item) {
+    if (!item.outlet.empty() && !item.reporter.empty() && !item.newsKind.empty()) return;
+    const NewsReporterProfile profile = ReporterForNews(item);
+    if (item.outlet.empty()) item.outlet = profile.outlet;
+    if (item.reporter.empty()) item.reporter = fmt::format("{} 기자", profile.reporter);
+    if (item.newsKind.empty()) item.newsKind = profile.beat;
+}
+
+void Normalize(NewsItem& item, const ClubBylines& club) {
+    if (HasIdPrefix(item, {"analysis-", "front-report-"})) {
+        club.analysts.Sign(item);
+    } else if (HasIdPrefix(item, {"operation-check-"})) {
+        club.coaches.Sign(item);
+    } else if (IsJournalistNewsItem(item)) {
+        FillPressByline(item);
+    }
+    item.sentAt = NaturalizeNewsMinute(item.sentAt, item.id);
+}
+
+}  // namespace
+
+NewsReporterProfile ReporterForBeat(std::string_view beat, std::string_view seed) {
+    const NewsReporterProfile* specialist =
+        FindWhere(kNewsReporters,
+                  [beat](const NewsReporterProfile& profile) { return profile.beat == beat; });
+    return specialist ? *specialist
+                      : kNewsReporters[HashIndex(StableHash(seed), Count(kNewsReporters))];
+}
+
+NewsReporterProfile ReporterForNews(const NewsItem& item) {
+    const std::string key = ToLower(fmt::format("{} {} {}", item.id, item.category, item.title));
+    return ReporterForBeat(BeatOf(key), key);
+}
+
+bool IsJournalistNewsItem(const NewsItem& item) {
+    return !item.outlet.empty() || item.newsKind == news_kind::kPlayingTime ||
+           HasIdPrefix(item, {"journal-", "draft-", "retirement-", "market-"});
+}
+
+void NormalizeNewsItem(NewsItem& item) {
+    Normalize(item, ClubBylines{});
+}
+
+void NormalizeNewsItems(const RefList<NewsItem>& items) {
+    const ClubBylines club;
+    for (const NewsRef& item : items) Normalize(*item, club);
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,67 @@
+#include "office/news/news_archive.h"
+
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "office/scouting/scouting_state.h"
+
+namespace FreshLobbyRuntime {
+
+NewsState& News() {
+    static NewsState state;
+    return state;
+}
+
+NewsRef MakeNews(NewsItem item) {
+    item.unread = !News().readNewsIds.contains(item.id);
+    return MakeRef(std::move(item));
+}
+
+bool PublishNews(NewsItem item) {
+    return News().marketNewsInbox.AddFirst(MakeNews(std::move(item)));
+}
+
+void ArchivePublishedNews(const RefList<NewsItem>& items) {
+    for (const NewsRef& item : items) News().marketNewsInbox.AddLast(item);
+}
+
+RefList<NewsItem> SortNewsItems(const RefList<NewsItem>& items) {
+    const DateTime now = SeasonSimulationStore::CurrentDate();
+    RefList<NewsItem> latest;
+    std::unordered_map<std::string_view, std::size_t> placeOfId(items.size());
+    for (const NewsRef& item : items) {
+        if (item->sentAt > now) continue;
+        const auto [place, isNew] = placeOfId.try_emplace(item->id, latest.size());
+        if (isNew) {
+            latest.push_back(item);
+        } else if (item->sentAt > latest[place->second]->sentAt) {
+            latest[place->second] = item;
+        }
+    }
+    return SortedBy(latest, [](const NewsRef& item) {
+        return std::tuple(Descending(item->sentAt), std::string_view(item->title));
+    });
+}
+
+void MarkAllNewsAsRead(const RefList<NewsItem>& shown) {
+    const auto markRead = [](const std::string& id) {
+        if (!id.empty()) News().readNewsIds.insert(id);
+    };
+    for (const NewsRef& item : shown) markRead(item->id);
+    for (const NewsRef& item : News().marketNewsInbox) {
+        markRead(item->id);
+        item->unread = false;
+    }
+    for (const Ref<ScoutReport>& report : Scouting().scoutReports) markRead(report->id);
+}
+
+void ApplyJournalismEffectOnce(const std::string& effectId, PlayerData& player,
+                               int conditionChange) {
+    if (effectId.empty() || !News().processedJournalismEffectIds.insert(effectId).second) return;
+    if (player.condition > 0) player.condition = Clamp(player.condition + conditionChange, 1, 100);
+}
+
+}  // namespace FreshLobbyRuntime

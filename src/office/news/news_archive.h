@@ -1,0 +1,41 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "data/records/player_data.h"
+#include "office/inbox.h"
+#include "office/news/news_item.h"
+
+/// All the news of a career. It is saved whole; assigning `{}` starts afresh.
+struct NewsState {
+    /// The archive. Its order means nothing: every list is sorted before it is shown.
+    Inbox<NewsItem> marketNewsInbox;
+    std::set<std::string> readNewsIds;
+    std::set<std::string> processedJournalismEffectIds;
+};
+
+namespace FreshLobbyRuntime {
+
+NewsState& News();
+
+/// Shares the item, unread unless the manager has already read one with its id.
+NewsRef MakeNews(NewsItem item);
+
+/// Archives a new article as `MakeNews` makes it; false when its id is there already.
+bool PublishNews(NewsItem item);
+
+/// Appends those of the items themselves that the archive has not seen.
+void ArchivePublishedNews(const RefList<NewsItem>& items);
+
+/// The items ready for display: none from the future, the latest of each id, newest first.
+RefList<NewsItem> SortNewsItems(const RefList<NewsItem>& items);
+
+/// Marks the shown items, the whole archive and every scouting report as read.
+void MarkAllNewsAsRead(const RefList<NewsItem>& shown);
+
+/// Lets an article move a player's condition, once for each `effectId`.
+void ApplyJournalismEffectOnce(const std::string& effectId, PlayerData& player,
+                               int conditionChange);
+
+}  // namespace FreshLobbyRuntime

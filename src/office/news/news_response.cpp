@@ -1,0 +1,45 @@
+#include "office/news/news_response.h"
+
+#include <string>
+#include <vector>
+
+#include "career/draft/draft_state.h"
+#include "career/draft/draft_turns.h"
+#include "core/text.h"
+#include "data/localization.h"
+#include "office/news/news_archive.h"
+#include "season/lookups/club_lookups.h"
+
+namespace FreshLobbyRuntime {
+
+bool HasArticleResponseButtons(const NewsItem& item) {
+    return !item.offerId.empty() &&
+           IsOneOf(item.newsKind, {news_kind::kTradeApproval, news_kind::kPostingDecision,
+                                   news_kind::kOfferCounter});
+}
+
+bool IsDraftResultNewsItem(const NewsItem& item) {
+    // A draft report's id runs draft-year-round-pick-..., and the summary is pick 99 of round 0.
+    const std::vector<std::string> pieces = Split(item.id, "-");
+    return pieces.size() > 4 && pieces[0] == "draft" && pieces[2] == "0" && pieces[3] == "99";
+}
+
+bool ShouldShowDraftParticipateButton(const NewsItem& item) {
+    return StartsWithIgnoreCase(item.id, "draft-") && item.category == T("드래프트") &&
+           !SeasonSimulationStore::IsDraftCompleted(SeasonSimulationStore::Today().Year()) &&
+           SeasonSimulationStore::HasActiveDraftForBroadcast(SelectedTeamId()) &&
+           !IsDraftResultNewsItem(item);
+}
+
+bool IsNewsResponseRequired(const NewsItem& item) {
+    return HasArticleResponseButtons(item) || ShouldShowDraftParticipateButton(item);
+}
+
+void PullResponseRequiredNewsIntoView() {
+    const DateTime now = SeasonSimulationStore::CurrentDate();
+    for (const NewsRef& item : News().marketNewsInbox) {
+        if (item->sentAt > now && IsNewsResponseRequired(*item)) item->sentAt = now;
+    }
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,79 @@
+#include "office/scouting/roster_depth.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "data/front_office_data_access.h"
+#include "data/records/positions.h"
+#include "data/records/roster_levels.h"
+#include "engine/ratings/position_ratings.h"
+#include "season/lookups/club_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+constexpr float kLargestDepthBonus = 28.0f;
+
+RefList<PlayerData> PlayersCovering(const RefList<PlayerData>& players, std::string_view position) {
+    return Filter(players, [position](const PlayerRef& player) {
+        return CanCoverPosition(*player, position);
+    });
+}
+
+float NeedAt(std::string_view position, const RefList<PlayerData>& depth, int candidateAge) {
+    const int heads = Count(depth);
+    const bool ageing = Sum(depth, &PlayerData::age) >= 32 * heads;
+    const float thinness = heads < 2 ? 18.0f : heads == 2 ? 10.0f : 0.0f;
+    const float renewal = ageing && candidateAge < 28 ? 8.0f : 0.0f;
+    const float weakness = RosterDepthAverageDots(depth, position) < 2.5f ? 8.0f : 0.0f;
+    return thinness + renewal + weakness;
+}
+
+}  // namespace
+
+bool CanCoverPosition(const PlayerData& player, std::string_view position) {
+    if (position == Positions::kDesignatedHitter) return !player.IsPitcher();
+    return !position.empty() && player.CanPlayPosition(position);
+}
+
+RefList<PlayerData> FirstTeamPositionPlayers() {
+    return Filter(
+        FrontOfficeDataAccess::ViewTeamPlayers(SelectedTeamId()),
+        [](const PlayerRef& player) { return IsFirstTeamPlayer(*player) && !player->IsPitcher(); });
+}
+
+RefList<PlayerData> RosterDepthPlayers(const RefList<PlayerData>& players,
+                                       std::string_view position) {
+    return SortedBy(PlayersCovering(players, position), [position](const PlayerRef& player) {
+        return std::tuple(Descending(PositionSuitabilityDots(*player, position)),
+                          Descending(PositionAbility(*player, position)), player->age);
+    });
+}
+
+float RosterDepthAverageDots(const RefList<PlayerData>& players, std::string_view position) {
+    if (players.empty()) return 0.0f;
+    const float dots = Sum(players, [position](const PlayerRef& player) {
+        return PositionSuitabilityDots(*player, position);
+    });
+    return Clamp(dots / Count(players), 0.0f, 5.0f);
+}
+
+float RosterDepthNeedBonus(const PlayerData& candidate) {
+    if (candidate.IsPitcher()) return 0.0f;
+    std::vector<std::string_view> positions = {candidate.position};
+    for (const std::string& position : candidate.alt_positions) AddUnique(positions, position);
+
+    const RefList<PlayerData> firstTeam = FirstTeamPositionPlayers();
+    float bonus = 0.0f;
+    for (const std::string_view position : positions) {
+        if (position.empty() || position == "P") continue;
+        bonus += NeedAt(position, PlayersCovering(firstTeam, position), candidate.age);
+    }
+    return std::min(bonus, kLargestDepthBonus);
+}
+
+}  // namespace FreshLobbyRuntime
