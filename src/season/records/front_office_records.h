@@ -43,6 +43,17 @@ namespace offer_status {
 inline constexpr char kPending[] = "pending";
 inline constexpr char kAccepted[] = "accepted";
 inline constexpr char kDeclined[] = "declined";
+inline constexpr char kUnderReview[] = "검토 중";
+inline constexpr char kAgreed[] = "수락";
+inline constexpr char kRefused[] = "거절";
+inline constexpr char kLapsed[] = "철회";
+inline constexpr char kOverForeignLimit[] = "한도 초과";
+inline constexpr char kOverBudget[] = "예산 부족";
+inline constexpr char kFailed[] = "처리 실패";
+inline constexpr char kWithdrawnByClub[] = "구단 철회";
+inline constexpr char kAwaitingFinalApproval[] = "최종 승인 대기";
+inline constexpr char kJoining[] = "합류 예정";
+inline constexpr char kCoachDraft[] = "코치 초안";
 inline constexpr char kCountered[] = "역제안";
 inline constexpr char kFaConverted[] = "FA 전환";
 inline constexpr char kFaSigned[] = "영입 완료";

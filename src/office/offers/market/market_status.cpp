@@ -1,0 +1,53 @@
+#include "office/offers/market/market_status.h"
+
+#include <string>
+
+#include "core/text.h"
+#include "data/front_office_data_access.h"
+#include "data/records/roster_levels.h"
+#include "season/league.h"
+#include "season/lookups/club_lookups.h"
+
+namespace FreshLobbyRuntime {
+
+bool IsRetiredScoutPlayer(const PlayerData& player) {
+    return player.id > 0 && SeasonSimulationStore::IsRetiredPlayer(player.id);
+}
+
+bool IsLegacyFreeAgentRosterLevel(std::string_view level) {
+    return IsBlank(level) || IsOneOf(level, {RosterLevels::kFirstTeam, RosterLevels::kSecondTeam,
+                                             RosterLevels::kProspect});
+}
+
+bool IsGenuineFreeAgent(const PlayerData& player) {
+    if (player.team_id != 0 || IsRetiredScoutPlayer(player)) return false;
+    const std::string level = RosterLevelNormalizer::Normalize(player.roster_level);
+    return IsOneOf(level, {RosterLevels::kFreeAgent, RosterLevels::kReleased}) ||
+           (player.contract_years <= 0 && IsLegacyFreeAgentRosterLevel(level));
+}
+
+std::string_view ScoutMarketStatus(const PlayerData& player) {
+    if (IsRetiredScoutPlayer(player)) return market_status::kNone;
+    if (IsGenuineFreeAgent(player)) return market_status::kFreeAgent;
+    const bool playsAbroad =
+        player.team_id > 0 && !FrontOfficeDataAccess::IsActiveLeagueTeam(player.team_id);
+    if (playsAbroad &&
+        RosterLevelNormalizer::Normalize(player.roster_level) == RosterLevels::kSecondTeam) {
+        return market_status::kReserveAbroad;
+    }
+    return market_status::kNone;
+}
+
+bool IsOwnPlayer(const PlayerData& player) {
+    return player.team_id == SelectedTeamId();
+}
+
+bool IsFreeAgentPlayer(const PlayerData& player) {
+    return IsGenuineFreeAgent(player);
+}
+
+bool IsTradeOfferPlayer(const PlayerData& player) {
+    return !IsOwnPlayer(player) && !IsFreeAgentPlayer(player);
+}
+
+}  // namespace FreshLobbyRuntime

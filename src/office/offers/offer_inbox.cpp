@@ -1,0 +1,54 @@
+#include "office/offers/offer_inbox.h"
+
+#include <limits>
+
+#include "career/market/offer_log.h"
+#include "office/offers/editor/offer_editor.h"
+#include "office/offers/market/market_status.h"
+#include "office/scouting/scouting_state.h"
+#include "season/lookups/club_lookups.h"
+#include "season/lookups/player_lookups.h"
+
+namespace FreshLobbyRuntime {
+
+Inbox<PendingOfferData>& PendingOfferInbox() {
+    static Inbox<PendingOfferData> pendingOfferInbox;
+    return pendingOfferInbox;
+}
+
+void ResetOfferState() {
+    PendingOfferInbox() = {};
+    OfferEditor() = {};
+}
+
+RefList<FrontOfficeOfferRecord> LoggedClubOffers() {
+    // The log caps itself, and a cap here would hide the open offers that it spares.
+    return SeasonSimulationStore::RecentFrontOfficeOffers(SelectedTeamId(),
+                                                          std::numeric_limits<int>::max());
+}
+
+void PersistPendingOffer(const PendingOfferData& offer) {
+    SeasonSimulationStore::UpsertFrontOfficeOffer(offer);
+}
+
+void SyncPendingOfferInboxFromStore() {
+    for (const OfferRef& logged : LoggedClubOffers()) {
+        if (const OfferRef known = PendingOfferInbox().Find(logged->id)) {
+            *known = *logged;
+        } else if (PendingOfferInbox().AddLast(MakeRef(*logged))) {
+            if (const PlayerRef target = PlayerByAnyId(logged->targetPlayerId))
+                AddOfferTargetToRecruitmentFocus(*target);
+        }
+    }
+}
+
+OfferRef CurrentOfferById(std::string_view offerId) {
+    SyncPendingOfferInboxFromStore();
+    return PendingOfferInbox().Find(offerId);
+}
+
+void AddOfferTargetToRecruitmentFocus(const PlayerData& player) {
+    if (!IsOwnPlayer(player)) Scouting().focusedPlayerIds.insert(player.id);
+}
+
+}  // namespace FreshLobbyRuntime

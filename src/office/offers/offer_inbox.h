@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "office/inbox.h"
+#include "office/offers/offer_record.h"
+
+/// The negotiation box: the offers of the user's club. The season's offer log has the last word on
+/// each of them, but the box also remembers those that the log has dropped.
+namespace FreshLobbyRuntime {
+
+/// Saved whole, in its order.
+Inbox<PendingOfferData>& PendingOfferInbox();
+
+/// Empties the box and the offer editor, for a new career or before a load.
+void ResetOfferState();
+
+/// The log's own records of the user's club, newest first.
+RefList<FrontOfficeOfferRecord> LoggedClubOffers();
+
+/// Copies the offer into the season's log.
+void PersistPendingOffer(const PendingOfferData& offer);
+
+/// Brings the box up to date with the log. The target of a record that is new to the box joins the
+/// recruitment focus.
+void SyncPendingOfferInboxFromStore();
+
+/// The box's record with that id, brought up to date; or null.
+OfferRef CurrentOfferById(std::string_view offerId);
+
+/// Makes another club's player, or a free agent, a recruitment target.
+void AddOfferTargetToRecruitmentFocus(const PlayerData& player);
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "data/records/player_data.h"
+
+/// How the front office judges players. A score only ranks candidates for one decision.
+namespace FreshLobbyRuntime {
+
+/// From 0 to 28: how weak or old the club's first team is at the position.
+float PositionNeedScore(int teamId, std::string_view position);
+
+/// A club's needs, each worked out once, for ranking thousands of players while nobody moves.
+class PositionNeeds {
+public:
+    explicit PositionNeeds(int teamId) : teamId_(teamId) {}
+
+    /// The club's `PositionNeedScore` at the player's position.
+    float For(const PlayerData& player) const;
+
+private:
+    int teamId_;
+    mutable std::map<std::string, float, std::less<>> known_;
+};
+
+/// Whether both are pitchers or neither is.
+bool AreOnSameSide(const PlayerData& a, const PlayerData& b);
+
+/// The rating of the best team-mate who could take the player's place; 0 without one.
+float BestReplacementRating(const PlayerData& player, const RefList<PlayerData>& ownPlayers);
+
+/// How urgently his club should renew the player's contract.
+float RenewalPriorityScore(const PlayerData& player, const RefList<PlayerData>& ownPlayers);
+
+/// By what factor the head coach would raise his salary.
+float RenewalCoachSalaryRate(const PlayerData& player);
+
+/// How much the scouts want the player for the user's club.
+float ScoutAiRecommendationScore(const PlayerData& player);
+
+float FreeAgentPriorityScore(const PositionNeeds& needs, const PlayerData& player);
+
+/// How easily his club could part with the player.
+float TradeOutCandidateScore(const PlayerData& player, const RefList<PlayerData>& ownPlayers);
+
+/// How good a player is to ask for in return for `outgoing`.
+float TradeTargetScore(const PositionNeeds& needs, const PlayerData& target,
+                       const PlayerData& outgoing);
+
+/// How tempting another club's player is as its offer for `outgoing`.
+float IncomingTradeReturnScore(const PositionNeeds& needs, const PlayerData& incoming,
+                               const PlayerData& outgoing);
+
+}  // namespace FreshLobbyRuntime
