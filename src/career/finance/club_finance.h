@@ -27,6 +27,9 @@ void RecordFinanceExpense(int amountMillion, LedgerPosting posting);
 
 int TeamCashMillion(int teamId);
 
+/// Charges the amount like `RecordFinanceExpense` and saves, but only when the club can pay it.
+bool SpendIfAffordable(int amountMillion, LedgerPosting posting);
+
 /// Pays a transfer fee or signing bonus; false, with nothing paid, when the cash is short.
 bool SpendTeamCash(int teamId, int amountMillion);
 
@@ -38,8 +41,14 @@ void AddPlayerTransferRevenue(int teamId, int amountMillion);
 
 int TeamPayrollBudgetMillion(int teamId);
 
+/// The budget that the settlement of that year's season has set; 0 while there is none.
+int SettledPayrollBudgetMillion(int teamId, int year);
+
 /// The yearly salaries of the club's players, without its staff.
 int TeamPayrollMillion(int teamId);
+
+/// The yearly salaries of its staff.
+int TeamStaffPayrollMillion(int teamId);
 
 /// What the budget leaves for further salaries, at least 0.
 int TeamPayrollRoomMillion(int teamId);

@@ -17,6 +17,11 @@ int FreeAgencyMarketYear(DateTime day);
 /// Whether the day lies after that season's end and no later than the next 28 February.
 bool IsFreeAgencyMarketDate(DateTime day, int marketYear);
 
+/// Whether the player has a contract whose last season is that one or an earlier one.
+inline bool HasContractEnded(const PlayerData& player, int seasonYear) {
+    return player.contract_until_year > 0 && player.contract_until_year <= seasonYear;
+}
+
 /// Frees every player whose contract ended with that season or earlier.
 void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate);
 

@@ -25,6 +25,9 @@ void InsertFrontOfficeOffer(FrontOfficeOfferRecord offer);
 /// Applies the cap. It spares open offers and this year's posting offer.
 void TrimFrontOfficeOffers();
 
+/// Drops every record that has the player as its target or among its outgoing players.
+void RemoveFrontOfficeOffersNaming(int playerId);
+
 /// The newest `count` records in which the club is the sender or the receiver.
 RefList<FrontOfficeOfferRecord> RecentFrontOfficeOffers(int teamId, int count);
 

@@ -8,9 +8,6 @@ namespace SeasonSimulationStore {
 /// other leagues' turnover, and last the reset of the competition.
 void ProcessSeasonEndLifecycle(int year, DateTime seasonEndDate);
 
-/// Archives the players' season lines and empties the records of the competition.
-void ResetSeasonCompetitionState(int completedYear);
-
 /// On New Year's Day, files away a season that has ended without having been closed.
 void ResetSeasonAtCalendarYearBoundary(int completedYear);
 

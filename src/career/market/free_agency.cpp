@@ -1,0 +1,220 @@
+#include "career/market/free_agency.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "career/finance/club_finance.h"
+#include "career/market/free_agent_bids.h"
+#include "career/market/offer_log.h"
+#include "core/lists.h"
+#include "data/front_office_data_access.h"
+#include "data/records/roster_levels.h"
+#include "data/team_lineups.h"
+#include "engine/lineup/lineup_state.h"
+#include "season/calendar/season_calendar.h"
+#include "season/league.h"
+#include "season/season_state.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr int kFreeAgencyDailySigningLimit = 4;
+constexpr int kLongestMarketWindowDays = 370;
+
+std::string ExpiryRecordId(int seasonYear, int playerId) {
+    return fmt::format("fa-release-{}-{}", seasonYear, playerId);
+}
+
+void MakeFreeAgent(PlayerData& player, int seasonYear, const std::string& dateKey) {
+    const int formerTeamId = player.team_id;
+    player.roster_level = RosterLevels::kFreeAgent;
+    player.team_id = 0;
+    player.contract_years = 0;
+    player.contract_until_year = seasonYear;
+
+    std::string id = ExpiryRecordId(seasonYear, player.id);
+    if (FrontOfficeOfferById(id)) return;
+    InsertFrontOfficeOffer({.id = std::move(id),
+                            .kind = offer_kind::kFaRelease,
+                            .targetPlayerId = player.id,
+                            .fromTeamId = formerTeamId,
+                            .salaryMillion = std::max(0, player.salary_million_krw),
+                            .sentDateKey = dateKey,
+                            .completionDateKey = dateKey,
+                            .status = offer_status::kFaConverted,
+                            .summary = fmt::format("{} 계약 만료, FA 시장 등록", player.name)});
+}
+
+void LogSigning(const PlayerData& player, const AiFreeAgentBid& bid, int seasonYear,
+                const std::string& dateKey) {
+    const std::string club = TeamName(bid.teamId);
+    const int total = bid.signingBonusMillion + bid.contractYears * bid.salaryMillion;
+    InsertFrontOfficeOffer({.id = fmt::format("fa-ai-{}-{}-{}", seasonYear, player.id, bid.teamId),
+                            .kind = offer_kind::kFaAiSigning,
+                            .targetPlayerId = player.id,
+                            .toTeamId = bid.teamId,
+                            .salaryMillion = bid.salaryMillion,
+                            .signingBonusMillion = bid.signingBonusMillion,
+                            .contractYears = bid.contractYears,
+                            .baseSalaryMillion = bid.salaryMillion,
+                            .guaranteed = true,
+                            .sentDateKey = dateKey,
+                            .completionDateKey = dateKey,
+                            .status = offer_status::kFaSigned,
+                            .summary = fmt::format("{}, FA {} {}년 총액 {}백만원 계약", club,
+                                                   player.name, bid.contractYears, total)});
+
+    if (const auto expiry = FrontOfficeOfferById(ExpiryRecordId(seasonYear, player.id))) {
+        expiry->toTeamId = bid.teamId;
+        expiry->status = offer_status::kFaOtherTeamSigned;
+        expiry->completionDateKey = dateKey;
+        expiry->summary = fmt::format("{}, {} FA 계약", player.name, club);
+    }
+    TrimFrontOfficeOffers();
+}
+
+void CompleteAiFreeAgentSigning(PlayerData& player, const AiFreeAgentBid& bid, int seasonYear,
+                                DateTime marketDate) {
+    if (!SpendTeamCash(bid.teamId, bid.signingBonusMillion)) return;
+    player.roster_level = bid.rosterLevel;
+    player.team_id = bid.teamId;
+    player.salary_million_krw = bid.salaryMillion;
+    player.contract_years = bid.contractYears;
+    player.contract_until_year = seasonYear + bid.contractYears;
+    player.contract = ContractTerms{.baseSalaryMillion = bid.salaryMillion,
+                                    .contractYears = bid.contractYears,
+                                    .signingBonusMillion = bid.signingBonusMillion,
+                                    .guaranteed = true};
+    LogSigning(player, bid, seasonYear, marketDate.Key());
+    Save();
+}
+
+/// The computer clubs that have a place left, in the order of their ids.
+std::vector<BiddingClub> BiddingClubs() {
+    std::vector<BiddingClub> clubs;
+    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
+        if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
+        const BiddingClub club = SummarizeBiddingClub(teamId);
+        if (club.rosterSize < kFreeAgencyOrganizationLimit) clubs.push_back(club);
+    }
+    return clubs;
+}
+
+/// Among equal bids the earlier club's stands.
+std::optional<AiFreeAgentBid> BestBid(const std::vector<BiddingClub>& clubs,
+                                      const PlayerData& player, int seasonYear,
+                                      DateTime marketDate) {
+    const FreeAgentListing listing = ListFreeAgent(player);
+    std::optional<AiFreeAgentBid> best;
+    for (const BiddingClub& club : clubs) {
+        auto bid = BuildAiFreeAgentBid(club, listing, seasonYear, marketDate);
+        if (bid && (!best || bid->score > best->score)) best = std::move(bid);
+    }
+    return best;
+}
+
+RefList<PlayerData> FreeAgentsByPriority(int seasonYear) {
+    const RefList<PlayerData> available =
+        Filter(FrontOfficeDataAccess::ViewTeamPlayers(0),
+               [](const PlayerRef& player) { return IsAvailableFreeAgent(*player); });
+    return SortedBy(available, [seasonYear](const PlayerRef& player) {
+        return std::tuple(Descending(FreeAgentMarketPriority(*player, seasonYear)), player->id);
+    });
+}
+
+bool HasLoggedSigning(int playerId) {
+    return Any(OfferLog(), [playerId](const Ref<FrontOfficeOfferRecord>& record) {
+        return record->targetPlayerId == playerId && record->kind == offer_kind::kFaAiSigning &&
+               record->status == offer_status::kFaSigned;
+    });
+}
+
+}  // namespace
+
+void ProcessFreeAgencyMarketBetween(DateTime previous, DateTime current) {
+    if (current < previous) std::swap(previous, current);
+    const int days = std::min(DaysBetween(previous, current), kLongestMarketWindowDays);
+    for (int offset = 1; offset <= days; ++offset) {
+        const DateTime day = previous.Date().AddDays(offset);
+        const int year = FreeAgencyMarketYear(day);
+        const bool seasonClosed = year > 0 && Contains(State().processedSeasonLifecycleYears, year);
+        if (!seasonClosed || !IsFreeAgencyMarketDate(day, year)) continue;
+        ConvertExpiredContractsToFreeAgents(year, day);
+        ProcessAiFreeAgencySignings(year, day);
+    }
+}
+
+int FreeAgencyMarketYear(DateTime day) {
+    if (day.Month() >= 10) return day.Year();
+    return day.Month() <= 2 ? day.Year() - 1 : 0;
+}
+
+bool IsFreeAgencyMarketDate(DateTime day, int marketYear) {
+    return day.Date() > SeasonEndDate(marketYear).Date() &&
+           day.Date() <= DateTime(marketYear + 1, 2, 28);
+}
+
+void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate) {
+    const RefList<PlayerData> expired =
+        Filter(FrontOfficeDataAccess::AllPlayersSnapshot(), [seasonYear](const PlayerRef& player) {
+            return player->id > 0 && player->team_id > 0 && HasContractEnded(*player, seasonYear) &&
+                   !IsRetiredPlayer(player->id);
+        });
+    if (expired.empty()) return;
+
+    const auto byClub = [](const PlayerRef& player) {
+        return std::pair(player->team_id.Value(), player->id);
+    };
+    const std::string dateKey = effectiveDate.Key();
+    std::vector<int> userDepartures;
+    for (const PlayerRef& player : SortedBy(expired, byClub)) {
+        if (player->team_id == FrontOfficeDataAccess::SelectedTeamId()) {
+            userDepartures.push_back(player->id);
+        }
+        MakeFreeAgent(*player, seasonYear, dateKey);
+    }
+    TrimFrontOfficeOffers();
+    ClearFreeAgentDeparturesFromUserLineups(userDepartures);
+    Save();
+}
+
+void ProcessAiFreeAgencySignings(int seasonYear, DateTime marketDate) {
+    std::vector<BiddingClub> clubs = BiddingClubs();
+    if (clubs.empty()) return;
+    int signings = 0;
+    for (const PlayerRef& player : FreeAgentsByPriority(seasonYear)) {
+        const std::optional<AiFreeAgentBid> bid = BestBid(clubs, *player, seasonYear, marketDate);
+        if (!bid || HasLoggedSigning(player->id)) continue;
+        CompleteAiFreeAgentSigning(*player, *bid, seasonYear, marketDate);
+        if (++signings == kFreeAgencyDailySigningLimit) return;
+        const auto isBuyer = [&](const BiddingClub& club) { return club.teamId == bid->teamId; };
+        *FindWhere(clubs, isBuyer) = SummarizeBiddingClub(bid->teamId);
+    }
+}
+
+void ClearFreeAgentDeparturesFromUserLineups(const std::vector<int>& playerIds) {
+    if (playerIds.empty()) return;
+    FreshLobbyRuntime::RemovePlayersFromLineupState(playerIds);
+
+    TeamLineupManager& lineups = TeamLineupManager::Instance();
+    const Ref<TeamLineupData> lineup = lineups.GetLineup(FrontOfficeDataAccess::SelectedTeamId());
+    for (BatterLineupSlot& slot : lineup->batters) {
+        if (Contains(playerIds, slot.playerId)) slot.playerId = 0;
+    }
+    for (int& starterId : lineup->starterPitcherIds) {
+        if (Contains(playerIds, starterId)) starterId = 0;
+    }
+    lineups.SaveLineup(lineup);
+}
+
+bool IsAvailableFreeAgent(const PlayerData& player) {
+    return player.id > 0 && player.team_id == 0 &&
+           player.roster_level == RosterLevels::kFreeAgent && !IsRetiredPlayer(player.id);
+}
+
+}  // namespace SeasonSimulationStore

@@ -1,0 +1,137 @@
+#include "career/market/free_agent_bids.h"
+
+#include <algorithm>
+
+#include "career/finance/club_finance.h"
+#include "career/finance/round_amount.h"
+#include "core/numbers.h"
+#include "data/front_office_data_access.h"
+#include "data/nationality.h"
+#include "data/records/roster_levels.h"
+#include "season/league.h"
+#include "season/stable_roll.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr float kLowestBidScore = 62.0f;
+constexpr int kPrioritySalt = 811;
+
+int DepthTarget(MarketGroup group) {
+    switch (group) {
+        case MarketGroup::Starters:
+        case MarketGroup::Outfield:
+            return 6;
+        case MarketGroup::Bullpen:
+        case MarketGroup::Infield:
+            return 8;
+        case MarketGroup::Catchers:
+            return 3;
+        case MarketGroup::Other:
+            break;
+    }
+    return 2;
+}
+
+float PositionScarcityBonus(MarketGroup group) {
+    if (group == MarketGroup::Starters || group == MarketGroup::Catchers) return 5.0f;
+    return group == MarketGroup::Bullpen ? 2.0f : 0.0f;
+}
+
+bool CanSign(const BiddingClub& club, const FreeAgentListing& player) {
+    return club.rosterSize < kFreeAgencyOrganizationLimit &&
+           (!player.foreign || club.foreigners < kFreeAgencyForeignLimit) &&
+           club.payrollRoomMillion >= player.salaryMillion &&
+           club.cashMillion >= player.signingBonusMillion;
+}
+
+}  // namespace
+
+MarketGroup PositionGroup(std::string_view position) {
+    if (position == Positions::kStarter) return MarketGroup::Starters;
+    if (Positions::IsBullpen(position)) return MarketGroup::Bullpen;
+    if (position == Positions::kCatcher) return MarketGroup::Catchers;
+    if (Positions::IsOutfield(position)) return MarketGroup::Outfield;
+    return Positions::IsInfield(position) ? MarketGroup::Infield : MarketGroup::Other;
+}
+
+int FreeAgentSalaryOffer(const PlayerData& player) {
+    const float quality = Clamp01((player.GetOverallRating() - 55.0f) / 27.0f);
+    const auto lastSalary = static_cast<float>(std::max(30, player.salary_million_krw));
+    return Clamp(RoundToMultiple((0.85f + 0.6f * quality) * lastSalary, 10), 30, 2500);
+}
+
+int FreeAgentContractYears(const PlayerData& player) {
+    if (player.age > 35) return 1;
+    if (player.age > 32) return 2;
+    return player.GetOverallRating() >= 75.0f ? 4 : 3;
+}
+
+float FreeAgentMarketPriority(const PlayerData& player, int seasonYear) {
+    return 2.0f * player.GetOverallRating() +
+           PositionScarcityBonus(PositionGroup(player.position)) +
+           StableRoll(player.id, seasonYear, kPrioritySalt);
+}
+
+BiddingClub SummarizeBiddingClub(int teamId) {
+    BiddingClub club{.teamId = teamId,
+                     .payrollRoomMillion = TeamPayrollRoomMillion(teamId),
+                     .cashMillion = TeamCashMillion(teamId)};
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+        if (IsRetiredPlayer(player->id)) continue;
+        ++club.rosterSize;
+        if (IsFirstTeamPlayer(*player)) ++club.firstTeamSize;
+        if (IsForeignPlayer(*player)) ++club.foreigners;
+        BiddingClub::Depth& depth = club.depth[static_cast<int>(PositionGroup(player->position))];
+        ++depth.players;
+        depth.bestOverall = std::max(depth.bestOverall, player->GetOverallRating());
+    }
+    return club;
+}
+
+FreeAgentListing ListFreeAgent(const PlayerData& player) {
+    const int salary = FreeAgentSalaryOffer(player);
+    return {.playerId = player.id,
+            .overall = player.GetOverallRating(),
+            .group = PositionGroup(player.position),
+            .foreign = IsForeignPlayer(player),
+            .salaryMillion = salary,
+            .signingBonusMillion =
+                std::max(10, RoundToMultiple(static_cast<float>(salary) * 0.18f, 10)),
+            .contractYears = FreeAgentContractYears(player)};
+}
+
+float PositionNeedScore(const BiddingClub& club, const FreeAgentListing& player) {
+    const BiddingClub::Depth& depth = club.depth[static_cast<int>(player.group)];
+    const int shortage = Clamp((DepthTarget(player.group) - depth.players) * 4, -8, 18);
+    const float upgrade = depth.players == 0
+                              ? 10.0f
+                              : Clamp((player.overall - depth.bestOverall) * 0.6f, -5.0f, 8.0f);
+    return static_cast<float>(shortage) + upgrade;
+}
+
+std::optional<AiFreeAgentBid> BuildAiFreeAgentBid(const BiddingClub& club,
+                                                  const FreeAgentListing& player, int seasonYear,
+                                                  DateTime marketDate) {
+    if (!CanSign(club, player)) return std::nullopt;
+
+    const int surplusPlayers = std::max(0, club.rosterSize - kFreeAgencyComfortableRosterSize);
+    const float crowding = 2.5f * static_cast<float>(surplusPlayers);
+    const float strain = 10.0f * static_cast<float>(player.salaryMillion) /
+                         static_cast<float>(std::max(1, club.payrollRoomMillion));
+    const float whim =
+        3.0f * StableRoll(player.playerId, seasonYear, marketDate.DayOfYear() + 97 * club.teamId);
+    const float score = PositionNeedScore(club, player) + player.overall - crowding - strain + whim;
+    if (score < kLowestBidScore) return std::nullopt;
+
+    const bool firstTeamHasRoom = club.firstTeamSize < kFreeAgencyFirstTeamLimit;
+    return AiFreeAgentBid{
+        .teamId = club.teamId,
+        .salaryMillion = player.salaryMillion,
+        .signingBonusMillion = player.signingBonusMillion,
+        .contractYears = player.contractYears,
+        .rosterLevel = firstTeamHasRoom ? RosterLevels::kFirstTeam : RosterLevels::kSecondTeam,
+        .score = score};
+}
+
+}  // namespace SeasonSimulationStore

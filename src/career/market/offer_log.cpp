@@ -1,0 +1,91 @@
+#include "career/market/offer_log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "career/finance/ledger.h"
+#include "core/lists.h"
+#include "core/text.h"
+#include "season/clock.h"
+#include "season/season_state.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+using Offer = Ref<FrontOfficeOfferRecord>;
+
+/// Whether somebody has yet to answer the offer or to carry it out.
+bool IsOpen(const FrontOfficeOfferRecord& offer) {
+    return offer.status.empty() ||
+           IsOneOf(offer.status,
+                   {"검토 중", offer_status::kCountered, "최종 승인 대기", "합류 예정",
+                    offer_status::kAwaitingClubApproval, offer_status::kOverseasMoveAgreed});
+}
+
+/// Removes records of the log, looking at them front to back, and never touches the ledger.
+template <typename Test>
+void RemoveFromLog(Test unwanted) {
+    const int logSize = FinanceLedgerStart();
+    RefList<FrontOfficeOfferRecord>& list = State().frontOfficeOffers;
+    const auto logEnd = list.begin() + logSize;
+    list.erase(std::remove_if(list.begin(), logEnd, unwanted), logEnd);
+}
+
+}  // namespace
+
+std::span<const Offer> OfferLog() {
+    const int logSize = FinanceLedgerStart();
+    return std::span<const Offer>(State().frontOfficeOffers).first(logSize);
+}
+
+void UpsertFrontOfficeOffer(const FrontOfficeOfferRecord& offer) {
+    if (offer.id.empty()) return;
+    if (const Offer stored = FrontOfficeOfferById(offer.id)) {
+        *stored = offer;
+    } else {
+        InsertFrontOfficeOffer(offer);
+    }
+    TrimFrontOfficeOffers();
+    Save();
+}
+
+void InsertFrontOfficeOffer(FrontOfficeOfferRecord offer) {
+    RefList<FrontOfficeOfferRecord>& list = State().frontOfficeOffers;
+    list.insert(list.begin(), MakeRef(std::move(offer)));
+}
+
+void TrimFrontOfficeOffers() {
+    // Losing this year's posting record would bring the club a second offer.
+    const std::string thisYearsPosting =
+        fmt::format("{}-{}-", offer_kind::kOverseasPosting, Today().Year());
+    int position = 0;
+    RemoveFromLog([&](const Offer& offer) {
+        if (offer->id.empty()) return true;
+        return ++position > kOfferLogCapacity && !IsOpen(*offer) &&
+               !offer->id.starts_with(thisYearsPosting);
+    });
+}
+
+void RemoveFrontOfficeOffersNaming(int playerId) {
+    RemoveFromLog([playerId](const Offer& offer) {
+        return offer->targetPlayerId == playerId || Contains(offer->outgoingPlayerIds, playerId);
+    });
+}
+
+RefList<FrontOfficeOfferRecord> RecentFrontOfficeOffers(int teamId, int count) {
+    const auto involvesClub = [teamId](const Offer& offer) {
+        return offer->fromTeamId == teamId || offer->toTeamId == teamId;
+    };
+    return Take(Filter(OfferLog(), involvesClub), count);
+}
+
+Offer FrontOfficeOfferById(std::string_view offerId) {
+    const Offer logged =
+        FirstWhere(OfferLog(), [offerId](const Offer& offer) { return offer->id == offerId; });
+    return logged ? logged : FinanceLedgerEntryById(offerId);
+}
+
+}  // namespace SeasonSimulationStore

@@ -1,0 +1,187 @@
+#include "career/rollover/retirement.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "career/market/offer_log.h"
+#include "career/rollover/retirement_articles.h"
+#include "career/rollover/retirement_judgement.h"
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "data/data_loader.h"
+#include "data/front_office_data_access.h"
+#include "season/league.h"
+#include "season/list_index.h"
+#include "season/season_state.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+using Announcement = Ref<RetirementAnnouncementRecord>;
+
+constexpr int kAnnouncementCapacity = 120;
+constexpr int kReportCapacity = 160;
+constexpr int kAnnouncementsPerClub = 2;
+
+/// A club that is down to this many players keeps those who could go on.
+constexpr int kLeanRosterSize = 35;
+
+const RefList<RetirementAnnouncementRecord>& AnnouncementsOf(int playerId) {
+    static ListIndex<RetirementAnnouncementRecord, &RetirementAnnouncementRecord::playerId>
+        byPlayer;
+    return byPlayer.All(State().retirementAnnouncements, playerId);
+}
+
+bool IsOpen(const Announcement& announcement) {
+    return !announcement->finalized;
+}
+
+/// The fields that an announcement and a report have in common.
+template <typename Record>
+Record DescribeRetiree(const RetirementCandidate& candidate, DateTime date) {
+    const PlayerData& player = *candidate.player;
+    return {.dateKey = date.Key(),
+            .teamId = player.team_id,
+            .playerId = player.id,
+            .playerName = player.name,
+            .category = "리그",
+            .age = player.age,
+            .position = player.position,
+            .overall = RoundToInt(player.GetOverallRating()),
+            .reason = candidate.reason,
+            .selectedTeam = player.team_id == FrontOfficeDataAccess::SelectedTeamId(),
+            .star = IsRetiringStar(player)};
+}
+
+template <typename Record>
+RefList<Record> NewestOf(const RefList<Record>& feed, int count) {
+    const auto hasId = [](const Ref<Record>& record) { return !record->id.empty(); };
+    const auto prominence = [](const Ref<Record>& record) {
+        return std::tuple(Descending(record->dateKey), !record->star, record->playerName);
+    };
+    return Take(SortedBy(Filter(feed, hasId), prominence), std::max(count, 1));
+}
+
+/// Judges the whole league, and lists those who pass the test in the order in which they go.
+template <typename Test>
+std::vector<RetirementCandidate> RankedCandidates(int year, Test test) {
+    std::vector<RetirementCandidate> candidates;
+    for (const PlayerRef& player : AllActivePlayers()) {
+        if (player->id <= 0) continue;
+        RetirementCandidate candidate = BuildRetirementCandidate(player, year);
+        if (test(candidate)) candidates.push_back(std::move(candidate));
+    }
+    return SortedByDescending(candidates, [](const RetirementCandidate& candidate) {
+        const PlayerData& player = *candidate.player;
+        return std::tuple(candidate.force, IsRetirementAnnounced(player.id), candidate.score,
+                          player.age);
+    });
+}
+
+bool IsSureByJuly(const RetirementCandidate& candidate) {
+    const bool certain = candidate.force || candidate.player->age > 35 || candidate.score >= 76.0f;
+    return candidate.shouldRetire && certain && !IsRetirementAnnounced(candidate.player->id);
+}
+
+void RemoveRetiredPlayerFromRuntime(int playerId) {
+    DataLoader::Instance().allPlayers.Remove(playerId);
+    const auto isHis = [playerId](const auto& record) { return record->playerId == playerId; };
+    std::erase_if(State().training, isHis);
+    std::erase_if(State().playerLocks, isHis);
+    std::erase_if(State().injuries, isHis);
+    RemoveFrontOfficeOffersNaming(playerId);
+}
+
+}  // namespace
+
+void ProcessRetirementAnnouncements(int year, DateTime date) {
+    if (!AddUnique(State().processedRetirementAnnouncementYears, year)) return;
+    std::unordered_map<int, int> announcedByClub;
+    for (const RetirementCandidate& candidate : RankedCandidates(year, IsSureByJuly)) {
+        int& announced = announcedByClub[ClampToLeagueTeamId(candidate.player->team_id)];
+        if (announced >= kAnnouncementsPerClub && !candidate.force) continue;
+        AddRetirementAnnouncement(candidate, year, date);
+        ++announced;
+    }
+}
+
+void AddRetirementAnnouncement(const RetirementCandidate& candidate, int year, DateTime date) {
+    const PlayerData& player = *candidate.player;
+    const auto isOfYear = [year](const Announcement& earlier) { return earlier->year == year; };
+    if (Any(AnnouncementsOf(player.id), isOfYear)) return;
+
+    auto announcement = DescribeRetiree<RetirementAnnouncementRecord>(candidate, date);
+    announcement.id = fmt::format("retirement-announcement-{}-{}", year, player.id);
+    announcement.year = year;
+    announcement.title = RetirementAnnouncementTitle(player);
+    announcement.body = RetirementAnnouncementBody(player, candidate.reason);
+    PushNewest(State().retirementAnnouncements, MakeRef(std::move(announcement)),
+               kAnnouncementCapacity);
+}
+
+bool IsRetirementAnnounced(int playerId) {
+    return Any(AnnouncementsOf(playerId), IsOpen);
+}
+
+std::string RetirementAnnouncementStatusText(int playerId) {
+    const Announcement latest =
+        MaxBy(Filter(AnnouncementsOf(playerId), IsOpen), &RetirementAnnouncementRecord::dateKey);
+    if (!latest) return "";
+    return fmt::format("{} 선수는 {}시즌 종료 후 은퇴하기로 결정했습니다.\n사유: {}",
+                       latest->playerName, latest->year, latest->reason);
+}
+
+RefList<RetirementAnnouncementRecord> RecentRetirementAnnouncements(int count) {
+    return NewestOf(State().retirementAnnouncements, count);
+}
+
+void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
+    // Taken beforehand, because the announcements made below can push July's out of the feed.
+    const std::vector<int> announcedIds = Map(Filter(State().retirementAnnouncements, IsOpen),
+                                              &RetirementAnnouncementRecord::playerId);
+    const auto hasAnnounced = [&](const RetirementCandidate& candidate) {
+        return Contains(announcedIds, candidate.player->id);
+    };
+    const auto wantsToGo = [&](const RetirementCandidate& candidate) {
+        return candidate.shouldRetire || hasAnnounced(candidate);
+    };
+
+    std::unordered_map<int, int> rosterSizes;
+    for (const PlayerRef& player : AllActivePlayers()) ++rosterSizes[player->team_id];
+
+    for (const RetirementCandidate& candidate : RankedCandidates(year, wantsToGo)) {
+        int& rosterSize = rosterSizes[ClampToLeagueTeamId(candidate.player->team_id)];
+        const bool announced = hasAnnounced(candidate);
+        if (rosterSize <= kLeanRosterSize && !candidate.force && !announced) continue;
+        if (!announced) AddRetirementAnnouncement(candidate, year, seasonEndDate);
+        RetirePlayer(candidate, year, seasonEndDate);
+        --rosterSize;
+    }
+}
+
+void RetirePlayer(const RetirementCandidate& candidate, int year, DateTime seasonEndDate) {
+    const PlayerData& player = *candidate.player;
+    auto report = DescribeRetiree<RetirementReportRecord>(candidate, seasonEndDate.AddDays(1));
+    report.id =
+        fmt::format("retirement-{}-{}-{}", year, player.id, ++State().retirementReportSequence);
+    report.title = RetirementTitle(player);
+    report.body = BuildRetirementNewsBody(player, candidate.reason);
+    PushNewest(State().retirementReports, MakeRef(std::move(report)), kReportCapacity);
+
+    RemoveRetiredPlayerFromRuntime(player.id);
+    for (const Announcement& announcement : AnnouncementsOf(player.id)) {
+        announcement->finalized = true;
+    }
+}
+
+RefList<RetirementReportRecord> RecentRetirementReports(int count) {
+    return NewestOf(State().retirementReports, count);
+}
+
+}  // namespace SeasonSimulationStore

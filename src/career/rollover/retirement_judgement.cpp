@@ -1,0 +1,152 @@
+#include "career/rollover/retirement_judgement.h"
+
+#include <algorithm>
+
+#include "career/market/free_agency.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "data/records/roster_levels.h"
+#include "season/competition/player_records.h"
+#include "season/list_index.h"
+#include "season/season_state.h"
+#include "season/stable_roll.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr int kThresholdSalt = 13;
+constexpr int kEarlyExitSalt = 71;
+
+/// How a player's season has gone.
+struct Circumstances {
+    int age = 0;
+    float overall = 0.0f;
+    bool contractEnded = false;
+    bool hasSeasonLine = false;
+    int games = 0;
+    int pitcherGames = 0;
+    int injuryDays = 0;
+};
+
+Circumstances CircumstancesOf(const PlayerData& player, int year) {
+    static ListIndex<PlayerInjuryRecord, &PlayerInjuryRecord::playerId> injuriesByPlayer;
+    const Ref<PlayerInjuryRecord> injury = injuriesByPlayer.First(State().injuries, player.id);
+    const Ref<PlayerSeasonRecord> line = FindPlayerRecord(player.id);
+    return {.age = player.age,
+            .overall = player.GetOverallRating(),
+            .contractEnded = HasContractEnded(player, year),
+            .hasSeasonLine = line != nullptr,
+            .games = line ? line->games + line->pitcherGames : 0,
+            .pitcherGames = line ? line->pitcherGames : 0,
+            .injuryDays = injury ? std::max(injury->daysOut, 0) : 0};
+}
+
+int AgeTerm(int age) {
+    if (age <= 29) return -30;
+    if (age <= 33) return 2;
+    if (age <= 35) return 10 + 5 * (age - 34);
+    if (age <= 37) return 28 + 7 * (age - 36);
+    if (age <= 39) return 48 + 8 * (age - 38);
+    return age <= 41 ? 70 + 8 * (age - 40) : 95;
+}
+
+int AbilityTerm(float overall) {
+    if (overall < 55.0f) return 26;
+    if (overall < 60.0f) return 18;
+    if (overall < 65.0f) return 9;
+    if (overall < 70.0f) return 0;
+    return overall < 74.0f ? -9 : -18;
+}
+
+int RosterLevelTerm(const PlayerData& player) {
+    if (player.roster_level == RosterLevels::kSecondTeam) return player.age >= 30 ? 18 : 5;
+    if (player.roster_level == RosterLevels::kProspect) return player.age >= 27 ? 26 : -22;
+    return player.roster_level == RosterLevels::kFirstTeam ? -7 : 0;
+}
+
+int ContractTerm(const Circumstances& season) {
+    if (!season.contractEnded) return -5;
+    return season.age >= 34 ? 18 : 8;
+}
+
+int PlayingTimeTerm(const Circumstances& season) {
+    if (season.games <= 4) return season.age >= 33 ? 16 : 4;
+    if (season.games <= 18) return season.age >= 34 ? 9 : 2;
+    return season.pitcherGames >= 35 || season.games >= 80 ? -8 : 0;
+}
+
+int InjuryTerm(int days) {
+    if (days >= 90) return 30;
+    if (days >= 45) return 18;
+    return days >= 20 ? 8 : 0;
+}
+
+float PersonalityRetirementModifier(const PlayerData& player) {
+    if (ContainsAnyText(player.personality, {"성실", "승부", "열정", "멘탈"})) return -6.0f;
+    return ContainsAnyText(player.personality, {"침착", "현실", "차분"}) ? 4.0f : 0.0f;
+}
+
+float PositionRetirementModifier(const PlayerData& player) {
+    const bool wearing = IsOneOf(
+        player.position, {Positions::kCatcher, Positions::kShortstop, Positions::kCenterField});
+    if (wearing) return 4.0f;
+    const bool gentle =
+        Positions::IsBullpen(player.position) ||
+        IsOneOf(player.position, {Positions::kDesignatedHitter, Positions::kFirstBase});
+    return gentle ? -3.0f : 0.0f;
+}
+
+float RetirementScore(const PlayerData& player, const Circumstances& season) {
+    const int situation = AgeTerm(season.age) + AbilityTerm(season.overall) +
+                          RosterLevelTerm(player) + ContractTerm(season) + PlayingTimeTerm(season) +
+                          InjuryTerm(season.injuryDays);
+    const PlayerStats& stats = player.stats;
+    const float frailty =
+        Clamp(static_cast<float>(stats.injuryFrequency - 55) * 0.35f, -5.0f, 12.0f);
+    const float fame = Clamp(static_cast<float>(stats.reputation - 70) * 0.35f, 0.0f, 10.0f);
+    const float drive = Clamp(static_cast<float>(stats.competitiveness - 72) * 0.25f, 0.0f, 7.0f);
+    return static_cast<float>(situation) + frailty - fame - drive +
+           PersonalityRetirementModifier(player) + PositionRetirementModifier(player);
+}
+
+bool HasNoChoice(const Circumstances& season) {
+    return season.age >= 43 || (season.age >= 40 && season.overall < 64.0f) ||
+           (season.age >= 38 && season.contractEnded && season.overall < 58.0f);
+}
+
+/// A fringe player may give up young, after a long injury or a season spent on the second team.
+bool GivesUpEarly(const PlayerData& player, const Circumstances& season, int year) {
+    const bool fringe = season.age <= 33 && season.overall < 58.0f;
+    const bool buried = season.games <= 3 && player.roster_level == RosterLevels::kSecondTeam;
+    return fringe && (season.injuryDays >= 70 || buried) &&
+           StableRoll(player.id, year, kEarlyExitSalt) > 0.82f;
+}
+
+const char* RetirementReason(const Circumstances& season) {
+    if (season.injuryDays > 44) return retirement_reason::kInjury;
+    if (season.age < 34) return retirement_reason::kNewCareer;
+    if (season.hasSeasonLine && season.games < 9) return retirement_reason::kNoPlayingTime;
+    if (season.contractEnded) return retirement_reason::kNoContract;
+    if (season.overall < 61.0f) return retirement_reason::kDecline;
+    return season.age > 38 ? retirement_reason::kOldAge : retirement_reason::kOwnChoice;
+}
+
+}  // namespace
+
+RetirementCandidate BuildRetirementCandidate(const PlayerRef& player, int year) {
+    const Circumstances season = CircumstancesOf(*player, year);
+    const float score = RetirementScore(*player, season);
+    const float threshold = 68.0f + 28.0f * StableRoll(player->id, year, kThresholdSalt);
+    const bool forced = HasNoChoice(season);
+    return {.player = player,
+            .score = score,
+            .shouldRetire = score >= threshold || forced || GivesUpEarly(*player, season, year),
+            .force = forced,
+            .reason = RetirementReason(season)};
+}
+
+bool IsRetiringStar(const PlayerData& player) {
+    return player.GetOverallRating() >= 72.0f || player.stats.reputation > 77 || player.age > 37;
+}
+
+}  // namespace SeasonSimulationStore

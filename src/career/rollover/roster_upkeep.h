@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/records/player_data.h"
+
+/// What happens to rosters without anybody's decision: players age, and first teams fill up.
+namespace SeasonSimulationStore {
+
+inline constexpr int kFirstTeamTargetSize = 28;
+inline constexpr int kFirstTeamMinimumPitchers = 14;
+
+/// Adds a year to the player's age, up to 49.
+void GrowOneYearOlder(PlayerData& player);
+
+/// Every player of the league grows a year older, and the veterans decline.
+void AgeActivePlayersOneYear();
+
+/// From 31 on a player loses a point of speed, and of one more ability for every three years.
+void ApplyAgeDecline(PlayerData& player);
+
+/// Fills the first team of every club but the user's.
+void EnsureAiFirstTeamRosters();
+
+/// Calls up the club's best pitchers, then its best players, as far as its first team is short.
+void PromoteToFirstTeam(int teamId);
+
+}  // namespace SeasonSimulationStore
