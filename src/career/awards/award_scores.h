@@ -6,6 +6,9 @@
 /// What a season is worth to the awards' voters.
 namespace SeasonSimulationStore {
 
+/// Earned runs to nine innings, with anything under an inning counted as one.
+float AwardEarnedRunAverage(const PlayerSeasonRecord& record);
+
 /// From 0 to 100, by the measure of the player's main position.
 float GoldenGloveSelectionScore(const PlayerData& player, const PlayerSeasonRecord& record);
 

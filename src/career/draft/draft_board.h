@@ -41,7 +41,7 @@ float DraftBoardValue(const DraftProspectRecord& prospect);
 float DraftTeamFitScore(const DraftProspectRecord& prospect, const ClubDraftNeeds& needs,
                         int round);
 
-/// The undrafted prospect whom the club's staff would take, or null when none is left.
+/// The one of these undrafted prospects whom the club's staff would take; null for an empty pool.
 Ref<DraftProspectRecord> SelectDraftProspectForTeam(const RefList<DraftProspectRecord>& pool,
                                                     int teamId, int round);
 

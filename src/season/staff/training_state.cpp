@@ -1,6 +1,7 @@
 #include "season/staff/training_state.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "season/league.h"
 #include "season/list_index.h"
@@ -17,13 +18,19 @@ Ref<PlayerTrainingRecord> NewTrainingRecord(int playerId) {
     auto record = MakeRef<PlayerTrainingRecord>();
     record->playerId = playerId;
     record->teamId = player ? player->team_id.Value() : 0;
-    record->focusStat =
-        player ? CoachAIService::PickTrainingFocus(*player) : CoachAIService::kFallbackFocus;
+    record->focusStat = player ? PickTrainingFocus(*player) : CoachAIService::kFallbackFocus;
     record->aiDecision = "분석코치 초기 배정";
     return record;
 }
 
 }  // namespace
+
+std::string_view PickTrainingFocus(const PlayerData& player) {
+    const auto weakness = [&player](const TrainingFocus& focus) {
+        return std::pair(focus.forPitchers != player.IsPitcher(), player.stats.*focus.stat);
+    };
+    return std::ranges::min_element(CoachAIService::kTrainingFocuses, {}, weakness)->key;
+}
 
 Ref<PlayerTrainingRecord> GetTrainingRecord(int playerId) {
     if (playerId <= 0) {

@@ -11,6 +11,9 @@
 /// fixed: changing it changes every pool.
 namespace SeasonSimulationStore {
 
+/// Rounds, halves to even, and then clamps.
+int ClampInt(float value, int low, int high);
+
 PlayerStats CreateDraftHitterStats(std::string_view position, float quality, DraftRandom& rng);
 PlayerStats CreateDraftPitcherStats(std::string_view position, float quality, DraftRandom& rng);
 

@@ -1,0 +1,215 @@
+#include "career/training/daily_training.h"
+
+#include "career/training/training_rates.h"
+#include "career/training/training_reports.h"
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "data/front_office_data_access.h"
+#include "data/records/roster_levels.h"
+#include "season/clock.h"
+#include "season/health/availability.h"
+#include "season/league.h"
+#include "season/season_state.h"
+#include "season/staff/coach_duties.h"
+#include "season/staff/training_focus.h"
+#include "season/staff/training_state.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr int kReportsPerClubDay = 3;
+constexpr int kMasteredRating = 92;
+constexpr int kHighestRating = 100;
+constexpr float kProgressPerPoint = 100.0f;
+constexpr float kHighestIntensity = 1.5f;
+
+/// What a day on the training ground changed.
+struct SessionResult {
+    bool improved = false;
+    bool declined = false;
+};
+
+void Recover(PlayerTrainingRecord& record, float fatigue) {
+    record.fatigue = std::max(0.0f, record.fatigue - fatigue);
+}
+
+void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, TrainingDecision decision) {
+    record.focusStat = std::move(decision.focusStat);
+    record.assignedCoachId = decision.assignedCoachId;
+    record.assignedMedicalCoachId = decision.assignedMedicalCoachId;
+    record.intensity = Clamp(decision.intensity, 0.0f, kHighestIntensity);
+    record.aiDecision = std::move(decision.reason);
+    if (decision.restDays <= 0) return;
+
+    // The staff never shorten a rest.
+    const DateTime restEnd = Today().AddDays(decision.restDays);
+    if (DateTime::FromKey(record.restUntilDateKey) < restEnd)
+        record.restUntilDateKey = restEnd.Key();
+}
+
+/// The manager's own plan stands, with its gaps filled. It never orders a rest.
+void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingStaff& staff) {
+    record.intensity =
+        record.intensity <= 0.0f ? 1.0f : std::min(record.intensity, kHighestIntensity);
+    if (record.assignedCoachId <= 0) {
+        const StaffRef& coach = staff.CoachFor(record.focusStat);
+        record.assignedCoachId = coach ? coach->id : 0;
+    }
+    if (record.assignedMedicalCoachId <= 0) {
+        record.assignedMedicalCoachId = staff.medicalCoach ? staff.medicalCoach->id : 0;
+    }
+    record.aiDecision = "감독 직접 관리";
+}
+
+bool IsResting(const PlayerTrainingRecord& record, const std::string& todayKey) {
+    // Keys sort as their dates do, so only that of a running rest needs to be read.
+    return record.restUntilDateKey > todayKey && DaysUntil(record.restUntilDateKey) > 0;
+}
+
+void Rest(PlayerData& player, PlayerTrainingRecord& record) {
+    Recover(record, 10.0f);
+    if (player.condition > 0) player.condition = std::min(player.condition + 1, 100);
+}
+
+/// Raises the attribute by a point, unless it or the player has no room left.
+bool ApplyTrainingGain(PlayerData& player, std::string_view key) {
+    const TrainingFocus& focus = CoachAIService::TrainingFocusFor(key);
+    int& rating = player.stats.*focus.stat;
+    if (focus.key != key || rating >= kHighestRating ||
+        player.GetLiveOverallRating() >= player.GetDevelopmentCeiling()) {
+        return false;
+    }
+    rating = std::max(rating, 0) + 1;
+    return true;
+}
+
+/// Every fifth day, an exhausted player in poor condition loses a point where he is weakest.
+bool ApplyTrainingDeclineIfOverloaded(PlayerData& player, PlayerTrainingRecord& record) {
+    const bool poorCondition = player.condition >= 1 && player.condition <= 35;
+    if (!poorCondition || record.fatigue < 90.0f || record.daysOnFocus % 5 != 0) return false;
+
+    const std::array<std::string_view, 3> exposed = {"stamina", "focus",
+                                                     player.IsPitcher() ? "control" : "agility"};
+    const std::string_view weakest = MinBy(exposed, [&player](std::string_view key) {
+        return CoachAIService::TrainingStat(player, key);
+    });
+    int& rating = player.stats.*CoachAIService::TrainingFocusFor(weakest).stat;
+    if (rating <= 1) return false;
+
+    rating = std::min(rating - 1, kHighestRating);
+    record.lastDeclinedStat = weakest;
+    Recover(record, 12.0f);
+    return true;
+}
+
+/// The rise and the decline share one date, so an older one of either must not outlive it.
+void NoteChange(PlayerTrainingRecord& record, SessionResult result) {
+    record.lastChangeDateKey = TodayKey();
+    if (!result.improved) record.lastImprovedStat.clear();
+    if (!result.declined) record.lastDeclinedStat.clear();
+}
+
+SessionResult Train(PlayerData& player, PlayerTrainingRecord& record, const ClubTraining& club) {
+    const float progress = DailyTrainingProgress(player, record, club);
+    const float fatigue = DailyTrainingFatigue(player, record, club);
+    record.progress = Clamp(record.progress + progress, 0.0f, 130.0f);
+    record.fatigue = Clamp(record.fatigue + fatigue, 0.0f, 100.0f);
+    if (record.fatigue >= 74.0f && player.condition >= 2) --player.condition;
+
+    SessionResult result;
+    if (record.progress >= kProgressPerPoint) {
+        record.progress -= kProgressPerPoint;
+        result.improved = ApplyTrainingGain(player, record.focusStat);
+        if (result.improved) {
+            record.lastImprovedStat = record.focusStat;
+        } else {
+            record.focusStat = PickTrainingFocus(player);
+        }
+    }
+    result.declined = ApplyTrainingDeclineIfOverloaded(player, record);
+    if (result.improved || result.declined) NoteChange(record, result);
+    return result;
+}
+
+std::optional<TrainingReportKind> CheckIf(bool due) {
+    return due ? std::optional(TrainingReportKind::Check) : std::nullopt;
+}
+
+/// Runs one player's day, and tells which report his coaches would write about it.
+std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTrainingRecord& record,
+                                                   const ClubTraining& club,
+                                                   const std::string& todayKey) {
+    record.teamId = player.team_id;
+    if (record.focusStat.empty() ||
+        CoachAIService::TrainingStat(player, record.focusStat) >= kMasteredRating) {
+        record.focusStat = PickTrainingFocus(player);
+    }
+
+    const Ref<PlayerInjuryRecord> injury = GetActiveInjury(player.id);
+    const bool staffDecide = CoachDutyService::CanCoachAutoManage(
+        player.team_id, CoachDutyService::TrainingDutyKey(player, injury != nullptr));
+    bool staffConcerned = false;
+    if (staffDecide) {
+        TrainingDecision decision =
+            CoachAIService::EvaluateTraining(player, record, injury, club.staff);
+        staffConcerned = decision.shouldReport;
+        ApplyCoachTrainingDecision(record, std::move(decision));
+    } else {
+        ApplyDirectTrainingDecision(record, club.staff);
+    }
+    record.lastAiDateKey = todayKey;
+    record.lastProcessedDateKey = todayKey;
+    ++record.daysOnFocus;
+
+    if (injury) {
+        Recover(record, 7.0f);
+        return CheckIf(staffConcerned);
+    }
+    if (IsResting(record, todayKey)) {
+        Rest(player, record);
+        return CheckIf(staffConcerned);
+    }
+
+    const SessionResult session = Train(player, record, club);
+    if (!staffDecide) return std::nullopt;
+    if (session.improved) return TrainingReportKind::Improvement;
+    const bool weeklyCheck = record.daysOnFocus % 7 == 0 && record.progress >= 45.0f;
+    return CheckIf(session.declined || weeklyCheck ||
+                   (staffConcerned && record.lastAiReportDateKey != todayKey));
+}
+
+void ProcessDailyTrainingForTeam(int teamId, const std::string& todayKey) {
+    const ClubTraining club(teamId);
+    int reportsFiled = 0;
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+        if (player->roster_level == RosterLevels::kMilitaryService) continue;
+        const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player->id);
+        if (!record || record->lastProcessedDateKey == todayKey) continue;
+
+        const std::optional<TrainingReportKind> report =
+            ProcessPlayerDay(*player, *record, club, todayKey);
+        if (report && reportsFiled < kReportsPerClubDay) {
+            AddTrainingReportComplete(*player, *record, club.staff, *report);
+            ++reportsFiled;
+        }
+    }
+}
+
+}  // namespace
+
+void ProcessDailyTrainingForAllTeams() {
+    const std::string todayKey = TodayKey();
+    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
+        ProcessDailyTrainingForTeam(teamId, todayKey);
+    }
+    std::erase_if(State().training, [](const auto& record) { return record->playerId <= 0; });
+    TrimTrainingReports();
+}
+
+}  // namespace SeasonSimulationStore

@@ -1,0 +1,161 @@
+#include "career/training/training_reports.h"
+
+#include "career/training/training_status.h"
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "data/front_office_data_access.h"
+#include "season/clock.h"
+#include "season/health/condition.h"
+#include "season/league.h"
+#include "season/season_state.h"
+#include "season/staff/training_focus.h"
+#include "season/staff/training_state.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr int kTrainingReportCap = 180;
+
+std::string NameOf(const StaffRef& coach) {
+    return TextOr(coach ? coach->name : "", "미배정");
+}
+
+/// The assigned coach while he is still at the club, else the one who would be assigned now.
+StaffRef AssignedOr(int teamId, int staffId, const StaffRef& fallback) {
+    const StaffRef assigned = FirstWhere(
+        FrontOfficeDataAccess::ViewTeamStaff(teamId),
+        [staffId](const StaffRef& coach) { return staffId > 0 && coach->id == staffId; });
+    return assigned ? assigned : fallback;
+}
+
+std::string RiseText(const PlayerTrainingRecord& record) {
+    if (record.lastImprovedStat.empty() || record.lastChangeDateKey != TodayKey()) {
+        return "이번 보고 시점의 능력치 상승 없음";
+    }
+    return CoachAIService::TrainingLabel(record.lastImprovedStat) + " +1";
+}
+
+std::string DeclineOrRiskText(const PlayerData& player, const PlayerTrainingRecord& record) {
+    if (!record.lastDeclinedStat.empty() && record.lastChangeDateKey == TodayKey()) {
+        return CoachAIService::TrainingLabel(record.lastDeclinedStat) + " -1";
+    }
+    const bool weak = player.condition >= 1 && player.condition <= 45;
+    if (record.fatigue >= 85.0f && weak) {
+        return CoachAIService::TrainingLabel(record.focusStat) +
+               " 효율 하락 위험, 체력/집중력 저하 징후";
+    }
+    if (record.fatigue >= 72.0f) return "훈련 피로 누적, 단기 효율 하락 위험";
+    return weak ? "컨디션 저하로 훈련 흡수율 하락 위험" : "현재 능력치 하락 없음";
+}
+
+std::string_view ParticipationLabel(const PlayerStats& stats, float fatigue) {
+    const float score = 0.45f * stats.professionalism + 0.3f * stats.consistency +
+                        0.15f * stats.adaptability + 0.1f * Clamp(100.0f - fatigue, 0.0f, 100.0f);
+    if (score >= 78.0f) return "매우 좋음";
+    if (score >= 63.0f) return "양호";
+    return score >= 48.0f ? "보통" : "저조";
+}
+
+std::string RestText(const PlayerTrainingRecord& record) {
+    const int days = DaysUntil(record.restUntilDateKey);
+    return days > 0 ? fmt::format("{}일 휴식 배정 중", days) : "휴식 배정 없음";
+}
+
+std::string_view OutlookText(const PlayerData& player, const PlayerTrainingRecord& record) {
+    if (record.intensity <= 0.0f) return "휴식 후 컨디션 회복을 확인한 뒤 훈련을 재개합니다.";
+    if (record.fatigue >= 82.0f) return "무리하면 능력치 하락과 부상 위험이 커집니다.";
+    if (player.GetPotential() - player.GetOverallRating() >= 12.0f) {
+        return "성장 여지가 충분해 같은 방향의 훈련을 유지할 만합니다.";
+    }
+    if (record.progress >= 70.0f) return "곧 능력치 상승을 기대할 수 있습니다.";
+    return "무리 없이 누적시키는 단계입니다.";
+}
+
+std::string_view TitleOf(TrainingReportKind kind) {
+    if (kind == TrainingReportKind::Requested) return "개인 훈련 보고서";
+    return kind == TrainingReportKind::Improvement ? "훈련 성과 보고" : "훈련 점검 보고";
+}
+
+std::string BuildTrainingReportCompleteBody(const PlayerData& player,
+                                            const PlayerTrainingRecord& record,
+                                            const TrainingStaff& staff, TrainingReportKind kind) {
+    const StaffRef coach =
+        AssignedOr(player.team_id, record.assignedCoachId, staff.CoachFor(record.focusStat));
+    const StaffRef medic =
+        AssignedOr(player.team_id, record.assignedMedicalCoachId, staff.medicalCoach);
+    const bool requested = kind == TrainingReportKind::Requested;
+    return fmt::format(
+        "{}\n"
+        "대상: {} / {}\n"
+        "수석코치: {}\n"
+        "담당 코치: {} / {}\n"
+        "메디컬 담당: {}\n"
+        "훈련 배정: {} 집중, 강도 {}, 진행도 {}%\n"
+        "AI 판단: {}\n"
+        "상승 항목: {}\n"
+        "하락/위험 항목: {}\n"
+        "훈련 참여도: {}\n"
+        "컨디션/피로: {} / {}%\n"
+        "휴식 상태: {}\n"
+        "전망: {}",
+        requested ? "감독 요청에 따른 수석코치 보고서" : "코치진 자동 점검 보고서", player.name,
+        player.position, NameOf(staff.headCoach), NameOf(coach),
+        CoachAIService::TrainingCoachRole(record.focusStat), NameOf(medic),
+        CoachAIService::TrainingLabel(record.focusStat), TrainingIntensityLabel(record.intensity),
+        RoundToInt(record.progress), TextOr(record.aiDecision, "정상 훈련 유지"), RiseText(record),
+        DeclineOrRiskText(player, record), ParticipationLabel(player.stats, record.fatigue),
+        EffectiveCondition(player), RoundToInt(record.fatigue), RestText(record),
+        OutlookText(player, record));
+}
+
+RefList<TrainingReportRecord> Newest(RefList<TrainingReportRecord> reports, int count) {
+    std::erase_if(reports, [](const auto& report) { return report->id.empty(); });
+    const auto date = [](const auto& report) { return std::string_view(report->dateKey); };
+    return Take(SortedByDescending(reports, date), count);
+}
+
+}  // namespace
+
+void AddTrainingReportComplete(const PlayerData& player, PlayerTrainingRecord& record,
+                               const TrainingStaff& staff, TrainingReportKind kind) {
+    SeasonState& state = State();
+    state.trainingReports.push_back(MakeRef(TrainingReportRecord{
+        .id = fmt::format("training-ai-{}-{}-{}", TodayKey(), player.id,
+                          ++state.trainingReportSequence),
+        .dateKey = TodayKey(),
+        .teamId = player.team_id,
+        .playerId = player.id,
+        .title = fmt::format("{} {}", player.name, TitleOf(kind)),
+        .body = BuildTrainingReportCompleteBody(player, record, staff, kind),
+        .category = "훈련",
+    }));
+    record.lastAiReportDateKey = TodayKey();
+}
+
+void RequestTrainingReport(int playerId) {
+    const PlayerRef player = FindPlayerById(playerId);
+    if (!player) return;
+    AddTrainingReportComplete(*player, *GetTrainingRecord(playerId),
+                              CoachAIService::TrainingStaffOf(player->team_id),
+                              TrainingReportKind::Requested);
+    Save();
+}
+
+RefList<TrainingReportRecord> RecentTrainingReports(int teamId, int count) {
+    const auto ofClub = [teamId](const auto& report) { return report->teamId == teamId; };
+    return Newest(Filter(State().trainingReports, ofClub), std::max(1, count));
+}
+
+void TrimTrainingReports() {
+    RefList<TrainingReportRecord>& reports = State().trainingReports;
+    reports = Newest(std::move(reports), kTrainingReportCap);
+}
+
+}  // namespace SeasonSimulationStore
