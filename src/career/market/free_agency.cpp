@@ -14,6 +14,7 @@
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
+#include "data/squad_numbers.h"
 #include "data/team_lineups.h"
 #include "engine/lineup/lineup_state.h"
 #include "season/calendar/season_calendar.h"
@@ -83,6 +84,7 @@ void CompleteAiFreeAgentSigning(PlayerData& player, const AiFreeAgentBid& bid, i
     if (!SpendTeamCash(bid.teamId, bid.signingBonusMillion)) return;
     player.roster_level = bid.rosterLevel;
     player.team_id = bid.teamId;
+    AssignSquadNumber(player, bid.teamId);
     player.salary_million_krw = bid.salaryMillion;
     player.contract_years = bid.contractYears;
     player.contract_until_year = seasonYear + bid.contractYears;
