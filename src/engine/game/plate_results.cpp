@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "engine/game/base_running.h"
+#include "engine/ratings/normalized_rating.h"
 #include "engine/rules/special_rules.h"
 
 namespace SeasonSimulationStore {
@@ -14,7 +15,7 @@ constexpr float kInsideParkMeters = 104.0f;
 bool ReachesOnDroppedThirdStrike(const HalfInning& half, const PlayerData& batter) {
     if (half.outs < 2 && half.bases.first) return false;
     const float hands = half.catcher ? half.catcher->stats.catching : half.catcherDefense;
-    const float dropChance = 0.03f - 0.024f * Clamp01((hands - 35.0f) / 55.0f);
+    const float dropChance = 0.03f - 0.024f * NormalizedRating(hands);
     const float reachChance =
         Clamp((batter.stats.speed - half.catcherDefense) * 0.004f + 0.4f, 0.18f, 0.66f);
     return Random::Chance(dropChance) && Random::Chance(reachChance);

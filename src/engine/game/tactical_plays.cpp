@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "engine/game/base_running.h"
 #include "engine/manager/game_management.h"
+#include "engine/ratings/normalized_rating.h"
 #include "engine/ratings/player_scores.h"
 #include "engine/rules/special_rules.h"
 #include "engine/rules/steal_success.h"
@@ -17,7 +18,7 @@ namespace {
 
 float LeadFraction(const PlayerData& runner) {
     const float daring = runner.stats.speed * 0.55f + runner.stats.judgement * 0.45f;
-    return 0.075f + 0.085f * Clamp01((daring - 35.0f) / 55.0f);
+    return 0.075f + 0.085f * NormalizedRating(daring);
 }
 
 float PitcherFielding(const PlayerRef& pitcher) {

@@ -2,23 +2,19 @@
 
 #include "core/numbers.h"
 #include "core/random.h"
+#include "engine/ratings/normalized_rating.h"
 
 namespace BaseballSpecialRules {
 namespace {
 
-/// 0 for a rating of 35 and 1 for a rating of 90.
-float Mastery(float rating) {
-    return Clamp01((rating - 35.0f) / 55.0f);
-}
-
 float Command(const PlayerRef& pitcher) {
-    return Mastery(Stat(pitcher, &PlayerStats::control) * 0.72f +
-                   Stat(pitcher, &PlayerStats::focus) * 0.28f);
+    return NormalizedRating(Stat(pitcher, &PlayerStats::control) * 0.72f +
+                            Stat(pitcher, &PlayerStats::focus) * 0.28f);
 }
 
 float Handling(const PlayerRef& catcher) {
-    return Mastery(Stat(catcher, &PlayerStats::catching) * 0.62f +
-                   Stat(catcher, &PlayerStats::focus) * 0.38f);
+    return NormalizedRating(Stat(catcher, &PlayerStats::catching) * 0.62f +
+                            Stat(catcher, &PlayerStats::focus) * 0.38f);
 }
 
 int PickoffEdge(const PlayerRef& pitcher, const PlayerRef& runner) {
@@ -35,7 +31,7 @@ BatteryEvent RollBatteryEvent(const PlayerRef& pitcher, const PlayerRef& catcher
 BatteryEvent RollRunnerAdvanceEvent(const PlayerRef& pitcher, const PlayerRef& catcher) {
     const float wildPitch = 0.0075f - 0.006f * Command(pitcher);
     const float passedBall = 0.0038f - 0.0033f * Handling(catcher);
-    const float balk = 0.0018f - 0.0016f * Mastery(Stat(pitcher, &PlayerStats::focus));
+    const float balk = 0.0018f - 0.0016f * NormalizedRating(Stat(pitcher, &PlayerStats::focus));
     const float roll = Random::Value();
     if (roll < wildPitch) return BatteryEvent::WildPitch;
     if (roll < wildPitch + passedBall) return BatteryEvent::PassedBall;
@@ -89,7 +85,8 @@ bool ShouldAttemptInsideParkHomeRun(const PlayerRef& batter, float retrieveSecon
                                     float relaySeconds) {
     const float circuitSeconds =
         15.8f - 2.7f * Clamp01((Stat(batter, &PlayerStats::speed) - 40) / 50.0f);
-    const float marginSeconds = 0.65f - 0.8f * Mastery(Stat(batter, &PlayerStats::judgement));
+    const float marginSeconds =
+        0.65f - 0.8f * NormalizedRating(Stat(batter, &PlayerStats::judgement));
     return circuitSeconds + marginSeconds < retrieveSeconds + relaySeconds;
 }
 

@@ -1,0 +1,94 @@
+#include "match/live/live_club.h"
+
+#include "core/lists.h"
+#include "data/front_office_data_access.h"
+#include "engine/lineup/game_lineup.h"
+#include "season/health/availability.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace {
+
+constexpr std::array kTeamColors{
+    Color::Bytes(15, 50, 88),  Color::Bytes(255, 210, 31), Color::Bytes(0, 134, 255),
+    Color::Bytes(178, 58, 72), Color::Bytes(16, 42, 92),   Color::Bytes(215, 38, 56),
+    Color::Bytes(107, 46, 31), Color::Bytes(5, 5, 5),      Color::Bytes(168, 176, 183),
+    Color::Bytes(5, 52, 25),
+};
+
+std::string ClubName(int teamId, bool isHome) {
+    const TeamRef team = FrontOfficeDataAccess::GetTeam(teamId);
+    return team ? team->name : isHome ? "Home" : "Away";
+}
+
+/// The first whose own position it is, else the first who can play there, else anybody.
+PlayerRef PickDefender(const RefList<PlayerData>& candidates, std::string_view key) {
+    return MinBy(candidates, [key](const PlayerRef& player) {
+        return player->position == key ? 0 : Contains(player->alt_positions, key) ? 1 : 2;
+    });
+}
+
+}  // namespace
+
+Color MatchTeamColor(int teamId) {
+    return kTeamColors[std::clamp(teamId - 1, 0, Count(kTeamColors) - 1)];
+}
+
+LiveClub::LiveClub(int teamId, bool isHome)
+    : teamId(teamId),
+      isHome(isHome),
+      name(ClubName(teamId, isHome)),
+      color(MatchTeamColor(teamId)),
+      dugout(GameManagementAIService::ReadDugout(teamId)),
+      players(FrontOfficeDataAccess::GetTeamPlayers(teamId)),
+      lineup(FreshLobbyRuntime::GetGameLineup(teamId)),
+      pitching(LoadPitchingStaff(teamId, players)) {}
+
+bool LiveClub::HasCompleteLineup() const {
+    std::set<int> batters;
+    for (const PlayerRef& player : lineup) {
+        if (!player->IsPitcher()) {
+            batters.insert(player->id);
+        }
+    }
+    return batters.size() >= Positions::kLineup.size();
+}
+
+RefList<PlayerData> LiveClub::ActiveFieldingRoster() const {
+    RefList<PlayerData> roster;
+    for (const PlayerRef& player : lineup) {
+        AddUnique(roster, player);
+    }
+    AddUnique(roster, pitching.Current());
+    return roster;
+}
+
+const DefensivePositions& LiveClub::SettleDefense() {
+    assignments[FieldPosition::Pitcher] = pitching.Current();
+    for (const FieldPosition key : kDefensiveKeys) {
+        if (!assignments[key]) {
+            const auto unplaced = Filter(lineup, [&](const PlayerRef& player) {
+                return !player->IsPitcher() && !Contains(assignments, player);
+            });
+            assignments[key] = PickDefender(unplaced, PositionKey(key));
+        }
+    }
+    return assignments;
+}
+
+RefList<PlayerData> LiveClub::BenchBatters() const {
+    const auto bench = Filter(players, [&](const PlayerRef& player) {
+        return !player->IsPitcher() && !Contains(lineup, player) &&
+               !Contains(ineligibleReentryPlayerIds, player->id) &&
+               !SeasonSimulationStore::GetActiveInjury(player->id);
+    });
+    return SortedByDescending(bench, &PlayerData::GetOverallRating);
+}
+
+void LiveClub::ReplaceLineupSlotInPlace(PlayerRef player, const PlayerRef& replacement) {
+    std::ranges::replace(lineup, player, replacement);
+    std::ranges::replace(assignments, player, replacement);
+    ineligibleReentryPlayerIds.push_back(player->id);
+}

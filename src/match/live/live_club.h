@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/color.h"
+#include "data/records/player_data.h"
+#include "data/team_tactics.h"
+#include "engine/manager/game_management.h"
+#include "match/field/defense/field_position.h"
+#include "match/live/pitching_staff.h"
+
+#include <string>
+#include <vector>
+
+/// One of the two clubs of a watched game.
+struct LiveClub {
+    /// Reads the club as it stands today.
+    LiveClub(int teamId, bool isHome);
+
+    int teamId;
+    bool isHome;
+    std::string name;
+    Color color;
+    GameManagementAIService::Dugout dugout;
+
+    RefList<PlayerData> players;
+    RefList<PlayerData> lineup;
+    PitchingStaff pitching;
+
+    int battingIndex = 0;  ///< Counts on through the game; the batter is at it modulo the lineup.
+    int leftOnBase = 0;
+    std::vector<int> ineligibleReentryPlayerIds;
+
+    /// Who plays where, as far as that has been settled.
+    DefensivePositions assignments;
+
+    const TeamTacticsData& Tactics() const { return TeamTacticsStore::Get(teamId); }
+
+    /// Whether the batting order has nine different batters.
+    bool HasCompleteLineup() const;
+
+    /// The batting order and the pitcher on the mound.
+    RefList<PlayerData> ActiveFieldingRoster() const;
+
+    /// Fills the places that are not settled yet, and tells who plays where.
+    const DefensivePositions& SettleDefense();
+
+    /// The fit batters who may still enter the game, the best first.
+    RefList<PlayerData> BenchBatters() const;
+
+    /// Gives the replacement the player's places in the order and the field. He cannot come back.
+    void ReplaceLineupSlotInPlace(PlayerRef player, const PlayerRef& replacement);
+};
+
+/// The colour of a club's markers on the field.
+Color MatchTeamColor(int teamId);

@@ -1,0 +1,108 @@
+#include "match/live/live_game.h"
+
+#include "core/lists.h"
+#include "data/front_office_data_access.h"
+
+#include <algorithm>
+
+namespace {
+
+ManagerActionState PossibleActions(const LiveGame& game) {
+    ManagerActionState state{.battingCommand = game.orders.batting,
+                             .fieldingCommand = game.orders.fielding};
+    if (game.PlayerIsBatting()) {
+        state.mode = ManagerActionState::Mode::Batting;
+        state.canChangePlayer = true;
+        state.canSteal = game.field.bases.LeadStealCandidateBaseIndex().has_value();
+    } else if (game.PlayerIsPitching()) {
+        state.mode = ManagerActionState::Mode::Fielding;
+        state.canChangePlayer =
+            !game.orders.pendingManualPitcher && !game.Fielding().pitching.Bullpen().empty();
+        state.canPickoff = game.field.bases.Count() > 0;
+    }
+    return state;
+}
+
+}  // namespace
+
+LiveGame::LiveGame(MatchDisplay& display, const MatchSetup& setup)
+    : ui(display),
+      userTeamId(setup.userTeamId),
+      home(setup.homeTeamId, /*isHome=*/true),
+      away(setup.awayTeamId, /*isHome=*/false) {}
+
+PlayerRef LiveGame::GamePlayerById(int playerId) const {
+    if (playerId <= 0) {
+        return nullptr;
+    }
+    for (const LiveClub* club : {&home, &away}) {
+        if (PlayerRef player = FirstWhere(club->players, [&](const PlayerRef& candidate) {
+                return candidate->id == playerId;
+            })) {
+            return player;
+        }
+    }
+    return FrontOfficeDataAccess::GetPlayer(playerId);
+}
+
+void LiveGame::SpawnFielders() {
+    field.defense.SpawnFielders(Fielding().SettleDefense(), Fielding().Tactics());
+    field.fieldersPlaced = true;
+    UpdatePitcherMarker();
+}
+
+void LiveGame::ResetCount() {
+    board.balls = 0;
+    board.strikes = 0;
+    ShowCount();
+}
+
+void LiveGame::Announce(std::string_view comment, std::string_view logLine) {
+    ui.ShowComment(comment);
+    ui.AppendPlayLog(logLine);
+}
+
+void LiveGame::ShowScore() {
+    ui.UpdateScoreText(home.name, board.homeScore, away.name, board.awayScore);
+}
+
+void LiveGame::ShowCount() {
+    ui.UpdateBallCountUI(board.balls, board.strikes);
+}
+
+void LiveGame::ShowBases() {
+    ui.UpdateBaseUI(field.bases.Occupied());
+}
+
+void LiveGame::ShowLineScore() {
+    ui.UpdateLiveLineScore(board.inning, board.top, board.RunsThisHalf(), board.BattingScore());
+}
+
+void LiveGame::ShowWarmup() {
+    ui.UpdateBullpenWarmupSlots(warmup.WithReadiness(warmup.WarmingPitchers()));
+}
+
+void LiveGame::UpdatePitcherMarker() {
+    field.pitcherEnergy = Fielding().pitching.PitcherEnergyRatio();
+    ui.UpdatePitcherStamina(field.pitcherEnergy);
+}
+
+void LiveGame::RefreshBattingLineupPanel() {
+    const LiveClub& club = Batting();
+    ui.UpdateBattingLineupPanel(club.name, club.lineup, std::max(club.battingIndex - 1, 0),
+                                box.batting);
+}
+
+void LiveGame::RefreshManagerActionState() {
+    if (IsFinished()) {
+        return;
+    }
+    const LiveClub* club = UserClub();
+    if (!club || orders.pendingManualPitcher || orders.pendingManualBatter) {
+        ui.HidePitcherChangePopup();
+    }
+    ui.SetManagerActionState(PossibleActions(*this));
+    const TeamTacticsData tactics = club ? club->Tactics() : TeamTacticsData{};
+    ui.SetDefensiveTimeoutState(club && phase == GamePhase::BeforePitch, tactics.infieldDepth,
+                                tactics.outfieldDepth);
+}
