@@ -130,6 +130,11 @@ Result<> WriteAtomically(const Path& file, std::string_view bytes) {
     return RenameDurably(temporary, file);
 }
 
+Result<> CopyAtomically(const Path& from, const Path& to) {
+    const Result<std::string> bytes = Read(from);
+    return bytes ? WriteAtomically(to, *bytes) : Failure{bytes.Error()};
+}
+
 Result<> Remove(const Path& file) {
     std::error_code error;
     std::filesystem::remove(file, error);

@@ -29,6 +29,7 @@ Result<> WriteDurably(const Path& file, std::string_view bytes);
 Result<> RenameDurably(const Path& from, const Path& to);
 /// Replaces the file so that a crash leaves either the old bytes or the new.
 Result<> WriteAtomically(const Path& file, std::string_view bytes);
+Result<> CopyAtomically(const Path& from, const Path& to);
 /// A file that is not there counts as removed.
 Result<> Remove(const Path& file);
 
