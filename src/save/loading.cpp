@@ -1,0 +1,115 @@
+#include "save/loading.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/log.h"
+#include "core/random.h"
+#include "data/data_loader.h"
+#include "data/game_manager.h"
+#include "data/game_state_changes.h"
+#include "save/active_career.h"
+#include "save/career_transfer.h"
+#include "save/save_files.h"
+#include "save/save_paths.h"
+#include "save/save_settings.h"
+#include "save/saving.h"
+#include "season/clock.h"
+#include "season/season_state.h"
+#include "season/staff/coach_duties.h"
+#include "season/staff/manager_profile.h"
+#include "season/team_change_save.h"
+
+namespace GameSaveService {
+namespace {
+
+constexpr char kUnreadableSave[] = "저장 파일이 손상되었거나 읽을 수 없습니다.";
+constexpr char kRollbackSlotId[] = "__rollback__";
+
+/// Rebuilding the stores notifies like any other change, but leaves nothing new to save.
+void DropPendingSaves() {
+    TakeGameStateChanged();
+    TakeTeamChangeSaveRequest();
+}
+
+void EmptyCareerStores() {
+    SeasonSimulationStore::ResetForNewCareer();
+    FreshLobbyRuntime::ResetCareerState();
+    ManagerProfile::ResetCareer();
+    TeamTacticsStore::Reset();
+    TeamLineupManager::Instance().RestoreAll({});
+    CoachDutyService::RestoreDelegatedKeys({});
+}
+
+Result<> TryApply(const SaveEnvelope& envelope) {
+    try {
+        return ApplyEnvelope(envelope);
+    } catch (const std::exception& error) {
+        return Failure{error.what()};
+    }
+}
+
+bool ApplyOrRollBack(const SaveEnvelope& envelope) {
+    const SaveEnvelope rollback = CaptureEnvelope(kRollbackSlotId, kRollbackSlotId);
+    const ActiveCareer careerBefore = Career();
+
+    const Result<> applied = TryApply(envelope);
+    if (applied) return true;
+    Log::Error("[GameSave] 불러오기 실패: {}", applied.Error());
+
+    if (const Result<> undone = TryApply(rollback)) {
+        Career() = careerBefore;
+    } else {
+        Log::Error("[GameSave] 불러오기 롤백 실패: {}", undone.Error());
+        // What is left is neither career, and must not be auto-saved over either.
+        Career() = {};
+    }
+    return false;
+}
+
+}  // namespace
+
+void StartNewCareer(int teamId) {
+    DataLoader& loader = DataLoader::Instance();
+    if (Career().careerActive || loader.allPlayers.empty()) loader.LoadAllData();
+    Career() = {.careerActive = true, .activeCareerId = Random::NewGuid()};
+    EmptyCareerStores();
+
+    GameManager& game = GameManager::Instance();
+    game.selectedMode = kLeagueMode;
+    game.selectedTeamId = std::max(teamId, 1);
+    game.ConfigureLeague(std::string(game.selectedLeagueId),
+                         std::vector(game.selectedDatabaseCountries));
+    ManagerProfile::ApplyStyleToTeam(game.selectedTeamId);
+    ManagerProfile::EnsureCareer(game.selectedTeamId, SeasonSimulationStore::CurrentDate());
+
+    DropPendingSaves();
+    if (GameSaveSettings::AutoSaveEnabled()) SaveAuto();
+}
+
+Result<> LoadSlot(const GameSaveSlotInfo& slot) {
+    if (slot.storage == GameSaveStorage::Cloud) return Failure{kCloudStatus};
+    return LoadFile(PathOfSlot(slot));
+}
+
+Result<> LoadFile(const Files::Path& path) {
+    if (!Files::IsFile(path) && !Files::IsFile(BackupPath(path))) {
+        return Failure{"저장 파일을 찾을 수 없습니다."};
+    }
+    const Result<StoredEnvelope> stored = TryReadEnvelope(path);
+    if (!stored) {
+        Log::Error("[GameSave] 불러오기 검증 실패: {}\n{}", path.string(), stored.Error());
+        return Failure{kUnreadableSave};
+    }
+
+    const bool loaded = ApplyOrRollBack(stored->envelope);
+    DropPendingSaves();
+    if (!loaded) return Failure{kUnreadableSave};
+
+    Career().careerActive = true;
+    ResetAutoSaveSchedule();
+    if (stored->usedBackup) RestorePrimaryFromBackup(path);
+    return {};
+}
+
+}  // namespace GameSaveService

@@ -1,0 +1,128 @@
+#include "save/save_files.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "core/log.h"
+#include "save/save_paths.h"
+
+namespace GameSaveService {
+namespace {
+
+constexpr char kNoSuchFile[] = "파일 없음";
+
+/// Tells one version of a file from the next.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type writtenAt;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const Files::Path& path) {
+    std::error_code ignored;
+    return {std::filesystem::file_size(path, ignored),
+            std::filesystem::last_write_time(path, ignored)};
+}
+
+struct KnownFile {
+    FileStamp stamp;
+    Result<GameSaveSlotInfo> description;
+};
+
+std::map<Files::Path, KnownFile> knownFiles;
+
+Result<> WriteAndVerify(const Files::Path& temporary, std::string_view text) {
+    if (Result<> written = Files::WriteDurably(temporary, text); !written) return written;
+    const Result<std::string> readBack = Files::Read(temporary);
+    if (readBack && *readBack == text) return {};
+    return Failure{"임시 저장 파일 검증 실패: " +
+                   (readBack ? "the bytes read back differ" : readBack.Error())};
+}
+
+bool IsKnownToBeDamaged(const Files::Path& path) {
+    const auto known = knownFiles.find(path);
+    return known != knownFiles.end() && !known->second.description &&
+           known->second.stamp == StampOf(path);
+}
+
+/// Makes the save the backup while it stays in place itself.
+Result<> SecureBackup(const Files::Path& path) {
+    // A damaged save must not push out the good backup that its slot is listed from.
+    if (!Files::IsFile(path) || IsKnownToBeDamaged(path)) return {};
+
+    const Files::Path backup = BackupPath(path);
+    const Files::Path secondName = TemporaryPath(backup);
+    knownFiles.erase(backup);
+    std::error_code error;
+    std::filesystem::remove(secondName, error);
+    std::filesystem::create_hard_link(path, secondName, error);
+    // Not every file system has hard links.
+    if (error) return Files::CopyAtomically(path, backup);
+    Result<> renamed = Files::RenameDurably(secondName, backup);
+    // A rename leaves both names when they were the same file already.
+    std::filesystem::remove(secondName, error);
+    return renamed;
+}
+
+}  // namespace
+
+Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
+    if (const Result<> valid = ValidateContents(envelope); !valid) {
+        return Failure{"저장 직전 데이터 검증 실패: " + valid.Error()};
+    }
+    const Files::Path temporary = TemporaryPath(path);
+    Result<> done = Files::CreateFolders(path.parent_path());
+    if (done) done = WriteAndVerify(temporary, EnvelopeToJson(envelope));
+    if (done) done = SecureBackup(path);
+    if (done) done = Files::RenameDurably(temporary, path);
+
+    if (done) {
+        knownFiles[path] = {StampOf(path), *envelope.metadata};
+    } else {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+    }
+    return done;
+}
+
+Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path) {
+    if (!Files::IsFile(path)) return Failure{kNoSuchFile};
+    const Result<std::string> text = Files::Read(path);
+    if (!text) return Failure{text.Error()};
+    return EnvelopeFromJson(*text);
+}
+
+Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path) {
+    Result<SaveEnvelope> primary = TryReadEnvelopeFile(path);
+    if (primary) return StoredEnvelope{std::move(*primary)};
+    Result<SaveEnvelope> backup = TryReadEnvelopeFile(BackupPath(path));
+    if (backup) return StoredEnvelope{std::move(*backup), true};
+    return NeitherCopyReads(primary.Error(), backup.Error());
+}
+
+void RestorePrimaryFromBackup(const Files::Path& path) {
+    if (const Result<> copied = Files::CopyAtomically(BackupPath(path), path); !copied) {
+        Log::Warning("[GameSave] 백업에서 원본 복구 실패: {}", copied.Error());
+    }
+}
+
+Result<GameSaveSlotInfo> DescribeSaveFile(const Files::Path& path) {
+    if (!Files::IsFile(path)) return Failure{kNoSuchFile};
+    const FileStamp stamp = StampOf(path);
+    KnownFile& known = knownFiles[path];
+    if (known.stamp != stamp) {
+        const Result<SaveEnvelope> envelope = TryReadEnvelopeFile(path);
+        known = envelope ? KnownFile{stamp, *envelope->metadata}
+                         : KnownFile{stamp, Failure{envelope.Error()}};
+    }
+    if (known.description) known.description->fileSizeBytes = static_cast<std::int64_t>(stamp.size);
+    return known.description;
+}
+
+Failure NeitherCopyReads(std::string_view primaryError, std::string_view backupError) {
+    return {fmt::format("primary: {}\nbackup: {}", primaryError, backupError)};
+}
+
+}  // namespace GameSaveService

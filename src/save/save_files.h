@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/files.h"
+#include "core/result.h"
+#include "save/envelope.h"
+
+// A save on the disk: the file, the backup of its previous version, and a write in progress.
+namespace GameSaveService {
+
+/// Replaces the save and keeps its previous version as the backup. Wherever this fails or the
+/// process dies, the file is whole: the old one or the new.
+Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope);
+
+Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path);
+
+struct StoredEnvelope {
+    SaveEnvelope envelope;
+    bool usedBackup = false;
+};
+
+/// Reads the save, or its backup when the save is damaged or gone.
+Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path);
+
+/// Mends a save that had to be read from its backup. A failure is only logged.
+void RestorePrimaryFromBackup(const Files::Path& path);
+
+/// The description in a valid save file, with its size. Reading a career takes a while, so a file
+/// is read again only when it has changed.
+Result<GameSaveSlotInfo> DescribeSaveFile(const Files::Path& path);
+
+/// The message for a save of which neither copy can be read.
+Failure NeitherCopyReads(std::string_view primaryError, std::string_view backupError);
+
+}  // namespace GameSaveService

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "save/slot_info.h"
+
+// Writing the running career. Each operation tells whether the save is safely on the disk; a
+// failure is logged with its reason.
+namespace GameSaveService {
+
+bool SaveSlot(std::string_view slotId, std::string_view displayName,
+              GameSaveStorage storage = GameSaveStorage::Local);
+
+/// Saves over a listed entry, in the very file that it was listed from.
+bool OverwriteSlot(const GameSaveSlotInfo& slot, std::string_view displayName);
+
+/// Writes the career's own auto-save slot.
+bool SaveAuto();
+
+/// Writes a save of its own after the manager has moved to another club.
+bool SaveTeamChangeSnapshot();
+
+/// Writes what the rules have asked for since the last call: a team-change save, and the auto-save
+/// if its cadence is due. Call it only between operations, as the game does at the end of each
+/// frame, so that no file ever holds half a day.
+void WritePendingSaves();
+
+}  // namespace GameSaveService
