@@ -53,10 +53,10 @@ bool IsRegisteredActivePlayer(int playerId);
 bool IsActiveLeagueTeam(int teamId);
 
 /// Moves a player into the active league; false when he is there already.
-bool PromoteToActiveRoster(const PlayerRef& player);
+bool PromoteToActiveRoster(PlayerRef player);
 
 /// Moves a player whose `team_id` names a club abroad out to the databases; false for any other.
-bool DemoteFromActiveRoster(const PlayerRef& player);
+bool DemoteFromActiveRoster(PlayerRef player);
 
 /// Puts a saved career's lists in place of the active league's.
 void RestoreSnapshot(RefList<PlayerData> players, RefList<TeamData> teams,

@@ -14,6 +14,11 @@ inline constexpr char kTeams[] = "teams";
 inline constexpr char kPlayers[] = "players";
 inline constexpr char kStaff[] = "staff";
 
+/// What a resource path lacks to name its file.
+inline constexpr char kFileEnding[] = ".json";
+
+bool Exists(std::string_view resourcePath);
+
 /// The records at a resource path such as "Data/KBO/teams". Nothing when the file is missing, or
 /// when it does not parse, which is logged as an error.
 std::optional<RefList<TeamData>> ReadTeams(std::string_view resourcePath);

@@ -56,4 +56,12 @@ inline bool Holds(const StaffData& member, std::string_view role) {
     return !role.empty() && member.role.starts_with(role);
 }
 
+/// The first of the staff who holds the role, or null.
+inline StaffRef FirstHolder(const RefList<StaffData>& staff, std::string_view role) {
+    for (const StaffRef& member : staff) {
+        if (Holds(*member, role)) return member;
+    }
+    return nullptr;
+}
+
 }  // namespace StaffRoles
