@@ -74,12 +74,15 @@ void AppendDatabaseCountry(LeagueRecords& databases, std::string_view code) {
             list.push_back(member);
         }
     };
-    appendMembers(databases.players, LeagueFiles::ReadPlayers(DatabaseResourcePath(code, LeagueFiles::kPlayers)));
-    if (const auto teams = LeagueFiles::ReadTeams(DatabaseResourcePath(code, LeagueFiles::kTeams))) {
+    appendMembers(databases.players,
+                  LeagueFiles::ReadPlayers(DatabaseResourcePath(code, LeagueFiles::kPlayers)));
+    if (const auto teams =
+            LeagueFiles::ReadTeams(DatabaseResourcePath(code, LeagueFiles::kTeams))) {
         for (const TeamRef& team : *teams) team->id += offset;
         Append(databases.teams, *teams);
     }
-    appendMembers(databases.staff, LeagueFiles::ReadStaff(DatabaseResourcePath(code, LeagueFiles::kStaff)));
+    appendMembers(databases.staff,
+                  LeagueFiles::ReadStaff(DatabaseResourcePath(code, LeagueFiles::kStaff)));
 }
 
 LeagueRecords ReadDatabaseCountries() {
@@ -90,7 +93,8 @@ LeagueRecords ReadDatabaseCountries() {
             AppendDatabaseCountry(databases, code);
         }
     }
-    Log::Info("추가 데이터베이스 로드 완료 / players={0}, teams={1}, staff={2}", databases.players.size(), databases.teams.size(), databases.staff.size());
+    Log::Info("추가 데이터베이스 로드 완료 / players={0}, teams={1}, staff={2}",
+              databases.players.size(), databases.teams.size(), databases.staff.size());
     return databases;
 }
 
@@ -104,7 +108,7 @@ void AssignSquadNumbers(const RefList<PlayerData>& squad) {
     }
 }
 
-} // namespace
+}  // namespace
 
 DataLoader& DataLoader::Instance() {
     static DataLoader instance;
@@ -135,7 +139,8 @@ StaffRef DataLoader::GetTeamStaffByRole(int teamId, std::string_view role) const
     return StaffRoles::FirstHolder(allStaff.OfTeam(teamId), role);
 }
 
-void NormalizeLoadedPlayers(const RefList<PlayerData>& players, const RefList<PlayerData>& databasePlayers) {
+void NormalizeLoadedPlayers(const RefList<PlayerData>& players,
+                            const RefList<PlayerData>& databasePlayers) {
     for (const RefList<PlayerData>* list : {&players, &databasePlayers}) {
         PlayerNameKoreanizer::Normalize(*list);
         RosterLevelNormalizer::Normalize(*list);

@@ -1,19 +1,25 @@
 #include "data/default_staff.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "core/lists.h"
 #include "data/records/staff_roles.h"
 
 namespace {
 
-constexpr std::array kBasicRoles = {StaffRoles::kManager, StaffRoles::kHeadCoach, StaffRoles::kPitchingCoach, StaffRoles::kBattingCoach, StaffRoles::kFieldingCoach, StaffRoles::kGeneralScout, StaffRoles::kMedicalCoach};
-constexpr std::array kFamilyNames = {"김", "이", "박", "최", "정", "강", "조", "윤", "장", "임", "한", "오"};
-constexpr std::array kGivenNames = {"민석", "준호", "태현", "성진", "도윤", "현우", "재훈", "상민", "기태", "원석", "동현", "영진"};
+constexpr std::array kBasicRoles = {StaffRoles::kManager,       StaffRoles::kHeadCoach,
+                                    StaffRoles::kPitchingCoach, StaffRoles::kBattingCoach,
+                                    StaffRoles::kFieldingCoach, StaffRoles::kGeneralScout,
+                                    StaffRoles::kMedicalCoach};
+constexpr std::array kFamilyNames = {"김", "이", "박", "최", "정", "강",
+                                     "조", "윤", "장", "임", "한", "오"};
+constexpr std::array kGivenNames = {"민석", "준호", "태현", "성진", "도윤", "현우",
+                                    "재훈", "상민", "기태", "원석", "동현", "영진"};
 
 /// Each ability reads the seed through a divisor of its own, so that they do not move together.
-constexpr std::array<int, kStaffAbilityFields.size()> kAbilityDivisors = {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29};
+constexpr std::array<int, kStaffAbilityFields.size()> kAbilityDivisors = {1,  2,  3,  5,  7, 11,
+                                                                          13, 17, 19, 23, 29};
 
 int LeagueHash(std::string_view leagueId) {
     int hash = 17;
@@ -30,7 +36,8 @@ StaffRef MakeDefaultStaff(const LeagueDefinition& league, int teamId, int roleIn
     StaffRef member = MakeRef<StaffData>();
     member->id = hash * 100 + 900000 + roleIndex + 10 * teamId;
     member->team_id = teamId;
-    member->name = fmt::format("{}{}", kFamilyNames[seed % kFamilyNames.size()], kGivenNames[seed / 7 % kGivenNames.size()]);
+    member->name = fmt::format("{}{}", kFamilyNames[seed % kFamilyNames.size()],
+                               kGivenNames[seed / 7 % kGivenNames.size()]);
     member->role = kBasicRoles[roleIndex];
     member->nationality = league.countryName;
     member->age = 38 + seed % 22;
@@ -44,12 +51,15 @@ StaffRef MakeDefaultStaff(const LeagueDefinition& league, int teamId, int roleIn
     return member;
 }
 
-} // namespace
+}  // namespace
 
-void FillMissingStaffRoles(RefList<StaffData>& staff, const RefList<TeamData>& teams, const LeagueDefinition& league) {
+void FillMissingStaffRoles(RefList<StaffData>& staff, const RefList<TeamData>& teams,
+                           const LeagueDefinition& league) {
     for (const TeamRef& team : teams) {
         for (int roleIndex = 0; roleIndex < Count(kBasicRoles); ++roleIndex) {
-            const bool filled = Any(staff, [&](const StaffRef& member) { return member->team_id == team->id && member->role == kBasicRoles[roleIndex]; });
+            const bool filled = Any(staff, [&](const StaffRef& member) {
+                return member->team_id == team->id && member->role == kBasicRoles[roleIndex];
+            });
             if (!filled) staff.push_back(MakeDefaultStaff(league, team->id, roleIndex));
         }
     }

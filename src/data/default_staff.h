@@ -6,4 +6,5 @@
 
 /// Appends a made-up member for each of the seven basic roles that a club lacks. The same league
 /// and club always get the same people.
-void FillMissingStaffRoles(RefList<StaffData>& staff, const RefList<TeamData>& teams, const LeagueDefinition& league);
+void FillMissingStaffRoles(RefList<StaffData>& staff, const RefList<TeamData>& teams,
+                           const LeagueDefinition& league);

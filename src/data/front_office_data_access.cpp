@@ -21,14 +21,18 @@ std::optional<RecordList<PlayerData>> fallbackPlayers;
 std::optional<RecordList<StaffData>> fallbackStaff;
 std::optional<RecordList<TeamData>> fallbackTeams;
 
-DataLoader& Loader() { return DataLoader::Instance(); }
+DataLoader& Loader() {
+    return DataLoader::Instance();
+}
 
 const RecordList<TeamData>& EnsureFallbackTeams() {
     if (fallbackTeams) return *fallbackTeams;
     fallbackTeams.emplace();
-    if (auto teams = LeagueFiles::ReadTeams(LeagueSetupCatalog::ActiveResourcePath(LeagueFiles::kTeams))) {
+    if (auto teams =
+            LeagueFiles::ReadTeams(LeagueSetupCatalog::ActiveResourcePath(LeagueFiles::kTeams))) {
         *fallbackTeams = std::move(*teams);
-        Log::Info("{0} Resources에서 teams.json 로드 완료 / teams={1}", kLogPrefix, fallbackTeams->size());
+        Log::Info("{0} Resources에서 teams.json 로드 완료 / teams={1}", kLogPrefix,
+                  fallbackTeams->size());
     } else {
         Log::Error("teams.json 못 찾음!");
     }
@@ -38,9 +42,11 @@ const RecordList<TeamData>& EnsureFallbackTeams() {
 const RecordList<StaffData>& EnsureFallbackStaff() {
     if (fallbackStaff) return *fallbackStaff;
     fallbackStaff.emplace();
-    if (auto staff = LeagueFiles::ReadStaff(LeagueSetupCatalog::ActiveResourcePath(LeagueFiles::kStaff))) {
+    if (auto staff =
+            LeagueFiles::ReadStaff(LeagueSetupCatalog::ActiveResourcePath(LeagueFiles::kStaff))) {
         *fallbackStaff = std::move(*staff);
-        Log::Info("{0} Resources에서 staff.json 로드 완료 / staff={1}", kLogPrefix, fallbackStaff->size());
+        Log::Info("{0} Resources에서 staff.json 로드 완료 / staff={1}", kLogPrefix,
+                  fallbackStaff->size());
     } else {
         Log::Error("staff.json 못 찾음!");
     }
@@ -59,9 +65,11 @@ void AssignFallbackNumbers() {
 const RecordList<PlayerData>& EnsureFallbackPlayers() {
     if (fallbackPlayers) return *fallbackPlayers;
     fallbackPlayers.emplace();
-    if (auto players = LeagueFiles::ReadPlayers(LeagueSetupCatalog::ActiveResourcePath(LeagueFiles::kPlayers))) {
+    if (auto players = LeagueFiles::ReadPlayers(
+            LeagueSetupCatalog::ActiveResourcePath(LeagueFiles::kPlayers))) {
         *fallbackPlayers = std::move(*players);
-        Log::Info("{0} Resources에서 players.json 로드 완료 / players={1}", kLogPrefix, fallbackPlayers->size());
+        Log::Info("{0} Resources에서 players.json 로드 완료 / players={1}", kLogPrefix,
+                  fallbackPlayers->size());
         AssignFallbackNumbers();
     } else {
         Log::Error("players.json을 찾지 못했습니다!");
@@ -69,31 +77,52 @@ const RecordList<PlayerData>& EnsureFallbackPlayers() {
     return *fallbackPlayers;
 }
 
-const RecordList<PlayerData>& Players() { return Loader().allPlayers.empty() ? EnsureFallbackPlayers() : Loader().allPlayers; }
+const RecordList<PlayerData>& Players() {
+    return Loader().allPlayers.empty() ? EnsureFallbackPlayers() : Loader().allPlayers;
+}
 
-const RecordList<StaffData>& Staff() { return Loader().allStaff.empty() ? EnsureFallbackStaff() : Loader().allStaff; }
+const RecordList<StaffData>& Staff() {
+    return Loader().allStaff.empty() ? EnsureFallbackStaff() : Loader().allStaff;
+}
 
-const RecordList<TeamData>& Teams() { return Loader().allTeams.empty() ? EnsureFallbackTeams() : Loader().allTeams; }
+const RecordList<TeamData>& Teams() {
+    return Loader().allTeams.empty() ? EnsureFallbackTeams() : Loader().allTeams;
+}
 
-} // namespace
+}  // namespace
 
-int SelectedTeamId() { return std::max(1, GameManager::Instance().selectedTeamId); }
+int SelectedTeamId() {
+    return std::max(1, GameManager::Instance().selectedTeamId);
+}
 
-RefList<PlayerData> GetTeamPlayers(int teamId) { return ViewTeamPlayers(teamId); }
+RefList<PlayerData> GetTeamPlayers(int teamId) {
+    return ViewTeamPlayers(teamId);
+}
 
-RefList<StaffData> GetTeamStaff(int teamId) { return ViewTeamStaff(teamId); }
+RefList<StaffData> GetTeamStaff(int teamId) {
+    return ViewTeamStaff(teamId);
+}
 
-const RefList<PlayerData>& ViewTeamPlayers(int teamId) { return Players().OfTeam(teamId); }
+const RefList<PlayerData>& ViewTeamPlayers(int teamId) {
+    return Players().OfTeam(teamId);
+}
 
-const RefList<StaffData>& ViewTeamStaff(int teamId) { return Staff().OfTeam(teamId); }
+const RefList<StaffData>& ViewTeamStaff(int teamId) {
+    return Staff().OfTeam(teamId);
+}
 
-StaffRef GetTeamStaffByRole(int teamId, std::string_view role) { return StaffRoles::FirstHolder(ViewTeamStaff(teamId), role); }
+StaffRef GetTeamStaffByRole(int teamId, std::string_view role) {
+    return StaffRoles::FirstHolder(ViewTeamStaff(teamId), role);
+}
 
 StaffRef GetBestTeamStaffByRoles(int teamId, std::span<const std::string_view> roles) {
-    const auto rank = [](const StaffData& member) { return std::pair(-CoachAIService::StaffAbility(member), member.id); };
+    const auto rank = [](const StaffData& member) {
+        return std::pair(-CoachAIService::StaffAbility(member), member.id);
+    };
     const StaffRef* best = nullptr;
     for (const StaffRef& member : ViewTeamStaff(teamId)) {
-        const bool suits = Any(roles, [&](std::string_view role) { return StaffRoles::Holds(*member, role); });
+        const bool suits =
+            Any(roles, [&](std::string_view role) { return StaffRoles::Holds(*member, role); });
         if (suits && (!best || rank(*member) < rank(**best))) best = &member;
     }
     return best ? *best : nullptr;
@@ -103,9 +132,13 @@ StaffRef GetBestTeamStaffByRoles(int teamId, std::initializer_list<std::string_v
     return GetBestTeamStaffByRoles(teamId, std::span(roles.begin(), roles.size()));
 }
 
-TeamRef GetTeam(int teamId) { return Teams().Find(teamId); }
+TeamRef GetTeam(int teamId) {
+    return Teams().Find(teamId);
+}
 
-PlayerRef GetPlayer(int playerId) { return Players().Find(playerId); }
+PlayerRef GetPlayer(int playerId) {
+    return Players().Find(playerId);
+}
 
 PlayerRef FindKnownPlayer(int playerId) {
     PlayerRef player = GetPlayer(playerId);
@@ -117,22 +150,33 @@ TeamRef FindKnownTeam(int teamId) {
     return team ? team : Loader().databaseTeams.Find(teamId);
 }
 
-RecordList<PlayerData>& AllPlayersSnapshot() { return Loader().allPlayers; }
+RecordList<PlayerData>& AllPlayersSnapshot() {
+    return Loader().allPlayers;
+}
 
-RecordList<TeamData>& AllTeamsSnapshot() { return Loader().allTeams; }
+RecordList<TeamData>& AllTeamsSnapshot() {
+    return Loader().allTeams;
+}
 
-RecordList<StaffData>& AllStaffSnapshot() { return Loader().allStaff; }
+RecordList<StaffData>& AllStaffSnapshot() {
+    return Loader().allStaff;
+}
 
-bool IsRegisteredActivePlayer(int playerId) { return playerId > 0 && Loader().allPlayers.Contains(playerId); }
+bool IsRegisteredActivePlayer(int playerId) {
+    return playerId > 0 && Loader().allPlayers.Contains(playerId);
+}
 
-bool IsActiveLeagueTeam(int teamId) { return teamId > 0 && Loader().allTeams.Contains(teamId); }
+bool IsActiveLeagueTeam(int teamId) {
+    return teamId > 0 && Loader().allTeams.Contains(teamId);
+}
 
 bool PromoteToActiveRoster(PlayerRef player) {
     if (!player || IsRegisteredActivePlayer(player->id)) return false;
 
     Loader().databasePlayers.Remove(player->id);
     Loader().allPlayers.Add(player);
-    Log::Info("{0} 활성 리그 명단 등록 / player={1}({2}) team={3}", kLogPrefix, player->name, player->id, player->team_id);
+    Log::Info("{0} 활성 리그 명단 등록 / player={1}({2}) team={3}", kLogPrefix, player->name,
+              player->id, player->team_id);
     return true;
 }
 
@@ -141,11 +185,13 @@ bool DemoteFromActiveRoster(PlayerRef player) {
     if (!Loader().allPlayers.Remove(player->id)) return false;
 
     if (!Loader().databasePlayers.Contains(player->id)) Loader().databasePlayers.Add(player);
-    Log::Info("{0} 활성 리그 명단 제외 / player={1}({2}) team={3}", kLogPrefix, player->name, player->id, player->team_id);
+    Log::Info("{0} 활성 리그 명단 제외 / player={1}({2}) team={3}", kLogPrefix, player->name,
+              player->id, player->team_id);
     return true;
 }
 
-void RestoreSnapshot(RefList<PlayerData> players, RefList<TeamData> teams, RefList<StaffData> staff) {
+void RestoreSnapshot(RefList<PlayerData> players, RefList<TeamData> teams,
+                     RefList<StaffData> staff) {
     Loader().allPlayers = std::move(players);
     Loader().allTeams = std::move(teams);
     Loader().allStaff = std::move(staff);
@@ -163,4 +209,4 @@ void ResetFallbackCache() {
     DataRevision::NoteLoad();
 }
 
-} // namespace FrontOfficeDataAccess
+}  // namespace FrontOfficeDataAccess

@@ -8,11 +8,13 @@ GameManager& GameManager::Instance() {
     return instance;
 }
 
-void GameManager::ConfigureLeague(std::string_view leagueId, const std::vector<std::string>& databaseCountries) {
+void GameManager::ConfigureLeague(std::string_view leagueId,
+                                  const std::vector<std::string>& databaseCountries) {
     const LeagueDefinition& league = LeagueSetupCatalog::FindLeague(leagueId);
     selectedLeagueId = league.leagueId;
     selectedCountryCode = league.countryCode;
-    selectedDatabaseCountries = LeagueSetupCatalog::NormalizeDatabaseCountries(league.leagueId, databaseCountries);
+    selectedDatabaseCountries =
+        LeagueSetupCatalog::NormalizeDatabaseCountries(league.leagueId, databaseCountries);
     selectedTeamId = Clamp(selectedTeamId, 1, league.teamCount);
     LeagueScheduleService::ClearCache();
 }

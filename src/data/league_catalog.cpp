@@ -7,7 +7,9 @@
 #include "data/game_manager.h"
 #include "data/league_files.h"
 
-std::string LeagueDefinition::DisplayName() const { return fmt::format("{}  |  {}", countryName, leagueName); }
+std::string LeagueDefinition::DisplayName() const {
+    return fmt::format("{}  |  {}", countryName, leagueName);
+}
 
 namespace LeagueSetupCatalog {
 namespace {
@@ -38,7 +40,20 @@ constexpr CatalogRow kRows[] = {
 };
 
 LeagueDefinition Define(const CatalogRow& row) {
-    return {.leagueId = row.leagueId, .countryCode = row.countryCode, .countryName = row.countryName, .leagueName = row.leagueName, .resourceFolder = row.leagueId, .teamCount = row.clubs, .regularSeasonGames = row.games, .openingMonth = row.openingMonth, .openingDay = row.openingDay, .seriesLength = 3, .gamesPerWeek = row.gamesPerWeek, .draftRounds = row.draftRounds, .winterLeague = row.winter, .postseasonFormat = row.leagueId};
+    return {.leagueId = row.leagueId,
+            .countryCode = row.countryCode,
+            .countryName = row.countryName,
+            .leagueName = row.leagueName,
+            .resourceFolder = row.leagueId,
+            .teamCount = row.clubs,
+            .regularSeasonGames = row.games,
+            .openingMonth = row.openingMonth,
+            .openingDay = row.openingDay,
+            .seriesLength = 3,
+            .gamesPerWeek = row.gamesPerWeek,
+            .draftRounds = row.draftRounds,
+            .winterLeague = row.winter,
+            .postseasonFormat = row.leagueId};
 }
 
 const LeagueDefinition& FindRow(std::string LeagueDefinition::*key, std::string_view value) {
@@ -48,26 +63,36 @@ const LeagueDefinition& FindRow(std::string LeagueDefinition::*key, std::string_
     return All().front();
 }
 
-} // namespace
+}  // namespace
 
 std::span<const LeagueDefinition> All() {
     static const std::vector<LeagueDefinition> definitions = Map(kRows, Define);
     return definitions;
 }
 
-const LeagueDefinition& ActiveLeague() { return FindLeague(GameManager::Instance().selectedLeagueId); }
-
-bool IsKoreanLeagueActive() { return ActiveLeague().leagueId == kDefaultLeagueId; }
-
-const LeagueDefinition& FindLeague(std::string_view leagueId) { return FindRow(&LeagueDefinition::leagueId, leagueId); }
-
-const LeagueDefinition& FindCountry(std::string_view countryCode) { return FindRow(&LeagueDefinition::countryCode, countryCode); }
-
-std::vector<std::string> DefaultDatabaseCountries() {
-    return Map(Filter(All(), &LeagueDefinition::databaseSelectable), &LeagueDefinition::countryCode);
+const LeagueDefinition& ActiveLeague() {
+    return FindLeague(GameManager::Instance().selectedLeagueId);
 }
 
-std::vector<std::string> NormalizeDatabaseCountries(std::string_view activeLeagueId, const std::vector<std::string>& countryCodes) {
+bool IsKoreanLeagueActive() {
+    return ActiveLeague().leagueId == kDefaultLeagueId;
+}
+
+const LeagueDefinition& FindLeague(std::string_view leagueId) {
+    return FindRow(&LeagueDefinition::leagueId, leagueId);
+}
+
+const LeagueDefinition& FindCountry(std::string_view countryCode) {
+    return FindRow(&LeagueDefinition::countryCode, countryCode);
+}
+
+std::vector<std::string> DefaultDatabaseCountries() {
+    return Map(Filter(All(), &LeagueDefinition::databaseSelectable),
+               &LeagueDefinition::countryCode);
+}
+
+std::vector<std::string> NormalizeDatabaseCountries(std::string_view activeLeagueId,
+                                                    const std::vector<std::string>& countryCodes) {
     std::vector<std::string> countries = {FindLeague(activeLeagueId).countryCode};
     for (const std::string& code : countryCodes) {
         const std::string& known = FindCountry(code).countryCode;
@@ -76,13 +101,18 @@ std::vector<std::string> NormalizeDatabaseCountries(std::string_view activeLeagu
     return countries;
 }
 
-bool IsPlayableInCurrentRelease(const LeagueDefinition& league) { return &league == &FindLeague(league.leagueId); }
+bool IsPlayableInCurrentRelease(const LeagueDefinition& league) {
+    return &league == &FindLeague(league.leagueId);
+}
 
-std::string NormalizePlayableLeagueId(std::string_view leagueId) { return FindLeague(leagueId).leagueId; }
+std::string NormalizePlayableLeagueId(std::string_view leagueId) {
+    return FindLeague(leagueId).leagueId;
+}
 
 bool HasPlayableResources(const LeagueDefinition& league) {
     const std::string root = ResourceRoot(league);
-    return IsPlayableInCurrentRelease(league) && LeagueFiles::Exists(root + LeagueFiles::kTeams) && LeagueFiles::Exists(root + LeagueFiles::kPlayers);
+    return IsPlayableInCurrentRelease(league) && LeagueFiles::Exists(root + LeagueFiles::kTeams) &&
+           LeagueFiles::Exists(root + LeagueFiles::kPlayers);
 }
 
 int DatabaseClubIdOffset(std::string_view countryCode) {
@@ -91,13 +121,17 @@ int DatabaseClubIdOffset(std::string_view countryCode) {
 }
 
 std::string ResourceRoot(const LeagueDefinition& league) {
-    return EqualsIgnoreCase(league.leagueId, kDefaultLeagueId) ? "Data/KBO/" : DatabaseResourcePath(league.countryCode, "");
+    return EqualsIgnoreCase(league.leagueId, kDefaultLeagueId)
+               ? "Data/KBO/"
+               : DatabaseResourcePath(league.countryCode, "");
 }
 
-std::string ActiveResourcePath(std::string_view fileName) { return ResourceRoot(ActiveLeague()).append(fileName); }
+std::string ActiveResourcePath(std::string_view fileName) {
+    return ResourceRoot(ActiveLeague()).append(fileName);
+}
 
 std::string DatabaseResourcePath(std::string_view countryCode, std::string_view fileName) {
     return fmt::format("Data/Databases/{}/{}", ToUpper(countryCode), fileName);
 }
 
-} // namespace LeagueSetupCatalog
+}  // namespace LeagueSetupCatalog

@@ -7,7 +7,9 @@
 namespace LeagueFiles {
 namespace {
 
-std::string FileName(std::string_view resourcePath) { return std::string(resourcePath) + kFileEnding; }
+std::string FileName(std::string_view resourcePath) {
+    return std::string(resourcePath) + kFileEnding;
+}
 
 template <typename Root, typename Record>
 std::optional<RefList<Record>> Read(std::string_view resourcePath, RefList<Record> Root::*records) {
@@ -23,14 +25,22 @@ std::optional<RefList<Record>> Read(std::string_view resourcePath, RefList<Recor
     return std::move((*root).*records);
 }
 
-} // namespace
+}  // namespace
 
-bool Exists(std::string_view resourcePath) { return Resources::Find(FileName(resourcePath)).has_value(); }
+bool Exists(std::string_view resourcePath) {
+    return Resources::Find(FileName(resourcePath)).has_value();
+}
 
-std::optional<RefList<TeamData>> ReadTeams(std::string_view resourcePath) { return Read(resourcePath, &TeamDataList::teams); }
+std::optional<RefList<TeamData>> ReadTeams(std::string_view resourcePath) {
+    return Read(resourcePath, &TeamDataList::teams);
+}
 
-std::optional<RefList<PlayerData>> ReadPlayers(std::string_view resourcePath) { return Read(resourcePath, &PlayerDataList::players); }
+std::optional<RefList<PlayerData>> ReadPlayers(std::string_view resourcePath) {
+    return Read(resourcePath, &PlayerDataList::players);
+}
 
-std::optional<RefList<StaffData>> ReadStaff(std::string_view resourcePath) { return Read(resourcePath, &StaffDataList::staff); }
+std::optional<RefList<StaffData>> ReadStaff(std::string_view resourcePath) {
+    return Read(resourcePath, &StaffDataList::staff);
+}
 
-} // namespace LeagueFiles
+}  // namespace LeagueFiles

@@ -18,17 +18,28 @@ using S = StaffData;
 
 const std::vector<RoleProfile>& RoleProfiles() {
     static const std::vector<RoleProfile> profiles = {
-        {StaffRoles::kHeadCoach, {&S::training, &S::development, &S::motivation, &S::discipline, &S::tactics, &S::analysis}},
+        {StaffRoles::kHeadCoach,
+         {&S::training, &S::development, &S::motivation, &S::discipline, &S::tactics,
+          &S::analysis}},
         {StaffRoles::kManager, {&S::motivation, &S::discipline, &S::tactics, &S::negotiation}},
-        {StaffRoles::kPitchingCoach, {&S::training, &S::development, &S::fatigue_management, &S::injury_prevention, &S::analysis}},
-        {StaffRoles::kBullpenCoach, {&S::training, &S::fatigue_management, &S::injury_prevention, &S::discipline, &S::analysis}},
-        {StaffRoles::kBatteryCoach, {&S::training, &S::development, &S::tactics, &S::analysis, &S::discipline}},
+        {StaffRoles::kPitchingCoach,
+         {&S::training, &S::development, &S::fatigue_management, &S::injury_prevention,
+          &S::analysis}},
+        {StaffRoles::kBullpenCoach,
+         {&S::training, &S::fatigue_management, &S::injury_prevention, &S::discipline,
+          &S::analysis}},
+        {StaffRoles::kBatteryCoach,
+         {&S::training, &S::development, &S::tactics, &S::analysis, &S::discipline}},
         {StaffRoles::kBattingCoach, {&S::training, &S::development, &S::motivation, &S::analysis}},
         {StaffRoles::kFieldingCoach, {&S::training, &S::development, &S::discipline, &S::tactics}},
-        {StaffRoles::kBaseCoach, {&S::training, &S::development, &S::motivation, &S::tactics, &S::discipline}},
-        {StaffRoles::kStrengthCoach, {&S::training, &S::development, &S::fatigue_management, &S::injury_prevention}},
-        {StaffRoles::kConditioningCoach, {&S::fatigue_management, &S::injury_prevention, &S::rehab, &S::analysis}},
-        {StaffRoles::kMedicalCoach, {&S::fatigue_management, &S::injury_prevention, &S::rehab, &S::analysis}},
+        {StaffRoles::kBaseCoach,
+         {&S::training, &S::development, &S::motivation, &S::tactics, &S::discipline}},
+        {StaffRoles::kStrengthCoach,
+         {&S::training, &S::development, &S::fatigue_management, &S::injury_prevention}},
+        {StaffRoles::kConditioningCoach,
+         {&S::fatigue_management, &S::injury_prevention, &S::rehab, &S::analysis}},
+        {StaffRoles::kMedicalCoach,
+         {&S::fatigue_management, &S::injury_prevention, &S::rehab, &S::analysis}},
         {StaffRoles::kAnalysisCoach, {&S::analysis, &S::tactics, &S::scouting}},
         {StaffRoles::kDataAnalyst, {&S::analysis, &S::tactics, &S::scouting}},
         {StaffRoles::kScout, {&S::scouting, &S::analysis, &S::negotiation}},
@@ -38,9 +49,11 @@ const std::vector<RoleProfile>& RoleProfiles() {
 
 constexpr StaffField kGeneralAbilities[] = {&S::training, &S::development, &S::analysis};
 
-constexpr std::string_view kRoleFamilies[] = {StaffRoles::kBattingCoach, StaffRoles::kFieldingCoach, StaffRoles::kBaseCoach, StaffRoles::kDataAnalyst, StaffRoles::kScout};
+constexpr std::string_view kRoleFamilies[] = {StaffRoles::kBattingCoach, StaffRoles::kFieldingCoach,
+                                              StaffRoles::kBaseCoach, StaffRoles::kDataAnalyst,
+                                              StaffRoles::kScout};
 
-} // namespace
+}  // namespace
 
 std::string_view StaffRoleGroup(std::string_view role) {
     for (const std::string_view family : kRoleFamilies) {
@@ -68,4 +81,4 @@ int StaffAbility(const StaffRef& member) {
     return member ? StaffAbility(*member) : kVacantPostAbility;
 }
 
-} // namespace CoachAIService
+}  // namespace CoachAIService

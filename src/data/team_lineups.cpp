@@ -9,11 +9,13 @@ auto OfClub(int teamId) {
     return [teamId](const Ref<TeamLineupData>& lineup) { return lineup->teamId == teamId; };
 }
 
-} // namespace
+}  // namespace
 
 void TeamLineupData::SetBatter(int battingOrder, int playerId, std::string_view position) {
     BatterLineupSlot filled{battingOrder, playerId, std::string(position)};
-    if (auto* slot = FindWhere(batters, [=](const BatterLineupSlot& other) { return other.battingOrder == battingOrder; })) {
+    if (auto* slot = FindWhere(batters, [=](const BatterLineupSlot& other) {
+            return other.battingOrder == battingOrder;
+        })) {
         *slot = std::move(filled);
     } else {
         batters.push_back(std::move(filled));

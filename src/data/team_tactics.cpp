@@ -8,9 +8,11 @@ namespace {
 
 OrderedMap<int, TeamTacticsData> tacticsByTeam;
 
-} // namespace
+}  // namespace
 
-TeamTacticsData& Get(int teamId) { return tacticsByTeam[teamId]; }
+TeamTacticsData& Get(int teamId) {
+    return tacticsByTeam[teamId];
+}
 
 void Set(int teamId, const TeamTacticsData& tactics) {
     tacticsByTeam[teamId] = tactics;
@@ -32,6 +34,8 @@ void RestoreAll(const std::vector<Snapshot>& snapshots) {
     }
 }
 
-void Reset() { tacticsByTeam.clear(); }
+void Reset() {
+    tacticsByTeam.clear();
+}
 
-} // namespace TeamTacticsStore
+}  // namespace TeamTacticsStore

@@ -17,7 +17,9 @@ float MarketValue(const PlayerData& player) {
     return 0.055f * quality * quality * quality * service * luck;
 }
 
-int Salary(float marketValue) { return std::min(kMinimumSalary + RoundToInt(marketValue), kMaximumSalary); }
+int Salary(float marketValue) {
+    return std::min(kMinimumSalary + RoundToInt(marketValue), kMaximumSalary);
+}
 
 int ContractYears(const PlayerData& player) {
     if (player.age >= 36) return Random::Range(1, 3);
@@ -25,10 +27,11 @@ int ContractYears(const PlayerData& player) {
     return Random::Range(1, 6);
 }
 
-} // namespace
+}  // namespace
 
 void SignSquad(const RefList<PlayerData>& squad, int payroll) {
-    const std::vector<float> values = Map(squad, [](const PlayerRef& player) { return MarketValue(*player); });
+    const std::vector<float> values =
+        Map(squad, [](const PlayerRef& player) { return MarketValue(*player); });
 
     // The salary cap makes the total no simple multiple of the scale, so the scale is searched for.
     float low = 0.0f;
@@ -47,4 +50,6 @@ void SignSquad(const RefList<PlayerData>& squad, int payroll) {
     }
 }
 
-void PriceFreeAgent(PlayerData& player) { player.salary_million_krw = Salary(MarketValue(player)); }
+void PriceFreeAgent(PlayerData& player) {
+    player.salary_million_krw = Salary(MarketValue(player));
+}

@@ -10,7 +10,9 @@
 // Shapes of chance on top of the seeded source. They use no standard distribution and no
 // transcendental function, whose results differ between platforms.
 
-inline bool Chance(float probability) { return Random::Value() < probability; }
+inline bool Chance(float probability) {
+    return Random::Value() < probability;
+}
 
 /// Close to a normal distribution, but never more than three spreads from the mean.
 inline float Bell(float mean, float spread) {

@@ -1,9 +1,9 @@
 // Fills the hand-written clubs with players and staff and writes the game's league files.
 // The same clubs always give the same bytes.
 
+#include <fmt/format.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <set>
 
 #include "core/files.h"
@@ -29,19 +29,22 @@ Result<CountrySheet> ReadClubs(const Files::Path& folder, const LeagueDefinition
     }
     for (int index = 0; index < league.teamCount; ++index) {
         const TeamData& team = country->clubs[index].team;
-        if (team.id != index + 1) return Failure{fmt::format("{} must have id {}", team.name, index + 1)};
+        if (team.id != index + 1)
+            return Failure{fmt::format("{} must have id {}", team.name, index + 1)};
     }
     return country;
 }
 
-Result<> GenerateLeague(int catalogRow, const Files::Path& clubsFolder, const Files::Path& assetsFolder) {
+Result<> GenerateLeague(int catalogRow, const Files::Path& clubsFolder,
+                        const Files::Path& assetsFolder) {
     const LeagueDefinition& league = LeagueSetupCatalog::All()[catalogRow];
     const Result<CountrySheet> country = ReadClubs(clubsFolder, league);
     if (!country) return Failure{country.Error()};
 
     Random::Seed(static_cast<std::uint32_t>(StableHash(league.leagueId)));
     NameBook names;
-    const TeamDataList teams{Map(country->clubs, [](const ClubSheet& club) { return MakeRef(club.team); })};
+    const TeamDataList teams{
+        Map(country->clubs, [](const ClubSheet& club) { return MakeRef(club.team); })};
     const PlayerDataList players{GeneratePlayers(league, catalogRow, *country, names)};
     const StaffDataList staff{GenerateStaff(league, catalogRow, *country, names)};
     const std::pair<std::string, std::string> files[] = {
@@ -51,18 +54,22 @@ Result<> GenerateLeague(int catalogRow, const Files::Path& clubsFolder, const Fi
     };
 
     // The Korean league is played from one folder and serves as a database from another.
-    const std::set roots = {LeagueSetupCatalog::ResourceRoot(league), LeagueSetupCatalog::DatabaseResourcePath(league.countryCode, "")};
+    const std::set roots = {LeagueSetupCatalog::ResourceRoot(league),
+                            LeagueSetupCatalog::DatabaseResourcePath(league.countryCode, "")};
     for (const std::string& root : roots) {
         const Files::Path folder = assetsFolder / root;
         if (Result<> made = Files::CreateFolders(folder); !made) return made;
         for (const auto& [name, text] : files) {
-            if (Result<> written = Files::WriteAtomically(folder / (name + LeagueFiles::kFileEnding), text); !written) return written;
+            if (Result<> written =
+                    Files::WriteAtomically(folder / (name + LeagueFiles::kFileEnding), text);
+                !written)
+                return written;
         }
     }
     return {};
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -72,7 +79,8 @@ int main(int argc, char** argv) {
     const auto leagues = LeagueSetupCatalog::All();
     for (int row = 0; row < Count(leagues); ++row) {
         if (const Result<> generated = GenerateLeague(row, argv[1], argv[2]); !generated) {
-            fmt::print(stderr, "league_generator: {}: {}\n", leagues[row].countryCode, generated.Error());
+            fmt::print(stderr, "league_generator: {}: {}\n", leagues[row].countryCode,
+                       generated.Error());
             return EXIT_FAILURE;
         }
     }

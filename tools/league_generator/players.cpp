@@ -12,7 +12,10 @@
 
 namespace {
 
-using Positions::kCatcher, Positions::kCenterField, Positions::kCloser, Positions::kDesignatedHitter, Positions::kFirstBase, Positions::kLeftField, Positions::kReliever, Positions::kRightField, Positions::kSecondBase, Positions::kShortstop, Positions::kStarter, Positions::kThirdBase;
+using Positions::kCatcher, Positions::kCenterField, Positions::kCloser,
+    Positions::kDesignatedHitter, Positions::kFirstBase, Positions::kLeftField,
+    Positions::kReliever, Positions::kRightField, Positions::kSecondBase, Positions::kShortstop,
+    Positions::kStarter, Positions::kThirdBase;
 
 /// How good a league is, and where it finds its foreigners.
 struct LeagueCharacter {
@@ -57,7 +60,8 @@ struct Place {
     bool foreign = false;
 };
 
-void AddPlaces(std::vector<Place>& places, const Standing& standing, const std::vector<std::string_view>& positions) {
+void AddPlaces(std::vector<Place>& places, const Standing& standing,
+               const std::vector<std::string_view>& positions) {
     for (const std::string_view position : positions) places.push_back({position, &standing});
 }
 
@@ -74,30 +78,38 @@ std::vector<Place> PlanCore(int quality) {
 
     // Clubs import starters and bats. Some keep a place open for a signing.
     const auto import = [&places](auto suits) {
-        FindWhere(places, [&](const Place& place) { return !place.foreign && suits(place.position); })->foreign = true;
+        FindWhere(places, [&](const Place& place) {
+            return !place.foreign && suits(place.position);
+        })->foreign = true;
     };
     const auto isStarter = [](std::string_view position) { return position == kStarter; };
     import(isStarter);
-    import([](std::string_view position) { return Positions::IsOutfield(position) || position == kFirstBase; });
-    if (Chance(0.6f)) import(isStarter);
-    return places;
-}
+    import([](std::string_view position) { return Positions::IsOutfield(position) || position == kFirstBase;
+});
+if (Chance(0.6f)) import(isStarter);
+return places;
+}  // namespace
 
 std::vector<Place> PlanSquad(int quality) {
     std::vector<Place> places = PlanCore(quality);
     AddPlaces(places, kRegular, {kReliever, kReliever, kReliever, kReliever});
-    AddPlaces(places, kRolePlayer, {kReliever, kReliever, kReliever, kReliever, kCatcher, kShortstop, kCenterField});
+    AddPlaces(places, kRolePlayer,
+              {kReliever, kReliever, kReliever, kReliever, kCatcher, kShortstop, kCenterField});
     AddPlaces(places, kRolePlayer, {PickOne(std::array{kFirstBase, kSecondBase, kThirdBase})});
     AddPlaces(places, kRolePlayer, {PickOne(std::array{kLeftField, kRightField})});
 
     // The farm covers every position with somebody young; about a third of those are teenagers.
-    std::vector<std::string_view> cover = {kStarter, kStarter, kStarter, kReliever, kReliever, kReliever, kCloser};
+    std::vector<std::string_view> cover = {kStarter,  kStarter,  kStarter, kReliever,
+                                           kReliever, kReliever, kCloser};
     Append(cover, Positions::kLineup);
     for (const std::string_view position : cover) {
         places.push_back({position, Chance(0.35f) ? &kProspect : &kReserve});
     }
     const int journeymen = Random::Range(0, 5);
-    AddPlaces(places, kJourneyman, Take(Shuffled<std::string_view>({kStarter, kReliever, kCatcher, kSecondBase, kLeftField}), journeymen));
+    AddPlaces(
+        places, kJourneyman,
+        Take(Shuffled<std::string_view>({kStarter, kReliever, kCatcher, kSecondBase, kLeftField}),
+             journeymen));
     return places;
 }
 
@@ -120,7 +132,8 @@ std::vector<std::string> DrawAltPositions(const PlayerData& player) {
 }
 
 void DrawHands(PlayerData& player) {
-    const bool needsRightArm = IsOneOf(player.position, {kCatcher, kSecondBase, kThirdBase, kShortstop});
+    const bool needsRightArm =
+        IsOneOf(player.position, {kCatcher, kSecondBase, kThirdBase, kShortstop});
     const bool throwsLeft = !needsRightArm && Chance(0.28f);
     player.throw_hand = throwsLeft ? Hands::kLeft : Hands::kRight;
     if (throwsLeft || player.IsPitcher()) {
@@ -132,23 +145,28 @@ void DrawHands(PlayerData& player) {
     }
 }
 
-constexpr std::array kPersonalities = {"성실형", "성실형", "균형형", "균형형", "리더형", "침착형", "승부형", "분석형", "도전형", "열정형", "멘탈형", "차분형", "승부욕형", "현실형"};
+constexpr std::array kPersonalities = {"성실형", "성실형", "균형형",   "균형형", "리더형",
+                                       "침착형", "승부형", "분석형",   "도전형", "열정형",
+                                       "멘탈형", "차분형", "승부욕형", "현실형"};
 
-PlayerRef CreatePlayer(const Place& place, int quality, std::string_view nationality, NameBook& names) {
+PlayerRef CreatePlayer(const Place& place, int quality, std::string_view nationality,
+                       NameBook& names) {
     const Standing& standing = *place.standing;
     PlayerRef player = MakeRef<PlayerData>();
     player->name = names.Draw(nationality);
     player->nationality = nationality;
     player->position = place.position;
     player->roster_level = standing.rosterLevel;
-    player->age = BellWithin(standing.age, (standing.oldest - standing.youngest) / 4.5f, standing.youngest, standing.oldest);
+    player->age = BellWithin(standing.age, (standing.oldest - standing.youngest) / 4.5f,
+                             standing.youngest, standing.oldest);
     player->personality = PickOne(kPersonalities);
     player->condition = Random::Range(85, 101);
     DrawHands(*player);
 
     // Nobody is flown in to be worse than the locals.
     const float expected = standing.overall + 0.35f * quality + (place.foreign ? 1.5f : 0.0f);
-    RatePlayer(*player, BellWithin(expected, 2.5f, standing.lowestOverall, standing.highestOverall));
+    RatePlayer(*player,
+               BellWithin(expected, 2.5f, standing.lowestOverall, standing.highestOverall));
     player->alt_positions = DrawAltPositions(*player);
     return player;
 }
@@ -161,17 +179,20 @@ std::vector<int> ShuffledNumbers(int count) {
 
 /// The first team before the farm; in each, batters by position and then pitchers, best first.
 auto RosterOrder(const PlayerRef& player) {
-    return std::tuple(!IsFirstTeamPlayer(player), IndexOf(Positions::kPitching, player->position), IndexOf(Positions::kLineup, player->position), -player->primary_ovr);
+    return std::tuple(!IsFirstTeamPlayer(player), IndexOf(Positions::kPitching, player->position),
+                      IndexOf(Positions::kLineup, player->position), -player->primary_ovr);
 }
 
-RefList<PlayerData> GenerateSquad(const ClubSheet& club, std::string_view countryCode, NameBook& names) {
+RefList<PlayerData> GenerateSquad(const ClubSheet& club, std::string_view countryCode,
+                                  NameBook& names) {
     const LeagueCharacter& character = kLeagueCharacters.at(countryCode);
     const int quality = character.level + club.strength;
     const std::vector<int> squadNumbers = ShuffledNumbers(99);
 
     RefList<PlayerData> squad;
     for (const Place& place : PlanSquad(quality)) {
-        const std::string_view nationality = place.foreign ? PickOne(character.imports) : countryCode;
+        const std::string_view nationality =
+            place.foreign ? PickOne(character.imports) : countryCode;
         PlayerRef player = CreatePlayer(place, quality, nationality, names);
         player->team_id = club.team.id;
         player->number = squadNumbers[squad.size()];
@@ -182,19 +203,23 @@ RefList<PlayerData> GenerateSquad(const ClubSheet& club, std::string_view countr
 }
 
 RefList<PlayerData> GenerateFreeAgents(const LeagueDefinition& league, NameBook& names) {
-    constexpr std::array kOnTheMarket = {kStarter, kReliever, kCatcher, kLeftField, kSecondBase, kReliever, kFirstBase, kShortstop, kRightField, kThirdBase};
+    constexpr std::array kOnTheMarket = {kStarter,    kReliever, kCatcher,   kLeftField,
+                                         kSecondBase, kReliever, kFirstBase, kShortstop,
+                                         kRightField, kThirdBase};
     RefList<PlayerData> freeAgents;
     for (int index = 0; index < 4 + league.teamCount / 2; ++index) {
         const Place place{kOnTheMarket[index % kOnTheMarket.size()], &kFreeAgent};
-        freeAgents.push_back(CreatePlayer(place, kLeagueCharacters.at(league.countryCode).level, league.countryCode, names));
+        freeAgents.push_back(CreatePlayer(place, kLeagueCharacters.at(league.countryCode).level,
+                                          league.countryCode, names));
         PriceFreeAgent(*freeAgents.back());
     }
     return freeAgents;
 }
 
-} // namespace
+}  // namespace
 
-RefList<PlayerData> GeneratePlayers(const LeagueDefinition& league, int catalogRow, const CountrySheet& country, NameBook& names) {
+RefList<PlayerData> GeneratePlayers(const LeagueDefinition& league, int catalogRow,
+                                    const CountrySheet& country, NameBook& names) {
     RefList<PlayerData> players;
     for (const ClubSheet& club : country.clubs) {
         Append(players, GenerateSquad(club, league.countryCode, names));

@@ -20,30 +20,21 @@ struct Curve {
     StatField field;
     float mean;
     float spread;
-    float slope;         ///< Points gained for each point of overall.
-    float ageing = 0.0f; ///< Points gained for each year over 28.
+    float slope;          ///< Points gained for each point of overall.
+    float ageing = 0.0f;  ///< Points gained for each year over 28.
 };
 
 // Pitchers share these: the watched game moves every fielder by the same percentiles.
 constexpr Curve kAthleteCurves[] = {
-    {&S::speed, 68, 6.5f, 0.4f, -0.5f},
-    {&S::defense, 75, 7, 1.0f},
-    {&S::throwing, 77, 8, 1.0f},
-    {&S::arm, 83, 7, 0.9f, -0.2f},
-    {&S::reflexes, 77, 8, 1.0f, -0.2f},
-    {&S::agility, 74, 8, 0.9f, -0.4f},
-    {&S::flexibility, 68, 9, 0.3f, -0.5f},
-    {&S::focus, 71, 6, 1.0f},
-    {&S::judgement, 71, 6, 1.0f, 0.4f},
-    {&S::clutch, 71, 8, 1.0f},
-    {&S::competitiveness, 72, 8, 0.7f},
-    {&S::leadership, 60, 9, 0.6f, 1.3f},
-    {&S::teamwork, 68, 9, 0.2f, 0.3f},
-    {&S::aggression, 64, 11, 0.2f, -0.4f},
-    {&S::reputation, 64, 4, 1.9f, 0.7f},
-    {&S::professionalism, 69, 9, 0.5f, 0.4f},
-    {&S::consistency, 68, 8, 0.9f, 0.4f},
-    {&S::pressure, 68, 8, 0.8f, 0.4f},
+    {&S::speed, 68, 6.5f, 0.4f, -0.5f},    {&S::defense, 75, 7, 1.0f},
+    {&S::throwing, 77, 8, 1.0f},           {&S::arm, 83, 7, 0.9f, -0.2f},
+    {&S::reflexes, 77, 8, 1.0f, -0.2f},    {&S::agility, 74, 8, 0.9f, -0.4f},
+    {&S::flexibility, 68, 9, 0.3f, -0.5f}, {&S::focus, 71, 6, 1.0f},
+    {&S::judgement, 71, 6, 1.0f, 0.4f},    {&S::clutch, 71, 8, 1.0f},
+    {&S::competitiveness, 72, 8, 0.7f},    {&S::leadership, 60, 9, 0.6f, 1.3f},
+    {&S::teamwork, 68, 9, 0.2f, 0.3f},     {&S::aggression, 64, 11, 0.2f, -0.4f},
+    {&S::reputation, 64, 4, 1.9f, 0.7f},   {&S::professionalism, 69, 9, 0.5f, 0.4f},
+    {&S::consistency, 68, 8, 0.9f, 0.4f},  {&S::pressure, 68, 8, 0.8f, 0.4f},
     {&S::adaptability, 66, 10, 0.3f},
 };
 
@@ -76,8 +67,11 @@ constexpr Curve kPitcherCurves[] = {
 };
 
 /// What is raised or lowered, in turn, until the attributes add up to the wanted overall.
-constexpr StatField kBatterLevers[] = {&S::contact, &S::focus, &S::power, &S::judgement, &S::eye, &S::clutch, &S::defense};
-constexpr StatField kPitcherLevers[] = {&S::control, &S::focus, &S::stuff, &S::gameManagement, &S::breaking, &S::competitiveness, &S::pickoff};
+constexpr StatField kBatterLevers[] = {&S::contact, &S::focus,  &S::power,  &S::judgement,
+                                       &S::eye,     &S::clutch, &S::defense};
+constexpr StatField kPitcherLevers[] = {&S::control,        &S::focus,    &S::stuff,
+                                        &S::gameManagement, &S::breaking, &S::competitiveness,
+                                        &S::pickoff};
 
 struct Lean {
     StatField field;
@@ -86,13 +80,16 @@ struct Lean {
 using Leans = std::vector<Lean>;
 
 const Leans kAllRounder = {};
-const Leans kSlugger = {{&S::power, 11}, {&S::contact, -4}, {&S::speed, -4}, {&S::agility, -4}, {&S::bunt, -7}};
+const Leans kSlugger = {
+    {&S::power, 11}, {&S::contact, -4}, {&S::speed, -4}, {&S::agility, -4}, {&S::bunt, -7}};
 const Leans kContactHitter = {{&S::contact, 8}, {&S::power, -6}, {&S::bunt, 3}};
 const Leans kPatientHitter = {{&S::eye, 9}, {&S::judgement, 4}, {&S::aggression, -8}};
-const Leans kGloveMan = {{&S::defense, 10}, {&S::reflexes, 8}, {&S::throwing, 7}, {&S::catching, 7}, {&S::contact, -3}, {&S::power, -6}, {&S::bunt, 5}};
+const Leans kGloveMan = {{&S::defense, 10}, {&S::reflexes, 8}, {&S::throwing, 7}, {&S::catching, 7},
+                         {&S::contact, -3}, {&S::power, -6},   {&S::bunt, 5}};
 const Leans kSpeedster = {{&S::speed, 11}, {&S::agility, 8}, {&S::power, -7}, {&S::bunt, 5}};
 const Leans kPowerArm = {{&S::stuff, 8}, {&S::arm, 6}, {&S::throwing, 4}, {&S::control, -7}};
-const Leans kCommandArtist = {{&S::control, 9}, {&S::gameManagement, 4}, {&S::stuff, -6}, {&S::arm, -5}};
+const Leans kCommandArtist = {
+    {&S::control, 9}, {&S::gameManagement, 4}, {&S::stuff, -6}, {&S::arm, -5}};
 const Leans kSpinMaster = {{&S::breaking, 8}, {&S::stuff, -2}, {&S::control, -2}};
 
 /// What a position asks of a player, and the styles that are found there.
@@ -103,18 +100,58 @@ struct PositionProfile {
 };
 
 const PositionProfile kProfiles[] = {
-    {Positions::kCatcher, {{&S::catching, 13}, {&S::gameManagement, 16}, {&S::throwing, 4}, {&S::speed, -9}, {&S::agility, -5}, {&S::contact, -3}}, {kGloveMan, kGloveMan, kSlugger, kPatientHitter, kAllRounder}},
-    {Positions::kFirstBase, {{&S::power, 5}, {&S::catching, 6}, {&S::speed, -6}, {&S::defense, -4}, {&S::throwing, -6}, {&S::arm, -6}}, {kSlugger, kSlugger, kContactHitter, kPatientHitter}},
-    {Positions::kSecondBase, {{&S::defense, 3}, {&S::agility, 5}, {&S::speed, 3}, {&S::power, -3}, {&S::arm, -3}}, {kContactHitter, kGloveMan, kSpeedster, kPatientHitter, kAllRounder}},
-    {Positions::kThirdBase, {{&S::arm, 4}, {&S::throwing, 3}, {&S::power, 2}, {&S::speed, -1}}, {kSlugger, kSlugger, kGloveMan, kContactHitter, kAllRounder}},
-    {Positions::kShortstop, {{&S::defense, 6}, {&S::agility, 5}, {&S::reflexes, 4}, {&S::speed, 4}, {&S::power, -4}}, {kGloveMan, kGloveMan, kSpeedster, kContactHitter, kAllRounder}},
-    {Positions::kLeftField, {{&S::power, 2}, {&S::speed, 1}, {&S::defense, -3}, {&S::arm, -4}}, {kSlugger, kContactHitter, kPatientHitter, kSpeedster}},
-    {Positions::kCenterField, {{&S::speed, 8}, {&S::defense, 4}, {&S::agility, 4}, {&S::power, -2}}, {kSpeedster, kSpeedster, kGloveMan, kContactHitter, kAllRounder}},
-    {Positions::kRightField, {{&S::arm, 5}, {&S::throwing, 3}, {&S::power, 2}, {&S::speed, 1}}, {kSlugger, kSlugger, kContactHitter, kAllRounder}},
-    {Positions::kDesignatedHitter, {{&S::power, 5}, {&S::speed, -8}, {&S::defense, -14}, {&S::reflexes, -10}, {&S::agility, -9}, {&S::throwing, -10}, {&S::arm, -8}}, {kSlugger, kSlugger, kPatientHitter, kContactHitter}},
-    {Positions::kStarter, {{&S::stamina, 10}, {&S::gameManagement, 2}, {&S::stuff, -2}}, {kPowerArm, kCommandArtist, kSpinMaster, kAllRounder}},
-    {Positions::kReliever, {{&S::stamina, -11}, {&S::stuff, 1}}, {kPowerArm, kCommandArtist, kSpinMaster, kAllRounder}},
-    {Positions::kCloser, {{&S::stamina, -12}, {&S::stuff, 2}, {&S::clutch, 7}, {&S::pressure, 8}}, {kPowerArm, kPowerArm, kSpinMaster, kAllRounder}},
+    {Positions::kCatcher,
+     {{&S::catching, 13},
+      {&S::gameManagement, 16},
+      {&S::throwing, 4},
+      {&S::speed, -9},
+      {&S::agility, -5},
+      {&S::contact, -3}},
+     {kGloveMan, kGloveMan, kSlugger, kPatientHitter, kAllRounder}},
+    {Positions::kFirstBase,
+     {{&S::power, 5},
+      {&S::catching, 6},
+      {&S::speed, -6},
+      {&S::defense, -4},
+      {&S::throwing, -6},
+      {&S::arm, -6}},
+     {kSlugger, kSlugger, kContactHitter, kPatientHitter}},
+    {Positions::kSecondBase,
+     {{&S::defense, 3}, {&S::agility, 5}, {&S::speed, 3}, {&S::power, -3}, {&S::arm, -3}},
+     {kContactHitter, kGloveMan, kSpeedster, kPatientHitter, kAllRounder}},
+    {Positions::kThirdBase,
+     {{&S::arm, 4}, {&S::throwing, 3}, {&S::power, 2}, {&S::speed, -1}},
+     {kSlugger, kSlugger, kGloveMan, kContactHitter, kAllRounder}},
+    {Positions::kShortstop,
+     {{&S::defense, 6}, {&S::agility, 5}, {&S::reflexes, 4}, {&S::speed, 4}, {&S::power, -4}},
+     {kGloveMan, kGloveMan, kSpeedster, kContactHitter, kAllRounder}},
+    {Positions::kLeftField,
+     {{&S::power, 2}, {&S::speed, 1}, {&S::defense, -3}, {&S::arm, -4}},
+     {kSlugger, kContactHitter, kPatientHitter, kSpeedster}},
+    {Positions::kCenterField,
+     {{&S::speed, 8}, {&S::defense, 4}, {&S::agility, 4}, {&S::power, -2}},
+     {kSpeedster, kSpeedster, kGloveMan, kContactHitter, kAllRounder}},
+    {Positions::kRightField,
+     {{&S::arm, 5}, {&S::throwing, 3}, {&S::power, 2}, {&S::speed, 1}},
+     {kSlugger, kSlugger, kContactHitter, kAllRounder}},
+    {Positions::kDesignatedHitter,
+     {{&S::power, 5},
+      {&S::speed, -8},
+      {&S::defense, -14},
+      {&S::reflexes, -10},
+      {&S::agility, -9},
+      {&S::throwing, -10},
+      {&S::arm, -8}},
+     {kSlugger, kSlugger, kPatientHitter, kContactHitter}},
+    {Positions::kStarter,
+     {{&S::stamina, 10}, {&S::gameManagement, 2}, {&S::stuff, -2}},
+     {kPowerArm, kCommandArtist, kSpinMaster, kAllRounder}},
+    {Positions::kReliever,
+     {{&S::stamina, -11}, {&S::stuff, 1}},
+     {kPowerArm, kCommandArtist, kSpinMaster, kAllRounder}},
+    {Positions::kCloser,
+     {{&S::stamina, -12}, {&S::stuff, 2}, {&S::clutch, 7}, {&S::pressure, 8}},
+     {kPowerArm, kPowerArm, kSpinMaster, kAllRounder}},
 };
 
 void Shift(PlayerStats& stats, StatField field, int points) {
@@ -123,13 +160,16 @@ void Shift(PlayerStats& stats, StatField field, int points) {
 
 void DrawAttributes(PlayerData& player, std::span<const Curve> curves, int overall) {
     for (const Curve& curve : curves) {
-        const float expected = curve.mean + curve.slope * (overall - kRegularOverall) + curve.ageing * (player.age - 28);
-        player.stats.*curve.field = BellWithin(expected, curve.spread, kLowestRating, kHighestRating);
+        const float expected = curve.mean + curve.slope * (overall - kRegularOverall) +
+                               curve.ageing * (player.age - 28);
+        player.stats.*curve.field =
+            BellWithin(expected, curve.spread, kLowestRating, kHighestRating);
     }
 }
 
 void ApplyStyle(PlayerData& player) {
-    const PositionProfile& profile = *FindWhere(kProfiles, [&](const PositionProfile& row) { return row.position == player.position; });
+    const PositionProfile& profile = *FindWhere(
+        kProfiles, [&](const PositionProfile& row) { return row.position == player.position; });
     for (const Lean& lean : profile.leans) Shift(player.stats, lean.field, lean.points);
     for (const Lean& lean : PickOne(profile.styles)) Shift(player.stats, lean.field, lean.points);
 }
@@ -155,7 +195,8 @@ void SettleOnOverall(PlayerData& player, int overall) {
 
 void DrawBody(PlayerData& player) {
     PlayerStats& stats = player.stats;
-    const float bulk = player.IsPitcher() ? 0.3f * (stats.stuff - 70) : 0.3f * (stats.power - stats.speed);
+    const float bulk =
+        player.IsPitcher() ? 0.3f * (stats.stuff - 70) : 0.3f * (stats.power - stats.speed);
     stats.height = BellWithin(183.0f + 0.5f * bulk, 4.0f, 168, 201);
     stats.weight = BellWithin(stats.height - 96 + bulk, 4.5f, 68, 122);
     stats.injuryFrequency = BellWithin(36.0f + 0.4f * (player.age - 28), 5.5f, 25, 50);
@@ -183,7 +224,8 @@ constexpr Pitch kOtherPitches[] = {
 void Learn(PlayerData& player, const Pitch& pitch) {
     // Each further pitch is a little weaker than the last.
     const int expected = player.stats.*pitch.skill + 2 - 2 * Count(player.pitch_types);
-    player.*pitch.rating = BellWithin(static_cast<float>(expected), 3.0f, kLowestRating, kHighestRating);
+    player.*pitch.rating =
+        BellWithin(static_cast<float>(expected), 3.0f, kLowestRating, kHighestRating);
     player.pitch_types.emplace_back(pitch.name);
 }
 
@@ -192,7 +234,8 @@ void DrawRepertoire(PlayerData& player) {
         player.pitch_types = {"없음"};
         return;
     }
-    const int size = player.position == Positions::kStarter ? Random::Range(4, 6) : Random::Range(3, 5);
+    const int size =
+        player.position == Positions::kStarter ? Random::Range(4, 6) : Random::Range(3, 5);
     Learn(player, kFastball);
     while (Count(player.pitch_types) < size) {
         const Pitch& pitch = PickOne(kOtherPitches);
@@ -207,17 +250,24 @@ void ChooseTraits(PlayerData& player) {
         int claim;
     };
     const PlayerStats& s = player.stats;
-    const std::vector<Trait> skills = player.IsPitcher()
-        ? std::vector<Trait>{{"구위 성장", s.stuff - 79}, {"변화구 잠재", s.breaking - 79}, {"마운드 배짱", s.clutch - 71}, {"제구 보완", s.stuff - s.control - 12}}
-        : std::vector<Trait>{{"컨택 성장", s.contact - 71}, {"장타 잠재", s.power - 69}, {"수비 안정", s.defense - 76}, {"주루 센스", s.speed - 71}};
-    for (const Trait& trait : Take(SortedByDescending(skills, &Trait::claim), player.primary_ovr >= kRegularOverall ? 2 : 1)) {
+    const std::vector<Trait> skills =
+        player.IsPitcher() ? std::vector<Trait>{{"구위 성장", s.stuff - 79},
+                                                {"변화구 잠재", s.breaking - 79},
+                                                {"마운드 배짱", s.clutch - 71},
+                                                {"제구 보완", s.stuff - s.control - 12}}
+                           : std::vector<Trait>{{"컨택 성장", s.contact - 71},
+                                                {"장타 잠재", s.power - 69},
+                                                {"수비 안정", s.defense - 76},
+                                                {"주루 센스", s.speed - 71}};
+    for (const Trait& trait : Take(SortedByDescending(skills, &Trait::claim),
+                                   player.primary_ovr >= kRegularOverall ? 2 : 1)) {
         player.traits.emplace_back(trait.name);
     }
     if (player.age <= 24) player.traits.emplace_back("젊은 피");
     if (player.age <= 24 && player.primary_ovr <= 62) player.traits.emplace_back("육성 필요");
 }
 
-} // namespace
+}  // namespace
 
 void RatePlayer(PlayerData& player, int overall) {
     DrawAttributes(player, kAthleteCurves, overall);

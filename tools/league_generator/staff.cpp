@@ -20,13 +20,16 @@ void DrawAbilities(StaffData& member, int clubStrength) {
 
 /// In line with what the coach market asks, which is about three for each point of ability.
 int Salary(const StaffData& member) {
-    const float rate = member.role == StaffRoles::kManager ? 7.0f : member.role == StaffRoles::kHeadCoach ? 3.2f : 2.4f;
+    const float rate = member.role == StaffRoles::kManager     ? 7.0f
+                       : member.role == StaffRoles::kHeadCoach ? 3.2f
+                                                               : 2.4f;
     return 10 * RoundToInt(rate * CoachAIService::StaffAbility(member) / 10.0f);
 }
 
-} // namespace
+}  // namespace
 
-RefList<StaffData> GenerateStaff(const LeagueDefinition& league, int catalogRow, const CountrySheet& country, NameBook& names) {
+RefList<StaffData> GenerateStaff(const LeagueDefinition& league, int catalogRow,
+                                 const CountrySheet& country, NameBook& names) {
     std::vector<std::string_view> roles = {StaffRoles::kManager};
     Append(roles, StaffRoles::kCoachMarketRoles);
 

@@ -5,5 +5,7 @@
 #include "tools/league_generator/club_sheet.h"
 #include "tools/league_generator/names.h"
 
-/// A manager and a coach for every post at every club. `catalogRow` keeps the ids of countries apart.
-RefList<StaffData> GenerateStaff(const LeagueDefinition& league, int catalogRow, const CountrySheet& country, NameBook& names);
+/// A manager and a coach for every post at every club. `catalogRow` keeps the ids of countries
+/// apart.
+RefList<StaffData> GenerateStaff(const LeagueDefinition& league, int catalogRow,
+                                 const CountrySheet& country, NameBook& names);

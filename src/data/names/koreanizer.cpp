@@ -141,7 +141,8 @@ constexpr Spelling kTokens[] = {
     {"Mendoza", "멘도사"},
 };
 
-std::optional<std::string_view> FindHangul(std::span<const Spelling> table, std::string_view latin) {
+std::optional<std::string_view> FindHangul(std::span<const Spelling> table,
+                                           std::string_view latin) {
     for (const Spelling& spelling : table) {
         if (EqualsIgnoreCase(spelling.latin, latin)) return spelling.hangul;
     }
@@ -158,7 +159,7 @@ std::string Transliterate(std::string_view name) {
     return Join(pieces, " ");
 }
 
-} // namespace
+}  // namespace
 
 void Normalize(const RefList<PlayerData>& players) {
     for (const PlayerRef& player : players) {
@@ -167,7 +168,9 @@ void Normalize(const RefList<PlayerData>& players) {
 }
 
 bool ContainsLatin(std::string_view value) {
-    return std::ranges::any_of(value, [](char byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'); });
+    return std::ranges::any_of(value, [](char byte) {
+        return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+    });
 }
 
-} // namespace PlayerNameKoreanizer
+}  // namespace PlayerNameKoreanizer

@@ -7,7 +7,9 @@
 #include "core/numbers.h"
 
 ContractTerms ContractTerms::FromLegacy(int salaryMillion, int years) {
-    return {.baseSalaryMillion = std::max(0, salaryMillion), .contractYears = std::max(0, years), .guaranteed = true};
+    return {.baseSalaryMillion = std::max(0, salaryMillion),
+            .contractYears = std::max(0, years),
+            .guaranteed = true};
 }
 
 int ContractTerms::AnnualSalary(int yearIndex) const {

@@ -4,7 +4,7 @@
 
 /// The overalls that a new player's attributes add up to, before rounding and any limits.
 struct Overalls {
-    float batter = 0.0f; ///< Batting, fielding and running, weighted by his position.
+    float batter = 0.0f;  ///< Batting, fielding and running, weighted by his position.
     float pitcher = 0.0f;
     float fielding = 0.0f;
     float runner = 0.0f;

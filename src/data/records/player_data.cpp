@@ -9,22 +9,27 @@ namespace {
 constexpr float kHighestRating = 100.0f;
 
 float PitcherMean(const PlayerStats& s) {
-    const int sum = s.pickoff + s.control + s.stuff + s.breaking + s.focus + s.competitiveness + s.gameManagement + s.stamina + s.arm;
+    const int sum = s.pickoff + s.control + s.stuff + s.breaking + s.focus + s.competitiveness +
+                    s.gameManagement + s.stamina + s.arm;
     return static_cast<float>(sum) / 9.0f;
 }
 
 float BatterMean(const PlayerStats& s) {
-    const int sum = s.contact + s.power + s.bunt + s.eye + s.defense + s.catching + s.throwing + s.focus + s.judgement + s.clutch + s.competitiveness + s.speed + s.reflexes + s.agility + s.stamina;
+    const int sum = s.contact + s.power + s.bunt + s.eye + s.defense + s.catching + s.throwing +
+                    s.focus + s.judgement + s.clutch + s.competitiveness + s.speed + s.reflexes +
+                    s.agility + s.stamina;
     return static_cast<float>(sum) / 15.0f;
 }
 
-} // namespace
+}  // namespace
 
 float PlayerData::GetOverallRating() const {
     return primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
 }
 
-float PlayerData::GetLiveOverallRating() const { return IsPitcher() ? PitcherMean(stats) : BatterMean(stats); }
+float PlayerData::GetLiveOverallRating() const {
+    return IsPitcher() ? PitcherMean(stats) : BatterMean(stats);
+}
 
 float PlayerData::YouthHeadroom() const {
     if (age < 22) return 25.0f;
@@ -35,9 +40,13 @@ float PlayerData::YouthHeadroom() const {
     return 0.0f;
 }
 
-float PlayerData::GetPotential() const { return std::min(GetOverallRating() + YouthHeadroom(), kHighestRating); }
+float PlayerData::GetPotential() const {
+    return std::min(GetOverallRating() + YouthHeadroom(), kHighestRating);
+}
 
-float PlayerData::GetDevelopmentCeiling() const { return std::min(GetOverallRating() + kDevelopmentHeadroom, kHighestRating); }
+float PlayerData::GetDevelopmentCeiling() const {
+    return std::min(GetOverallRating() + kDevelopmentHeadroom, kHighestRating);
+}
 
 bool PlayerData::CanPlayPosition(std::string_view targetPosition) const {
     return position == targetPosition || Contains(alt_positions, targetPosition);

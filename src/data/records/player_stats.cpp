@@ -3,5 +3,7 @@
 #include "core/lists.h"
 
 StatField FindStatField(std::string_view key) {
-    return FirstWhere(kPlayerAttributes, [key](const PlayerAttribute& row) { return row.key == key; }).field;
+    return FirstWhere(kPlayerAttributes,
+                      [key](const PlayerAttribute& row) { return row.key == key; })
+        .field;
 }

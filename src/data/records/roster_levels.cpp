@@ -11,7 +11,8 @@ std::string Normalize(std::string_view value) {
     const std::string alias = ToLower(trimmed);
     if (IsOneOf(alias, {"1군", "일군", "1軍", "1st", "first"})) return RosterLevels::kFirstTeam;
     if (IsOneOf(alias, {"2군", "이군", "2軍", "2nd", "second"})) return RosterLevels::kSecondTeam;
-    if (IsOneOf(alias, {"3군", "육성", "육성군", "신인", "prospect"})) return RosterLevels::kProspect;
+    if (IsOneOf(alias, {"3군", "육성", "육성군", "신인", "prospect"}))
+        return RosterLevels::kProspect;
     return trimmed;
 }
 
@@ -21,4 +22,4 @@ void Normalize(const RefList<PlayerData>& players) {
     }
 }
 
-} // namespace RosterLevelNormalizer
+}  // namespace RosterLevelNormalizer

@@ -16,7 +16,9 @@ struct BreakWindow {
 };
 
 /// The first `count` game days from the opening on, or as many as there are within 500 days.
-std::vector<CalendarDay> WeeklyDates(CalendarDay opening, int count, const std::function<bool(CalendarDay)>& isGameDay, const std::vector<BreakWindow>& breaks = {});
+std::vector<CalendarDay> WeeklyDates(CalendarDay opening, int count,
+                                     const std::function<bool(CalendarDay)>& isGameDay,
+                                     const std::vector<BreakWindow>& breaks = {});
 
 /// `count` different days spread evenly from the opening to the ending, or beyond it if they must.
 std::vector<CalendarDay> SpreadDates(CalendarDay opening, CalendarDay ending, int count);

@@ -97,7 +97,7 @@ PairTable BuildBalancedOddHomeHosts(const std::vector<PairKey>& oddPairs, int te
     return hosts;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<GameDay> AssignHomeClubs(const MatchupRounds& rounds, int teamCount) {
     const PairTable totals = TotalPairGames(rounds, teamCount);
@@ -110,9 +110,11 @@ std::vector<GameDay> AssignHomeClubs(const MatchupRounds& rounds, int teamCount)
             GameDay& day = days.emplace_back();
             for (const Matchup& matchup : round.pairs) {
                 const PairKey pair(matchup);
-                const int hostedByLower = totals[pair] / 2 + (oddGameHosts[pair] == pair.low ? 1 : 0);
+                const int hostedByLower =
+                    totals[pair] / 2 + (oddGameHosts[pair] == pair.low ? 1 : 0);
                 const bool lowerHosts = played[pair]++ < hostedByLower;
-                day.push_back(lowerHosts ? GamePairing{pair.low, pair.high} : GamePairing{pair.high, pair.low});
+                day.push_back(lowerHosts ? GamePairing{pair.low, pair.high}
+                                         : GamePairing{pair.high, pair.low});
             }
         }
     }

@@ -5,11 +5,15 @@
 
 namespace {
 
-using std::chrono::April, std::chrono::December, std::chrono::July, std::chrono::June, std::chrono::March, std::chrono::May, std::chrono::October, std::chrono::September;
+using std::chrono::April, std::chrono::December, std::chrono::July, std::chrono::June,
+    std::chrono::March, std::chrono::May, std::chrono::October, std::chrono::September;
 using std::chrono::days, std::chrono::last, std::chrono::weekday;
-using std::chrono::Friday, std::chrono::Monday, std::chrono::Saturday, std::chrono::Sunday, std::chrono::Thursday, std::chrono::Tuesday;
+using std::chrono::Friday, std::chrono::Monday, std::chrono::Saturday, std::chrono::Sunday,
+    std::chrono::Thursday, std::chrono::Tuesday;
 
-bool IsNotMonday(CalendarDay day) { return weekday{day} != Monday; }
+bool IsNotMonday(CalendarDay day) {
+    return weekday{day} != Monday;
+}
 
 MatchupRounds Cycles(const MatchupRounds& base, int cycles) {
     MatchupRounds rounds;
@@ -40,7 +44,8 @@ private:
 
     std::vector<CalendarDay> BuildDates(int year) const override {
         const CalendarDay allStarGame = July / Saturday[2] / year;
-        return WeeklyDates(OpeningDay(year), RegularSeasonGames(), IsNotMonday, {{allStarGame - days{1}, allStarGame + days{4}}});
+        return WeeklyDates(OpeningDay(year), RegularSeasonGames(), IsNotMonday,
+                           {{allStarGame - days{1}, allStarGame + days{4}}});
     }
 };
 
@@ -58,7 +63,8 @@ private:
         const MatchupRounds base = ParallelCircleRounds(ClubRange(1, 6), ClubRange(7, 12), 3);
         const MatchupRounds interleague = CrossRounds(ClubRange(1, 6), ClubRange(7, 12), 3);
         MatchupRounds rounds = Cycles(base, 8);
-        rounds.insert(rounds.begin() + kRoundsBeforeInterleague, interleague.begin(), interleague.end());
+        rounds.insert(rounds.begin() + kRoundsBeforeInterleague, interleague.begin(),
+                      interleague.end());
         AppendSingleGames(rounds, base);
         return rounds;
     }
@@ -68,7 +74,8 @@ private:
         const CalendarDay interleagueEnd = June / 14 / year;
 
         std::vector<CalendarDay> dates;
-        for (CalendarDay day = OpeningDay(year); dates.size() < kGamesBeforeInterleague && day < interleagueStart; day += days{1}) {
+        for (CalendarDay day = OpeningDay(year);
+             dates.size() < kGamesBeforeInterleague && day < interleagueStart; day += days{1}) {
             const bool restingThursday = weekday{day} == Thursday && dates.size() % 4 == 1;
             if (IsNotMonday(day) && !restingThursday) {
                 dates.push_back(day);
@@ -80,7 +87,8 @@ private:
             }
         }
         const int gamesLeft = RegularSeasonGames() - static_cast<int>(dates.size());
-        const std::vector<CalendarDay> summer = WeeklyDates(June / 19 / year, gamesLeft, IsNotMonday, {{July / 27 / year, July / 30 / year}});
+        const std::vector<CalendarDay> summer = WeeklyDates(
+            June / 19 / year, gamesLeft, IsNotMonday, {{July / 27 / year, July / 30 / year}});
         dates.insert(dates.end(), summer.begin(), summer.end());
         return dates;
     }
@@ -93,13 +101,18 @@ public:
     CalendarDay OpeningDay(int year) const override { return March / Saturday[last] / year; }
 
 private:
-    MatchupRounds BuildRounds(int) const override { return Cycles(CircleRounds(ClubRange(1, 6), 3), 8); }
+    MatchupRounds BuildRounds(int) const override {
+        return Cycles(CircleRounds(ClubRange(1, 6), 3), 8);
+    }
 
     std::vector<CalendarDay> BuildDates(int year) const override {
-        const auto isGameDay = [](CalendarDay day) { return IsNotMonday(day) && weekday{day} != Thursday; };
+        const auto isGameDay = [](CalendarDay day) {
+            return IsNotMonday(day) && weekday{day} != Thursday;
+        };
         const int half = RegularSeasonGames() / 2;
         std::vector<CalendarDay> dates = WeeklyDates(OpeningDay(year), half, isGameDay);
-        const std::vector<CalendarDay> secondHalf = WeeklyDates(dates.back() + days{8}, half, isGameDay);
+        const std::vector<CalendarDay> secondHalf =
+            WeeklyDates(dates.back() + days{8}, half, isGameDay);
         dates.insert(dates.end(), secondHalf.begin(), secondHalf.end());
         return dates;
     }
@@ -113,7 +126,8 @@ public:
 
 private:
     MatchupRounds BuildRounds(int year) const override {
-        MatchupRounds rounds = Cycles(ParallelCircleRounds(ClubRange(1, 10), ClubRange(11, 20), 3), 2);
+        MatchupRounds rounds =
+            Cycles(ParallelCircleRounds(ClubRange(1, 10), ClubRange(11, 20), 3), 2);
         const MatchupRounds cross = CrossRounds(ClubRange(1, 10), ClubRange(11, 20), 3);
         AppendCycles(rounds, cross, 1);
         // Three of the cross rounds are played twice; which ones moves on every year.
@@ -132,10 +146,14 @@ class DominicanLeagueScheduleRule final : public RoundRobinLeagueScheduleRule {
 public:
     DominicanLeagueScheduleRule() : RoundRobinLeagueScheduleRule("LIDOM", 6, 50) {}
 
-    CalendarDay OpeningDay(int year) const override { return October / (year == 2026 ? 16 : 15) / year; }
+    CalendarDay OpeningDay(int year) const override {
+        return October / (year == 2026 ? 16 : 15) / year;
+    }
 
 private:
-    MatchupRounds BuildRounds(int) const override { return Cycles(CircleRounds(ClubRange(1, 6), 2), 5); }
+    MatchupRounds BuildRounds(int) const override {
+        return Cycles(CircleRounds(ClubRange(1, 6), 2), 5);
+    }
 
     std::vector<CalendarDay> BuildDates(int year) const override {
         return SpreadDates(OpeningDay(year), December / 22 / year, RegularSeasonGames());
@@ -149,7 +167,9 @@ public:
     CalendarDay OpeningDay(int year) const override { return October / 15 / year; }
 
 private:
-    MatchupRounds BuildRounds(int) const override { return Cycles(CircleRounds(ClubRange(1, 8), 2), 4); }
+    MatchupRounds BuildRounds(int) const override {
+        return Cycles(CircleRounds(ClubRange(1, 8), 2), 4);
+    }
 
     std::vector<CalendarDay> BuildDates(int year) const override {
         return SpreadDates(OpeningDay(year), December / 27 / year, RegularSeasonGames());
@@ -166,11 +186,13 @@ private:
     MatchupRounds BuildRounds(int) const override { return CircleRounds(ClubRange(1, 16), 5); }
 
     std::vector<CalendarDay> BuildDates(int year) const override {
-        return WeeklyDates(OpeningDay(year), RegularSeasonGames(), [](CalendarDay day) { return IsNotMonday(day) && weekday{day} != Sunday; });
+        return WeeklyDates(OpeningDay(year), RegularSeasonGames(), [](CalendarDay day) {
+            return IsNotMonday(day) && weekday{day} != Sunday;
+        });
     }
 };
 
-} // namespace
+}  // namespace
 
 std::vector<std::unique_ptr<ILeagueScheduleRule>> MakeLeagueScheduleRules() {
     std::vector<std::unique_ptr<ILeagueScheduleRule>> rules;

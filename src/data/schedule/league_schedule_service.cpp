@@ -1,7 +1,7 @@
 #include "data/schedule/league_schedule_service.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -33,30 +33,36 @@ DateTime ToDateTime(CalendarDay day) {
     return DateTime(1970, 1, 1).AddDays(static_cast<int>(day.time_since_epoch().count()));
 }
 
-} // namespace
+}  // namespace
 
 void ClearCache() {
     calendars.clear();
     for (const auto& rule : Rules()) rule->ClearCache();
 }
 
-DateTime OpeningDay(int year) { return ToDateTime(ActiveRule().OpeningDay(year)); }
+DateTime OpeningDay(int year) {
+    return ToDateTime(ActiveRule().OpeningDay(year));
+}
 
 int SeasonStartYear(DateTime date) {
     const int year = date.Year();
-    return LeagueSetupCatalog::ActiveLeague().winterLeague && date < OpeningDay(year) ? year - 1 : year;
+    return LeagueSetupCatalog::ActiveLeague().winterLeague && date < OpeningDay(year) ? year - 1
+                                                                                      : year;
 }
 
 const Calendar& GetCalendar(int year) {
     const std::pair key(&LeagueSetupCatalog::ActiveLeague(), year);
     auto calendar = calendars.find(key);
     if (calendar == calendars.end()) {
-        calendar = calendars.emplace(key, Calendar{Map(ActiveRule().GameDates(year), ToDateTime)}).first;
+        calendar =
+            calendars.emplace(key, Calendar{Map(ActiveRule().GameDates(year), ToDateTime)}).first;
     }
     return calendar->second;
 }
 
-DateTime RegularSeasonEndDate(int year) { return GetCalendar(year).gameDates.back(); }
+DateTime RegularSeasonEndDate(int year) {
+    return GetCalendar(year).gameDates.back();
+}
 
 bool IsGameDate(DateTime date) {
     return std::ranges::binary_search(GetCalendar(SeasonStartYear(date)).gameDates, date.Date());
@@ -73,10 +79,16 @@ DateTime DateForGameIndex(int year, int gameIndex) {
     return dates[Clamp(gameIndex, 0, Count(dates) - 1)];
 }
 
-GamePairing GetPairing(int seasonYear, int teamId, int gameIndex) { return ActiveRule().GetPairing(seasonYear, teamId, gameIndex); }
+GamePairing GetPairing(int seasonYear, int teamId, int gameIndex) {
+    return ActiveRule().GetPairing(seasonYear, teamId, gameIndex);
+}
 
-int Opponent(int seasonYear, int teamId, int gameIndex) { return GetPairing(seasonYear, teamId, gameIndex).OpponentOf(teamId); }
+int Opponent(int seasonYear, int teamId, int gameIndex) {
+    return GetPairing(seasonYear, teamId, gameIndex).OpponentOf(teamId);
+}
 
-bool IsHome(int seasonYear, int teamId, int gameIndex) { return GetPairing(seasonYear, teamId, gameIndex).homeTeamId == teamId; }
+bool IsHome(int seasonYear, int teamId, int gameIndex) {
+    return GetPairing(seasonYear, teamId, gameIndex).homeTeamId == teamId;
+}
 
-} // namespace LeagueScheduleService
+}  // namespace LeagueScheduleService

@@ -25,7 +25,8 @@ MatchupRounds CircleRounds(std::vector<int> clubs, int length) {
     return rounds;
 }
 
-MatchupRounds ParallelCircleRounds(const std::vector<int>& firstGroup, const std::vector<int>& secondGroup, int length) {
+MatchupRounds ParallelCircleRounds(const std::vector<int>& firstGroup,
+                                   const std::vector<int>& secondGroup, int length) {
     MatchupRounds rounds = CircleRounds(firstGroup, length);
     const MatchupRounds others = CircleRounds(secondGroup, length);
     if (rounds.size() != others.size()) {
@@ -38,7 +39,8 @@ MatchupRounds ParallelCircleRounds(const std::vector<int>& firstGroup, const std
     return rounds;
 }
 
-MatchupRounds CrossRounds(const std::vector<int>& firstGroup, const std::vector<int>& secondGroup, int length) {
+MatchupRounds CrossRounds(const std::vector<int>& firstGroup, const std::vector<int>& secondGroup,
+                          int length) {
     const std::size_t count = firstGroup.size();
     if (count != secondGroup.size()) {
         throw std::logic_error("Cross-league groups must have the same size.");

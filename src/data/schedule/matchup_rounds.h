@@ -52,10 +52,12 @@ std::vector<int> ClubRange(int first, int last);
 MatchupRounds CircleRounds(std::vector<int> clubs, int length);
 
 /// The round robins of two groups of one size, played side by side.
-MatchupRounds ParallelCircleRounds(const std::vector<int>& firstGroup, const std::vector<int>& secondGroup, int length);
+MatchupRounds ParallelCircleRounds(const std::vector<int>& firstGroup,
+                                   const std::vector<int>& secondGroup, int length);
 
 /// Every club of one group against every club of the other, which must be of the same size.
-MatchupRounds CrossRounds(const std::vector<int>& firstGroup, const std::vector<int>& secondGroup, int length);
+MatchupRounds CrossRounds(const std::vector<int>& firstGroup, const std::vector<int>& secondGroup,
+                          int length);
 
 /// Appends all the source rounds `cycles` times, each time starting one round later.
 void AppendCycles(MatchupRounds& target, std::span<const MatchupRound> source, int cycles);

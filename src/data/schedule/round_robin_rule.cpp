@@ -10,11 +10,13 @@ ScheduledSeason RoundRobinLeagueScheduleRule::BuildSeason(int year) {
     ScheduledSeason season;
     season.days = AssignHomeClubs(BuildRounds(year), teamCount_);
     if (std::ssize(season.days) != regularSeasonGames_) {
-        throw std::logic_error(fmt::format("[{}] generated {}/{} matchup dates.", leagueId_, season.days.size(), regularSeasonGames_));
+        throw std::logic_error(fmt::format("[{}] generated {}/{} matchup dates.", leagueId_,
+                                           season.days.size(), regularSeasonGames_));
     }
     season.dates = BuildDates(year);
     if (std::ssize(season.dates) != regularSeasonGames_) {
-        throw std::logic_error(fmt::format("[{}] generated {}/{} calendar dates.", leagueId_, season.dates.size(), regularSeasonGames_));
+        throw std::logic_error(fmt::format("[{}] generated {}/{} calendar dates.", leagueId_,
+                                           season.dates.size(), regularSeasonGames_));
     }
     return season;
 }
@@ -27,7 +29,8 @@ std::string RoundRobinLeagueScheduleRule::ValidateSeason(int year) {
     const ScheduledSeason& season = GetSeason(year);
     const int games = regularSeasonGames_;
     if (std::ssize(season.dates) != games || std::ssize(season.days) != games) {
-        return fmt::format("game dates {}, rounds {}, expected {}", season.dates.size(), season.days.size(), games);
+        return fmt::format("game dates {}, rounds {}, expected {}", season.dates.size(),
+                           season.days.size(), games);
     }
 
     std::vector<int> appearances(teamCount_ + 1);
@@ -44,7 +47,8 @@ std::string RoundRobinLeagueScheduleRule::ValidateSeason(int year) {
             ++homeGames[game.homeTeamId];
         }
         if (std::ssize(playing) != teamCount_) {
-            return fmt::format("only {}/{} teams scheduled on game date {}", playing.size(), teamCount_, day);
+            return fmt::format("only {}/{} teams scheduled on game date {}", playing.size(),
+                               teamCount_, day);
         }
     }
 
@@ -55,7 +59,8 @@ std::string RoundRobinLeagueScheduleRule::ValidateSeason(int year) {
             return fmt::format("team {} appearances {}/{}", club, appearances[club], games);
         }
         if (homeGames[club] < fewestAtHome || homeGames[club] > mostAtHome) {
-            return fmt::format("team {} home games {} outside {}-{}", club, homeGames[club], fewestAtHome, mostAtHome);
+            return fmt::format("team {} home games {} outside {}-{}", club, homeGames[club],
+                               fewestAtHome, mostAtHome);
         }
     }
     return {};

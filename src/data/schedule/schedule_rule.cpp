@@ -3,7 +3,8 @@
 #include <algorithm>
 
 GamePairing ScheduledSeason::PairingOf(int teamId, int gameIndex, int teamCount) const {
-    for (const GamePairing& game : days[std::clamp(gameIndex, 0, static_cast<int>(days.size()) - 1)]) {
+    for (const GamePairing& game :
+         days[std::clamp(gameIndex, 0, static_cast<int>(days.size()) - 1)]) {
         if (game.Includes(teamId)) {
             return game;
         }

@@ -32,7 +32,19 @@ void LoadLeague(std::string_view leagueId, const std::vector<std::string>& datab
 }
 
 PlayerRef MakePlayer(int id, int teamId, std::string_view position, int rating) {
-    PlayerRef player = MakeRef(PlayerData{.id = id, .name = fmt::format("선수{}", id), .age = 27, .position = std::string(position), .roster_level = RosterLevels::kFirstTeam, .throw_hand = Hands::kRight, .bat_hand = Hands::kRight, .nationality = "KOR", .condition = 100, .primary_ovr = rating, .salary_million_krw = 100, .contract_years = 3, .contract_until_year = 2028});
+    PlayerRef player = MakeRef(PlayerData{.id = id,
+                                          .name = fmt::format("선수{}", id),
+                                          .age = 27,
+                                          .position = std::string(position),
+                                          .roster_level = RosterLevels::kFirstTeam,
+                                          .throw_hand = Hands::kRight,
+                                          .bat_hand = Hands::kRight,
+                                          .nationality = "KOR",
+                                          .condition = 100,
+                                          .primary_ovr = rating,
+                                          .salary_million_krw = 100,
+                                          .contract_years = 3,
+                                          .contract_until_year = 2028});
     player->team_id = teamId;
     for (const PlayerAttribute& attribute : kPlayerAttributes) {
         player->stats.*attribute.field = rating;
@@ -44,7 +56,14 @@ PlayerRef MakePlayer(int id, int teamId, std::string_view position, int rating) 
 }
 
 StaffRef MakeStaff(int id, int teamId, std::string_view role, int ability) {
-    StaffRef member = MakeRef(StaffData{.id = id, .name = fmt::format("코치{}", id), .role = std::string(role), .nationality = "KOR", .age = 48, .salary_million_krw = 100, .contract_start_year = 2026, .contract_until_year = 2028});
+    StaffRef member = MakeRef(StaffData{.id = id,
+                                        .name = fmt::format("코치{}", id),
+                                        .role = std::string(role),
+                                        .nationality = "KOR",
+                                        .age = 48,
+                                        .salary_million_krw = 100,
+                                        .contract_start_year = 2026,
+                                        .contract_until_year = 2028});
     member->team_id = teamId;
     for (const StaffField field : kStaffAbilityFields) {
         (*member).*field = ability;

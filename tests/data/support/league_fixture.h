@@ -13,7 +13,8 @@
 void ResetLeagueData();
 
 /// Resets, then loads a packaged league with these database countries, and selects club 1.
-void LoadLeague(std::string_view leagueId = "KBO", const std::vector<std::string>& databaseCountries = {});
+void LoadLeague(std::string_view leagueId = "KBO",
+                const std::vector<std::string>& databaseCountries = {});
 
 /// A fresh Korean first-team player of 27, in no list yet, whose ratings all equal `rating`
 /// (but for an `injuryFrequency` of 35).

@@ -29,14 +29,17 @@ PairTable OrientBonusCycles(const BonusPairs& bonusPairs) {
 }
 
 /// How many places `to` lies after `from` on a ring of `size`.
-int StepsAround(int from, int to, int size) { return (to - from + size) % size; }
+int StepsAround(int from, int to, int size) {
+    return (to - from + size) % size;
+}
 
 /// A club hosts the seven clubs of the other league that follow its own position.
 int InterleagueHost(PairKey pair, const LeagueGroups& groups) {
     const bool lowerInFirstLeague = groups.LeagueOf(pair.low) == 0;
     const int first = lowerInFirstLeague ? pair.low : pair.high;
     const int second = lowerInFirstLeague ? pair.high : pair.low;
-    const int steps = StepsAround(groups.LeaguePosition(first), groups.LeaguePosition(second), kLeagueSize);
+    const int steps =
+        StepsAround(groups.LeaguePosition(first), groups.LeaguePosition(second), kLeagueSize);
     return steps <= kLeagueSize / 2 ? first : second;
 }
 
@@ -46,29 +49,31 @@ PairTable BuildLowerHomeTargets(const LeagueGroups& groups, const BonusPairs& bo
     PairTable targets(kTeamCount);
     for (const PairKey pair : AllPairs()) {
         switch (RelationOf(pair, groups, bonusPairs)) {
-        case Relation::Division: {
-            const int steps = StepsAround(groups.DivisionPosition(pair.low), groups.DivisionPosition(pair.high), kDivisionSize);
-            targets[pair] = steps <= kDivisionSize / 2 ? 7 : 6;
-            break;
-        }
-        case Relation::BonusPair:
-            targets[pair] = oddGameHosts[pair] == pair.low ? 4 : 3;
-            break;
-        case Relation::League:
-        case Relation::Rivals:
-            targets[pair] = 3;
-            break;
-        case Relation::Interleague:
-            targets[pair] = InterleagueHost(pair, groups) == pair.low ? 3 : 0;
-            break;
+            case Relation::Division: {
+                const int steps = StepsAround(groups.DivisionPosition(pair.low),
+                                              groups.DivisionPosition(pair.high), kDivisionSize);
+                targets[pair] = steps <= kDivisionSize / 2 ? 7 : 6;
+                break;
+            }
+            case Relation::BonusPair:
+                targets[pair] = oddGameHosts[pair] == pair.low ? 4 : 3;
+                break;
+            case Relation::League:
+            case Relation::Rivals:
+                targets[pair] = 3;
+                break;
+            case Relation::Interleague:
+                targets[pair] = InterleagueHost(pair, groups) == pair.low ? 3 : 0;
+                break;
         }
     }
     return targets;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<GameDay> AssignHomeSites(const MatchupRounds& rounds, const LeagueGroups& groups, const BonusPairs& bonusPairs) {
+std::vector<GameDay> AssignHomeSites(const MatchupRounds& rounds, const LeagueGroups& groups,
+                                     const BonusPairs& bonusPairs) {
     PairTable owedToLower = BuildLowerHomeTargets(groups, bonusPairs);
     PairTable gamesLeft = TotalPairGames(rounds, kTeamCount);
 
@@ -80,14 +85,17 @@ std::vector<GameDay> AssignHomeSites(const MatchupRounds& rounds, const LeagueGr
             const PairKey pair(matchup);
             gamesLeft[pair] -= round.length;
             const int owed = owedToLower[pair];
-            const int hostedByLower = owed >= round.length ? round.length : std::max(0, owed - gamesLeft[pair]);
+            const int hostedByLower =
+                owed >= round.length ? round.length : std::max(0, owed - gamesLeft[pair]);
             owedToLower[pair] -= hostedByLower;
             for (int game = 0; game < round.length; ++game) {
-                days[firstDay + game].push_back(game < hostedByLower ? GamePairing{pair.low, pair.high} : GamePairing{pair.high, pair.low});
+                days[firstDay + game].push_back(game < hostedByLower
+                                                    ? GamePairing{pair.low, pair.high}
+                                                    : GamePairing{pair.high, pair.low});
             }
         }
     }
     return days;
 }
 
-} // namespace MajorLeague
+}  // namespace MajorLeague

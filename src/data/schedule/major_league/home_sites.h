@@ -10,6 +10,7 @@ namespace MajorLeague {
 
 /// Turns the ordered rounds into game days on which every club hosts half of its games. A series
 /// stays in one park unless its pair's share can only be met by splitting it.
-std::vector<GameDay> AssignHomeSites(const MatchupRounds& rounds, const LeagueGroups& groups, const BonusPairs& bonusPairs);
+std::vector<GameDay> AssignHomeSites(const MatchupRounds& rounds, const LeagueGroups& groups,
+                                     const BonusPairs& bonusPairs);
 
-} // namespace MajorLeague
+}  // namespace MajorLeague

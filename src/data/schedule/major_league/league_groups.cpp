@@ -1,7 +1,7 @@
 #include "data/schedule/major_league/league_groups.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -9,7 +9,11 @@ namespace MajorLeague {
 namespace {
 
 /// The clubs grouped by one of their texts, which must give `groupCount` groups of equal size.
-std::map<std::string, std::vector<int>> SplitEvenly(const std::vector<int>& clubs, const RefList<TeamData>& teams, std::string TeamData::*key, std::size_t groupCount, std::string_view complaint) {
+std::map<std::string, std::vector<int>> SplitEvenly(const std::vector<int>& clubs,
+                                                    const RefList<TeamData>& teams,
+                                                    std::string TeamData::*key,
+                                                    std::size_t groupCount,
+                                                    std::string_view complaint) {
     std::map<std::string, std::vector<int>> groups;
     for (const int club : clubs) {
         groups[(*teams[club - 1]).*key].push_back(club);
@@ -22,9 +26,11 @@ std::map<std::string, std::vector<int>> SplitEvenly(const std::vector<int>& club
     return groups;
 }
 
-} // namespace
+}  // namespace
 
-std::string ErrorText(std::string_view message) { return fmt::format("[MajorLeagueScheduleRule] {}", message); }
+std::string ErrorText(std::string_view message) {
+    return fmt::format("[MajorLeagueScheduleRule] {}", message);
+}
 
 LeagueGroups::LeagueGroups(RefList<TeamData> teams) {
     if (teams.size() != kTeamCount) {
@@ -32,9 +38,13 @@ LeagueGroups::LeagueGroups(RefList<TeamData> teams) {
     }
     std::ranges::stable_sort(teams, {}, &TeamData::id);
 
-    const auto leagues = SplitEvenly(ClubRange(1, kTeamCount), teams, &TeamData::leagueGroup, kLeagueCount, "USA database must contain two 15-team leagues.");
+    const auto leagues =
+        SplitEvenly(ClubRange(1, kTeamCount), teams, &TeamData::leagueGroup, kLeagueCount,
+                    "USA database must contain two 15-team leagues.");
     for (const auto& [leagueName, league] : leagues) {
-        const auto divisions = SplitEvenly(league, teams, &TeamData::divisionGroup, kDivisionsPerLeague, "Each USA league must contain three five-team divisions.");
+        const auto divisions =
+            SplitEvenly(league, teams, &TeamData::divisionGroup, kDivisionsPerLeague,
+                        "Each USA league must contain three five-team divisions.");
         for (const auto& [divisionName, division] : divisions) {
             teamBySeat_.insert(teamBySeat_.end(), division.begin(), division.end());
         }
@@ -80,4 +90,4 @@ std::vector<PairKey> AllPairs() {
     return pairs;
 }
 
-} // namespace MajorLeague
+}  // namespace MajorLeague

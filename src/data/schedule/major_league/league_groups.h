@@ -48,7 +48,7 @@ public:
     std::vector<Matchup> DesignatedRivals() const;
 
 private:
-    std::vector<int> teamBySeat_; ///< All six divisions laid end to end.
+    std::vector<int> teamBySeat_;  ///< All six divisions laid end to end.
     std::array<int, kTeamCount + 1> seatByTeam_{};
 };
 
@@ -63,4 +63,4 @@ Relation RelationOf(PairKey pair, const LeagueGroups& groups, const BonusPairs& 
 /// Every pair of clubs, ordered by the lower and then the higher one.
 std::vector<PairKey> AllPairs();
 
-} // namespace MajorLeague
+}  // namespace MajorLeague

@@ -5,11 +5,12 @@
 #include "data/schedule/major_league/season_dates.h"
 #include "data/schedule/major_league/series_rounds.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <set>
 
-using MajorLeague::ErrorText, MajorLeague::kGamesPerDay, MajorLeague::kGamesPerTeam, MajorLeague::kTeamCount, MajorLeague::Relation;
+using MajorLeague::ErrorText, MajorLeague::kGamesPerDay, MajorLeague::kGamesPerTeam,
+    MajorLeague::kTeamCount, MajorLeague::Relation;
 
 namespace {
 
@@ -17,11 +18,15 @@ constexpr char kTeamResourcePath[] = "Data/Databases/USA/teams";
 
 int ExpectedGames(Relation relation) {
     switch (relation) {
-    case Relation::Division: return 13;
-    case Relation::BonusPair: return 7;
-    case Relation::League:
-    case Relation::Rivals: return 6;
-    case Relation::Interleague: break;
+        case Relation::Division:
+            return 13;
+        case Relation::BonusPair:
+            return 7;
+        case Relation::League:
+        case Relation::Rivals:
+            return 6;
+        case Relation::Interleague:
+            break;
     }
     return 3;
 }
@@ -51,9 +56,11 @@ int HomeGames(const ScheduledSeason& season, int club) {
     }));
 }
 
-} // namespace
+}  // namespace
 
-CalendarDay MajorLeagueScheduleRule::OpeningDay(int year) const { return MajorLeague::OpeningDay(year); }
+CalendarDay MajorLeagueScheduleRule::OpeningDay(int year) const {
+    return MajorLeague::OpeningDay(year);
+}
 
 GamePairing MajorLeagueScheduleRule::GetPairing(int year, int teamId, int gameIndex) {
     return GetSeason(year).PairingOf(std::clamp(teamId, 1, kTeamCount), gameIndex, kTeamCount);
@@ -75,7 +82,8 @@ std::string MajorLeagueScheduleRule::ValidateSeason(int year) {
             const PairKey pair(club, other);
             const int expected = ExpectedGames(RelationOf(pair, GetGroups(), bonusPairs));
             if (meetings[pair] != expected) {
-                return ErrorText(fmt::format("{}-{} matchup count is {}, expected {}", club, other, meetings[pair], expected));
+                return ErrorText(fmt::format("{}-{} matchup count is {}, expected {}", club, other,
+                                             meetings[pair], expected));
             }
         }
     }
@@ -90,8 +98,10 @@ void MajorLeagueScheduleRule::ClearCache() {
 ScheduledSeason MajorLeagueScheduleRule::BuildSeason(int year) {
     const MajorLeague::LeagueGroups& groups = GetGroups();
     const auto [fourGameRounds, bonusPairs] = BuildFourGameSeries(groups);
-    const MatchupRounds rounds = MajorLeague::OrderSeriesRounds(BuildThreeGameSeries(groups, bonusPairs, year), fourGameRounds, BuildTwoGameSeries(groups));
-    return {.dates = MajorLeague::BuildGameDates(year, rounds), .days = AssignHomeSites(rounds, groups, bonusPairs)};
+    const MatchupRounds rounds = MajorLeague::OrderSeriesRounds(
+        BuildThreeGameSeries(groups, bonusPairs, year), fourGameRounds, BuildTwoGameSeries(groups));
+    return {.dates = MajorLeague::BuildGameDates(year, rounds),
+            .days = AssignHomeSites(rounds, groups, bonusPairs)};
 }
 
 const MajorLeague::LeagueGroups& MajorLeagueScheduleRule::GetGroups() {

@@ -34,7 +34,8 @@ BreakPosition FindBreakPosition(const MatchupRounds& rounds, int daysToBreak, in
 void DistributeSingleOffDays(std::span<int> gaps, int count) {
     const int slots = static_cast<int>(gaps.size());
     for (int offDay = 1; offDay <= std::min(count, slots); ++offDay) {
-        const float evenPlace = static_cast<float>((slots + 1) * offDay) / static_cast<float>(count + 1);
+        const float evenPlace =
+            static_cast<float>((slots + 1) * offDay) / static_cast<float>(count + 1);
         const int slot = std::clamp(RoundToInt(evenPlace) - 1, 0, slots - 1);
         if (const auto open = std::find(gaps.begin() + slot, gaps.end(), 0); open != gaps.end()) {
             *open = 1;
@@ -46,8 +47,11 @@ void DistributeSingleOffDays(std::span<int> gaps, int count) {
 
 /// The days without games after each round but the last.
 std::vector<int> BuildBoundaryGaps(int year, const MatchupRounds& rounds) {
-    const auto daysFromOpening = [year](CalendarDay day) { return static_cast<int>((day - OpeningDay(year)).count()); };
-    const int seasonDays = daysFromOpening(std::chrono::September / std::chrono::Sunday[std::chrono::last] / year) + 1;
+    const auto daysFromOpening = [year](CalendarDay day) {
+        return static_cast<int>((day - OpeningDay(year)).count());
+    };
+    const int seasonDays =
+        daysFromOpening(std::chrono::September / std::chrono::Sunday[std::chrono::last] / year) + 1;
     const int daysToBreak = daysFromOpening(std::chrono::July / std::chrono::Monday[2] / year);
     const int singleOffDays = std::max(seasonDays - kGamesPerTeam - kBreakDays, 0);
     const auto [afterRound, offDaysBefore] = FindBreakPosition(rounds, daysToBreak, singleOffDays);
@@ -59,9 +63,11 @@ std::vector<int> BuildBoundaryGaps(int year, const MatchupRounds& rounds) {
     return gaps;
 }
 
-} // namespace
+}  // namespace
 
-CalendarDay OpeningDay(int year) { return std::chrono::March / std::chrono::Thursday[std::chrono::last] / year; }
+CalendarDay OpeningDay(int year) {
+    return std::chrono::March / std::chrono::Thursday[std::chrono::last] / year;
+}
 
 std::vector<CalendarDay> BuildGameDates(int year, const MatchupRounds& rounds) {
     const std::vector<int> gaps = BuildBoundaryGaps(year, rounds);
@@ -79,4 +85,4 @@ std::vector<CalendarDay> BuildGameDates(int year, const MatchupRounds& rounds) {
     return dates;
 }
 
-} // namespace MajorLeague
+}  // namespace MajorLeague

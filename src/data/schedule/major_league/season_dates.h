@@ -14,4 +14,4 @@ CalendarDay OpeningDay(int year);
 /// break in July and single off days spread evenly between the other series.
 std::vector<CalendarDay> BuildGameDates(int year, const MatchupRounds& rounds);
 
-} // namespace MajorLeague
+}  // namespace MajorLeague

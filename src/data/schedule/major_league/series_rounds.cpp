@@ -14,14 +14,16 @@ using ClubSet = std::bitset<kTeamCount + 1>;
 
 /// A fixed but scrambled rank for a value, which breaks every tie of the searches.
 int ScrambledOrder(int value, int seed) {
-    const auto mixed = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * 1103515245u + static_cast<std::uint32_t>(seed) * 12345u);
+    const auto mixed = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * 1103515245u +
+                                                 static_cast<std::uint32_t>(seed) * 12345u);
     return (mixed ^ (mixed >> 16)) & 0x7FFFFFFF;
 }
 
 /// Pairs off some clubs of one league so that each meets a new opponent from another division.
 class BonusMatching {
 public:
-    BonusMatching(std::vector<int> teams, const LeagueGroups& groups, const BonusPairs& existing, int seed)
+    BonusMatching(std::vector<int> teams, const LeagueGroups& groups, const BonusPairs& existing,
+                  int seed)
         : teams_(std::move(teams)), groups_(groups), existing_(existing), seed_(seed) {}
 
     std::vector<Matchup> Find() {
@@ -35,7 +37,8 @@ private:
     std::vector<int> Partners(int club) const {
         std::vector<int> partners = teams_;
         std::erase_if(partners, [&](int other) {
-            return used_[other] || groups_.SameDivision(club, other) || std::ranges::count(existing_, PairKey(club, other)) > 0;
+            return used_[other] || groups_.SameDivision(club, other) ||
+                   std::ranges::count(existing_, PairKey(club, other)) > 0;
         });
         return partners;
     }
@@ -48,7 +51,8 @@ private:
             return std::tuple(used_.test(club), Partners(club).size(), ScrambledOrder(club, seed_));
         });
         std::vector<int> candidates = Partners(first);
-        std::ranges::stable_sort(candidates, {}, [&](int club) { return ScrambledOrder(club, seed_ + first * 17); });
+        std::ranges::stable_sort(
+            candidates, {}, [&](int club) { return ScrambledOrder(club, seed_ + first * 17); });
 
         for (const int candidate : candidates) {
             used_.set(first).set(candidate);
@@ -95,7 +99,8 @@ Matchup AddDivisionRound(FourGameSeries& series, const LeagueGroups& groups, int
     std::array<std::vector<int>, kLeagueCount> byes;
     for (int league = 0; league < kLeagueCount; ++league) {
         for (int division = 0; division < kDivisionsPerLeague; ++division) {
-            byes[league].push_back(AddFiveTeamRound(groups.Division(league, division), round, pairs));
+            byes[league].push_back(
+                AddFiveTeamRound(groups.Division(league, division), round, pairs));
         }
     }
 
@@ -112,14 +117,16 @@ Matchup AddDivisionRound(FourGameSeries& series, const LeagueGroups& groups, int
 }
 
 /// A round of five pairs of rivals, in which everybody else becomes a bonus pair.
-void AddRivalsRound(FourGameSeries& series, const LeagueGroups& groups, std::span<const Matchup> rivals, int seed) {
+void AddRivalsRound(FourGameSeries& series, const LeagueGroups& groups,
+                    std::span<const Matchup> rivals, int seed) {
     std::vector<Matchup> pairs(rivals.begin(), rivals.end());
     for (int league = 0; league < kLeagueCount; ++league) {
         std::vector<int> idle(groups.League(league).begin(), groups.League(league).end());
         for (const Matchup& matchup : rivals) {
             std::erase(idle, league == 0 ? matchup.first : matchup.second);
         }
-        for (const Matchup& matchup : BonusMatching(idle, groups, series.bonusPairs, seed + league).Find()) {
+        for (const Matchup& matchup :
+             BonusMatching(idle, groups, series.bonusPairs, seed + league).Find()) {
             pairs.push_back(matchup);
             series.bonusPairs.emplace_back(matchup);
         }
@@ -128,11 +135,16 @@ void AddRivalsRound(FourGameSeries& series, const LeagueGroups& groups, std::spa
 }
 
 bool IsComplete(const FourGameSeries& series) {
-    const auto isFull = [](const MatchupRound& round) { return round.pairs.size() == kGamesPerDay; };
-    const auto hasTwoBonusOpponents = [&](int club) {
-        return std::ranges::count_if(series.bonusPairs, [club](PairKey pair) { return pair.low == club || pair.high == club; }) == 2;
+    const auto isFull = [](const MatchupRound& round) {
+        return round.pairs.size() == kGamesPerDay;
     };
-    return std::ranges::all_of(series.rounds, isFull) && std::ranges::all_of(ClubRange(1, kTeamCount), hasTwoBonusOpponents);
+    const auto hasTwoBonusOpponents = [&](int club) {
+        return std::ranges::count_if(series.bonusPairs, [club](PairKey pair) {
+                   return pair.low == club || pair.high == club;
+               }) == 2;
+    };
+    return std::ranges::all_of(series.rounds, isFull) &&
+           std::ranges::all_of(ClubRange(1, kTeamCount), hasTwoBonusOpponents);
 }
 
 /// Finds one round among the series still to be played, placing the most constrained club first.
@@ -170,7 +182,8 @@ private:
         });
         std::vector<int> candidates = Members(opponents_[first] & free_);
         std::ranges::sort(candidates, {}, [&](int club) {
-            return std::tuple(-remaining_[{first, club}], ScrambledOrder(club, seed_ + first * 43), club);
+            return std::tuple(-remaining_[{first, club}], ScrambledOrder(club, seed_ + first * 43),
+                              club);
         });
 
         for (const int candidate : candidates) {
@@ -195,11 +208,15 @@ private:
 
 int ThreeGameSeriesQuota(Relation relation) {
     switch (relation) {
-    case Relation::Division: return 3;
-    case Relation::League: return 2;
-    case Relation::BonusPair:
-    case Relation::Interleague: return 1;
-    case Relation::Rivals: break;
+        case Relation::Division:
+            return 3;
+        case Relation::League:
+            return 2;
+        case Relation::BonusPair:
+        case Relation::Interleague:
+            return 1;
+        case Relation::Rivals:
+            break;
     }
     return 0;
 }
@@ -209,7 +226,8 @@ std::optional<MatchupRounds> FactorQuotas(PairTable remaining, int seed) {
     constexpr int kThreeGameRounds = 44;
     MatchupRounds rounds;
     for (int round = 0; round < kThreeGameRounds; ++round) {
-        std::optional<std::vector<Matchup>> pairs = QuotaMatching(remaining, seed + round * 37).Find();
+        std::optional<std::vector<Matchup>> pairs =
+            QuotaMatching(remaining, seed + round * 37).Find();
         if (!pairs) {
             return std::nullopt;
         }
@@ -223,7 +241,8 @@ std::optional<MatchupRounds> FactorQuotas(PairTable remaining, int seed) {
 
 int PairingOverlap(const MatchupRound& first, const MatchupRound& second) {
     return static_cast<int>(std::ranges::count_if(second.pairs, [&](const Matchup& matchup) {
-        return std::ranges::any_of(first.pairs, [&](const Matchup& other) { return PairKey(other) == PairKey(matchup); });
+        return std::ranges::any_of(
+            first.pairs, [&](const Matchup& other) { return PairKey(other) == PairKey(matchup); });
     }));
 }
 
@@ -235,7 +254,7 @@ std::int64_t RoundOrder(const MatchupRound& round, int position) {
     return order;
 }
 
-} // namespace
+}  // namespace
 
 FourGameSeries BuildFourGameSeries(const LeagueGroups& groups) {
     FourGameSeries series;
@@ -245,7 +264,8 @@ FourGameSeries BuildFourGameSeries(const LeagueGroups& groups) {
     }
     constexpr int kRivalsPerRound = 5;
     for (int round = 0; round < 2; ++round) {
-        const auto rivals = std::span(waitingRivals).subspan(round * kRivalsPerRound, kRivalsPerRound);
+        const auto rivals =
+            std::span(waitingRivals).subspan(round * kRivalsPerRound, kRivalsPerRound);
         AddRivalsRound(series, groups, rivals, round * 31 + 700);
     }
     if (!IsComplete(series)) {
@@ -258,21 +278,24 @@ MatchupRounds BuildTwoGameSeries(const LeagueGroups& groups) {
     return {{.length = 2, .pairs = groups.DesignatedRivals()}};
 }
 
-MatchupRounds BuildThreeGameSeries(const LeagueGroups& groups, const BonusPairs& bonusPairs, int year) {
+MatchupRounds BuildThreeGameSeries(const LeagueGroups& groups, const BonusPairs& bonusPairs,
+                                   int year) {
     PairTable quotas(kTeamCount);
     for (const PairKey pair : AllPairs()) {
         quotas[pair] = ThreeGameSeriesQuota(RelationOf(pair, groups, bonusPairs));
     }
     constexpr int kAttempts = 64;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (std::optional<MatchupRounds> rounds = FactorQuotas(quotas, year * 97 + attempt * 1009)) {
+        if (std::optional<MatchupRounds> rounds =
+                FactorQuotas(quotas, year * 97 + attempt * 1009)) {
             return std::move(*rounds);
         }
     }
     throw std::logic_error(ErrorText("Unable to factor the three-game matchup matrix."));
 }
 
-MatchupRounds OrderSeriesRounds(MatchupRounds threeGameRounds, MatchupRounds fourGameRounds, MatchupRounds twoGameRounds) {
+MatchupRounds OrderSeriesRounds(MatchupRounds threeGameRounds, MatchupRounds fourGameRounds,
+                                MatchupRounds twoGameRounds) {
     constexpr int kRoundCount = 52;
     constexpr int kTwoGamePosition = 14;
     constexpr std::array kFourGamePositions = {3, 10, 17, 24, 32, 40, 48};
@@ -280,7 +303,9 @@ MatchupRounds OrderSeriesRounds(MatchupRounds threeGameRounds, MatchupRounds fou
     MatchupRounds season;
     for (int position = 0; position < kRoundCount; ++position) {
         const bool fourGames = std::ranges::count(kFourGamePositions, position) > 0;
-        MatchupRounds& source = position == kTwoGamePosition ? twoGameRounds : fourGames ? fourGameRounds : threeGameRounds;
+        MatchupRounds& source = position == kTwoGamePosition ? twoGameRounds
+                                : fourGames                  ? fourGameRounds
+                                                             : threeGameRounds;
         const auto next = std::ranges::min_element(source, {}, [&](const MatchupRound& round) {
             const int overlap = season.empty() ? 0 : PairingOverlap(season.back(), round);
             return std::pair(overlap, RoundOrder(round, position));
@@ -291,4 +316,4 @@ MatchupRounds OrderSeriesRounds(MatchupRounds threeGameRounds, MatchupRounds fou
     return season;
 }
 
-} // namespace MajorLeague
+}  // namespace MajorLeague

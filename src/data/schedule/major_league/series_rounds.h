@@ -18,9 +18,11 @@ FourGameSeries BuildFourGameSeries(const LeagueGroups& groups);
 MatchupRounds BuildTwoGameSeries(const LeagueGroups& groups);
 
 /// The 44 rounds that hold all the other games, found by a search seeded with the year.
-MatchupRounds BuildThreeGameSeries(const LeagueGroups& groups, const BonusPairs& bonusPairs, int year);
+MatchupRounds BuildThreeGameSeries(const LeagueGroups& groups, const BonusPairs& bonusPairs,
+                                   int year);
 
 /// All rounds in season order, sparing clubs the same opponent twice running where it can.
-MatchupRounds OrderSeriesRounds(MatchupRounds threeGameRounds, MatchupRounds fourGameRounds, MatchupRounds twoGameRounds);
+MatchupRounds OrderSeriesRounds(MatchupRounds threeGameRounds, MatchupRounds fourGameRounds,
+                                MatchupRounds twoGameRounds);
 
-} // namespace MajorLeague
+}  // namespace MajorLeague
