@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "data/records/overalls.h"
 #include "data/records/positions.h"
 
 namespace SeasonSimulationStore {
@@ -76,18 +77,6 @@ void FillGeneralDraftStats(PlayerStats& stats, float quality, DraftRandom& rng) 
 int StaminaBonus(std::string_view position) {
     if (position == Positions::kStarter) return 12;
     return position == Positions::kCloser ? -6 : -9;
-}
-
-float BatterValue(const PlayerData& player, float batting, float fielding, float running) {
-    if (player.position == Positions::kCatcher) {
-        return running * 0.04f +
-               (batting * 0.5f + fielding * 0.22f + player.stats.catching * 0.24f);
-    }
-    if (IsOneOf(player.position, {Positions::kShortstop, Positions::kCenterField})) {
-        return batting * 0.54f + fielding * 0.32f + running * 0.14f;
-    }
-    if (player.position == Positions::kDesignatedHitter) return batting * 0.95f + running * 0.05f;
-    return batting * 0.66f + fielding * 0.22f + running * 0.12f;
 }
 
 }  // namespace
@@ -198,23 +187,11 @@ void ApplyDraftPitchValues(PlayerData& pitcher, DraftRandom& rng) {
 }
 
 void RecomputeDraftOveralls(PlayerData& player) {
-    const PlayerStats& stats = player.stats;
-    const int pitchingSum = stats.control + stats.stuff + stats.breaking + stats.pickoff +
-                            stats.focus + stats.competitiveness + stats.gameManagement +
-                            stats.stamina + stats.arm;
-    const float fielding =
-        (stats.defense * 1.15f + stats.throwing + stats.reflexes + stats.arm + stats.agility) /
-        5.15f;
-    const float running =
-        (stats.judgement * 0.5f + (stats.speed * 1.2f + stats.agility + stats.stamina)) / 3.7f;
-    const float batting = (stats.contact * 1.12f + stats.power * 1.12f + stats.eye * 1.05f +
-                           stats.focus + stats.judgement + stats.clutch) /
-                          6.29f;
-
-    player.pitcher_ovr = ClampInt(pitchingSum / 9.0f, 35, 84);
-    player.batter_ovr = ClampInt(BatterValue(player, batting, fielding, running), 35, 84);
-    player.fielding_ovr = ClampInt(fielding, 35, 86);
-    player.runner_ovr = ClampInt(running, 35, 86);
+    const Overalls overalls = ComputeOveralls(player);
+    player.pitcher_ovr = ClampInt(overalls.pitcher, 35, 84);
+    player.batter_ovr = ClampInt(overalls.batter, 35, 84);
+    player.fielding_ovr = ClampInt(overalls.fielding, 35, 86);
+    player.runner_ovr = ClampInt(overalls.runner, 35, 86);
     player.primary_ovr = player.IsPitcher() ? player.pitcher_ovr : player.batter_ovr;
 }
 

@@ -1,0 +1,131 @@
+#include "career/training/daily_training.h"
+
+#include "career/training/team_training.h"
+#include "career/training/training_rates.h"
+#include "career/training/training_reports.h"
+#include "career/training/training_status.h"
+#include "core/lists.h"
+#include "core/text.h"
+#include "season/season_state.h"
+#include "season/staff/training_state.h"
+#include "tests/season/support/bare_season.h"
+#include "tests/season/support/season_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace SeasonSimulationStore {
+namespace {
+
+constexpr int kUser = 1;  // Trains his first team himself.
+constexpr int kRival = 2;
+
+class DailyTrainingTest : public BareSeasonTest {
+protected:
+    static PlayerTrainingRecord& RecordOf(const PlayerRef& player) {
+        return *GetTrainingRecord(player->id);
+    }
+
+    static void TrainTomorrow() {
+        SkipDays(1);
+        ProcessDailyTrainingForAllTeams();
+    }
+};
+
+TEST_F(DailyTrainingTest, TheFirstFocusIsTheEarliestOfTheWeakest) {
+    const PlayerRef pitcher = Sign(kUser, "SP", 70);
+    pitcher->stats.stuff = pitcher->stats.breaking = 55;
+    pitcher->stats.contact = 20;
+    EXPECT_EQ(TrainingSummaryShortText(*pitcher), "구위 집중 · 강도 보통");
+}
+
+TEST_F(DailyTrainingTest, RatesFollowTheCoachesAndTheClubsSettings) {
+    const PlayerRef batter = Sign(kUser, "SS", 55);
+    batter->condition = 100;
+    const auto fatigue = [&] {
+        return DailyTrainingFatigue(*batter, RecordOf(batter), ClubTraining(kUser));
+    };
+    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 3.64f, 1e-4f);
+    EXPECT_NEAR(fatigue(), 3.11f, 1e-4f);
+
+    Hire(kUser, "타격코치", 80);
+    SetTeamTrainingIntensityIndex(kUser, 9);
+    SetTeamTrainingBalanceIndex(kUser, -1);
+    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 1.12f * 4.17f * 1.4f * 0.92f, 1e-4f);
+    EXPECT_NEAR(fatigue(), 2.75f * 1.4f, 1e-4f);
+}
+
+TEST_F(DailyTrainingTest, AHundredPointsRaiseTheFocusOnceADayBelowTheCeiling) {
+    const PlayerRef growing = Sign(kUser, "SS", 55);
+    const PlayerRef finished = Sign(kUser, "SS", 55);
+    const PlayerRef soldier = Sign(kUser, "SS", 55);
+    finished->primary_ovr = 30;
+    soldier->roster_level = "군입대";
+    for (const PlayerRef& player : {growing, finished, soldier}) RecordOf(player).progress = 99.0f;
+
+    ProcessDailyTrainingForAllTeams();
+    ProcessDailyTrainingForAllTeams();
+    EXPECT_EQ(growing->stats.contact, 56);
+    EXPECT_EQ(RecordOf(growing).daysOnFocus, 1);
+    EXPECT_EQ(finished->stats.contact, 55);
+    EXPECT_LT(RecordOf(finished).progress, 5.0f);
+    EXPECT_EQ(RecordOf(soldier).daysOnFocus, 0);
+    EXPECT_TRUE(State().trainingReports.empty());
+}
+
+TEST_F(DailyTrainingTest, OnlyTheStaffRestAnExhaustedPlayer) {
+    const PlayerRef ours = Sign(kUser, "SS", 55);
+    const PlayerRef theirs = Sign(kRival, "SS", 55);
+    for (const PlayerRef& player : {ours, theirs}) {
+        player->condition = 30;
+        RecordOf(player).fatigue = 99.0f;
+        RecordOf(player).daysOnFocus = 9;
+    }
+    TrainTomorrow();
+    EXPECT_EQ(ours->stats.stamina, 54);
+    EXPECT_EQ(TrainingFatiguePercent(*ours), 88.0f);
+    EXPECT_EQ(theirs->stats.stamina, 55);
+    EXPECT_EQ(theirs->condition, 31);
+    EXPECT_GT(TrainingRestDaysRemaining(*theirs), 0);
+
+    // A later rise must not bring the old decline back into the report.
+    RecordOf(ours).progress = 99.9f;
+    TrainTomorrow();
+    RequestTrainingReport(ours->id);
+    const std::string body = RecentTrainingReports(kUser, 0).front()->body;
+    EXPECT_TRUE(ContainsText(body, "상승 항목: 컨택 +1"));
+    EXPECT_FALSE(ContainsText(body, "체력 -1"));
+}
+
+TEST_F(DailyTrainingTest, RestAndInjuryKeepAPlayerOffTheGround) {
+    const PlayerRef rested = Sign(kUser, "SS", 55);
+    const PlayerRef injured = Sign(kUser, "SS", 55);
+    RecordOf(rested).fatigue = RecordOf(injured).fatigue = 50.0f;
+    AssignTrainingRest(rested->id, 2);
+    Injure(*injured, 10);
+
+    TrainTomorrow();
+    EXPECT_EQ(TrainingStatusText(*rested), "컨택 0% / 강도 보통 / 피로 32%");
+    EXPECT_EQ(TrainingStatusText(*injured), "컨택 0% / 강도 휴식 / 피로 43%");
+    TrainTomorrow();
+    EXPECT_GT(TrainingProgressPercent(*rested), 0.0f);
+}
+
+TEST_F(DailyTrainingTest, AClubFilesThreeReportsADayAndTheFeedKeepsTheNewest) {
+    RefList<PlayerData> squad;
+    for (int i = 0; i < 4; ++i) squad.push_back(Sign(kRival, "SS", 55));
+    for (int i = 0; i < 200; ++i) RequestTrainingReport(squad[3]->id);
+    for (const PlayerRef& player : squad) RecordOf(player).progress = 99.0f;
+
+    TrainTomorrow();
+    ASSERT_EQ(Count(State().trainingReports), 180);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(State().trainingReports[i]->title,
+                  squad[i]->name + (i < 3 ? " 훈련 성과 보고" : " 개인 훈련 보고서"));
+    }
+    const std::vector<std::string> lines = Split(State().trainingReports.front()->body, "\n");
+    ASSERT_EQ(Count(lines), 13);
+    EXPECT_EQ(lines[3], "담당 코치: 미배정 / 타격코치");
+}
+
+}  // namespace
+}  // namespace SeasonSimulationStore
