@@ -1,0 +1,92 @@
+#include "office/news/news_archive.h"
+
+#include <gmock/gmock.h>
+
+#include "core/lists.h"
+#include "office/news/bylines.h"
+#include "office/news/news_time.h"
+#include "office/scouting/scouting_state.h"
+#include "tests/office/support/bare_desk.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+using SeasonSimulationStore::SetCurrentTime;
+using SeasonSimulationStore::Today;
+using testing::ElementsAre;
+
+using NewsArchiveTest = BareDeskTest;
+
+NewsRef Item(std::string id, std::string title, int hour) {
+    return MakeNews({.id = std::move(id), .title = std::move(title), .sentAt = Today().At(hour)});
+}
+
+TEST_F(NewsArchiveTest, HoldsEachIdOnceAndFindsItAfterRemovals) {
+    const NewsRef first = Item("a", "first", 7);
+    ArchivePublishedNews(
+        {first, Item("a", "again", 7), Item("", "no id", 7), Item("b", "second", 7)});
+    EXPECT_FALSE(PublishNews({.id = "b"}));
+    EXPECT_TRUE(PublishNews({.id = "c"}));
+    Inbox<NewsItem>& archive = News().marketNewsInbox;
+    EXPECT_THAT(Map(archive, &NewsItem::id), ElementsAre("c", "a", "b"));
+    EXPECT_EQ(archive.Find("a"), first);
+
+    archive.RemoveIf([](const NewsItem& item) { return item.id == "a"; });
+    EXPECT_EQ(archive.Find("a"), nullptr);
+    EXPECT_TRUE(PublishNews({.id = "a"}));
+}
+
+TEST_F(NewsArchiveTest, SortingHidesTheFutureAndKeepsTheLatestOfAnId) {
+    SetCurrentTime(12, 0);
+    const auto sorted =
+        SortNewsItems({Item("a", "stale", 8), Item("b", "B", 9), Item("c", "A", 9),
+                       Item("a", "fresh", 11), Item("a", "twin", 11), Item("d", "later", 13)});
+    EXPECT_THAT(Map(sorted, &NewsItem::title), ElementsAre("fresh", "A", "B"));
+}
+
+TEST_F(NewsArchiveTest, WhatWasReadStaysReadWhenItIsWrittenAgain) {
+    PublishNews({.id = "archived"});
+    Scouting().scoutReports.push_back(MakeRef(ScoutReport{.id = "scout-1"}));
+    MarkAllNewsAsRead({Item("shown", "", 7)});
+    EXPECT_THAT(News().readNewsIds, ElementsAre("archived", "scout-1", "shown"));
+    EXPECT_FALSE(News().marketNewsInbox.Find("archived")->unread);
+    EXPECT_FALSE(Item("shown", "", 7)->unread);
+    EXPECT_TRUE(Item("new", "", 7)->unread);
+}
+
+TEST_F(NewsArchiveTest, AnArticleMovesConditionOnceAndNeverToZero) {
+    for (const auto& [before, after] : {std::pair{50, 48}, {1, 1}, {0, 0}}) {
+        PlayerData player{.condition = before};
+        for (int run = 0; run < 2; ++run)
+            ApplyJournalismEffectOnce(std::to_string(before), player, -2);
+        EXPECT_EQ(player.condition, after);
+    }
+}
+
+TEST_F(NewsArchiveTest, ARoundMinuteMovesOnlyWhenThatHidesNothing) {
+    SetCurrentTime(9, 0);
+    EXPECT_EQ(NaturalNewsTime(Today(), "a", 2), Today().At(6, 3 + 810 % 55));
+    EXPECT_EQ(NaturalizeNewsMinute(Today().At(8, 37), "a"), Today().At(8, 37));
+    EXPECT_GT(NaturalizeNewsMinute(Today().At(22), "a"), Today().At(22));
+    EXPECT_EQ(NaturalizeNewsMinute(Today().At(9), "a"), Today().At(9));
+    SetCurrentTime(10, 0);
+    EXPECT_GT(NaturalizeNewsMinute(Today().At(9), "a"), Today().At(9));
+    EXPECT_EQ(ParseNewsDate("20261301", 8, 30), Today().At(8, 30));
+}
+
+TEST_F(NewsArchiveTest, BylinesFollowTheIdAndTheSubject) {
+    Hire(kUserClub, "수석코치", 90)->name = "수석";
+    Hire(kUserClub, "데이터 분석가(전략)", 60)->name = "분석";
+    const RefList<NewsItem> items = {Item("DRAFT-1", "", 7), Item("market-1", "", 7),
+                                     Item("training-1", "", 7), Item("analysis-1", "", 7),
+                                     Item("operation-check-1", "", 7)};
+    NormalizeNewsItems(items);
+    EXPECT_THAT(Map(items, &NewsItem::outlet),
+                ElementsAre("루키리포트", "나인스타뉴스", "", "구단1 전력분석팀", "구단1 코치진"));
+    EXPECT_THAT(Map(items, &NewsItem::reporter),
+                ElementsAre(testing::EndsWith(" 기자"), testing::EndsWith(" 기자"), "",
+                            "분석 / 데이터 분석가(전략)", "수석 / 수석코치"));
+}
+
+}  // namespace
+}  // namespace FreshLobbyRuntime
