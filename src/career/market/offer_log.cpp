@@ -21,7 +21,7 @@ using Offer = Ref<FrontOfficeOfferRecord>;
 bool IsOpen(const FrontOfficeOfferRecord& offer) {
     return offer.status.empty() ||
            IsOneOf(offer.status,
-                   {"검토 중", offer_status::kCountered, "최종 승인 대기", "합류 예정",
+                   {offer_status::kUnderReview, offer_status::kCountered, offer_status::kAwaitingFinalApproval, offer_status::kJoining,
                     offer_status::kAwaitingClubApproval, offer_status::kOverseasMoveAgreed});
 }
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -89,13 +89,29 @@ bool IsSureByJuly(const RetirementCandidate& candidate) {
     return candidate.shouldRetire && certain && !IsRetirementAnnounced(candidate.player->id);
 }
 
-void RemoveRetiredPlayerFromRuntime(int playerId) {
-    DataLoader::Instance().allPlayers.Remove(playerId);
-    const auto isHis = [playerId](const auto& record) { return record->playerId == playerId; };
-    std::erase_if(State().training, isHis);
-    std::erase_if(State().playerLocks, isHis);
-    std::erase_if(State().injuries, isHis);
-    RemoveFrontOfficeOffersNaming(playerId);
+void RetirePlayer(const RetirementCandidate& candidate, int year, DateTime seasonEndDate) {
+    const PlayerData& player = *candidate.player;
+    auto report = DescribeRetiree<RetirementReportRecord>(candidate, seasonEndDate.AddDays(1));
+    report.id =
+        fmt::format("retirement-{}-{}-{}", year, player.id, ++State().retirementReportSequence);
+    report.title = RetirementTitle(player);
+    report.body = BuildRetirementNewsBody(player, candidate.reason);
+    PushNewest(State().retirementReports, MakeRef(std::move(report)), kReportCapacity);
+
+    for (const Announcement& announcement : AnnouncementsOf(player.id)) {
+        announcement->finalized = true;
+    }
+}
+
+/// Takes them out of the league and out of all that names them. It is done for a whole year's
+/// retirees at once, because every removal has the league indexed anew.
+void RemoveRetiredPlayersFromRuntime(const std::unordered_set<int>& playerIds) {
+DataLoader::Instance().allPlayers.RemoveIf([&](const PlayerRef& player) { return playerIds.contains(player->id); });
+const auto isTheirs = [&](const auto& record) { return playerIds.contains(record->playerId); };
+std::erase_if(State().training, isTheirs);
+std::erase_if(State().playerLocks, isTheirs);
+std::erase_if(State().injuries, isTheirs);
+for (const int playerId : playerIds) RemoveFrontOfficeOffersNaming(playerId);
 }
 
 }  // namespace
@@ -155,29 +171,17 @@ void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
     std::unordered_map<int, int> rosterSizes;
     for (const PlayerRef& player : AllActivePlayers()) ++rosterSizes[player->team_id];
 
+    std::unordered_set<int> retiredIds;
     for (const RetirementCandidate& candidate : RankedCandidates(year, wantsToGo)) {
         int& rosterSize = rosterSizes[ClampToLeagueTeamId(candidate.player->team_id)];
         const bool announced = hasAnnounced(candidate);
         if (rosterSize <= kLeanRosterSize && !candidate.force && !announced) continue;
         if (!announced) AddRetirementAnnouncement(candidate, year, seasonEndDate);
         RetirePlayer(candidate, year, seasonEndDate);
+        retiredIds.insert(candidate.player->id);
         --rosterSize;
     }
-}
-
-void RetirePlayer(const RetirementCandidate& candidate, int year, DateTime seasonEndDate) {
-    const PlayerData& player = *candidate.player;
-    auto report = DescribeRetiree<RetirementReportRecord>(candidate, seasonEndDate.AddDays(1));
-    report.id =
-        fmt::format("retirement-{}-{}-{}", year, player.id, ++State().retirementReportSequence);
-    report.title = RetirementTitle(player);
-    report.body = BuildRetirementNewsBody(player, candidate.reason);
-    PushNewest(State().retirementReports, MakeRef(std::move(report)), kReportCapacity);
-
-    RemoveRetiredPlayerFromRuntime(player.id);
-    for (const Announcement& announcement : AnnouncementsOf(player.id)) {
-        announcement->finalized = true;
-    }
+    RemoveRetiredPlayersFromRuntime(retiredIds);
 }
 
 RefList<RetirementReportRecord> RecentRetirementReports(int count) {

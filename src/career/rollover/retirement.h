@@ -28,9 +28,6 @@ RefList<RetirementAnnouncementRecord> RecentRetirementAnnouncements(int count);
 /// Retires all who must or have said so, and those who wish to while their club can spare them.
 void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate);
 
-/// Reports the retirement, and removes the player from the league and from all that names him.
-void RetirePlayer(const RetirementCandidate& candidate, int year, DateTime seasonEndDate);
-
 /// The newest reports, stars first within a day; never fewer than one if any exist.
 RefList<RetirementReportRecord> RecentRetirementReports(int count);
 
