@@ -21,7 +21,8 @@ using Offer = Ref<FrontOfficeOfferRecord>;
 bool IsOpen(const FrontOfficeOfferRecord& offer) {
     return offer.status.empty() ||
            IsOneOf(offer.status,
-                   {offer_status::kUnderReview, offer_status::kCountered, offer_status::kAwaitingFinalApproval, offer_status::kJoining,
+                   {offer_status::kUnderReview, offer_status::kCountered,
+                    offer_status::kAwaitingFinalApproval, offer_status::kJoining,
                     offer_status::kAwaitingClubApproval, offer_status::kOverseasMoveAgreed});
 }
 

@@ -106,12 +106,13 @@ void RetirePlayer(const RetirementCandidate& candidate, int year, DateTime seaso
 /// Takes them out of the league and out of all that names them. It is done for a whole year's
 /// retirees at once, because every removal has the league indexed anew.
 void RemoveRetiredPlayersFromRuntime(const std::unordered_set<int>& playerIds) {
-DataLoader::Instance().allPlayers.RemoveIf([&](const PlayerRef& player) { return playerIds.contains(player->id); });
-const auto isTheirs = [&](const auto& record) { return playerIds.contains(record->playerId); };
-std::erase_if(State().training, isTheirs);
-std::erase_if(State().playerLocks, isTheirs);
-std::erase_if(State().injuries, isTheirs);
-for (const int playerId : playerIds) RemoveFrontOfficeOffersNaming(playerId);
+    DataLoader::Instance().allPlayers.RemoveIf(
+        [&](const PlayerRef& player) { return playerIds.contains(player->id); });
+    const auto isTheirs = [&](const auto& record) { return playerIds.contains(record->playerId); };
+    std::erase_if(State().training, isTheirs);
+    std::erase_if(State().playerLocks, isTheirs);
+    std::erase_if(State().injuries, isTheirs);
+    for (const int playerId : playerIds) RemoveFrontOfficeOffersNaming(playerId);
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "career/market/offer_log.h"
+#include "career/rollover/background_leagues.h"
+#include "career/rollover/manager_review.h"
+#include "career/rollover/retirement.h"
+#include "career/rollover/retirement_judgement.h"
+#include "career/rollover/roster_upkeep.h"
+#include "career/rollover/season_rollover.h"
+#include "core/lists.h"
+#include "data/data_loader.h"
+#include "data/front_office_data_access.h"
+#include "data/records/roster_levels.h"
+#include "season/clock.h"
+#include "season/competition/history.h"
+#include "season/competition/player_archive.h"
+#include "season/competition/player_records.h"
+#include "season/competition/team_records.h"
+#include "season/league.h"
+#include "season/season_state.h"
+#include "season/staff/manager_profile.h"
+#include "season/team_change_save.h"
+#include "tests/season/support/bare_season.h"
+#include "tests/season/support/season_fixture.h"
+
+namespace Store = SeasonSimulationStore;
+namespace Background = BackgroundLeagueLifecycleService;
+
+namespace {
+
+constexpr DateTime kJuly(2026, 7, 20);
+constexpr DateTime kSeasonEnd(2026, 10, 17);
+
+class Rollover : public BareSeasonTest {
+protected:
+    PlayerRef Aged(int teamId, int age, int overall, std::string_view position = "LF") {
+        const PlayerRef player = Sign(teamId, position, 55);
+        player->age = age;
+        player->primary_ovr = overall;
+        player->contract_until_year = 2030;
+        player->personality.clear();
+        return player;
+    }
+
+    /// Sure to want to retire, but free to play on.
+    PlayerRef Weary(int teamId) {
+        const PlayerRef player = Aged(teamId, 39, 54);
+        player->roster_level = RosterLevels::kSecondTeam;
+        return player;
+    }
+
+    /// Ranks the user's club, and the others around it by their ids.
+    static void FinishAt(int rank) {
+        for (int teamId = 1; teamId <= 10; ++teamId) {
+            const int place = teamId == 1 ? rank : (teamId <= rank ? teamId - 1 : teamId);
+            *Store::GetTeamRecord(teamId) = {
+                .teamId = teamId, .wins = 80 - place, .losses = 64 + place};
+        }
+    }
+};
+
+TEST_F(Rollover, TheRetirementScoreAddsUpAgeAbilityAndCircumstances) {
+    const PlayerRef player = Aged(2, 37, 59, "C");
+    player->contract_until_year = 2026;
+    player->personality = "침착하고 성실";
+    player->stats.injuryFrequency = 75;
+    player->stats.reputation = 80;
+    Store::GetPlayerRecord(player->id)->games = 10;
+    Injure(*player, 45);
+    const RetirementCandidate candidate = Store::BuildRetirementCandidate(player, 2026);
+    EXPECT_FLOAT_EQ(candidate.score, 35 + 18 - 7 + 18 + 9 + 18 + 7 - 3.5f - 6 + 4);
+    EXPECT_EQ(candidate.reason, "장기 부상과 재활 부담");
+
+    struct Case {
+        int age, overall, contractUntil;
+        bool forced;
+    };
+    for (const Case& veteran :
+         {Case{43, 90, 2030, true}, Case{40, 63, 2030, true}, Case{40, 64, 2030, false},
+          Case{38, 57, 2026, true}, Case{38, 58, 2026, false}, Case{38, 57, 2027, false}}) {
+        const PlayerRef judged = Aged(2, veteran.age, veteran.overall);
+        judged->contract_until_year = veteran.contractUntil;
+        EXPECT_EQ(Store::BuildRetirementCandidate(judged, 2026).force, veteran.forced)
+            << veteran.age << " " << veteran.overall;
+    }
+}
+
+TEST_F(Rollover, TwoToAClubAnnounceInJulyAndAreHeldToIt) {
+    const RefList<PlayerData> weary = {Weary(2), Weary(2), Weary(2)};
+    const RefList<PlayerData> forced = {Aged(3, 44, 60), Aged(3, 44, 60), Aged(3, 44, 60)};
+    const auto hasAnnounced = [](const PlayerRef& player) {
+        return Store::IsRetirementAnnounced(player->id);
+    };
+    Store::ProcessRetirementAnnouncements(2026, kJuly);
+    Store::ProcessRetirementAnnouncements(2026, kJuly);
+    EXPECT_EQ(Map(weary, hasAnnounced), (std::vector{true, true, false}));
+    EXPECT_TRUE(All(forced, hasAnnounced));
+    EXPECT_EQ(
+        Store::RetirementAnnouncementStatusText(weary[0]->id),
+        weary[0]->name + " 선수는 2026시즌 종료 후 은퇴하기로 결정했습니다.\n사유: 기량 저하");
+
+    weary[0]->age = 25;
+    Store::ProcessSeasonEndRetirements(2026, kSeasonEnd);
+    EXPECT_EQ(FrontOfficeDataAccess::GetTeamPlayers(2), RefList<PlayerData>{weary[2]});
+    EXPECT_EQ(Store::RetirementAnnouncementStatusText(weary[0]->id), "");
+}
+
+TEST_F(Rollover, AClubLetsPlayersGoOnlyDownToThirtyFive) {
+    for (int i = 0; i < 33; ++i) Aged(2, 25, 70);
+    for (int i = 0; i < 5; ++i) Weary(2);
+    Store::ProcessSeasonEndRetirements(2026, kSeasonEnd);
+    EXPECT_EQ(Count(FrontOfficeDataAccess::GetTeamPlayers(2)), 35);
+    EXPECT_EQ(Store::RecentRetirementAnnouncements(9)[0]->dateKey, "20261017");
+    EXPECT_EQ(Store::RecentRetirementReports(9)[0]->dateKey, "20261018");
+}
+
+TEST_F(Rollover, ARetireeLeavesAReportAndNothingElse) {
+    const PlayerRef ace = Aged(1, 43, 75, "SP");
+    ace->name = "김철수";
+    *Store::GetPlayerRecord(ace->id) = {
+        .playerId = ace->id, .pitcherGames = 9, .wins = 3, .outsPitched = 100, .earnedRuns = 10};
+    Injure(*ace, 5);
+    Store::UpsertFrontOfficeOffer({.id = "trade", .outgoingPlayerIds = {ace->id}});
+    Store::ProcessSeasonEndRetirements(2026, kSeasonEnd);
+
+    EXPECT_TRUE(Store::IsRetiredPlayer(ace->id));
+    EXPECT_FALSE(FrontOfficeDataAccess::GetPlayer(ace->id));
+    EXPECT_TRUE(Store::State().injuries.empty());
+    EXPECT_TRUE(Store::OfferLog().empty());
+    EXPECT_EQ(Store::RecentRetirementReports(0)[0]->body,
+              "작성 : 스포츠부 / 분석 신뢰도 A\n"
+              "구단1의 김철수(SP)가 시즌 종료 후 현역 은퇴를 발표했다.\n"
+              "그는 기자회견에서 \"이 유니폼을 입고 여기까지 올 수 있어 감사했다. 좋은 기억을 안고 "
+              "내려놓고 싶다\"고 말했다.\n"
+              "통산 9경기 3승 0패 0세이브 0홀드, 33.1이닝 0탈삼진, 평균자책점 2.70\n"
+              "은퇴 사유: 베테랑으로서의 마무리 / 나이 43세\n"
+              "구단1 구단은 향후 기념 행사와 지도자 연수 가능성을 열어두겠다고 밝혔다.");
+}
+
+TEST_F(Rollover, ASeasonIsArchivedAsItWasPlayedAndVeteransDecline) {
+    const PlayerRef player = Aged(2, 33, 75);
+    player->contract_until_year = 2026;
+    player->stats.agility = 20;
+    Store::GetPlayerRecord(player->id)->hits = 150;
+    Store::ProcessSeasonEndLifecycle(2026, kSeasonEnd);
+
+    EXPECT_EQ(player->team_id, 0);
+    EXPECT_EQ(player->age, 34);
+    EXPECT_EQ(std::tuple(player->stats.speed, player->stats.agility, player->stats.stamina),
+              std::tuple(54, 20, 55));
+    const auto archived = Store::PlayerYearRecords(player->id);
+    ASSERT_EQ(Count(archived), 1);
+    EXPECT_EQ(std::tuple(archived[0].teamId, archived[0].age, archived[0].record.hits),
+              std::tuple(2, 33, 150));
+}
+
+TEST_F(Rollover, NewYearFilesAwayASeasonThatWasNeverClosed) {
+    const PlayerRef player = Aged(2, 25, 70);
+    Store::GetPlayerRecord(player->id)->hits = 150;
+    Store::SetCurrentDate(DateTime(2027, 1, 1));
+    Store::ResetSeasonAtCalendarYearBoundary(2026);
+    EXPECT_EQ(Store::PlayerYearRecords(player->id).at(0).record.hits, 150);
+    EXPECT_EQ(Count(Store::SeasonHistoryForYear(2026, false)->standings), 10);
+}
+
+TEST_F(Rollover, ComputerClubsCallUpPitchersFirstThenTheirBest) {
+    const auto reserve = [&](int teamId, std::string_view position, int rating) {
+        const PlayerRef player = Sign(teamId, position, rating);
+        player->roster_level = RosterLevels::kSecondTeam;
+        return player;
+    };
+    for (int i = 0; i < 25; ++i) Sign(2, i < 13 ? "RP" : "LF");
+    const RefList<PlayerData> reserves = {reserve(2, "SP", 40), reserve(2, "SP", 45),
+                                          reserve(2, "C", 50),  reserve(2, "SS", 70),
+                                          reserve(2, "CF", 60), reserve(1, "SP", 90)};
+    Store::EnsureAiFirstTeamRosters();
+    EXPECT_EQ(Map(reserves, [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); }),
+              (std::vector{false, true, false, true, true, false}));
+}
+
+TEST_F(Rollover, TheBoardJudgesByRankAndContract) {
+    struct Case {
+        int rank, confidence, contractEnd;
+        const char* result;
+        int newContractEnd, reputation, offers;
+    };
+    for (const Case& review :
+         {Case{10, 37, 2028, "fired", 2028, 48, 1}, Case{8, 38, 2028, "retained", 2028, 50, 0},
+          Case{6, 51, 2026, "fired", 2026, 51, 1}, Case{4, 42, 2026, "renewed", 2028, 52, 0},
+          Case{2, 60, 2026, "renewed", 2029, 55, 0}}) {
+        SCOPED_TRACE(review.rank);
+        UseLeague("KBO");
+        FinishAt(review.rank);
+        CareerState& career = ManagerProfile::Career();
+        career.boardConfidence = review.confidence;
+        career.contractEndYear = review.contractEnd;
+        Store::ProcessManagerSeasonReview(2026, kSeasonEnd);
+        Store::ProcessManagerSeasonReview(2026, kSeasonEnd);
+        ASSERT_EQ(Count(career.evaluations), 1);
+        EXPECT_EQ(career.evaluations[0].result, review.result);
+        EXPECT_EQ(career.contractEndYear, review.newContractEnd);
+        EXPECT_EQ(career.reputation, review.reputation);
+        EXPECT_EQ(Count(career.jobOffers), review.offers);
+    }
+}
+
+TEST_F(Rollover, AChampionIsCourtedByTheWeakestClubsAndMayMove) {
+    FinishAt(1);
+    SeasonHistoryRecord& season = *Store::SeasonHistoryForYear(2026, true);
+    season.regularSeasonChampionTeamId = season.koreanSeriesChampionTeamId = 1;
+    ManagerProfile::Career().reputation = 61;
+    Store::ProcessManagerSeasonReview(2026, kSeasonEnd);
+    EXPECT_EQ(ManagerProfile::Career().boardConfidence, 98);
+    const std::vector<JobOffer> offers = ManagerProfile::PendingJobOffers();
+    ASSERT_EQ(Map(offers, &JobOffer::teamId), (std::vector{10, 9}));
+    EXPECT_EQ(offers[0].annualSalaryMillion, 780);
+
+    EXPECT_TRUE(Store::DeclineManagerJobOffer(offers[1].id));
+    EXPECT_FALSE(Store::AcceptManagerJobOffer(offers[1].id));
+    EXPECT_TRUE(Store::AcceptManagerJobOffer(offers[0].id));
+    EXPECT_EQ(FrontOfficeDataAccess::SelectedTeamId(), 10);
+    EXPECT_TRUE(GameSaveService::TakeTeamChangeSaveRequest());
+}
+
+TEST_F(Rollover, OtherLeaguesReplaceEachRetireeByARookieWithAnUnusedId) {
+    EXPECT_FLOAT_EQ(Background::StableRoll("JPN", 1, 2026), 0.6416f);
+    EXPECT_EQ(Background::RookieName("JPN", 9, 1), "다카하시 리쿠");
+
+    DataLoader& data = DataLoader::Instance();
+    data.allPlayers.Add(MakePlayer(20'000'004, 1, "SS"));
+    const PlayerRef veteran = MakePlayer(901, 3002, "SS", 90);
+    const PlayerRef youngster = MakePlayer(902, 3001, "SS", 70);
+    veteran->age = 43;
+    veteran->nationality = "jpn";
+    youngster->nationality = "JPN";
+    youngster->contract_until_year = 2030;
+    data.databasePlayers = RefList<PlayerData>{veteran, youngster};
+    Store::ProcessBackgroundLeaguesForYear(2026);
+    Store::ProcessBackgroundLeaguesForYear(2026);
+
+    ASSERT_EQ(Map(data.databasePlayers, &PlayerData::id), (std::vector{902, 20'000'005}));
+    EXPECT_EQ(youngster->age, 28);
+    const PlayerData& rookie = *data.databasePlayers[1];
+    EXPECT_EQ(rookie.team_id, 3002);
+    EXPECT_EQ(rookie.age, 18 + (2026 * 17 + 20'000'005 * 31) % 4);
+    EXPECT_NEAR(rookie.stats.contact, 58.5, 3.5);
+    EXPECT_EQ(rookie.stats.height, youngster->stats.height);
+}
+
+}  // namespace
