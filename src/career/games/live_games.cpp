@@ -93,7 +93,7 @@ void SeedLiveLines(GameBoxScore& box, const LiveGameStats& live) {
     }
 }
 
-GameBoxScore BoxFromLive(const LiveGameStats& live) {
+GameBoxScore BoxFromLiveForCompletion(const LiveGameStats& live) {
     GameBoxScore box{
         .homeTeamId = live.homeTeamId,
         .awayTeamId = live.awayTeamId,
@@ -134,7 +134,7 @@ void RecordWithErrors(const GameBoxScore& box, const LiveGameStats& live) {
 
 void RecordLiveGame(const LiveGameStats& live) {
     if (HasPlayedMatchupToday(live.homeTeamId, live.awayTeamId)) return;
-    GameBoxScore box = BoxFromLive(live);
+    GameBoxScore box = BoxFromLiveForCompletion(live);
     AssignPitcherDecisions(box);
     RecordWithErrors(box, live);
 }
@@ -151,7 +151,8 @@ Ref<GameResultRecord> CompleteAndRecordLiveGame(const LiveGameStats& live, int s
         const GameEntry away{live.awayTeamId, awayLineup, awayCurrentPitcher,
                              PlateAppearancesSoFar(live, live.awayTeamId)};
         const GameStartPoint start{startInning, startTop, live.currentHalfOuts};
-        if (const auto box = SimulateStatBasedBox(home, away, BoxFromLive(live), start))
+        if (const auto box =
+                SimulateStatBasedBox(home, away, BoxFromLiveForCompletion(live), start))
             RecordWithErrors(*box, live);
     }
     return GetGameResult(live.homeTeamId, live.awayTeamId, Today());

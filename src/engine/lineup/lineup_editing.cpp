@@ -34,7 +34,7 @@ int StartingSlotOf(int playerId) {
 void SwapOrderEntries(int first, int second) {
     UserLineupState& lineup = UserLineup();
     std::swap(lineup.battingOrder[first], lineup.battingOrder[second]);
-    lineup.RemoveFromBench(0);
+    lineup.RemoveBatterFromReserveList(0);
 }
 
 void SubstituteBatterFromPositionBoard(int outgoingPlayerId, int incomingPlayerId) {
@@ -77,8 +77,8 @@ void TransferBatterPositionOnSubstitution(int outgoingPlayerId, int incomingPlay
 void ExchangeLevels(PlayerData& demoted, PlayerData& promoted) {
     demoted.roster_level = RosterLevels::kSecondTeam;
     promoted.roster_level = RosterLevels::kFirstTeam;
-    UserLineup().RemoveFromBench(demoted.id);
-    UserLineup().RemoveFromBench(promoted.id);
+    UserLineup().RemoveBatterFromReserveList(demoted.id);
+    UserLineup().RemoveBatterFromReserveList(promoted.id);
 }
 
 void CallUpInPlaceOf(PlayerData& starter, PlayerData& promoted, int slot) {
@@ -185,7 +185,7 @@ std::string MoveBatterToRoster(int playerId, BatterList targetList) {
     if (!batter) return {};
     if (targetList == BatterList::Bench && !EnsureBatterFirstTeam(playerId))
         return kFirstTeamFullNotice;
-    UserLineup().RemoveBatter(playerId);
+    UserLineup().RemoveBatterFromStartingLineup(playerId);
     if (targetList == BatterList::Bench) {
         UserLineup().battingOrder.push_back(playerId);
     } else {

@@ -32,14 +32,14 @@ void UserLineupState::PadRotation() {
     starterPitchers.resize(std::max(Count(starterPitchers), kRotationSlots));
 }
 
-void UserLineupState::RemoveFromBench(int playerId) {
+void UserLineupState::RemoveBatterFromReserveList(int playerId) {
     PadBattingOrder();
     const auto bench = battingOrder.begin() + kLineupSlots;
     battingOrder.erase(std::remove(bench, battingOrder.end(), playerId), battingOrder.end());
 }
 
-void UserLineupState::RemoveBatter(int playerId) {
-    RemoveFromBench(playerId);
+void UserLineupState::RemoveBatterFromStartingLineup(int playerId) {
+    RemoveBatterFromReserveList(playerId);
     std::ranges::replace(battingOrder, playerId, 0);
     for (auto& [position, holder] : batterPositions) {
         if (holder == playerId) holder = 0;
@@ -83,7 +83,7 @@ void RepairBattingOrder(const RefList<PlayerData>& batters) {
     lineup.PadBattingOrder();
     std::ranges::replace_if(
         order, [&](int id) { return !ContainsPlayer(batters, id); }, 0);
-    lineup.RemoveFromBench(0);
+    lineup.RemoveBatterFromReserveList(0);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void RemovePlayersFromLineupState(const std::vector<int>& playerIds) {
     for (const int id : playerIds) {
         if (id <= 0) continue;
         if (!lineup.battingOrder.empty() || !lineup.batterPositions.empty())
-            lineup.RemoveBatter(id);
+            lineup.RemoveBatterFromStartingLineup(id);
         if (!lineup.starterPitchers.empty()) lineup.PadRotation();
         std::ranges::replace(lineup.starterPitchers, id, 0);
     }

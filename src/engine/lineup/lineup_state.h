@@ -26,9 +26,9 @@ struct UserLineupState {
     /// Adds vacancies until there are five rotation slots.
     void PadRotation();
     /// Takes the player off the bench part of the order.
-    void RemoveFromBench(int playerId);
+    void RemoveBatterFromReserveList(int playerId);
     /// Vacates the batter's slot and positions and takes him off the bench.
-    void RemoveBatter(int playerId);
+    void RemoveBatterFromStartingLineup(int playerId);
 };
 
 /// Whether the manager is away, and has left the lineups to his head coach.
