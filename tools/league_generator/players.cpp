@@ -66,7 +66,7 @@ void AddPlaces(std::vector<Place>& places, const Standing& standing,
 }
 
 /// The lineup, the rotation and the closer: where a club has its stars and its foreigners.
-std::vector<Place> PlanCore(int quality) {
+std::vector<Place> PlanCore(float quality) {
     std::vector<Place> places;
     AddPlaces(places, kRegular, {Positions::kLineup.begin(), Positions::kLineup.end()});
     AddPlaces(places, kRegular, {kStarter, kStarter, kStarter, kStarter, kStarter, kCloser});
@@ -90,7 +90,7 @@ if (Chance(0.6f)) import(isStarter);
 return places;
 }  // namespace
 
-std::vector<Place> PlanSquad(int quality) {
+std::vector<Place> PlanSquad(float quality) {
     std::vector<Place> places = PlanCore(quality);
     AddPlaces(places, kRegular, {kReliever, kReliever, kReliever, kReliever});
     AddPlaces(places, kRolePlayer,
@@ -149,7 +149,7 @@ constexpr std::array kPersonalities = {"성실형", "성실형", "균형형",   
                                        "침착형", "승부형", "분석형",   "도전형", "열정형",
                                        "멘탈형", "차분형", "승부욕형", "현실형"};
 
-PlayerRef CreatePlayer(const Place& place, int quality, std::string_view nationality,
+PlayerRef CreatePlayer(const Place& place, float quality, std::string_view nationality,
                        NameBook& names) {
     const Standing& standing = *place.standing;
     PlayerRef player = MakeRef<PlayerData>();
@@ -166,7 +166,7 @@ PlayerRef CreatePlayer(const Place& place, int quality, std::string_view nationa
     // Nobody is flown in to be worse than the locals.
     const float expected = standing.overall + 0.35f * quality + (place.foreign ? 1.5f : 0.0f);
     RatePlayer(*player,
-               BellWithin(expected, 2.5f, standing.lowestOverall, standing.highestOverall));
+               BellWithin(expected, 2.0f, standing.lowestOverall, standing.highestOverall));
     player->alt_positions = DrawAltPositions(*player);
     return player;
 }
@@ -186,7 +186,9 @@ auto RosterOrder(const PlayerRef& player) {
 RefList<PlayerData> GenerateSquad(const ClubSheet& club, std::string_view countryCode,
                                   NameBook& names) {
     const LeagueCharacter& character = kLeagueCharacters.at(countryCode);
-    const int quality = character.level + club.strength;
+    // A point across a whole squad is worth many wins. At this weight the clubs' winning
+    // percentages spread about as widely as in a real league.
+    const float quality = character.level + 0.3f * club.strength;
     const std::vector<int> squadNumbers = ShuffledNumbers(99);
 
     RefList<PlayerData> squad;
