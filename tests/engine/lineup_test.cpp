@@ -1,0 +1,200 @@
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/lists.h"
+#include "core/log.h"
+#include "core/ref.h"
+#include "data/game_state_changes.h"
+#include "data/records/player_data.h"
+#include "data/records/positions.h"
+#include "data/records/roster_levels.h"
+#include "engine/game/simulated_game.h"
+#include "engine/lineup/game_lineup.h"
+#include "engine/lineup/head_coach.h"
+#include "engine/lineup/lineup_editing.h"
+#include "engine/lineup/lineup_state.h"
+#include "engine/lineup/picking.h"
+#include "engine/ratings/position_ratings.h"
+#include "season/competition/team_records.h"
+#include "season/season_state.h"
+#include "tests/core/support/sandbox.h"
+#include "tests/engine/support/game_fixture.h"
+#include "tests/season/support/season_fixture.h"
+
+namespace {
+
+namespace Lobby = FreshLobbyRuntime;
+namespace Store = SeasonSimulationStore;
+
+std::vector<int> Ids(const RefList<PlayerData>& players) {
+    return Map(players, &PlayerData::id);
+}
+
+using LineupTest = TwoClubsTest;
+
+TEST_F(LineupTest, DotsFallAwayFromHisOwnPosition) {
+    for (const auto& [rating, dots] :
+         {std::pair(49.99f, 0.5f), {79.99f, 3.0f}, {80.0f, 3.5f}, {95.0f, 5.0f}})
+        EXPECT_EQ(Lobby::RatingToDots(rating), dots);
+    const PlayerRef player = Sign(kHome, "SS", 80);
+    player->alt_positions = {"2B", "C"};
+    for (const auto& [position, dots] :
+         {std::pair("SS", 3.5f), {"2B", 2.5f}, {"C", 1.5f}, {"LF", 0.5f}, {"DH", 3.5f}}) {
+        EXPECT_EQ(Lobby::PositionSuitabilityDots(*player, position), dots) << position;
+    }
+}
+
+TEST_F(LineupTest, HeadCoachCoversEveryPositionWithCopiesOfFitBatters) {
+    const PlayerRef reserve = Sign(kAway, "SS", 60);
+    Injure(*away.batters[4], 5);
+    away.batters[6]->stats.speed = 95;
+    away.batters[3]->stats.power = 95;
+    const auto nine = Lobby::GetGameLineup(kAway);
+    EXPECT_EQ(std::set(Positions::kLineup.begin(), Positions::kLineup.end()), [&] {
+        std::set<std::string_view> covered;
+        for (const PlayerRef& player : nine) covered.insert(player->position);
+        return covered;
+    }());
+    EXPECT_EQ(nine[0]->id, away.batters[6]->id);
+    EXPECT_NE(nine[0], away.batters[6]);
+    EXPECT_EQ(nine[2]->id, away.batters[3]->id);
+    EXPECT_EQ(nine.at(IndexOfPlayer(nine, reserve->id))->position, "SS");
+}
+
+TEST_F(LineupTest, UsersInjuredBatterIsSkippedAndAFillerBatsLast) {
+    const PlayerRef reserve = Sign(kHome, "LF", 50);
+    EXPECT_EQ(Ids(Lobby::GetGameLineup(kHome)), Ids(home.batters));
+    Injure(*home.batters[2], 5);
+    home.batters.erase(home.batters.begin() + 2);
+    home.batters.push_back(reserve);
+    EXPECT_EQ(Ids(Lobby::GetGameLineup(kHome)), Ids(home.batters));
+}
+
+TEST_F(LineupTest, ShortOfBattersTheComputerStillFieldsNine) {
+    Injure(*away.batters[0], 5);
+    away.batters[1]->team_id = 0;
+    const GameEntry visitors = Store::ChooseGameEntry(kAway);
+    ASSERT_EQ(visitors.lineup.size(), 9u);
+    EXPECT_EQ(visitors.lineup[7]->id, away.batters[0]->id);
+    EXPECT_TRUE(ContainsPlayer(away.relievers, visitors.lineup[8]->id));
+    EXPECT_TRUE(Store::SimulateStatBasedBox(Store::ChooseGameEntry(kHome), visitors));
+
+    const LogCapture errors(Log::Level::Error);
+    Store::State().injuries.clear();
+    Injure(*home.batters[0], 5);
+    EXPECT_EQ(Lobby::GetGameLineup(kHome).size(), 8u);
+    EXPECT_EQ(errors.Lines().size(), 1u);
+    Lobby::VacationLineup().vacationInProgress = true;
+    EXPECT_EQ(Lobby::GetGameLineup(kHome).size(), 9u);
+}
+
+TEST_F(LineupTest, RotationTurnsAndOnlyTheComputerReplacesAStarter) {
+    const PlayerRef second = Sign(kAway, "SP", 60);
+    EXPECT_EQ(Lobby::GetGameStartingPitcher(kAway), away.starter);
+    Store::ApplyTeamResult(kAway, 1, 0);
+    EXPECT_EQ(Lobby::GetGameStartingPitcher(kAway), second);
+    Injure(*second, 5);
+    EXPECT_EQ(Lobby::GetGameStartingPitcher(kAway), away.relievers[0]);
+    EXPECT_EQ(HeadCoachAIService::PickStartingPitcher(
+                  kAway, {second, away.relievers[0], away.starter}, -2),
+              away.starter);
+
+    Injure(*home.starter, 5);
+    EXPECT_EQ(Lobby::GetGameStartingPitcher(kHome), nullptr);
+    Lobby::VacationLineup().vacationInProgress = true;
+    EXPECT_EQ(Lobby::GetGameStartingPitcher(kHome), home.relievers[0]);
+}
+
+TEST_F(LineupTest, DepartureBeforeTheFirstSetUpLeavesItAutomatic) {
+    Lobby::RemovePlayersFromLineupState({999});
+    EXPECT_EQ(Lobby::GetGameStartingPitcher(kHome), home.starter);
+    EXPECT_EQ(Ids(Lobby::GetGameLineup(kHome)), Ids(home.batters));
+}
+
+class LineupEditingTest : public TwoClubsTest {
+protected:
+    LineupEditingTest() {
+        minorLeaguer->roster_level = RosterLevels::kSecondTeam;
+        Lobby::EnsureLineupState();
+        Lobby::EnsurePitcherState();
+    }
+
+    int Starter(int slot) const { return home.batters[slot]->id; }
+    std::vector<int> Bench() const {
+        return {lineup.battingOrder.begin() + 9, lineup.battingOrder.end()};
+    }
+    void FillFirstTeam() {
+        for (int entries = 14; entries < Lobby::kFirstTeamEntryLimit; ++entries) Sign(kHome, "RP");
+    }
+
+    const int reserve = Sign(kHome, "LF", 50)->id;
+    const PlayerRef minorLeaguer = Sign(kHome, "CF", 50);
+    UserLineupState& lineup = Lobby::UserLineup();
+};
+
+TEST_F(LineupEditingTest, PositionBoardSwapsFieldersAndBenchesTheReplaced) {
+    Lobby::AssignBatterPosition(Starter(4), "2B");
+    EXPECT_EQ(lineup.HolderOf("SS"), Starter(2));
+    EXPECT_EQ(Take(lineup.battingOrder, 9), Ids(home.batters));
+
+    Lobby::AssignBatterPosition(reserve, "CF");
+    EXPECT_EQ(lineup.battingOrder[6], reserve);
+    EXPECT_EQ(Bench(), std::vector{Starter(6)});
+}
+
+TEST_F(LineupEditingTest, PositionBoardPromotesASecondTeamBatter) {
+    EXPECT_EQ(Lobby::AssignBatterPosition(minorLeaguer->id, "CF"), "");
+    Lobby::EnsureLineupState();
+    EXPECT_EQ(lineup.HolderOf("CF"), minorLeaguer->id);
+    EXPECT_EQ(lineup.battingOrder[6], minorLeaguer->id);
+    EXPECT_EQ(Bench(), (std::vector{reserve, Starter(6)}));
+}
+
+TEST_F(LineupEditingTest, FullFirstTeamRefusesAPromotionButNotAnExchange) {
+    FillFirstTeam();
+    const std::vector<int> before = lineup.battingOrder;
+    GameSaveService::TakeGameStateChanged();
+    EXPECT_EQ(Lobby::AssignBatterPosition(minorLeaguer->id, "CF"),
+              "1군 엔트리가 28명으로 가득 찼습니다.");
+    EXPECT_NE(Lobby::SwapBatterRosterSlots(minorLeaguer->id, 0, BatterList::Bench), "");
+    EXPECT_EQ(lineup.battingOrder, before);
+    EXPECT_EQ(lineup.HolderOf("CF"), Starter(6));
+    EXPECT_FALSE(GameSaveService::TakeGameStateChanged());
+
+    EXPECT_EQ(Lobby::SwapBatterIntoStarterSlot(minorLeaguer->id, Starter(0), 0), "");
+    EXPECT_EQ(Lobby::CurrentPosition(minorLeaguer), "C");
+    EXPECT_FALSE(IsFirstTeamPlayer(home.batters[0]));
+    EXPECT_FALSE(Contains(lineup.battingOrder, Starter(0)));
+    EXPECT_TRUE(GameSaveService::TakeGameStateChanged());
+}
+
+TEST_F(LineupEditingTest, VacancyLastsUntilTheUserFillsIt) {
+    Lobby::SwapBatterRosterSlots(Starter(5), 0, BatterList::Bench);
+    Lobby::SwapBatterRosterSlots(Starter(8), 0, BatterList::SecondTeam);
+    Lobby::EnsureLineupState();
+    EXPECT_EQ(lineup.HolderOf("LF"), 0);
+    EXPECT_EQ(Bench(), (std::vector{reserve, Starter(5)}));
+
+    Lobby::SwapBatterIntoStarterSlot(reserve, 0, 5);
+    EXPECT_EQ(lineup.battingOrder[5], reserve);
+    EXPECT_EQ(lineup.PositionOf(reserve), "DH") << "the last vacant position";
+    EXPECT_EQ(Bench(), std::vector{Starter(5)});
+}
+
+TEST_F(LineupEditingTest, RotationSlotsSwapOrReplace) {
+    const std::vector<int> arms = Ids(home.relievers);
+    const int newcomer = Sign(kHome, "RP")->id;
+    Lobby::AssignStarterPitcher(arms[1], 0);
+    Lobby::AssignStarterPitcher(newcomer, 9);
+    Lobby::AssignStarterPitcher(reserve, 1);
+    home.relievers[2]->team_id = kAway;
+    Lobby::EnsurePitcherState();
+    EXPECT_EQ(lineup.starterPitchers,
+              (std::vector{arms[1], arms[0], home.starter->id, 0, newcomer}));
+}
+
+}  // namespace
