@@ -1,0 +1,129 @@
+#include "platform/device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+namespace {
+
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+constexpr DeviceKind kThisDevice = DeviceKind::Phone;
+#else
+constexpr DeviceKind kThisDevice = DeviceKind::Desktop;
+#endif
+
+struct DeviceState {
+    DeviceKind kind = kThisDevice;
+    bool quitRequested = false;
+    bool fullScreen = false;
+    std::string clipboard;
+} state;
+
+/// The window that the player sees. The hidden one behind screenshots does not count.
+SDL_Window* ShownWindow() {
+    SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
+    return window && !(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) ? window : nullptr;
+}
+
+std::vector<std::uint8_t> StraightAlpha(const Texture& picture) {
+    const std::uint8_t* source = picture.Premultiplied();
+    std::vector<std::uint8_t> rgba(source, source + 4 * picture.Width() * picture.Height());
+    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
+        const int alpha = std::max<int>(rgba[pixel + 3], 1);
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
+            rgba[channel] = static_cast<std::uint8_t>(rgba[channel] * 255 / alpha);
+        }
+    }
+    return rgba;
+}
+
+}  // namespace
+
+DeviceKind Device() {
+    return state.kind;
+}
+
+void PretendDevice(DeviceKind kind) {
+    state.kind = kind;
+}
+
+void RequestQuit() {
+    state.quitRequested = true;
+}
+
+bool QuitRequested() {
+    return state.quitRequested;
+}
+
+void EnterFullScreen() {
+    SDL_Window* window = ShownWindow();
+    state.fullScreen =
+        !window || SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+void EnterWindowedMode(int width, int height) {
+    state.fullScreen = false;
+    if (SDL_Window* window = ShownWindow()) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_RestoreWindow(window);
+        SDL_SetWindowSize(window, width, height);
+    }
+}
+
+bool IsFullScreen() {
+    return state.fullScreen;
+}
+
+void SetCursor(const Texture& picture, Vec2 hotSpot) {
+    if (!ShownWindow()) return;
+    std::vector<std::uint8_t> rgba = StraightAlpha(picture);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), picture.Width(), picture.Height(), 32,
+                                           4 * picture.Width(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Cursor* cursor =
+        SDL_CreateColorCursor(surface, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
+    SDL_FreeSurface(surface);
+    if (!cursor) return;
+    SDL_Cursor* previous = SDL_GetCursor();
+    SDL_SetCursor(cursor);
+    SDL_FreeCursor(previous);  // SDL keeps its own default cursor whatever is asked.
+}
+
+std::string ClipboardText() {
+    if (!ShownWindow()) return state.clipboard;
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+void SetClipboardText(std::string_view text) {
+    state.clipboard = text;
+    if (ShownWindow()) SDL_SetClipboardText(state.clipboard.c_str());
+}
+
+void StartTextInput(PixelRect area) {
+    SDL_Window* window = ShownWindow();
+    if (!window) return;
+    int points = 1;
+    int pixels = 1;
+    SDL_GetWindowSize(window, nullptr, &points);
+    SDL_GL_GetDrawableSize(window, nullptr, &pixels);
+    const auto toPoints = [&](int value) { return value * points / std::max(pixels, 1); };
+    SDL_Rect rect{toPoints(area.x), toPoints(pixels - area.y - area.height), toPoints(area.width),
+                  toPoints(area.height)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+void StopTextInput() {
+    if (ShownWindow()) SDL_StopTextInput();
+}
+
+void ResetDevice() {
+    state = {};
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/internal/node_data.h"
+#include "ui/internal/transform.h"
+
+// Layout is lazy: asking for one node's frame works out only the path down to it.
+namespace ui::internal {
+
+/// The node's box in its parent's units.
+const Rect& FrameOf(NodeData& node);
+
+/// From the node's own units to its parent's, and to window pixels.
+Transform ToParent(NodeData& node);
+Transform ToWindow(NodeData& node);
+
+/// The room that the node's text or laid-out children need.
+float ContentWidth(NodeData& node);
+float ContentHeight(NodeData& node, float width);
+
+}  // namespace ui::internal
