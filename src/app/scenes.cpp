@@ -1,19 +1,43 @@
 #include "app/scenes.h"
 
-#include "core/color.h"
+#include "app/game_cursor.h"
+#include "data/data_loader.h"
+#include "frontend/exit/exit_dialog.h"
+#include "frontend/menus/main_menu.h"
+#include "frontend/menus/mode_select.h"
+#include "frontend/scene_names.h"
+#include "frontend/setup/team_select.h"
+#include "platform/device.h"
+#include "save/active_career.h"
+#include "save/saving.h"
 #include "ui/scene.h"
 
 namespace {
 
-void BuildTitle() {
-    ui::AddCanvas("Title")
-        .AddPanel("Background", Color::Hex(0x0A120F))
-        .AddText("Name", "PENNANTRY", {.size = 96.0f, .bold = true, .align = ui::kCenter});
+/// Closing the window must not lose a career unasked. Half a match cannot be saved.
+void OnWindowClosed() {
+    if (!GameSaveService::Career().careerActive || !ExitDialogController::IsSupportedPlatform()) {
+        platform::RequestQuit();
+    } else if (ui::ActiveScene() == scene::kGame) {
+        ExitDialogController::Show();
+    } else {
+        ExitDialogController::Show(GameSaveService::SaveAuto);
+    }
 }
 
 }  // namespace
 
 void StartGame() {
-    ui::RegisterScene("Title", BuildTitle);
-    ui::LoadScene("Title");
+    ui::RegisterScene(scene::kMainMenu, BuildMainMenuScene);
+    ui::RegisterScene(scene::kModeSelect, BuildModeSelectScene);
+    ui::RegisterScene(scene::kTeamSelect, BuildTeamSelectScene);
+
+    DataLoader::Instance().LoadAllData();
+    GameCursorController::Create();
+    // Updates come after the frame's routines and clicks, so no operation is under way here.
+    ui::Root().OnUpdate([] {
+        GameSaveService::WritePendingSaves();
+        if (platform::TakeCloseRequest()) OnWindowClosed();
+    });
+    ui::LoadScene(scene::kMainMenu);
 }

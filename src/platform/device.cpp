@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -16,6 +17,7 @@ constexpr DeviceKind kThisDevice = DeviceKind::Desktop;
 
 struct DeviceState {
     DeviceKind kind = kThisDevice;
+    bool closeRequested = false;
     bool quitRequested = false;
     bool fullScreen = false;
     std::string clipboard;
@@ -51,6 +53,14 @@ void PretendDevice(DeviceKind kind) {
 
 void RequestQuit() {
     state.quitRequested = true;
+}
+
+void RequestClose() {
+    state.closeRequested = true;
+}
+
+bool TakeCloseRequest() {
+    return std::exchange(state.closeRequested, false);
 }
 
 bool QuitRequested() {

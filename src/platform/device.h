@@ -22,6 +22,11 @@ void PretendDevice(DeviceKind kind);
 void RequestQuit();
 bool QuitRequested();
 
+/// The player asked to close the window. Whether to quit is for the game to decide.
+void RequestClose();
+/// Whether he did since the last call.
+bool TakeCloseRequest();
+
 /// Fills the display with a borderless window.
 void EnterFullScreen();
 

@@ -38,6 +38,7 @@ struct PointerMoved {
 
 struct PointerPressed {
     Vec2 position;
+    bool finger = false;
 };
 
 struct PointerReleased {

@@ -82,8 +82,9 @@ Window::~Window() {
 void Window::Open(const char* title, int width, int height, Mode mode) {
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Or else Ctrl+C in the terminal would only open the exit dialog.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -139,7 +140,7 @@ std::vector<InputEvent> Window::PollInput() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT:
-                RequestQuit();
+                RequestClose();
                 break;
             case SDL_WINDOWEVENT:
                 exposed_ = true;
@@ -150,7 +151,8 @@ std::vector<InputEvent> Window::PollInput() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button != SDL_BUTTON_LEFT) break;
-                events.push_back(PointerPressed{ToPixels(event.button.x, event.button.y)});
+                events.push_back(PointerPressed{ToPixels(event.button.x, event.button.y),
+                                                event.button.which == SDL_TOUCH_MOUSEID});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT) break;

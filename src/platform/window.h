@@ -31,7 +31,7 @@ public:
     /// In pixels, which on a dense display are more than the window's points.
     Vec2 Size() const;
 
-    /// What the player did since the last call. Closing the window requests the quit.
+    /// What the player did since the last call. Closing the window calls `RequestClose`.
     std::vector<InputEvent> PollInput();
 
     /// Shows the list; costs nothing when the window shows it already.

@@ -278,9 +278,10 @@ private:
 struct Pointer {
     Vec2 position{};
     Vec2 pressPosition{};
-    Node hit;      ///< What lies under the pointer.
-    Node pressed;  ///< What lay under it when the press began.
-    Node dragged;  ///< The node being dragged, if any.
+    Node hit;             ///< What lies under the pointer.
+    Node pressed;         ///< What lay under it when the press began.
+    Node dragged;         ///< The node being dragged, if any.
+    bool finger = false;  ///< The last press was a touch.
 };
 
 struct DragHandlers {

@@ -31,6 +31,12 @@ TextField TextField::Value(std::string_view value) const {
     return *this;
 }
 
+TextField TextField::Colors(Color text, Color placeholder) const {
+    Find("Text").Tint(text);
+    Find("Placeholder").Tint(placeholder);
+    return *this;
+}
+
 TextField TextField::OnChange(std::function<void(const std::string&)> action) const {
     if (auto* editor = EditorOf(*this)) editor->onChange = std::move(action);
     return *this;

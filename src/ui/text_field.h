@@ -34,6 +34,9 @@ public:
     /// Obeys the limit and the integer mode, and does not count as a change.
     TextField Value(std::string_view value) const;
 
+    /// Recolours what is typed, and the placeholder.
+    TextField Colors(Color text, Color placeholder) const;
+
     /// The player changed the value.
     TextField OnChange(std::function<void(const std::string& value)> action) const;
     /// The player pressed Enter, which also ends the editing.

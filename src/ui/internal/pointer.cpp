@@ -125,6 +125,7 @@ void Handle(const platform::PointerPressed& event) {
     state.mayDrag = false;
     MoveTo(event.position);
     state.wentDown = true;
+    state.pointer.finger = event.finger;
     state.mayDrag = true;
     state.pointer.pressPosition = event.position;
     const Node pressed = state.pointer.pressed = state.pointer.hit;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The title screen.
+void BuildMainMenuScene();
