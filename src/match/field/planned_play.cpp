@@ -1,5 +1,6 @@
 #include "match/field/planned_play.h"
 
+#include "core/lists.h"
 #include "match/field/defense/ball_chase.h"
 #include "match/field/metrics.h"
 
@@ -7,24 +8,28 @@
 
 namespace {
 
-/// Like the players, a ground ball crosses the infield at one and a half times its real speed.
-constexpr float kGrounderPace = 1.5f;
+/// A ground ball crosses the infield at its exit speed, which is too slow for the players' own pace
+/// ever to turn two. With a double play on, it is this much sharper.
+constexpr float kDoublePlayPace = 2.5f;
 
 /// The pitcher takes only the ground balls that are hit this nearly at him.
 constexpr float kComebackerRange = 10.0f;
 
 /// What a fielder's reach saves him of his run to a ball on the ground.
-constexpr float kReachSeconds = 0.25f;
+constexpr float kReachSeconds = 0.35f;
 
 /// How long a fielder is under a fly ball before it comes down.
 constexpr float kSettleUnderBallSeconds = 0.15f;
+
+/// A ground ball that gets this far is beyond the reach of any infielder.
+constexpr float kThroughInfieldDepth = 1.2f;
 
 float SecondsFromContact(const FielderAgent& fielder, Vec2 point) {
     return BaseballFieldMetrics::ReactionSeconds(fielder.player) + FielderSeconds(fielder, point);
 }
 
 /// Ends the ball's run where an infielder can cut it off, at the moment he gets there.
-void StageGroundOut(BattedBallState& ball, Defense& defense) {
+void StageGroundOut(BattedBallState& ball, Defense& defense, float pace) {
     const float restDistance = DistanceFromHome(PredictedRetrievePoint(ball));
     const auto meetingPoint = [&](const FielderAgent& fielder) {
         const float depth = Dot(fielder.position - FieldAnchors::kHome, ball.direction);
@@ -41,8 +46,8 @@ void StageGroundOut(BattedBallState& ball, Defense& defense) {
         });
 
     ball.landing = meetingPoint(infielder);
-    const float ballSeconds = DistanceFromHome(ball.landing) /
-                              (KmhToUnitsPerSecond(ball.exitVelocityKmh) * kGrounderPace);
+    const float ballSeconds =
+        DistanceFromHome(ball.landing) / (KmhToUnitsPerSecond(ball.exitVelocityKmh) * pace);
     ball.flightTime =
         std::max(ballSeconds, SecondsFromContact(infielder, ball.landing) - kReachSeconds);
     ball.deepOutfield = false;
@@ -56,13 +61,26 @@ void StageAirOut(BattedBallState& ball, Defense& defense) {
     ball.flightTime = std::max(ball.flightTime, fielderSeconds + kSettleUnderBallSeconds);
 }
 
+/// An infielder who picked up a planned hit would have to stand and watch the batter run.
+void StageGroundHit(BattedBallState& ball) {
+    const float stretch = std::max(kThroughInfieldDepth / FieldDepth(ball.landing), 1.0f);
+    ball.landing = FieldAnchors::kHome + (ball.landing - FieldAnchors::kHome) * stretch;
+}
+
 }  // namespace
 
-void StagePlannedOut(BattedBallState& ball, Defense& defense) {
-    if (ball.grounder) {
-        StageGroundOut(ball, defense);
-    } else {
-        StageAirOut(ball, defense);
+void StagePlannedBall(LivePlay& play) {
+    BattedBallState& ball = play.ball;
+    if (IsPlannedHit(ball) && ball.grounder) {
+        StageGroundHit(ball);
+    } else if (IsPlannedBallInPlayOut(ball) && ball.grounder) {
+        const bool doublePlayIsOn =
+            play.board.outs < 2 && Any(play.runners, [](const RunnerAgent& runner) {
+                return runner.IsForcedTo(Base::kSecond);
+            });
+        StageGroundOut(ball, play.defense, doublePlayIsOn ? kDoublePlayPace : 1.0f);
+    } else if (IsPlannedBallInPlayOut(ball)) {
+        StageAirOut(ball, play.defense);
     }
 }
 

@@ -8,8 +8,9 @@
 /// An out is sure when the defence is at least this much quicker than the runner.
 inline constexpr float kSureOutSeconds = 0.25f;
 
-/// Times the ball of a planned out so that a fielder is there to meet it.
-void StagePlannedOut(BattedBallState& ball, Defense& defense);
+/// Times the ball of a planned out so that a fielder is there to meet it, and gets a ground ball
+/// that is to be a hit past the infielders.
+void StagePlannedBall(LivePlay& play);
 
 /// Whether the defence still has to make the out that was planned.
 bool OwesPlannedOut(const LivePlay& play);

@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "engine/lineup/game_lineup.h"
+#include "engine/lineup/picking.h"
 #include "season/health/availability.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ const DefensivePositions& LiveClub::SettleDefense() {
 
 RefList<PlayerData> LiveClub::BenchBatters() const {
     const auto bench = Filter(players, [&](const PlayerRef& player) {
-        return !player->IsPitcher() && !Contains(lineup, player) &&
+        return !player->IsPitcher() && !ContainsPlayer(lineup, player->id) &&
                !Contains(ineligibleReentryPlayerIds, player->id) &&
                !SeasonSimulationStore::GetActiveInjury(player->id);
     });

@@ -22,7 +22,7 @@ struct LiveClub {
     GameManagementAIService::Dugout dugout;
 
     RefList<PlayerData> players;
-    RefList<PlayerData> lineup;
+    RefList<PlayerData> lineup;  ///< Starts as copies of the players: tell them apart by id.
     PitchingStaff pitching;
 
     int battingIndex = 0;  ///< Counts on through the game; the batter is at it modulo the lineup.

@@ -1,6 +1,7 @@
 #include "match/live/live_game.h"
 
 #include "core/lists.h"
+#include "core/log.h"
 #include "data/front_office_data_access.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ PlayerRef LiveGame::GamePlayerById(int playerId) const {
 void LiveGame::SpawnFielders() {
     field.defense.SpawnFielders(Fielding().SettleDefense(), Fielding().Tactics());
     field.fieldersPlaced = true;
+    Log::Info("[CleanGameSimulation] Fielders spawned / count={}", field.defense.fielders.size());
     UpdatePitcherMarker();
 }
 

@@ -73,13 +73,13 @@ void ManagerControls::RequestPitcherChange() {
     if (game_.ui.IsPitcherChangePopupOpen()) {
         game_.ui.HidePitcherChangePopup();
     } else if (PlayerIsBatting()) {
-        OfferPlayerChange();
+        RequestPlayerChange();
     } else if (PlayerIsPitching()) {
         OfferPitcherChange();
     }
 }
 
-void ManagerControls::OfferPlayerChange() {
+void ManagerControls::RequestPlayerChange() {
     const LiveClub& club = game_.Batting();
     const int batterSlot = PositiveModulo(club.battingIndex - 1, std::max(Count(club.lineup), 1));
     RefList<PlayerData> targets;

@@ -57,7 +57,7 @@ public:
 private:
     void ToggleBattingCommand(ManagerCommand command);
     void ToggleFieldingCommand(FieldingCommand command);
-    void OfferPlayerChange();
+    void RequestPlayerChange();
     void OfferPitcherChange();
     void SetTactics(const TeamTacticsData& tactics);
 

@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "core/random.h"
 #include "engine/game/bullpen.h"
+#include "engine/lineup/picking.h"
 #include "engine/rules/injuries.h"
 #include "engine/rules/special_rules.h"
 #include "match/live/live_game.h"
@@ -142,10 +143,14 @@ void ApplyManualPitcherChange(LiveGame& game, PlayerRef reliever) {
 
 void SubstituteBatter(LiveGame& game, Substitution change) {
     LiveClub* club = game.UserClub();
-    if (!club || game.IsFinished() || !Contains(club->lineup, change.target) ||
-        !Contains(club->BenchBatters(), change.replacement)) {
+    if (!club || game.IsFinished() || !change.target || !change.replacement) {
         return;
     }
+    const int slot = IndexOfPlayer(club->lineup, change.target->id);
+    if (slot < 0 || !ContainsPlayer(club->BenchBatters(), change.replacement->id)) {
+        return;
+    }
+    change.target = club->lineup[slot];
     if (game.phase == GamePhase::BallLive) {
         game.orders.afterPlay.push_back(std::move(change));
         return;

@@ -96,8 +96,11 @@ void AssignBallChaseCandidates(Defense& defense, const BattedBallState& ball) {
         return &fielder != &chaser && eligible(fielder);
     });
     const bool routineFly = ball.flyBall && !ball.deepOutfield;
-    backup.role = LiveDefenseRole::Backup;
-    backup.target = routineFly ? BackupSpot(backup, ball) : ChaseTarget(backup, ball);
+    // A ground ball is thrown at once, so nobody leaves a base for it unless it is his.
+    if (!ball.grounder || backup.role != LiveDefenseRole::BaseCover) {
+        backup.role = LiveDefenseRole::Backup;
+        backup.target = routineFly ? BackupSpot(backup, ball) : ChaseTarget(backup, ball);
+    }
 
     if (ball.grounder && !chaser.IsOutfielder() && !backup.IsOutfielder()) {
         FielderAgent& outfielder = Quickest(

@@ -30,9 +30,6 @@ Routine ResolveLiveContact(LiveGame& game, BattedBallState ball) {
             ? fmt::format("{}가 번트를 댑니다. 내야진이 빠르게 앞으로 들어옵니다.", name)
             : fmt::format("{}가 받아쳤습니다. 타구 방향을 야수들이 빠르게 따라갑니다.", name));
     ball.infieldFly = IsInfieldFly(game, ball);
-    if (IsPlannedBallInPlayOut(ball)) {
-        StagePlannedOut(ball, field.defense);
-    }
 
     field.StartPlayWithBatter();
     LivePlay play{.ball = ball,
@@ -40,11 +37,12 @@ Routine ResolveLiveContact(LiveGame& game, BattedBallState ball) {
                   .runners = field.runners,
                   .board = game.board,
                   .mentality = game.Batting().Tactics().runningMentality};
+    StagePlannedBall(play);
     SetInitialRunnerRoutes(play);
     if (IsPlannedBallInPlayOut(ball) && !ball.grounder) {
-        play.BatterRunner().PaceToBase(Base::kFirst, ball.flightTime + kShortOfFirstSeconds);
+        play.BatterRunner().PaceToBase(Base::kFirst, play.ball.flightTime + kShortOfFirstSeconds);
     }
-    AssignInitialDefense(play.defense, ball, play.runners);
+    AssignInitialDefense(play.defense, play.ball, play.runners);
 
     co_await (ball.clearsFence ? WatchBallLeavePark(game, play) : ChaseBall(game, play));
     co_await PlayOutcome(game, play);

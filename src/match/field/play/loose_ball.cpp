@@ -184,16 +184,17 @@ Routine ChaseBall(LiveGame& game, LivePlay& play) {
         play.ball.Stop();
         play.ball.position = play.holder->position;
         game.field.ShowBall(play.ball.position);
+        GiveUpLostExtraBases(play);
         ExtendRunnerRoutes(play);
     }
 
     FielderAgent& holder = *play.holder;
     play.TakePossession(holder);
-    holder.target = holder.position;
+    for (FielderAgent& fielder : play.defense.fielders) {
+        fielder.target = fielder.position;
+    }
     if (IsOutfieldSingleInFront(holder, play.ball)) {
         HoldBatterAtFirstOnControlledSingle(play);
     }
-    if (holder.IsOutfielder()) {
-        AlignAround(play.defense, holder, play.ball, play.runners);
-    }
+    AlignAround(play.defense, holder, play.ball, play.runners);
 }

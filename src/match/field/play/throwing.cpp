@@ -49,7 +49,13 @@ Routine WaitForReceiver(LiveGame& game, FielderAgent& receiver, Vec2 ball, float
 Routine ThrowToReceiver(LiveGame& game, LivePlay& play, FielderAgent& receiver, Vec2 aim) {
     const FielderAgent& thrower = *std::exchange(play.holder, nullptr);
     receiver.target = aim;
-    const float exchangeSeconds = BaseballFieldMetrics::ExchangeSeconds(thrower.player);
+    // He waits for a late cover rather than throw to an empty base.
+    const float coverLateBy =
+        (Distance(receiver.position, aim) - kFielderCatchRadius) / receiver.speedUnitsPerSecond -
+        ThrowSeconds(thrower.player, thrower.position, aim);
+    const float exchangeSeconds =
+        std::max(BaseballFieldMetrics::ExchangeSeconds(thrower.player),
+                 receiver.role == LiveDefenseRole::Cutoff ? 0.0f : coverLateBy);
     for (float elapsed = 0.0f; elapsed < exchangeSeconds; elapsed += kStepSeconds) {
         game.field.StepPlayers();
         co_await NextFrame();
@@ -206,7 +212,7 @@ std::optional<DefensiveThrow> NextThrow(LivePlay& play, bool firstThrow) {
 Routine ExecuteThrow(LiveGame& game, LivePlay& play, DefensiveThrow plan) {
     const FielderAgent& holder = *play.holder;
     const Vec2 bag = GetBase(plan.baseIndex);
-    plan.cover->target = bag;
+    play.defense.SetCover(plan.cover->key, plan.baseIndex);
     if (plan.cover == &holder) {
         co_await TryRetireRunnerAtBase(game, play, *plan.runner, plan.baseIndex);
     } else if (Random::Value() < ThrowingErrorProbability(holder.player, holder.position, bag)) {

@@ -11,6 +11,7 @@ constexpr float kRunnerSpeedMult = 1.5f;
 constexpr float kRunnerAccelMult = 1.5f;
 constexpr float kAcceleration =
     MetersToUnits(BaseballFieldMetrics::kRunnerAccelMetersPerSec2) * kRunnerAccelMult;
+constexpr float kRunningStartShare = 0.6f;
 constexpr float kFollowingDistance = 48.0f;
 
 bool IsBlocked(const RunnerAgent& runner, const RunnerList& runners) {
@@ -73,6 +74,10 @@ void RunnerAgent::ReturnToBase(int base) {
     targetBase_ = base;
     nextBase_ = base;
     intent_ = LiveRunnerIntent::Return;
+}
+
+void RunnerAgent::GiveRunningStart() {
+    speed_ = kRunningStartShare * topSpeed_;
 }
 
 void RunnerAgent::AppendBase() {

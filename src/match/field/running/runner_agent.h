@@ -58,6 +58,9 @@ public:
     void ReturnToBase(int base);
     void ReturnToStartBase() { ReturnToBase(startBase_); }
 
+    /// Lets him break from a moving lead instead of from a standstill.
+    void GiveRunningStart();
+
     /// Adds one base to the end of his run.
     void AppendBase();
 

@@ -146,6 +146,21 @@ bool MayExtend(const LivePlay& play, const RunnerAgent& runner) {
     return !batterMustStop && runner.CanConsiderExtension() && runner.TargetBase() < Base::kHome;
 }
 
+bool IsPastHalfwayToTarget(const RunnerAgent& runner) {
+    const int target = runner.TargetBase();
+    return runner.CurrentBase() + 1 >= target && Distance(runner.position, GetBase(target)) <
+                                                     Distance(runner.position, GetBase(target - 1));
+}
+
+/// Ends a run at a base that the runner has not gone beyond.
+void PullUpAt(RunnerAgent& runner, int base) {
+    if (base == runner.CurrentBase() && !IsRunnerOnBag(runner, base)) {
+        runner.ReturnToBase(base);
+    } else {
+        runner.SetAdvanceRoute(base);
+    }
+}
+
 }  // namespace
 
 void SetInitialRunnerRoutes(LivePlay& play) {
@@ -157,6 +172,10 @@ void SetInitialRunnerRoutes(LivePlay& play) {
             runner.ReturnToStartBase();
         } else {
             runner.SetAdvanceRoute(TargetAtContact(play, runner));
+            // From a standstill too few would score on a hit, compared with a simulated game.
+            if (IsPlannedHit(play.ball) && runner.IsAdvancing()) {
+                runner.GiveRunningStart();
+            }
         }
     }
 }
@@ -221,6 +240,20 @@ void ExtendRunnerRoutes(LivePlay& play) {
     KeepTrailingRunnersBehindLeadRunners(play.runners);
 }
 
+void GiveUpLostExtraBases(LivePlay& play) {
+    if (!IsPlannedHit(play.ball)) {
+        return;
+    }
+    for (RunnerAgent& runner : play.runners) {
+        while (runner.IsAdvancing() &&
+               runner.TargetBase() > PlannedMinimumBase(play.ball, runner) &&
+               !IsPastHalfwayToTarget(runner) &&
+               !ShouldAttemptNextBase(play, runner, runner.TargetBase())) {
+            PullUpAt(runner, runner.TargetBase() - 1);
+        }
+    }
+}
+
 void KeepTrailingRunnersBehindLeadRunners(RunnerList& runners) {
     int limit = Base::kHome;
     for (RunnerAgent& runner : runners) {
@@ -229,11 +262,7 @@ void KeepTrailingRunnersBehindLeadRunners(RunnerList& runners) {
         }
         const int ownBase = runner.StartBase() + (runner.ForcedToAdvance() ? 1 : 0);
         if (limit < runner.TargetBase() && limit >= ownBase && limit >= runner.CurrentBase()) {
-            if (limit == runner.CurrentBase() && !IsRunnerOnBag(runner, limit)) {
-                runner.ReturnToBase(limit);
-            } else {
-                runner.SetAdvanceRoute(limit);
-            }
+            PullUpAt(runner, limit);
         }
         limit = std::min(limit, LivePlayerAIService::TrailingRunnerLimitBase(runner.TargetBase()));
     }

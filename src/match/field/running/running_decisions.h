@@ -20,6 +20,10 @@ void ReleaseFlyRunners(LivePlay& play);
 /// Lets each runner weigh one more base.
 void ExtendRunnerRoutes(LivePlay& play);
 
+/// Runners choose their extra bases by where a hit would roll to. Once a fielder has cut it off,
+/// whoever would now be thrown out pulls up, unless he is past halfway.
+void GiveUpLostExtraBases(LivePlay& play);
+
 /// Stops every runner short of the base that the one ahead of him is running to.
 void KeepTrailingRunnersBehindLeadRunners(RunnerList& runners);
 
