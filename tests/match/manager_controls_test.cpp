@@ -1,0 +1,174 @@
+#include "match/live/manager_controls.h"
+
+#include <gtest/gtest.h>
+
+#include "core/lists.h"
+#include "tests/match/support/match_fixture.h"
+
+namespace {
+
+using enum FieldPosition;
+
+class ManagerControlsTest : public TwoClubsTest {
+protected:
+    /// Plays up to the pause before the first pitch. The hosts field first, the visitors bat.
+    ManagerControls& Manage(int teamId) {
+        bench = {Sign(teamId, Positions::kLeftField, 40), Sign(teamId, Positions::kLeftField, 39)};
+        game.emplace(display, MatchSetup{kHome, kAway, teamId});
+        game->Step();
+        return game->Manager();
+    }
+
+    const LiveGame& State() const { return game->State(); }
+    void RunUntil(const std::function<bool()>& condition) {
+        ASSERT_TRUE(StepUntil(*game, condition));
+    }
+    void RunUntil(GamePhase phase) {
+        RunUntil([&] { return State().phase == phase; });
+    }
+
+    RecordingDisplay display;
+    std::optional<CleanGameSimulation> game;
+    RefList<PlayerData> bench;
+};
+
+TEST_F(ManagerControlsTest, OrdersToggleAndImpossibleOnesAreIgnored) {
+    ManagerControls& manager = Manage(kAway);
+    manager.RequestBunt();
+    manager.RequestAggressiveSwing();
+    manager.RequestSteal();
+    manager.RequestIntentionalWalk();
+    EXPECT_EQ(display.actions.battingCommand, ManagerCommand::Aggressive);
+    EXPECT_EQ(display.actions.fieldingCommand, FieldingCommand::None);
+    manager.RequestAggressiveSwing();
+    EXPECT_EQ(display.actions.battingCommand, ManagerCommand::None);
+}
+
+TEST_F(ManagerControlsTest, IntentionalWalkTakesNoPitchAndAPickoffNeedsARunner) {
+    ManagerControls& manager = Manage(kHome);
+    manager.RequestIntentionalWalk();
+    manager.RequestPickoff();
+    RunUntil([&] { return !display.plateLabels.empty(); });
+    EXPECT_EQ(display.plateLabels.front(), "고의4구");
+
+    RunUntil(GamePhase::BeforePitch);
+    manager.RequestPickoff();
+    RunUntil(GamePhase::BallLive);
+    EXPECT_TRUE(display.comment.ends_with("견제구를 던집니다."));
+    EXPECT_EQ(State().home.pitching.outing.pitches, 0);
+}
+
+TEST_F(ManagerControlsTest, PinchHitterStepsInAfterThePauseAndNobodyComesBack) {
+    ManagerControls& manager = Manage(kAway);
+    const RefList<PlayerData> order = manager.PlayerTeamLineup();
+    manager.ApplyTimeoutBatterChange(order[0], order[4]);
+    manager.ApplyTimeoutBatterChange(order[0], nullptr);
+    EXPECT_EQ(manager.PlayerTeamLineup(), order);
+
+    manager.ApplyTimeoutBatterChange(order[0], bench[0]);
+    manager.ApplyTimeoutBatterChange(bench[0], order[0]);
+    manager.ApplyTimeoutBatterChange(bench[0], bench[1]);
+    EXPECT_EQ(State().field.batter->player, order[0]);
+    RunUntil(GamePhase::BallLive);
+    EXPECT_EQ(State().field.batter->player, bench[1]);
+    EXPECT_TRUE(manager.PlayerBenchBatters().empty());
+}
+
+TEST_F(ManagerControlsTest, BatterReplacedDuringHisHitIsRunForAndTheNextBatterBats) {
+    ManagerControls& manager = Manage(kAway);
+    const RunnerList& runners = State().field.runners;
+    ASSERT_TRUE(StepUntil(*game, [&] {
+        return manager.PlayerIsBatting() && State().board.outs < 2 && runners.size() == 1 &&
+               runners.back().IsBatter() && runners.back().CurrentBase() == Base::kFirst &&
+               runners.back().ArrivedAtTarget();
+    }));
+    const PlayerRef batter = runners.back().player;
+    const RefList<PlayerData> order = manager.PlayerTeamLineup();
+    manager.ApplyTimeoutBatterChange(batter, bench[0]);
+    EXPECT_EQ(manager.PlayerTeamLineup(), order);
+
+    RunUntil(GamePhase::BeforePitch);
+    EXPECT_EQ(State().field.bases.PlayerOn(Base::kFirst), bench[0]);
+    RunUntil(GamePhase::BallLive);
+    EXPECT_EQ(State().field.batter->player, order[(IndexOf(order, batter) + 1) % 9]);
+}
+
+TEST_F(ManagerControlsTest, FielderIsNotReplacedUnderARunningPlay) {
+    ManagerControls& manager = Manage(kHome);
+    RunUntil([&] {
+        return manager.PlayerIsPitching() && State().board.outs == 0 &&
+               !State().field.runners.empty();
+    });
+    const PlayerRef shortstop = State().field.defense[Shortstop].player;
+    manager.ApplyTimeoutBatterChange(shortstop, bench[0]);
+    EXPECT_EQ(State().field.defense[Shortstop].player, shortstop);
+    RunUntil(GamePhase::BeforePitch);
+    EXPECT_EQ(State().field.defense[Shortstop].player, bench[0]);
+}
+
+TEST_F(ManagerControlsTest, RelieverTakesOverFromTheNextPitchOnlyOnce) {
+    ManagerControls& manager = Manage(kHome);
+    const PlayerRef closer = home.relievers.back();
+    manager.DeployPitcher(closer);
+    manager.DeployPitcher(home.relievers.front());
+    EXPECT_FALSE(display.actions.canChangePlayer);
+    EXPECT_EQ(manager.PlayerCurrentPitcher(), home.starter);
+    RunUntil(GamePhase::BallLive);
+    EXPECT_EQ(manager.PlayerCurrentPitcher(), closer);
+
+    manager.DeployPitcher(closer);
+    manager.DeployPitcher(home.starter);
+    EXPECT_FALSE(State().orders.pendingManualPitcher);
+}
+
+TEST_F(ManagerControlsTest, TimeoutHoldsTheGameAndItsChangesLast) {
+    ManagerControls& manager = Manage(kHome);
+    const DefensivePositions before = manager.CurrentDefensivePositions();
+    manager.SwapLiveDefensivePositions(Catcher, FirstBase);
+    manager.OpenDefensiveTimeout();
+    game->SetPlaybackSpeed(4.0f);
+    for (int frame = 0; frame < 20; ++frame) game->Update(0.1f);
+    ASSERT_EQ(State().phase, GamePhase::BeforePitch);
+
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    manager.SwapLiveDefensivePositions(Pitcher, LeftField);
+    manager.SetLiveOutfieldDepth(OutfieldDepth::Deep);
+    EXPECT_NEAR(Distance(State().field.defense[CenterField].position, FielderAnchor(CenterField)),
+                MetersToUnits(7.0f), 0.01f);
+    manager.CloseDefensiveTimeout();
+    for (int frame = 0; frame < 4; ++frame) game->Update(0.1f);
+    EXPECT_EQ(State().phase, GamePhase::BallLive);
+    manager.OpenDefensiveTimeout();
+    EXPECT_FALSE(State().timeoutOpen);
+
+    RunUntil([&] { return State().board.inning == 2; });
+    EXPECT_EQ(State().field.defense[SecondBase].player, before[Shortstop]);
+    EXPECT_EQ(State().field.defense[Catcher].player, before[Catcher]);
+    EXPECT_EQ(State().field.defense[LeftField].player, before[LeftField]);
+}
+
+TEST_F(ManagerControlsTest, DepthSetWhileBattingLeavesTheOtherClubWhereItIs) {
+    ManagerControls& manager = Manage(kAway);
+    manager.OpenDefensiveTimeout();
+    manager.SetLiveInfieldDepth(InfieldDepth::In);
+    EXPECT_EQ(TeamTacticsStore::Get(kAway).infieldDepth, InfieldDepth::In);
+    EXPECT_EQ(State().field.defense[Shortstop].position, FielderAnchor(Shortstop));
+}
+
+TEST_F(ManagerControlsTest, BatterWhoseTurnWasCutShortLeadsOffTheNextInning) {
+    for (const PlayerRef& batter : away.batters) batter->stats.speed = 1;
+    ManagerControls& manager = Manage(kAway);
+    PlayerRef atBat;
+    RunUntil([&] {
+        if (!manager.PlayerIsBatting() || !State().field.batter) return false;
+        atBat = State().field.batter->player;
+        if (State().board.outs == 2 && State().orders.batting == ManagerCommand::None)
+            manager.RequestSteal();
+        return State().board.SideIsOut() && display.playLog.back().ends_with("도루 실패.");
+    });
+    const int inning = State().board.inning;
+    RunUntil([&] { return State().board.inning > inning; });
+    EXPECT_EQ(State().field.batter->player, atBat);
+}
+
+}  // namespace
