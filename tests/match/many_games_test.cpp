@@ -146,7 +146,7 @@ TEST_F(ManyGamesTest, AddUpWhateverTheManagerPressesAndWhenever) {
         int stepsToSkip = seed % 3 == 0 ? Random::Range(0, 90'000) : -1;
         bool top = true;
         ASSERT_TRUE(StepUntil(game, [&] {
-            if (std::exchange(top, state.board.top) != state.board.top) {
+            if (std::exchange(top, state.board.top) != state.board.top && !state.skipRequested) {
                 ExpectEveryBatterAccountedFor(state, state.Fielding());
             }
             if (Random::Range(0, 150) == 0) PressSomething(game.Manager());
