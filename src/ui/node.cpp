@@ -41,7 +41,7 @@ Node Node::AddGroup(std::string_view name) const {
 }
 
 Node Node::AddPanel(std::string_view name, Color color) const {
-    return Repaint(AddGroup(name), [&](NodeData& panel) {
+    return internal::Repaint(AddGroup(name), [&](NodeData& panel) {
         panel.look.body = internal::Body::Box;
         panel.look.tint = color;
         panel.hittable = true;
@@ -53,7 +53,7 @@ Node Node::AddImage(std::string_view name, Picture picture) const {
 }
 
 Node Node::AddText(std::string_view name, std::string_view text, const TextStyle& style) const {
-    const Node node = Repaint(AddGroup(name), [](NodeData& added) {
+    const Node node = internal::Repaint(AddGroup(name), [](NodeData& added) {
         added.text = std::make_unique<internal::TextBlock>();
     });
     return node.Text(text)

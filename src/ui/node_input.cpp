@@ -26,7 +26,7 @@ Handlers& HandlersOf(NodeData& node) {
 
 template <class T>
 Node SetHandler(Node node, T Handlers::*slot, T handler) {
-    return Relayout(node, [&](NodeData& changed) {
+    return internal::Relayout(node, [&](NodeData& changed) {
         if (handler) changed.hittable = true;
         HandlersOf(changed).*slot = std::move(handler);
     });

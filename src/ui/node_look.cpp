@@ -18,7 +18,7 @@ const Look& LookOf(Node node) {
 template <class T>
 Node SetLook(Node node, T Look::*field, const T& value) {
     if (LookOf(node).*field == value) return node;
-    return Repaint(node, [&](NodeData& changed) { changed.look.*field = value; });
+    return internal::Repaint(node, [&](NodeData& changed) { changed.look.*field = value; });
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ Color Node::Tint() const {
 
 Node Node::Opacity(float opacity) const {
     if (Opacity() == Clamp01(opacity)) return *this;
-    return Repaint(*this, [&](NodeData& node) { node.opacity = Clamp01(opacity); });
+    return internal::Repaint(*this, [&](NodeData& node) { node.opacity = Clamp01(opacity); });
 }
 
 float Node::Opacity() const {
@@ -104,11 +104,11 @@ Node Node::Clip(bool clip) const {
 }
 
 Node Node::Draw(std::function<void(Sketch&)> draw) const {
-    return Repaint(*this, [&](NodeData& node) { node.draw = std::move(draw); });
+    return internal::Repaint(*this, [&](NodeData& node) { node.draw = std::move(draw); });
 }
 
 Node Node::Redraw() const {
-    return Repaint(*this, [](NodeData&) {});
+    return internal::Repaint(*this, [](NodeData&) {});
 }
 
 }  // namespace ui

@@ -16,7 +16,7 @@ Node Adjust(Node node, Change change) {
 }
 
 Node SetLayout(Node node, const internal::ChildLayout& layout) {
-    return Relayout(node, [&](NodeData& parent) {
+    return internal::Relayout(node, [&](NodeData& parent) {
         parent.layout = std::make_unique<internal::ChildLayout>(layout);
     });
 }

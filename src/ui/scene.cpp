@@ -38,7 +38,7 @@ Node AddCanvas(std::string_view name, const CanvasOptions& options) {
     const int beneath = CountIf(Tree::Get().Root().children, [&](const NodeData* other) {
         return !other->canvas || other->canvas->order <= options.order;
     });
-    return Relayout(Root().AddGroup(name).SiblingIndex(beneath), [&](NodeData& node) {
+    return internal::Relayout(Root().AddGroup(name).SiblingIndex(beneath), [&](NodeData& node) {
         node.canvas = std::make_unique<CanvasOptions>(options);
     });
 }

@@ -87,7 +87,7 @@ ScrollView MakeScrollView(Node node, const ScrollOptions& options) {
             std::make_unique<Scrolling>(Scrolling{.content = node.AddGroup("Content")});
         node.Clip().Hittable(true).OnUpdate([view] { Update(view); });
     }
-    Relayout(node, [&](NodeData& changed) { changed.scrolling->options = options; });
+    internal::Relayout(node, [&](NodeData& changed) { changed.scrolling->options = options; });
     return view;
 }
 
