@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/window.h"
 #include "ui/frame.h"
+#include "ui/picture.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int kTargetFrameRate = 60;
 void Play() {
     platform::Window window("Pennantry", kWindowWidth, kWindowHeight);
     ui::SetWindowSize(window.Size());
+    if (const ui::Picture icon = ui::LoadPicture("UI/window_icon")) platform::SetWindowIcon(*icon);
     StartGame();
     while (!platform::QuitRequested()) {
         const float seconds = window.AwaitFrame(kTargetFrameRate);

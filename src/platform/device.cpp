@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -29,16 +29,24 @@ SDL_Window* ShownWindow() {
     return window && !(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) ? window : nullptr;
 }
 
-std::vector<std::uint8_t> StraightAlpha(const Texture& picture) {
-    const std::uint8_t* source = picture.Premultiplied();
-    std::vector<std::uint8_t> rgba(source, source + 4 * picture.Width() * picture.Height());
-    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
-        const int alpha = std::max<int>(rgba[pixel + 3], 1);
-        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
-            rgba[channel] = static_cast<std::uint8_t>(rgba[channel] * 255 / alpha);
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The picture with straight alpha again, as the window system wants it.
+Surface SurfaceOf(const Texture& picture) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32,
+                                                   SDL_PIXELFORMAT_RGBA32),
+                    SDL_FreeSurface);
+    if (!surface) return surface;
+    const std::uint8_t* from = picture.Premultiplied();
+    auto* to = static_cast<std::uint8_t*>(surface->pixels);
+    for (int left = picture.Width() * picture.Height(); left > 0; --left, from += 4, to += 4) {
+        for (int channel = 0; channel < 3; ++channel) {
+            to[channel] =
+                static_cast<std::uint8_t>(from[channel] * 255 / std::max<int>(from[3], 1));
         }
+        to[3] = from[3];
     }
-    return rgba;
+    return surface;
 }
 
 }  // namespace
@@ -88,17 +96,16 @@ bool IsFullScreen() {
 
 void SetCursor(const Texture& picture, Vec2 hotSpot) {
     if (!ShownWindow()) return;
-    std::vector<std::uint8_t> rgba = StraightAlpha(picture);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), picture.Width(), picture.Height(), 32,
-                                           4 * picture.Width(), SDL_PIXELFORMAT_RGBA32);
-    SDL_Cursor* cursor =
-        SDL_CreateColorCursor(surface, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
-    SDL_FreeSurface(surface);
+    SDL_Cursor* cursor = SDL_CreateColorCursor(
+        SurfaceOf(picture).get(), static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
     if (!cursor) return;
     SDL_Cursor* previous = SDL_GetCursor();
     SDL_SetCursor(cursor);
     SDL_FreeCursor(previous);  // SDL keeps its own default cursor whatever is asked.
+}
+
+void SetWindowIcon(const Texture& picture) {
+    if (SDL_Window* window = ShownWindow()) SDL_SetWindowIcon(window, SurfaceOf(picture).get());
 }
 
 std::string ClipboardText() {

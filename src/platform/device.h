@@ -37,6 +37,8 @@ bool IsFullScreen();
 /// Replaces the mouse cursor; the hot spot is in pixels from the picture's top left.
 void SetCursor(const Texture& picture, Vec2 hotSpot);
 
+void SetWindowIcon(const Texture& picture);
+
 std::string ClipboardText();
 void SetClipboardText(std::string_view text);
 

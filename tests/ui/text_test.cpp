@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "tests/ui/support/screen_test.h"
+#include "ui/frame.h"
+
+namespace {
+
+using ui::FitOf;
+using ui::Node;
+
+class TextTest : public ScreenTest {
+protected:
+    /// At this size a Hangul syllable is 18.4 wide.
+    Node Label(std::string_view text, float width, float height) {
+        return page.DestroyChildren()
+            .AddText("Label", text, {.size = 20})
+            .Anchor(ui::kCenter)
+            .Size(width, height);
+    }
+
+    static std::size_t GlyphsDrawn() { return ui::Paint().vertices.size() / 4; }
+};
+
+TEST_F(TextTest, OnlyRealTagsAreTakenOutOfTheText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"울브스 <size=68%><color=#8FE1BD>(MY)</color></size>", "울브스 (MY)"},
+        {"1 < 2 > 0 <", "1 < 2 > 0 <"},
+        {"<color=초록>가<size=0>나<size=9999999999>", "<color=초록>가<size=0>나<size=9999999999>"},
+        {"</color>가<color=#FFF>", "가"},
+        {"<color=#FFF>" + ui::Escape("</color><size=900>감독") + "</color>",
+         "</color><size=900>감독"},
+    };
+    for (const auto& [source, shown] : cases) EXPECT_EQ(Label(source, 100, 30).PlainText(), shown);
+    EXPECT_EQ(Label("<size=9>가", 100, 30).Markup(false).PlainText(), "<size=9>가");
+    EXPECT_FLOAT_EQ(Label("<size=50%>가</size>가<size=40>가", 100, 30).NeededWidth(), 3.5f * 18.4f);
+}
+
+TEST_F(TextTest, WrapsAtSpacesAndInsideAWordOnlyWhenItMust) {
+    EXPECT_EQ(FitOf(Label("가나다 라마바 사아자", 100, 200).Wrap()).lines, 3);
+    EXPECT_EQ(FitOf(Label("가나다라마바사아자차", 100, 200).Wrap()).lines, 2);
+    EXPECT_EQ(FitOf(Label("가\n\n나", 100, 200)).lines, 3);
+    EXPECT_EQ(FitOf(Label("가나", 0, 200).Wrap()).lines, 2);
+}
+
+TEST_F(TextTest, OverflowIsSpilledCutOrEndedWithAnEllipsis) {
+    const Node label = Label("가나다라마바사", 80, 30);
+    EXPECT_TRUE(FitOf(label).spills);
+    EXPECT_EQ(GlyphsDrawn(), 7u);
+    label.OnOverflow(ui::Overflow::Cut);
+    EXPECT_EQ(GlyphsDrawn(), 4u);
+    label.Ellipsis();
+    EXPECT_TRUE(FitOf(label).ellipsis && !FitOf(label).spills);
+
+    const Node body = Label("가나다 라마바 사아자 차카타", 100, 200).Wrap().Ellipsis().MaxLines(2);
+    EXPECT_EQ(GlyphsDrawn(), 7u);
+    body.Height(5);
+    EXPECT_EQ(GlyphsDrawn(), 4u) << "the first line stays however low the box is";
+}
+
+TEST_F(TextTest, AutoSizeTakesTheLargestSizeThatFits) {
+    EXPECT_EQ(FitOf(Label("가나다라마", 200, 30).AutoSize(9, 20)).fontSize, 20);
+    EXPECT_EQ(FitOf(Label("가나다라마", 70, 30).AutoSize(9, 20)).fontSize, 15);
+    EXPECT_EQ(FitOf(Label("가나다라마", 200, 12).AutoSize(9, 20)).fontSize, 12);
+    EXPECT_EQ(FitOf(Label("가나다라마", 10, 30).AutoSize(9, 20)).fontSize, 9);
+}
+
+TEST_F(TextTest, RevealingCharactersDoesNotMoveThem) {
+    const Node label =
+        Label("가<color=#F00>나</color>다라", 200, 30).Align(ui::kCenter).LetterSpacing(10);
+    EXPECT_FLOAT_EQ(label.NeededWidth(), 4 * 20.4f);
+    const Vec2 first = ui::Paint().vertices[0].position;
+    label.VisibleCharacters(2);
+    EXPECT_EQ(GlyphsDrawn(), 2u);
+    EXPECT_EQ(ui::Paint().vertices[0].position, first);
+}
+
+}  // namespace
