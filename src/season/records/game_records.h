@@ -69,6 +69,11 @@ struct GameResultRecord {
     std::vector<GamePitchingLineRecord> pitchingLines;
 
     bool Involves(int teamId) const { return homeTeamId == teamId || awayTeamId == teamId; }
+
+    // From the side of one of the two clubs.
+    int OpponentOf(int teamId) const { return homeTeamId == teamId ? awayTeamId : homeTeamId; }
+    int ScoreOf(int teamId) const { return homeTeamId == teamId ? homeScore : awayScore; }
+    int ScoreAgainst(int teamId) const { return homeTeamId == teamId ? awayScore : homeScore; }
 };
 BOOST_DESCRIBE_STRUCT(GameResultRecord, (),
                       (dateKey, homeTeamId, awayTeamId, homeScore, awayScore, mvpPlayerId,

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "data/records/player_data.h"
+#include "engine/lineup/lineup_editing.h"
 #include "office/notice.h"
 
 /// Players joining and leaving clubs.
 namespace FreshLobbyRuntime {
-
-inline constexpr int kFirstTeamEntryLimit = 28;
 
 /// Sends a first-team player down when the club's entry is full without him.
 void EnsureFirstTeamEntryRoom(PlayerData& player, int teamId);

@@ -1,0 +1,103 @@
+#include "office/statistics/leader_boards.h"
+
+#include <tuple>
+
+#include "core/lists.h"
+#include "office/statistics/rate_statistics.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+/// The primary key and two tie-breaks, each best when largest.
+using Merit = std::tuple<float, float, float>;
+using Line = const PlayerSeasonRecord&;
+
+template <typename Measure>
+RefList<PlayerData> Board(const RefList<PlayerData>& pool, Measure merit) {
+    return SortedBy(pool, [&](const PlayerRef& player) {
+        return std::tuple(Descending<Merit>(merit(*player, SeasonLine(*player))),
+                          std::string_view(player->name));
+    });
+}
+
+RefList<PlayerData> CountBoard(const RefList<PlayerData>& pool, int PlayerSeasonRecord::*count,
+                               int PlayerSeasonRecord::*tieBreak) {
+    return Board(
+        pool, [=](const PlayerData&, Line line) { return Merit(line.*count, line.*tieBreak, 0); });
+}
+
+/// Those who qualify; failing that those who have played, and failing that everybody.
+RefList<PlayerData> RatePool(const RefList<PlayerData>& players,
+                             bool (*qualifies)(const PlayerData&),
+                             int PlayerSeasonRecord::*played) {
+    RefList<PlayerData> pool =
+        Filter(players, [=](const PlayerRef& player) { return qualifies(*player); });
+    if (pool.empty())
+        pool = Filter(players,
+                      [=](const PlayerRef& player) { return SeasonLine(*player).*played > 0; });
+    return pool.empty() ? players : pool;
+}
+
+}  // namespace
+
+RefList<PlayerData> RankedHittersBy(const RefList<PlayerData>& players, std::string_view category) {
+    constexpr auto kAtBats = &PlayerSeasonRecord::atBats;
+    const auto hitters =
+        Filter(players, [](const PlayerRef& player) { return !player->IsPitcher(); });
+    if (category == "HR") return CountBoard(hitters, &PlayerSeasonRecord::homeRuns, kAtBats);
+    if (category == "RBI") return CountBoard(hitters, &PlayerSeasonRecord::rbi, kAtBats);
+    if (category == "SB") return CountBoard(hitters, &PlayerSeasonRecord::steals, kAtBats);
+    if (category == "R")
+        return Board(hitters, [](const PlayerData&, Line line) {
+            return Merit(line.runs, BoardPlateAppearances(line), 0);
+        });
+    if (category == "WAR") {
+        return Board(hitters, [league = LeagueWoba()](const PlayerData& player, Line line) {
+            return Merit(HitterWarValue(player, league), line.atBats, 0);
+        });
+    }
+
+    const auto pool = RatePool(hitters, QualifiedForBatting, kAtBats);
+    if (category == "OPS")
+        return Board(pool, [](const PlayerData&, Line line) {
+            return Merit(OpsValue(line), BoardPlateAppearances(line), 0);
+        });
+    return Board(pool, [](const PlayerData& player, Line line) {
+        return Merit(HitterAverageValue(player), BoardPlateAppearances(line), line.hits);
+    });
+}
+
+RefList<PlayerData> RankedPitchersBy(const RefList<PlayerData>& players,
+                                     std::string_view category) {
+    constexpr auto kOuts = &PlayerSeasonRecord::outsPitched;
+    const auto pitchers = Filter(players, &PlayerData::IsPitcher);
+    if (category == "SO") return CountBoard(pitchers, &PlayerSeasonRecord::strikeouts, kOuts);
+    if (category == "SV")
+        return Board(pitchers, [](const PlayerData& player, Line line) {
+            return Merit(line.saves, -PitcherEraValue(player), 0);
+        });
+    if (category == "ERA") {
+        return Board(
+            Filter(pitchers, [](const PlayerRef& player) { return QualifiedForEra(*player); }),
+            [](const PlayerData& player, Line line) {
+                return Merit(-PitcherEraValue(player), line.outsPitched, 0);
+            });
+    }
+    if (category == "WHIP") {
+        return Board(RatePool(pitchers, QualifiedForEra, kOuts),
+                     [](const PlayerData& player, Line line) {
+                         return Merit(-PitcherWhipValue(player), line.outsPitched, 0);
+                     });
+    }
+    if (category == "WAR") {
+        return Board(pitchers,
+                     [league = LeaguePitcherFipComponent()](const PlayerData& player, Line line) {
+                         return Merit(PitcherWarValue(player, league), line.outsPitched, 0);
+                     });
+    }
+    return Board(pitchers, [](const PlayerData& player, Line line) {
+        return Merit(line.wins, line.outsPitched, -PitcherEraValue(player));
+    });
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,174 @@
+#include "office/statistics/rate_statistics.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/lists.h"
+#include "core/number_text.h"
+#include "core/numbers.h"
+#include "engine/ratings/player_scores.h"
+#include "season/competition/player_records.h"
+#include "season/competition/team_records.h"
+#include "season/league.h"
+#include "season/lookups/player_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+constexpr float kRunsPerWin = 10.0f;
+
+int Singles(const PlayerSeasonRecord& record) {
+    return std::max(0, record.hits - record.doubles - record.triples - record.homeRuns);
+}
+
+float WeightedTimesOnBase(const PlayerSeasonRecord& record) {
+    return 0.69f * record.walks + 0.88f * Singles(record) + 1.24f * record.doubles +
+           1.56f * record.triples + 2.01f * record.homeRuns;
+}
+
+float Innings(const PlayerSeasonRecord& record) {
+    return record.outsPitched / 3.0f;
+}
+
+float WinsFromRuns(float runs) {
+    return Clamp(runs / kRunsPerWin, -2.0f, 10.0f);
+}
+
+int QualifyingGames(int teamId) {
+    if (SeasonSimulationStore::IsLeagueTeamId(teamId))
+        return std::max(1, SeasonSimulationStore::TeamGames(teamId));
+    return std::max(1,
+                    MaxBy(SeasonSimulationStore::TeamRecords(), &TeamSeasonRecord::Games)->Games());
+}
+
+}  // namespace
+
+const PlayerSeasonRecord& SeasonLine(const PlayerData& player) {
+    static const PlayerSeasonRecord kNoGames;
+    const Ref<PlayerSeasonRecord> record = SeasonSimulationStore::FindPlayerRecord(player.id);
+    return record ? *record : kNoGames;
+}
+
+int TotalBases(const PlayerSeasonRecord& record) {
+    return Singles(record) + 2 * record.doubles + 3 * record.triples + 4 * record.homeRuns;
+}
+
+float HitterAverageValue(const PlayerData& player) {
+    const PlayerSeasonRecord& record = SeasonLine(player);
+    return record.atBats > 0 ? static_cast<float>(record.hits) / record.atBats : 0.0f;
+}
+
+float OpsValue(const PlayerSeasonRecord& record) {
+    if (record.atBats <= 0) return 0.0f;
+    const float onBase =
+        static_cast<float>(record.walks + record.hits) / std::max(1, BoardPlateAppearances(record));
+    return onBase + static_cast<float>(TotalBases(record)) / record.atBats;
+}
+
+std::string OpsText(const PlayerSeasonRecord& record) {
+    const float ops = OpsValue(record);
+    return ops >= 1.0f ? FormatNumber(ops, "0.000")
+                       : fmt::format(".{:03}", FloorToInt(ops * 1000.0f));
+}
+
+float PitcherEraValue(const PlayerData& player) {
+    const PlayerSeasonRecord& record = SeasonLine(player);
+    return record.outsPitched > 0 ? record.earnedRuns * 27.0f / record.outsPitched : 999.0f;
+}
+
+float PitcherWhipValue(const PlayerData& player) {
+    const PlayerSeasonRecord& record = SeasonLine(player);
+    return record.outsPitched > 0 ? (record.walks + record.hitsAllowed) * 3.0f / record.outsPitched
+                                  : 99.0f;
+}
+
+float PitcherFipComponent(const PlayerSeasonRecord& record) {
+    if (record.outsPitched <= 0) return 0.0f;
+    return (13.0f * record.homeRunsAllowed + 3.0f * (record.walks + record.hitByPitch) -
+            2.0f * record.strikeouts) /
+           Innings(record);
+}
+
+float PitcherFipValue(const PlayerSeasonRecord& record) {
+    return record.outsPitched > 0 ? PitcherFipComponent(record) + 3.2f : 9.99f;
+}
+
+float LeagueWoba() {
+    float weighted = 0.0f;
+    int plateAppearances = 0;
+    for (const PlayerRef& player : GetLeaguePlayers()) {
+        if (player->IsPitcher()) continue;
+        weighted += WeightedTimesOnBase(SeasonLine(*player));
+        plateAppearances += BoardPlateAppearances(SeasonLine(*player));
+    }
+    return plateAppearances > 0 ? weighted / plateAppearances : 0.315f;
+}
+
+float LeaguePitcherFipComponent() {
+    PlayerSeasonRecord totals;
+    for (const PlayerRef& player : GetLeaguePlayers()) {
+        const PlayerSeasonRecord& record = SeasonLine(*player);
+        if (player->IsPitcher() && record.outsPitched > 0)
+            SeasonSimulationStore::AddPlayerSeasonRecord(totals, record);
+    }
+    return totals.outsPitched > 0 ? PitcherFipComponent(totals) : 1.25f;
+}
+
+float HitterDefenseRuns(const PlayerData& player) {
+    const float fielding =
+        MeanRating(player, {&PlayerStats::defense, &PlayerStats::catching, &PlayerStats::throwing,
+                            &PlayerStats::reflexes, &PlayerStats::judgement});
+    return Clamp((fielding - 65.0f) * 0.35f, -8.0f, 10.0f);
+}
+
+float PositionAdjustmentRuns(std::string_view position) {
+    // In the order of `Positions::kLineup`.
+    constexpr float kRuns[] = {9.0f, -9.0f, 3.0f, 2.0f, 7.0f, -4.0f, 2.0f, -4.0f, -15.0f};
+    const int index = IndexOf(Positions::kLineup, position);
+    return index < 0 ? 0.0f : kRuns[index];
+}
+
+float HitterWarValue(const PlayerData& player, float leagueWoba) {
+    const PlayerSeasonRecord& record = SeasonLine(player);
+    const auto appearances = static_cast<float>(BoardPlateAppearances(record));
+    if (appearances <= 0.0f) return 0.0f;
+
+    const float playingTime = Clamp01(appearances / 650.0f);
+    const float battingRuns =
+        (WeightedTimesOnBase(record) / appearances - leagueWoba) / 1.2f * appearances;
+    const float runningRuns = 0.2f * record.steals - 0.4f * record.caughtStealing;
+    const float replacementRuns = appearances / 600.0f * 20.0f;
+    return WinsFromRuns(replacementRuns + playingTime * HitterDefenseRuns(player) + battingRuns +
+                        runningRuns + playingTime * PositionAdjustmentRuns(player.position));
+}
+
+float PitcherWarValue(const PlayerData& player, float leagueFipComponent) {
+    const PlayerSeasonRecord& record = SeasonLine(player);
+    if (record.outsPitched <= 0) return 0.0f;
+    const float replacementRuns =
+        Innings(record) * (player.position == Positions::kStarter ? 0.11f : 0.10f);
+    const float runsPrevented =
+        Innings(record) * (leagueFipComponent - PitcherFipComponent(record)) / 9.0f;
+    return WinsFromRuns(replacementRuns + runsPrevented);
+}
+
+std::string WarText(float war) {
+    return FormatNumber(war, "0.0");
+}
+
+int QualifyingPlateAppearances(int teamId) {
+    return CeilToInt(3.1f * QualifyingGames(teamId));
+}
+
+bool QualifiedForBatting(const PlayerData& player) {
+    const int appearances = BoardPlateAppearances(SeasonLine(player));
+    return appearances > 0 && appearances >= QualifyingPlateAppearances(player.team_id);
+}
+
+bool QualifiedForEra(const PlayerData& player) {
+    const int outs = SeasonLine(player).outsPitched;
+    return outs > 0 && outs >= 3 * QualifyingGames(player.team_id);
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ref.h"
+#include "season/records/game_records.h"
+#include "season/records/season_records.h"
+
+enum class GameOutcome { Win, Loss, Draw };
+
+// The league table as the lobby shows it, in which a draw is half a win.
+namespace FreshLobbyRuntime {
+
+float TeamWinRate(const TeamSeasonRecord& record);
+bool HasExactlySameWinRate(const TeamSeasonRecord& first, const TeamSeasonRecord& second);
+/// ".705", cut off.
+std::string WinPctText(const TeamSeasonRecord& record);
+
+RefList<TeamSeasonRecord> RankedTeamRecords();
+/// One number for each row; clubs with the same rate share theirs, as in 1, 2, 2, 4.
+std::vector<int> TeamRankNumbers(const RefList<TeamSeasonRecord>& ranked);
+/// "3.5", and "-" for the leader himself.
+std::string TeamGamesBackText(const TeamSeasonRecord& leader, const TeamSeasonRecord& record);
+
+GameOutcome TeamGameOutcome(const GameResultRecord& result, int teamId);
+/// "승", "패" or "무".
+std::string GameOutcomeText(GameOutcome outcome);
+/// "6승-1무-3패" and "3승", postseason included; "-" before the club's first game.
+std::string TeamLastTenText(int teamId);
+std::string TeamStreakText(int teamId);
+
+}  // namespace FreshLobbyRuntime
