@@ -1,0 +1,7 @@
+#pragma once
+
+namespace FreshLobbyRuntime {
+
+void ShowClubOperations();
+
+}  // namespace FreshLobbyRuntime

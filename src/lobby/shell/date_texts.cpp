@@ -1,0 +1,22 @@
+#include "lobby/shell/date_texts.h"
+
+#include <fmt/format.h>
+
+#include "data/localization.h"
+
+namespace FreshLobbyRuntime {
+
+std::string KoreanDayLetter(DateTime date) {
+    constexpr const char* kLetters[] = {"일", "월", "화", "수", "목", "금", "토"};
+    return T(kLetters[static_cast<int>(date.DayOfWeek())]);
+}
+
+std::string FormatScheduleCompactDate(DateTime date) {
+    return fmt::format("{}.{} ({})", date.Month(), date.Day(), KoreanDayLetter(date));
+}
+
+DateTime MondayOfWeek(DateTime date) {
+    return date.Date().AddDays(-((static_cast<int>(date.DayOfWeek()) + 6) % 7));
+}
+
+}  // namespace FreshLobbyRuntime
