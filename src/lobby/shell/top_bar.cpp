@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "core/lists.h"
 #include "core/text.h"
 #include "data/localization.h"
 #include "lobby/shell/date_texts.h"
 #include "lobby/shell/kit/pictures.h"
 #include "lobby/shell/kit/widgets.h"
 #include "lobby/shell/pages.h"
+#include "lobby/shell/top_search.h"
+#include "office/statistics/standings.h"
 #include "season/clock.h"
+#include "season/competition/team_records.h"
 #include "season/lookups/club_lookups.h"
 
 namespace FreshLobbyRuntime {
@@ -36,12 +40,23 @@ void UpdateBadge(ui::Node badge, int teamId) {
         .Tint(ContrastingTextColor(color));
 }
 
+/// "3위 (10승 5패 1무)".
+std::string StandingText(int teamId) {
+    const RefList<TeamSeasonRecord> ranked = RankedTeamRecords();
+    const int row = IndexWhere(ranked, [=](const auto& club) { return club->teamId == teamId; });
+    const int rank = row < 0 ? 1 : TeamRankNumbers(ranked)[row];
+    const Ref<TeamSeasonRecord> record = SeasonSimulationStore::GetTeamRecord(teamId);
+    return fmt::format("{}{}{}{}{}{}{}{}", rank, T("위 ("), record->wins, T("승 "), record->losses,
+                       T("패 "), record->draws, T("무)"));
+}
+
 void UpdateTopStatus(ui::Node bar) {
     const DateTime now = SeasonSimulationStore::CurrentDate();
     bar.Child("SeasonLabel").Text(T("정규 시즌"));
     bar.Child("Status").Text(fmt::format("{} ({}) {}", now.Format("yyyy.MM.dd"),
                                          KoreanDayLetter(now), now.Format("HH:mm")));
     bar.Child("TeamName").Text(GetTeamName());
+    bar.Child("TeamRecord").Text(StandingText(SelectedTeamId()));
     UpdateBadge(bar.Child("TeamBadge"), SelectedTeamId());
 }
 
@@ -63,6 +78,7 @@ ui::Node BuildTopBar(ui::Node root) {
     FitText(bar, "TeamName", "", Bold(16)).Place(Line(kBadgeAnchor, 46, 0.52f, 9));
     FitText(bar, "TeamRecord", "", Bold(12, palette::kMuted))
         .Place(Line(kBadgeAnchor, 46, 0.52f, -11));
+    BuildTopSearchArea(bar);
     return bar;
 }
 

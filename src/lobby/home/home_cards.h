@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/node.h"
+
+namespace FreshLobbyRuntime {
+
+/// The first pitch as the game lists and the calendar announce it.
+inline constexpr char kAnnouncedGameTime[] = "18:30";
+
+// Each fills a card that the home page has placed.
+
+void BuildSchedulePanel(ui::Node card);
+void BuildNewsPanel(ui::Node card);
+void BuildTeamRankingPanel(ui::Node card);
+void BuildCombinedPlayerRankingPanel(ui::Node card);
+void BuildTodayLeagueGamesPanel(ui::Node card);
+void BuildHomeNewsTicker(ui::Node strip);
+
+}  // namespace FreshLobbyRuntime

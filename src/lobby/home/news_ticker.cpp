@@ -1,0 +1,66 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "data/localization.h"
+#include "engine/lineup/game_lineup.h"
+#include "lobby/home/home_cards.h"
+#include "lobby/shell/kit/widgets.h"
+#include "office/schedule/fixtures.h"
+#include "office/statistics/leader_boards.h"
+#include "office/statistics/standings.h"
+#include "season/calendar/pairings.h"
+#include "season/competition/player_records.h"
+#include "season/lookups/club_lookups.h"
+#include "season/lookups/player_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+std::string PlayerShortLabel(const PlayerRef& player) {
+    return player ? fmt::format("{}({})", player->name, player->position) : "-";
+}
+
+int NextOpponent(int teamId) {
+    const DateTime date = NextVisibleScheduleDate(teamId);
+    const std::optional<GamePairing> series = VisiblePostseasonPairing(date);
+    const bool inSeries = series && series->Includes(teamId);
+    return (inSeries ? *series : ScheduledPairingOnDate(teamId, date)).OpponentOf(teamId);
+}
+
+std::string HomeTickerText() {
+    const RefList<PlayerData> players = GetLeaguePlayers();
+    std::vector<std::string> pieces;
+    if (const auto clubs = RankedTeamRecords(); !clubs.empty()) {
+        pieces.push_back(fmt::format("{}{} ({})", T("리그 1위: "), GetTeamName(clubs[0]->teamId),
+                                     WinPctText(*clubs[0])));
+    }
+    if (const auto hitters = RankedHittersBy(players, "AVG"); !hitters.empty()) {
+        pieces.push_back(fmt::format("{}{} {}", T("타율 1위: "), hitters[0]->name,
+                                     SeasonSimulationStore::AverageText(*hitters[0])));
+    }
+    if (const auto pitchers = RankedPitchersBy(players, "ERA"); !pitchers.empty()) {
+        pieces.push_back(fmt::format("{}{} {}", T("ERA 1위: "), pitchers[0]->name,
+                                     SeasonSimulationStore::EraText(*pitchers[0])));
+    }
+    const PlayerRef ours = GetGameStartingPitcher(SelectedTeamId());
+    const PlayerRef theirs = GetGameStartingPitcher(NextOpponent(SelectedTeamId()));
+    if (ours || theirs) {
+        pieces.push_back(fmt::format("{}{} vs {}", T("다음 경기 선발 예고: "),
+                                     PlayerShortLabel(ours), PlayerShortLabel(theirs)));
+    }
+    return Join(pieces, "   |   ");
+}
+
+}  // namespace
+
+void BuildHomeNewsTicker(ui::Node strip) {
+    FitText(strip, "TickerLabel", "리그 뉴스", Bold(13, palette::kAccent, ui::kCenter))
+        .Anchor(0, 0, 0.08f, 1);
+    FitText(strip, "TickerBody", HomeTickerText(), Plain(13, palette::kMuted))
+        .Anchor(0.08f, 0, 0.99f, 1);
+}
+
+}  // namespace FreshLobbyRuntime
