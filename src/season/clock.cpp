@@ -48,6 +48,10 @@ void SetCurrentTime(int hour, int minute) {
     Save();
 }
 
+void AdvanceClockTo(int hour) {
+    if (CurrentDate().Hour() < hour) SetCurrentTime(hour, 0);
+}
+
 int DaysUntil(std::string_view dateKey) {
     return std::max(0, DaysBetween(Today(), DateTime::FromKey(dateKey)));
 }

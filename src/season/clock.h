@@ -34,6 +34,9 @@ void SetCurrentDate(DateTime moment);
 /// Keeps the day, sets the time of day and saves.
 void SetCurrentTime(int hour, int minute);
 
+/// Moves on to that hour of today, unless the clock is past it.
+void AdvanceClockTo(int hour);
+
 /// Days from today to the key's date; 0 for a past date or a bad key.
 int DaysUntil(std::string_view dateKey);
 

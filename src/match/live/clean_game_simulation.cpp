@@ -5,6 +5,7 @@
 #include "match/live/innings.h"
 #include "match/live/live_game.h"
 #include "match/live/scoring.h"
+#include "office/news/producers/game_results.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
 #include "season/competition/postseason.h"
@@ -174,6 +175,7 @@ void CleanGameSimulation::FinishGame() {
     game.ui.ToggleInGameUI(false);
 
     SeasonSimulationStore::SetCurrentTime(SeasonSimulationStore::kAfterGameHour, 0);
+    FreshLobbyRuntime::AddCurrentGameResultNews(game.home.teamId, game.away.teamId);
     SeasonSimulationStore::ClearPendingLivePostseasonGame();
 
     game.ui.ShowComment(game.skipRequested ? "경기 스킵 완료" : "경기 종료");

@@ -103,6 +103,13 @@ NewsReporterProfile ReporterForNews(const NewsItem& item) {
     return ReporterForBeat(BeatOf(key), key);
 }
 
+NewsItem WrittenBy(std::string_view beat, NewsItem item) {
+    const NewsReporterProfile profile = ReporterForBeat(beat, item.id);
+    item.outlet = profile.outlet;
+    item.reporter = std::string(profile.reporter) + " 기자";
+    return item;
+}
+
 bool IsJournalistNewsItem(const NewsItem& item) {
     return !item.outlet.empty() || item.newsKind == news_kind::kPlayingTime ||
            HasIdPrefix(item, {"journal-", "draft-", "retirement-", "market-"});

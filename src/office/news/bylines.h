@@ -28,6 +28,9 @@ NewsReporterProfile ReporterForBeat(std::string_view beat, std::string_view seed
 /// The reporter whose beat the item's id, category and title point to.
 NewsReporterProfile ReporterForNews(const NewsItem& item);
 
+/// The item under the byline of that beat.
+NewsItem WrittenBy(std::string_view beat, NewsItem item);
+
 /// Whether the item comes from the press, not from the club's own staff.
 bool IsJournalistNewsItem(const NewsItem& item);
 

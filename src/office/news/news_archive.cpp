@@ -24,8 +24,20 @@ bool PublishNews(NewsItem item) {
     return News().marketNewsInbox.AddFirst(MakeNews(std::move(item)));
 }
 
-void ArchivePublishedNews(const RefList<NewsItem>& items) {
-    for (const NewsRef& item : items) News().marketNewsInbox.AddLast(item);
+void PublishOrRewriteNews(NewsItem item) {
+    const NewsRef archived = News().marketNewsInbox.Find(item.id);
+    if (!archived) {
+        PublishNews(std::move(item));
+        return;
+    }
+    item.unread = archived->unread;
+    item.sentAt = archived->sentAt;
+    // Copied, not moved: the equal id is then written over itself, where the index views it.
+    *archived = item;
+}
+
+bool IsArchived(std::string_view id) {
+    return News().marketNewsInbox.Contains(id);
 }
 
 RefList<NewsItem> SortNewsItems(const RefList<NewsItem>& items) {

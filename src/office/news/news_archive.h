@@ -25,8 +25,11 @@ NewsRef MakeNews(NewsItem item);
 /// Archives a new article as `MakeNews` makes it; false when its id is there already.
 bool PublishNews(NewsItem item);
 
-/// Appends those of the items themselves that the archive has not seen.
-void ArchivePublishedNews(const RefList<NewsItem>& items);
+/// Archives the article, or gives the one with its id these contents; that one keeps its time and
+/// its read state.
+void PublishOrRewriteNews(NewsItem item);
+
+bool IsArchived(std::string_view id);
 
 /// The items ready for display: none from the future, the latest of each id, newest first.
 RefList<NewsItem> SortNewsItems(const RefList<NewsItem>& items);

@@ -10,6 +10,8 @@
 namespace news_kind {
 inline constexpr char kOpponentAnalysis[] = "opponent-analysis";
 inline constexpr char kClubOperationReport[] = "club-operation-report";
+inline constexpr char kGameResult[] = "game-result";
+inline constexpr char kGoldenGloveResults[] = "golden-glove-results";
 inline constexpr char kPlayingTime[] = "playing-time";
 inline constexpr char kOfferCounter[] = "offer-counter";
 inline constexpr char kTradeApproval[] = "trade-approval";
@@ -31,6 +33,8 @@ struct NewsItem {
     std::string offerId;   ///< The offer or posting that its buttons answer.
     int ourStarterId = 0;  ///< The two starting pitchers of an opponent analysis.
     int opponentStarterId = 0;
+
+    bool settled = false;  ///< Its byline and minute are final. Not saved.
 };
 
 using NewsRef = Ref<NewsItem>;

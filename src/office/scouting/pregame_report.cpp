@@ -34,11 +34,6 @@ bool IsBatter(const PlayerRef& player) {
     return !player->IsPitcher();
 }
 
-int HitterPlateAppearances(const PlayerData& player) {
-    const PlayerSeasonRecord& line = SeasonLine(player);
-    return line.atBats + line.walks + line.timesHitByPitch + line.sacrificeFlies;
-}
-
 float Average(const RefList<PlayerData>& players, Measure measure) {
     return players.empty() ? 0.0f : Sum(players, [=](const PlayerRef& player) {
                                         return measure(*player);
@@ -217,6 +212,11 @@ float RunningScore(const PlayerData& player) {
 float PitcherScore(const PlayerData& player) {
     return MeanRating(player, {&PlayerStats::control, &PlayerStats::stuff, &PlayerStats::breaking,
                                &PlayerStats::focus, &PlayerStats::stamina});
+}
+
+int HitterPlateAppearances(const PlayerData& player) {
+    const PlayerSeasonRecord& line = SeasonLine(player);
+    return line.atBats + line.walks + line.timesHitByPitch + line.sacrificeFlies;
 }
 
 float HitterOps(const PlayerData& player) {

@@ -22,6 +22,7 @@ float OffenseScore(const PlayerData& player);
 float DefenseScore(const PlayerData& player);
 float RunningScore(const PlayerData& player);
 float PitcherScore(const PlayerData& player);
+int HitterPlateAppearances(const PlayerData& player);
 float HitterOps(const PlayerData& player);
 
 /// The club's name, or "상대팀".

@@ -23,8 +23,9 @@ NewsRef Item(std::string id, std::string title, int hour) {
 
 TEST_F(NewsArchiveTest, HoldsEachIdOnceAndFindsItAfterRemovals) {
     const NewsRef first = Item("a", "first", 7);
-    ArchivePublishedNews(
-        {first, Item("a", "again", 7), Item("", "no id", 7), Item("b", "second", 7)});
+    for (const NewsRef& item :
+         {first, Item("a", "again", 7), Item("", "no id", 7), Item("b", "second", 7)})
+        News().marketNewsInbox.AddLast(item);
     EXPECT_FALSE(PublishNews({.id = "b"}));
     EXPECT_TRUE(PublishNews({.id = "c"}));
     Inbox<NewsItem>& archive = News().marketNewsInbox;

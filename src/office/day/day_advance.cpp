@@ -1,0 +1,152 @@
+#include "office/day/day_advance.h"
+
+#include <limits>
+
+#include "career/day/day_cycle.h"
+#include "career/draft/draft_day.h"
+#include "career/draft/draft_turns.h"
+#include "career/games/unwatched_games.h"
+#include "career/rollover/retirement.h"
+#include "core/lists.h"
+#include "core/log.h"
+#include "core/text.h"
+#include "data/game_manager.h"
+#include "data/game_state_changes.h"
+#include "data/localization.h"
+#include "office/day/blockers.h"
+#include "office/day/handled_stops.h"
+#include "office/day/todays_games.h"
+#include "office/news/home_news.h"
+#include "office/news/producers/daily_reports.h"
+#include "office/offers/answers/incoming_trades.h"
+#include "office/offers/staff/coach_offers.h"
+#include "office/scouting/scout_requests.h"
+#include "season/calendar/pairings.h"
+#include "season/calendar/postseason_calendar.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
+#include "season/competition/postseason.h"
+#include "season/league.h"
+#include "season/lookups/club_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+constexpr int kMostDaysInOnePress = 7;
+
+bool IsGameDay() {
+    return HasPendingRegularGameToday(SelectedTeamId()) || HasPendingPostseasonGameToday();
+}
+
+bool IsBeforePreGameHour() {
+    return SeasonSimulationStore::CurrentDate().Hour() < SeasonSimulationStore::kPreGameHour;
+}
+
+bool NeedsDecision() {
+    return SeasonSimulationStore::HasDraftDecisionBlockingAdvance() || HasPendingScheduleResponse();
+}
+
+/// Each announcement stops the calendar once, also across saves.
+bool RegisterRetirementStopForCurrentDate() {
+    bool stops = false;
+    for (const auto& announcement :
+         SeasonSimulationStore::RecentRetirementAnnouncements(std::numeric_limits<int>::max())) {
+        if (announcement->dateKey != SeasonSimulationStore::TodayKey() || announcement->id.empty())
+            continue;
+        stops |= HandledScheduleStopEventIds().insert(announcement->id).second;
+    }
+    if (stops) GameSaveService::NotifyGameStateChanged();
+    return stops;
+}
+
+AdvanceOutcome AdvanceScheduleUntilStop() {
+    const DateTime start = SeasonSimulationStore::Today();
+    const DateTime seasonEnd =
+        SeasonSimulationStore::RegularSeasonEndDate(SeasonSimulationStore::CurrentSeasonYear());
+    for (int day = 0; day < kMostDaysInOnePress; ++day) {
+        SeasonSimulationStore::AdvanceOneCalendarDay();
+        ProcessScheduledTradeArrivals();
+        AdvanceScoutDay();
+        ProcessDelegatedCoachFrontOffice();
+        ArchiveCurrentDateNews();
+        const bool retirement = RegisterRetirementStopForCurrentDate();
+        if (IsGameDay() || retirement || NeedsDecision()) break;
+    }
+    const bool leftTheSeason =
+        start <= seasonEnd && SeasonSimulationStore::Today() > seasonEnd && !IsGameDay();
+    return {.notice =
+                leftTheSeason
+                    ? T("정규시즌 일정이 종료되었습니다. 남은 일정은 뉴스와 일정표에서 확인하세요.")
+                    : ""};
+}
+
+AdvanceOutcome StartRegularSeasonGame(int teamId) {
+    SeasonSimulationStore::AdvanceClockTo(SeasonSimulationStore::kGameHour);
+    SeasonSimulationStore::SimulateOtherTeamsForCurrentDate(
+        teamId, ScheduledOpponentForCurrentDate(teamId));
+    AdvanceScoutDay();
+    Log::Info("[FreshLobby] AdvanceSchedule clicked / loading Game scene");
+    return {.opensMatch = true};
+}
+
+AdvanceOutcome StartPostseasonGame(const LivePostseasonGame& game) {
+    if (!SeasonSimulationStore::IsLeagueTeamId(game.homeTeamId) ||
+        !SeasonSimulationStore::IsLeagueTeamId(game.awayTeamId)) {
+        return {.notice =
+                    T("포스트시즌 경기 정보를 준비하지 못했습니다. 일정을 다시 확인해주세요.")};
+    }
+    SeasonSimulationStore::SetPendingLivePostseasonGame(game);
+    GameManager::Instance().selectedTeamId = ManagedPostseasonTeamId();
+    SeasonSimulationStore::AdvanceClockTo(SeasonSimulationStore::kGameHour);
+    AdvanceScoutDay();
+    Log::Info("[FreshLobby] postseason game / loading Game scene");
+    return {.opensMatch = true};
+}
+
+AdvanceOutcome StepTowardOwnGame() {
+    if (const auto injured = CurrentUserLineupInjuredPlayers(); !injured.empty()) {
+        return {.notice = T("선발 라인업의 부상 선수를 직접 교체해주세요: ") +
+                          Join(Map(injured, &PlayerData::name), ", ")};
+    }
+    if (IsBeforePreGameHour()) {
+        SeasonSimulationStore::SetCurrentTime(SeasonSimulationStore::kPreGameHour, 0);
+        QueueCurrentOpponentAnalysisNews();
+        return {};
+    }
+    if (std::string problem = CurrentUserLineupBlockMessage(); !problem.empty())
+        return {.notice = std::move(problem)};
+    if (HasPendingRegularGameToday(SelectedTeamId()))
+        return StartRegularSeasonGame(SelectedTeamId());
+    return StartPostseasonGame(PostseasonGameOn(SeasonSimulationStore::Today()).value());
+}
+
+}  // namespace
+
+AdvanceButtonState CurrentAdvanceButtonState() {
+    if (NeedsDecision()) return AdvanceButtonState::ResponseNeeded;
+    if (HasPendingSelectedTeamGameToday() && !CurrentUserLineupInjuredPlayers().empty())
+        return AdvanceButtonState::InjuriesToResolve;
+    return IsGameDay() && !IsBeforePreGameHour() ? AdvanceButtonState::GameTime
+                                                 : AdvanceButtonState::Ready;
+}
+
+std::string AdvanceButtonLabel(AdvanceButtonState state) {
+    constexpr const char* kLabels[] = {"응답필요", "부상 해결", "경기 시작", "일정 진행"};
+    return T(kLabels[static_cast<int>(state)]);
+}
+
+AdvanceOutcome ExecuteScheduledGame() {
+    if (const auto reasons = PendingScheduleResponseReasons(); !reasons.empty())
+        return {.notice = PendingScheduleResponseNotice(reasons)};
+    if (SeasonSimulationStore::HasDraftDecisionBlockingAdvance())
+        return {.notice = SeasonSimulationStore::DraftDecisionBlockText(SelectedTeamId())};
+    if (HasPendingSelectedTeamGameToday()) return StepTowardOwnGame();
+    if (SimulateCurrentPostseasonGame()) {
+        SeasonSimulationStore::AdvanceOneCalendarDay();
+        ProcessScheduledTradeArrivals();
+        return {};
+    }
+    return AdvanceScheduleUntilStop();
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/date_time.h"
+#include "core/routine.h"
+
+enum class VacationReturn { NextGame, OneWeek, OneMonth, AfterRegularSeason, NextSeason };
+enum class VacationTransferPolicy { AcceptAll, AcceptAskingPrice, Reject };
+
+/// What the manager ticked before leaving. It lasts the run and is not saved. Whether the head
+/// coach picks the lineups is in `VacationLineup()`.
+struct VacationOptions {
+    VacationReturn vacationReturnOption = VacationReturn::NextGame;
+    VacationTransferPolicy vacationTransferPolicy = VacationTransferPolicy::Reject;
+    bool vacationAllowReleaseOnly = true;
+    bool vacationKeepTactics = true;
+};
+
+struct VacationPlan {
+    DateTime target;
+    std::string label;
+    bool untilNextUserGame = false;  ///< Ends on the morning of the club's next game.
+};
+
+namespace FreshLobbyRuntime {
+
+VacationOptions& Vacation();
+
+/// The vacation that would end at that point, if it began today.
+VacationPlan PlanVacation(VacationReturn option);
+/// "1주일 (2026년 3월 27일)".
+std::string VacationReturnDropdownText(VacationReturn option);
+
+/// The first open draft day after today and no later than the target.
+std::optional<DateTime> DraftDateDuringVacation(DateTime target);
+/// Takes the draft back from the coaches. The vacation until its eve, if that still lies ahead.
+std::optional<VacationPlan> PlanReturnForDraft(DateTime draftDate);
+
+/// Lets the season run by itself, lingering on game days and passing an empty one each frame.
+/// `showDay` hears each day's result line. Empty `Progress()` first.
+Routine VacationProgressRoutine(VacationPlan plan, std::function<void(const std::string&)> showDay);
+/// Ends the running vacation before its next day.
+void RequestVacationReturn();
+
+/// The whole vacation at once.
+void RunVacationInstant(const VacationPlan& plan);
+
+}  // namespace FreshLobbyRuntime

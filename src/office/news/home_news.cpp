@@ -1,0 +1,61 @@
+#include "office/news/home_news.h"
+
+#include "core/lists.h"
+#include "office/news/bylines.h"
+#include "office/news/news_archive.h"
+#include "office/news/producers/award_press.h"
+#include "office/news/producers/daily_reports.h"
+#include "office/news/producers/league_journalism.h"
+#include "office/news/producers/market_briefings.h"
+#include "office/news/producers/playing_time.h"
+#include "office/news/producers/report_feeds.h"
+#include "office/offers/answers/incoming_trades.h"
+#include "office/offers/answers/offer_answers.h"
+#include "office/offers/answers/posting_decisions.h"
+#include "season/clock.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+/// An article may still move to another minute on its own day; after that it is left alone, so a
+/// day costs the same however large the archive grows.
+void NormalizeUnsettledNews() {
+    const auto unsettled =
+        Filter(News().marketNewsInbox, [](const NewsRef& item) { return !item->settled; });
+    NormalizeNewsItems(unsettled);
+    const DateTime today = SeasonSimulationStore::Today();
+    for (const NewsRef& item : unsettled) item->settled = item->sentAt < today;
+}
+
+}  // namespace
+
+void ArchiveCurrentDateNews() {
+    ProcessScheduledTradeArrivals();
+    ProcessScheduledOverseasDepartures();
+    AddMarketCheckpointNewsForDate(SeasonSimulationStore::Today());
+    ProcessPendingOfferResponses();
+    QueuePendingTradeApprovalNews();
+    QueueOverseasPostingNews();
+    QueueCurrentDailyNews();
+    QueueCurrentOpponentAnalysisNews();
+    QueueLeagueJournalismNews();
+    QueueSeasonMilestoneNews();
+    QueueGoldenGloveNews();
+    QueueRegularSeasonAwardNews();
+    QueueReportFeedNews();
+    AddDraftStatusNews();
+    AddPlayingTimeComplaintNews();
+    QueueScoutReportNews();
+    NormalizeUnsettledNews();
+}
+
+RefList<NewsItem> BuildHomeNewsItems() {
+    ArchiveCurrentDateNews();
+    return SortNewsItems(News().marketNewsInbox.Records());
+}
+
+RefList<NewsItem> LatestArchivedNews(int count) {
+    return Take(BuildHomeNewsItems(), count);
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,187 @@
+#include "office/news/producers/daily_reports.h"
+
+#include <fmt/format.h>
+
+#include "core/lists.h"
+#include "core/text.h"
+#include "data/front_office_data_access.h"
+#include "data/localization.h"
+#include "data/records/roster_levels.h"
+#include "data/records/staff_roles.h"
+#include "engine/lineup/game_lineup.h"
+#include "office/day/todays_games.h"
+#include "office/news/news_archive.h"
+#include "office/scouting/analyst.h"
+#include "office/scouting/pregame_report.h"
+#include "office/statistics/rate_statistics.h"
+#include "season/calendar/pairings.h"
+#include "season/calendar/postseason_calendar.h"
+#include "season/calendar/season_calendar.h"
+#include "season/competition/player_records.h"
+#include "season/competition/team_records.h"
+#include "season/health/availability.h"
+#include "season/lookups/club_lookups.h"
+#include "season/lookups/player_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+struct NextGame {
+    DateTime date;
+    int opponentId = 0;
+};
+
+std::optional<NextGame> TryGetTomorrowOpponent() {
+    const DateTime tomorrow = SeasonSimulationStore::Today().AddDays(1);
+    const std::optional<GamePairing> game = UnplayedGameOn(SelectedTeamId(), tomorrow);
+    if (!game) return std::nullopt;
+    return NextGame{tomorrow, game->OpponentOf(SelectedTeamId())};
+}
+
+std::string HeadCoachCredit(int teamId) {
+    const StaffRef coach =
+        FrontOfficeDataAccess::GetTeamStaffByRole(teamId, StaffRoles::kHeadCoach);
+    return coach && !coach->name.empty() ? coach->name + " / 수석코치" : StaffRoles::kHeadCoach;
+}
+
+std::string AnalysisOutlet() {
+    return GetTeamName() + " 전력분석팀";
+}
+
+std::string RosterCheckBody(const RefList<PlayerData>& firstTeam) {
+    const int pitchers = CountIf(firstTeam, &PlayerData::IsPitcher);
+    const auto injured = Filter(firstTeam, [](const PlayerRef& player) {
+        return SeasonSimulationStore::GetActiveInjury(player->id) != nullptr;
+    });
+    const PlayerRef starter = GetGameStartingPitcher(SelectedTeamId());
+    return fmt::format(
+        "{} 코치진에서 다음 경기를 하루 앞두고 1군 엔트리와 선발 운용 계획을 최종 점검했습니다. "
+        "현재 엔트리는 투수 {}명과 야수 {}명, 총 {}명으로 구성되어 있습니다.\n\n"
+        "{} 경기 당일에도 부상 상태와 컨디션을 다시 확인해 출전 가능한 선수 명단을 감독님께 "
+        "보고드리겠습니다.\n\n"
+        "{} 불펜진은 최근 등판일과 현재 회복 상태를 기준으로 준비시키겠습니다. "
+        "경기 전 몸 상태를 확인한 뒤 우선 기용 가능한 투수도 함께 말씀드리겠습니다.\n\n"
+        "최종 선발 라인업과 벤치 구성은 경기 시작 전에 다시 확인해드리겠습니다. "
+        "엔트리 변동이나 새로운 부상 소식이 발생하면 즉시 전달해드리겠습니다.",
+        GetTeamName(), pitchers, Count(firstTeam) - pitchers, Count(firstTeam),
+        injured.empty() ? "현재 1군 엔트리에 부상 선수는 없습니다."
+                        : fmt::format("부상자 명단에는 {} 등 {}명이 올라 있습니다.",
+                                      Join(Map(injured, &PlayerData::name), ", "), injured.size()),
+        starter ? fmt::format("다음 경기 선발 투수는 {}입니다.", starter->name)
+                : "다음 경기 선발 투수는 아직 확정되지 않았습니다.");
+}
+
+std::string ScheduleText(const NextGame& game) {
+    if (!SeasonSimulationStore::IsRegularSeasonGameDate(game.date))
+        return GetTeamName(game.opponentId) + "전 " + PostseasonCalendarLabel(game.date);
+    return RegularSeasonSeriesBrief(SelectedTeamId(),
+                                    SeasonSimulationStore::GameIndexForDate(game.date),
+                                    SeasonSimulationStore::SeasonYear(game.date));
+}
+
+std::string OpponentRecordText(int opponentId) {
+    const auto record = SeasonSimulationStore::GetTeamRecord(opponentId);
+    if (record->Games() < 1)
+        return GetTeamName(opponentId) +
+               "는 아직 정규시즌 경기 기록이 없어 순위와 최근 흐름을 평가할 표본이 없습니다.";
+    return fmt::format("{}는 현재 {}승 {}무 {}패를 기록하고 있습니다.", GetTeamName(opponentId),
+                       record->wins, record->draws, record->losses);
+}
+
+std::string PreviewBody(const NextGame& game) {
+    const PlayerRef starter = GetGameStartingPitcher(game.opponentId);
+    const PlayerRef keyHitter = AnalysisCoachAIService::SelectKeyHitter(
+        FrontOfficeDataAccess::GetTeamPlayers(game.opponentId));
+    return fmt::format(
+        "다음 일정은 {}입니다. {} 전력분석팀에서 경기 하루 전 상대의 예상 선발과 주력 타자, 최근 "
+        "팀 성적을 중심으로 자료를 정리했습니다.\n\n"
+        "{} 경기 결과가 더 쌓이면 최근 5경기의 득점과 실점 흐름까지 반영해 다시 "
+        "보고드리겠습니다.\n\n"
+        "{} 구위와 제구, 변화구, 체력 평가는 현재 스카우팅 자료와 올 시즌 등판 기록을 함께 "
+        "반영했습니다.\n\n"
+        "{} 실제 선발 라인업이 발표되면 출전 선수와 타순을 기준으로 주의할 선수를 다시 "
+        "정리해드리겠습니다.",
+        ScheduleText(game), GetTeamName(), OpponentRecordText(game.opponentId),
+        starter ? fmt::format("상대 선발은 {}으로 예상됩니다.", OpponentStarterSummary(starter))
+                : "상대 선발 투수는 아직 발표되지 않았습니다.",
+        HasHitterSeasonSample(keyHitter)
+            ? fmt::format("상대 타선에서는 {}의 최근 성적이 가장 두드러집니다.",
+                          OpponentHitterSummary(keyHitter))
+            : "상대 타선은 아직 시즌 기록이 없어 현재 능력치와 예상 라인업을 중심으로 "
+              "점검했습니다.");
+}
+
+}  // namespace
+
+void QueueCurrentDailyNews() {
+    const std::optional<NextGame> game = TryGetTomorrowOpponent();
+    if (!game) return;
+    const int teamId = SelectedTeamId();
+    const std::string club = GetTeamName();
+    const DateTime today = SeasonSimulationStore::Today();
+    const auto firstTeam =
+        Filter(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); });
+
+    PublishOrRewriteNews({.id = fmt::format("operation-check-{}-{}", teamId, game->date.Key()),
+                          .title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam.size()),
+                          .category = "구단 운영",
+                          .body = RosterCheckBody(firstTeam),
+                          .sentAt = today.At(7),
+                          .outlet = club + " 코치진",
+                          .reporter = HeadCoachCredit(teamId),
+                          .newsKind = news_kind::kClubOperationReport});
+    PublishOrRewriteNews(
+        {.id = fmt::format("front-report-{}-{}", teamId, game->date.Key()),
+         .title = fmt::format("{}, 다음 경기 {}전", club, GetTeamName(game->opponentId)),
+         .category = "상대 분석",
+         .body = PreviewBody(*game),
+         .sentAt = today.At(8),
+         .outlet = AnalysisOutlet(),
+         .reporter = AnalysisCoachAIService::AnalystCredit(teamId),
+         .newsKind = news_kind::kOpponentAnalysis});
+}
+
+void QueueCurrentOpponentAnalysisNews() {
+    const std::optional<NextGame> game = TryGetTomorrowOpponent();
+    if (!game) return;
+    const int teamId = SelectedTeamId();
+    const PlayerRef ours = GetGameStartingPitcher(teamId);
+    const PlayerRef theirs = GetGameStartingPitcher(game->opponentId);
+    const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
+        teamId, game->opponentId, game->date, ours, theirs);
+    PublishOrRewriteNews(
+        {.id = fmt::format("analysis-{}-{}-{}", teamId, game->date.Key(), report.id),
+         .title = report.title,
+         .category = T(report.category),
+         .body = report.body,
+         .playerId = report.focusPlayerId,
+         .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
+         .outlet = AnalysisOutlet(),
+         .reporter = report.analystName + " / " + report.analystRole,
+         .newsKind = news_kind::kOpponentAnalysis,
+         .ourStarterId = ours ? ours->id : 0,
+         .opponentStarterId = theirs ? theirs->id : 0});
+}
+
+std::string OpponentStarterSummary(const PlayerRef& player) {
+    if (!player) return "-";
+    const PlayerSeasonRecord& line = SeasonLine(*player);
+    return fmt::format("{}({})  ERA {}  {}{}{}{}{}{}{}", player->name, player->position,
+                       SeasonSimulationStore::EraText(*player), line.wins, T("승 "), line.losses,
+                       T("패  "), SeasonSimulationStore::InningsText(*player), T("이닝  WHIP "),
+                       SeasonSimulationStore::WhipText(*player));
+}
+
+std::string OpponentHitterSummary(const PlayerRef& player) {
+    if (!player) return "-";
+    const PlayerSeasonRecord& line = SeasonLine(*player);
+    return fmt::format("{}({})  타율 {}  {}{}{}{}", player->name, player->position,
+                       SeasonSimulationStore::AverageText(*player), line.homeRuns, T("홈런  "),
+                       line.rbi, T("타점"));
+}
+
+bool HasHitterSeasonSample(const PlayerRef& player) {
+    return player && AnalysisCoachAIService::HitterPlateAppearances(*player) > 0;
+}
+
+}  // namespace FreshLobbyRuntime

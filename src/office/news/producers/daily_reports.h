@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "data/records/player_data.h"
+
+namespace FreshLobbyRuntime {
+
+// On the day before a game of the user's club. Each run rewrites them, to follow the roster.
+
+/// The coaches' roster check and the analysts' short preview.
+void QueueCurrentDailyNews();
+/// The analyst's full report.
+void QueueCurrentOpponentAnalysisNews();
+
+/// A player's season in one line; "-" for nobody.
+std::string OpponentStarterSummary(const PlayerRef& player);
+std::string OpponentHitterSummary(const PlayerRef& player);
+bool HasHitterSeasonSample(const PlayerRef& player);
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,138 @@
+#include "office/news/producers/game_results.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/lists.h"
+#include "core/text.h"
+#include "office/day/progress_log.h"
+#include "office/day/todays_games.h"
+#include "office/news/bylines.h"
+#include "office/news/news_archive.h"
+#include "office/news/news_time.h"
+#include "office/statistics/standings.h"
+#include "season/calendar/season_calendar.h"
+#include "season/competition/game_results.h"
+#include "season/competition/postseason.h"
+#include "season/competition/titles.h"
+#include "season/lookups/club_lookups.h"
+#include "season/lookups/player_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+/// A game that was not drawn, from the winner's side.
+struct Verdict {
+    std::string winner;
+    std::string loser;
+    int high = 0;
+    int low = 0;
+};
+
+Verdict VerdictOf(const GameResultRecord& result) {
+    const int winnerId =
+        result.homeScore > result.awayScore ? result.homeTeamId : result.awayTeamId;
+    return {GetTeamName(winnerId), GetTeamName(result.OpponentOf(winnerId)),
+            result.ScoreOf(winnerId), result.ScoreAgainst(winnerId)};
+}
+
+bool IsDraw(const GameResultRecord& result) {
+    return result.homeScore == result.awayScore;
+}
+
+std::vector<GameOutcome> OutcomesThrough(int teamId, std::string_view dateKey) {
+    std::vector<GameOutcome> outcomes;
+    for (const auto& game : SeasonSimulationStore::TeamGameResultsForSeason(
+             teamId, SeasonSimulationStore::CurrentSeasonYear())) {
+        if (game->dateKey <= dateKey) outcomes.push_back(TeamGameOutcome(*game, teamId));
+    }
+    return outcomes;
+}
+
+std::string RecentFormText(int teamId, std::string_view dateKey) {
+    std::vector<GameOutcome> outcomes = OutcomesThrough(teamId, dateKey);
+    outcomes.erase(outcomes.begin(), outcomes.end() - std::min(Count(outcomes), 5));
+    return TextOr(Join(Map(outcomes, GameOutcomeText), "-"), "-");
+}
+
+std::string ScoreSentence(const GameResultRecord& result) {
+    if (IsDraw(result)) {
+        return fmt::format("{}와 {}가 {}-{}로 승부를 가리지 못했다.",
+                           GetTeamName(result.awayTeamId), GetTeamName(result.homeTeamId),
+                           result.awayScore, result.homeScore);
+    }
+    const auto [winner, loser, high, low] = VerdictOf(result);
+    return fmt::format("{}가 {}를 {}-{}로 꺾었다.", winner, loser, high, low);
+}
+
+}  // namespace
+
+void AddGameResultNews(const GameResultRecord& result, std::string_view category) {
+    const std::string id = "game-" + SeasonSimulationStore::GameKey(
+                                         result.dateKey, result.homeTeamId, result.awayTeamId);
+    if (IsArchived(id)) return;
+    PublishNews(WrittenBy(news_beat::kField, {.id = id,
+                                              .title = BuildGameResultNewsTitle(result),
+                                              .category = std::string(category),
+                                              .body = BuildGameResultNewsBody(result),
+                                              .playerId = result.mvpPlayerId,
+                                              .sentAt = ParseNewsDate(result.dateKey, 22, 0),
+                                              .newsKind = news_kind::kGameResult}));
+    AddVacationNewsLine(IsDraw(result) ? "무승부" : VerdictOf(result).winner + " 승리");
+}
+
+void AddCurrentGameResultNews(int homeTeamId, int awayTeamId) {
+    const auto result = SeasonSimulationStore::GetGameResult(homeTeamId, awayTeamId,
+                                                             SeasonSimulationStore::Today());
+    if (!result) return;
+    const std::optional<LivePostseasonGame> postseason =
+        PostseasonGameOn(SeasonSimulationStore::Today());
+    if (postseason)
+        SeasonSimulationStore::RecordPostseasonScore(*postseason, result->homeScore,
+                                                     result->awayScore);
+    AddGameResultNews(*result, postseason
+                                   ? SeasonSimulationStore::SeriesDisplayName(postseason->seriesKey)
+                                   : kRegularSeasonCategory);
+}
+
+std::string BuildGameResultNewsTitle(const GameResultRecord& result) {
+    if (IsDraw(result))
+        return fmt::format("{}-{}, 승부 가리지 못했다", GetTeamName(result.awayTeamId),
+                           GetTeamName(result.homeTeamId));
+    const auto [winner, loser, high, low] = VerdictOf(result);
+    if (low == 0) return fmt::format("{}, {} 타선 봉쇄... {}-0 승리", winner, loser, high);
+    if (high - low >= 8) return fmt::format("{}, {}점 차 대승", winner, high - low);
+    if (high + low >= 18) return fmt::format("{}, 난타전 끝에 {}-{} 승리", winner, high, low);
+    if (high - low == 1) return winner + ", 한 점 차 승부 지켰다";
+    const PlayerRef mvp = PlayerByAnyId(result.mvpPlayerId);
+    return fmt::format("{}{}, {}-{} 승리", mvp ? mvp->name + " 앞세운 " : "", winner, high, low);
+}
+
+std::string BuildGameResultNewsBody(const GameResultRecord& result) {
+    const std::string home = GetTeamName(result.homeTeamId);
+    const std::string away = GetTeamName(result.awayTeamId);
+    std::vector<std::string> paragraphs = {
+        fmt::format("{} 열린 {}-{}전에서 {}", ParseDateKey(result.dateKey).Format("M월 d일"), away,
+                    home, ScoreSentence(result))};
+    if (const PlayerRef mvp = PlayerByAnyId(result.mvpPlayerId)) {
+        paragraphs.push_back(
+            Trim(fmt::format("{}이 경기 MVP로 선정됐다. {}", mvp->name, Trim(result.mvpSummary))));
+    }
+    paragraphs.push_back(fmt::format("경기 종료 기준 {}는 {}, {}는 {}를 기록했다.", home,
+                                     TeamNewsRecordText(result.homeTeamId, result.dateKey), away,
+                                     TeamNewsRecordText(result.awayTeamId, result.dateKey)));
+    paragraphs.push_back(fmt::format("{} 최근 5경기 {} / {} 최근 5경기 {}", home,
+                                     RecentFormText(result.homeTeamId, result.dateKey), away,
+                                     RecentFormText(result.awayTeamId, result.dateKey)));
+    return Join(paragraphs, "\n\n");
+}
+
+std::string TeamNewsRecordText(int teamId, std::string_view dateKey) {
+    const std::vector<GameOutcome> outcomes = OutcomesThrough(teamId, dateKey);
+    const auto count = [&](GameOutcome outcome) { return std::ranges::count(outcomes, outcome); };
+    return fmt::format("{}승 {}무 {}패", count(GameOutcome::Win), count(GameOutcome::Draw),
+                       count(GameOutcome::Loss));
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,75 @@
+#include "office/news/producers/market_briefings.h"
+
+#include <fmt/format.h>
+
+#include "career/finance/club_finance.h"
+#include "core/lists.h"
+#include "core/number_text.h"
+#include "core/text.h"
+#include "data/localization.h"
+#include "engine/ratings/position_ratings.h"
+#include "office/news/news_archive.h"
+#include "office/offers/market/market_status.h"
+#include "office/offers/market/market_windows.h"
+#include "office/scouting/recommendations.h"
+#include "season/lookups/club_lookups.h"
+#include "season/lookups/money_text.h"
+#include "season/lookups/player_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+int MarketCheckpointHour(std::string_view timing) {
+    if (timing == market_timing::kOpeningDay) return 9;
+    return timing == market_timing::kClosingDay ? 10 : 17;
+}
+
+std::string ScoutPayrollRoomText() {
+    const int teamId = SelectedTeamId();
+    return fmt::format("{} / 현금 {} / 현재 연봉총액 {}",
+                       MoneyText(SeasonSimulationStore::TeamPayrollRoomMillion(teamId)),
+                       MoneyText(SeasonSimulationStore::TeamCashMillion(teamId)),
+                       MoneyText(SeasonSimulationStore::TeamPayrollMillion(teamId)));
+}
+
+std::string MarketRecommendationText(const MarketPeriodInfo& period) {
+    const bool freeAgents = period.key == market_period::kFreeAgency;
+    const auto pool = Filter(GetAllPlayers(), [=](const PlayerRef& player) {
+        return (ScoutMarketStatus(*player) == market_status::kFreeAgent) == freeAgents;
+    });
+    const auto picks =
+        Map(ScoutAIService::RecommendPlayers(SelectedTeamId(), pool, 3, period.key),
+            [](const PlayerRef& player) {
+                return fmt::format("{}({}/{})", player->name, player->position,
+                                   FormatNumber(PositionPerformanceRating(*player), "0.#"));
+            });
+    return TextOr(Join(picks, ", "), "추천 후보 없음");
+}
+
+std::string MarketCheckpointBody(const MarketPeriodInfo& period, std::string_view timing) {
+    return fmt::format(
+        "{} 시장은 {} ~ {} 일정으로 진행된다. 현재 시점은 {}이다.\n"
+        "구단의 재정 현황은 {}으로 집계됐다.\n"
+        "스카우트 부서가 분류한 주요 후보는 {}이다.",
+        period.label, period.start.Format("M월 d일"), period.end.Format("M월 d일"), T(timing),
+        ScoutPayrollRoomText(), MarketRecommendationText(period));
+}
+
+}  // namespace
+
+void AddMarketCheckpointNewsForDate(DateTime date) {
+    for (const MarketPeriodInfo& period : MarketCheckpointPeriods(date)) {
+        const std::string_view timing = MarketCheckpointTiming(date, period);
+        const std::string id =
+            fmt::format("market-{}-{}-{}", period.key, period.start.Key(), timing);
+        if (timing.empty() || IsArchived(id)) continue;
+        PublishNews(
+            {.id = id,
+             .title = fmt::format("{}{} {}", T("스카우터 브리핑: "), period.label, T(timing)),
+             .category = T("스카우트"),
+             .body = MarketCheckpointBody(period, timing),
+             .sentAt = date.At(MarketCheckpointHour(timing))});
+    }
+}
+
+}  // namespace FreshLobbyRuntime

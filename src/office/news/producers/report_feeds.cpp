@@ -1,0 +1,158 @@
+#include "office/news/producers/report_feeds.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "career/draft/draft_reports.h"
+#include "career/draft/draft_state.h"
+#include "career/draft/draft_texts.h"
+#include "career/draft/draft_turns.h"
+#include "career/rollover/retirement.h"
+#include "career/training/training_reports.h"
+#include "core/hash.h"
+#include "core/lists.h"
+#include "core/text.h"
+#include "data/localization.h"
+#include "office/news/news_archive.h"
+#include "office/news/news_time.h"
+#include "office/news/producers/award_press.h"
+#include "office/scouting/scouting_state.h"
+#include "season/calendar/season_calendar.h"
+#include "season/competition/history.h"
+#include "season/competition/titles.h"
+#include "season/health/medical_feeds.h"
+#include "season/lookups/club_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+constexpr int kWholeFeed = std::numeric_limits<int>::max();
+
+template <typename Report>
+void PublishReport(const Report& report, int playerId, int hour, int minute) {
+    if (IsArchived(report.id)) return;
+    PublishNews({.id = report.id,
+                 .title = report.title,
+                 .category = T(report.category),
+                 .body = report.body,
+                 .playerId = playerId,
+                 .sentAt = ParseNewsDate(report.dateKey, hour, minute)});
+}
+
+/// Whatever changed a player is news; of the routine checks, about one in six.
+bool ShouldShowTrainingNewsReport(const TrainingReportRecord& report) {
+    const DateTime date = DateTime::FromKey(report.dateKey);
+    if (date == DateTime::Min() || date > SeasonSimulationStore::Today()) return false;
+    return ContainsAnyText(report.title, {"성장", "하락", "피로", "복귀"}) ||
+           HashIndex(StableHash(report.id + "-" + report.dateKey), 6) == 0;
+}
+
+/// The hour and minute of a draft report: the picks are spread over the afternoon.
+std::pair<int, int> DraftNewsSentAt(const DraftReportRecord& report) {
+    if (report.round == 0 && report.pick == SeasonSimulationStore::kDraftSummaryReportPick)
+        return {18, 10};
+    if (report.round == 0 && report.pick == 0 && ContainsText(report.title, "시작")) return {9, 0};
+    if (report.round > 0 && report.pick > 0) {
+        const int earlierPicks = report.pick - 1;
+        return {13 + std::min(earlierPicks / 12, 4), earlierPicks % 60 * 7 % 60};
+    }
+    return report.headline ? std::pair(15, 0) : std::pair(12, 20);
+}
+
+std::string DraftStatusRecommendationText(int year) {
+    const auto undrafted = Filter(SeasonSimulationStore::DraftProspectsForYear(year),
+                                  [](const auto& prospect) { return !prospect->drafted; });
+    const auto names = Map(Take(undrafted, 3), [](const Ref<DraftProspectRecord>& prospect) {
+        return fmt::format("{}({}, {}R)", prospect->player->name, prospect->player->position,
+                           prospect->projectedRound);
+    });
+    return TextOr(Join(names, ", "), "스카우트 보드 정리 중");
+}
+
+void PublishDraftStatus(std::string id, std::string title, std::string_view status, int year,
+                        int hour) {
+    const std::string body = fmt::format("{}\n보강 포지션: {}\n추천 후보: {}", status,
+                                         SeasonSimulationStore::DraftNeedSummary(SelectedTeamId()),
+                                         DraftStatusRecommendationText(year));
+    PublishOrRewriteNews({.id = std::move(id),
+                          .title = std::move(title),
+                          .category = "드래프트",
+                          .body = body,
+                          .sentAt = SeasonSimulationStore::Today().At(hour)});
+}
+
+}  // namespace
+
+void QueueReportFeedNews() {
+    for (const auto& report :
+         SeasonSimulationStore::RecentTrainingReports(SelectedTeamId(), kWholeFeed)) {
+        if (ShouldShowTrainingNewsReport(*report)) PublishReport(*report, report->playerId, 10, 0);
+    }
+    for (const auto& report :
+         SeasonSimulationStore::RecentMedicalReports(SelectedTeamId(), kWholeFeed)) {
+        PublishReport(*report, report->playerId, 10, 30);
+    }
+    for (const auto& report : SeasonSimulationStore::RecentRetirementReports(kWholeFeed)) {
+        PublishReport(*report, 0, report->star ? 14 : 11, report->star ? 30 : 0);
+    }
+    for (const auto& report : SeasonSimulationStore::RecentRetirementAnnouncements(kWholeFeed)) {
+        PublishReport(*report, report->playerId, report->star ? 15 : 12, report->star ? 0 : 10);
+    }
+    for (const auto& report : SeasonSimulationStore::RecentDraftReports(kWholeFeed)) {
+        const auto [hour, minute] = DraftNewsSentAt(*report);
+        PublishReport(*report, report->playerId, hour, minute);
+    }
+}
+
+void QueueScoutReportNews() {
+    for (const Ref<ScoutReport>& report : Scouting().scoutReports) {
+        if (IsArchived(report->id)) continue;
+        PublishNews({.id = report->id,
+                     .title = report->title,
+                     .category = "스카우트",
+                     .body = report->body,
+                     .playerId = report->playerId,
+                     .sentAt = report->sentAt});
+    }
+}
+
+void AddDraftStatusNews() {
+    const DateTime today = SeasonSimulationStore::Today();
+    const int year = SeasonSimulationStore::CurrentSeasonYear();
+    if (SeasonSimulationStore::HasPendingUserDraft(SelectedTeamId())) {
+        PublishDraftStatus("draft-pending-live-" + today.Key(), "신인 드래프트 지명 대기",
+                           SeasonSimulationStore::PendingUserDraftText(SelectedTeamId()), year, 16);
+    } else if (year >= SeasonSimulationStore::kFirstSeasonYear &&
+               today == SeasonSimulationStore::DraftPoolDate(year).Date()) {
+        const DateTime draftDay = SeasonSimulationStore::DraftDate(year);
+        PublishDraftStatus(fmt::format("draft-schedule-{}-{}", year, today.Format("MMdd")),
+                           fmt::format("{} 신인 드래프트 프리뷰", year),
+                           fmt::format("드래프트 지명일: {} / D-{}", draftDay.Format("yyyy.MM.dd"),
+                                       std::max(0, DaysBetween(today, draftDay))),
+                           year, 15);
+    }
+}
+
+void QueueSeasonMilestoneNews() {
+    SeasonSimulationStore::EnsureCurrentSeasonMilestones();
+    for (const auto& milestone : SeasonSimulationStore::RecentSeasonMilestones(kWholeFeed)) {
+        // The awards have articles of their own.
+        if (milestone->id.empty() ||
+            IsOneOf(milestone->kind, {milestone_kind::kMvp, milestone_kind::kRookie}) ||
+            IsArchived(milestone->id))
+            continue;
+        PublishNews({.id = milestone->id,
+                     .title = milestone->title,
+                     .category = milestone->category,
+                     .body = milestone->body,
+                     .sentAt = milestone->headline ? ParseNewsDate(milestone->dateKey, 23, 0)
+                                                   : ParseNewsDate(milestone->dateKey, 22, 20),
+                     .outlet = milestone->headline ? kLeagueOffice : "포스트시즌 데스크",
+                     .newsKind = milestone->kind});
+        QueueChampionshipPressCoverage(*milestone);
+    }
+}
+
+}  // namespace FreshLobbyRuntime
