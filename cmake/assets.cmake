@@ -26,17 +26,13 @@ add_custom_target(art DEPENDS ${art_files})
 # Leagues: hand-written clubs, filled with generated players and staff.
 add_program(league_generator tools/league_generator/*.cpp data)
 file(GLOB_RECURSE clubs CONFIGURE_DEPENDS assets/clubs/*)
-if(TARGET league_generator)
-    add_custom_command(
-        OUTPUT league_data.stamp
-        COMMAND league_generator ${PROJECT_SOURCE_DIR}/assets/clubs ${ASSETS}
-        COMMAND ${CMAKE_COMMAND} -E touch league_data.stamp
-        DEPENDS league_generator ${clubs}
-        COMMENT "Generating the leagues")
-    add_custom_target(league_data DEPENDS league_data.stamp)
-else()
-    add_custom_target(league_data)
-endif()
+add_custom_command(
+    OUTPUT league_data.stamp
+    COMMAND league_generator ${PROJECT_SOURCE_DIR}/assets/clubs ${ASSETS}
+    COMMAND ${CMAKE_COMMAND} -E touch league_data.stamp
+    DEPENDS league_generator ${clubs}
+    COMMENT "Generating the leagues")
+add_custom_target(league_data DEPENDS league_data.stamp)
 
 add_custom_target(assets ALL)
 add_dependencies(assets art league_data)

@@ -1,0 +1,197 @@
+// Plays a career without a window, for testing and measuring.
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "core/lists.h"
+#include "core/log.h"
+#include "core/number_text.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "data/front_office_data_access.h"
+#include "data/game_manager.h"
+#include "save/loading.h"
+#include "save/save_paths.h"
+#include "save/save_settings.h"
+#include "save/saving.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
+#include "season/competition/history.h"
+#include "season/competition/player_archive.h"
+#include "season/competition/player_records.h"
+#include "season/league.h"
+#include "season/season_state.h"
+#include "season/staff/manager_profile.h"
+#include "tools/career/plain_manager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr char kUsage[] =
+    "usage: pennantry_career --league ID --club N --seed N --until YYYY-MM-DD --saves DIR\n"
+    "                        [--load FILE] [--watch] [--autosave]";
+
+struct Options {
+    std::string league;
+    int club = 0;
+    int seed = 0;
+    DateTime until;
+    Files::Path saves;
+    Files::Path load;
+    bool watch = false;
+    bool autosave = false;
+};
+
+Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
+    std::map<std::string, std::string> given = {
+        {"--league", "KBO"}, {"--club", "1"}, {"--seed", "1"}};
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (IsOneOf(name, {"--watch", "--autosave"})) {
+            given[name];
+        } else if (IsOneOf(name,
+                           {"--league", "--club", "--seed", "--until", "--saves", "--load"}) &&
+                   i + 1 < arguments.size()) {
+            given[name] = arguments[++i];
+        } else {
+            return Failure{"unknown or incomplete option " + name};
+        }
+    }
+
+    const LeagueDefinition& league = LeagueSetupCatalog::FindLeague(given["--league"]);
+    const int club = ParseInt(given["--club"]).value_or(0);
+    const auto seed = ParseInt(given["--seed"]);
+    const auto until = DateTime::Parse(given["--until"], "yyyy-MM-dd");
+    if (!EqualsIgnoreCase(league.leagueId, given["--league"])) return Failure{"no such league"};
+    if (club < 1 || club > league.teamCount) return Failure{"no such club"};
+    if (!seed || !until || given["--saves"].empty())
+        return Failure{"a seed, a date and a folder are needed"};
+    return Options{league.leagueId,
+                   club,
+                   *seed,
+                   *until,
+                   given["--saves"],
+                   given["--load"],
+                   given.contains("--watch"),
+                   given.contains("--autosave")};
+}
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The batters' totals of an archived season.
+PlayerSeasonRecord BattingTotals(int year) {
+    PlayerSeasonRecord totals;
+    for (const auto& season : SeasonSimulationStore::State().playerSeasonHistory) {
+        if (season->year == year && !Positions::IsPitcher(season->position))
+            SeasonSimulationStore::AddPlayerSeasonRecord(totals, season->record);
+    }
+    return totals;
+}
+
+int StrikeoutsPitched(int year) {
+    return Sum(SeasonSimulationStore::State().playerSeasonHistory, [=](const auto& season) {
+        return season->year == year && Positions::IsPitcher(season->position)
+                   ? season->record.strikeouts
+                   : 0;
+    });
+}
+
+/// Prints a line for each season as it closes, and marks the months in between.
+class SeasonReporter {
+public:
+    void Update() {
+        const DateTime today = SeasonSimulationStore::Today();
+        if (std::exchange(month_, today.Month()) != month_)
+            fmt::print(stderr, "{}\r", today.Format("yyyy-MM"));
+        const std::vector<int>& closed =
+            SeasonSimulationStore::State().processedSeasonLifecycleYears;
+        for (; reported_ < closed.size(); ++reported_) Report(closed[reported_]);
+    }
+
+private:
+    void Report(int year) {
+        const auto history = SeasonSimulationStore::SeasonHistoryForYear(year, false);
+        if (!history || history->koreanSeriesChampionTeamId == 0)
+            return fmt::print("{}  no champion\n", year);
+
+        const PlayerSeasonRecord batting = BattingTotals(year);
+        const auto percent = [&](int count) { return 100.0 * count / batting.PlateAppearances(); };
+        const double clubGames =
+            SeasonSimulationStore::LeagueTeamCount() * SeasonSimulationStore::RegularSeasonGames();
+        fmt::print(
+            "{}  AVG {}  OBP {}  K {:.1f}%  BB {:.1f}%  HR {:.1f}%  R/G {:.2f}  {:.2f} s  {}\n",
+            year, SeasonSimulationStore::AverageText(batting.hits, batting.atBats),
+            SeasonSimulationStore::AverageText(
+                batting.hits + batting.walks + batting.timesHitByPitch,
+                batting.PlateAppearances() - batting.sacrificeHits),
+            percent(StrikeoutsPitched(year)), percent(batting.walks), percent(batting.homeRuns),
+            Sum(history->standings, &TeamSeasonSnapshot::runsFor) / clubGames,
+            SecondsSince(std::exchange(seasonStart_, Clock::now())),
+            SeasonSimulationStore::TeamName(history->koreanSeriesChampionTeamId));
+        std::fflush(stdout);
+    }
+
+    std::size_t reported_ = SeasonSimulationStore::State().processedSeasonLifecycleYears.size();
+    int month_ = 0;
+    Clock::time_point seasonStart_ = Clock::now();
+};
+
+Result<> EnterCareer(const Options& options) {
+    Random::Seed(static_cast<std::uint64_t>(options.seed));
+    Files::UseDataFolder(options.saves);
+    GameSaveService::SetStorageRootOverride(options.saves);
+    GameSaveSettings::SetAutoSaveEnabled(options.autosave);
+    if (!options.load.empty()) return GameSaveService::LoadFile(options.load);
+
+    ManagerProfile::SetName("김감독");
+    GameManager::Instance().ConfigureLeague(options.league,
+                                            LeagueSetupCatalog::DefaultDatabaseCountries());
+    GameSaveService::StartNewCareer(options.club);
+    return {};
+}
+
+Result<> SaveFinal() {
+    const Clock::time_point start = Clock::now();
+    if (!GameSaveService::SaveSlot("final", "final"))
+        return Failure{"the career could not be saved"};
+    const Files::Path file = GameSaveService::LocalPath("final");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("{}  saved {} ({:.1f} MB in {:.0f} ms); peak memory {} MB\n",
+               SeasonSimulationStore::Today().Format("yyyy-MM-dd"), file.string(),
+               std::filesystem::file_size(file) / 1e6, 1000.0 * SecondsSince(start),
+               usage.ru_maxrss / 1024);
+    return {};
+}
+
+Result<> Play(const Options& options) {
+    if (Result<> entered = EnterCareer(options); !entered) return entered;
+    SeasonReporter reporter;
+    const auto games =
+        options.watch ? PlainManager::Games::Watched : PlainManager::Games::Simulated;
+    Result<> played = PlainManager::PlayUntil(options.until, games, [&] {
+        GameSaveService::WritePendingSaves();
+        reporter.Update();
+    });
+    // Also when stuck: that save is what shows why.
+    Result<> saved = SaveFinal();
+    return played ? saved : played;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Log::SetTerminalLevel(Log::Level::Warning);
+    const Result<Options> options = ParseOptions({argv + 1, argv + argc});
+    const Result<> outcome = options ? Play(*options) : Failure{options.Error() + "\n" + kUsage};
+    if (!outcome) fmt::print(stderr, "pennantry_career: {}\n", outcome.Error());
+    return outcome ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,178 @@
+#include "tools/career/plain_manager.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "career/draft/draft_day.h"
+#include "career/draft/draft_picks.h"
+#include "career/market/free_agency.h"
+#include "career/rollover/roster_upkeep.h"
+#include "core/lists.h"
+#include "data/front_office_data_access.h"
+#include "data/records/roster_levels.h"
+#include "engine/lineup/game_lineup.h"
+#include "engine/lineup/head_coach.h"
+#include "engine/lineup/lineup_editing.h"
+#include "engine/lineup/lineup_state.h"
+#include "engine/lineup/picking.h"
+#include "match/live/clean_game_simulation.h"
+#include "office/day/blockers.h"
+#include "office/day/day_advance.h"
+#include "office/day/todays_games.h"
+#include "office/offers/answers/incoming_trades.h"
+#include "office/offers/answers/posting_decisions.h"
+#include "office/offers/editor/offer_editor.h"
+#include "office/offers/editor/offer_submission.h"
+#include "office/offers/market/market_status.h"
+#include "office/offers/market/market_windows.h"
+#include "office/offers/offer_inbox.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
+#include "season/competition/postseason.h"
+#include "season/health/availability.h"
+#include "season/lookups/club_lookups.h"
+#include "season/lookups/player_lookups.h"
+
+namespace PlainManager {
+namespace {
+
+/// Of pitchers, and of batters.
+constexpr int kWantedOnEachSide = 20;
+constexpr int kFirstTeamOnEachSide = FreshLobbyRuntime::kFirstTeamEntryLimit / 2;
+constexpr int kGamesBetweenReviews = 10;
+constexpr int kMostPressesInADay = 12;
+
+bool IsFit(const PlayerRef& player) {
+    return !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
+}
+
+RefList<PlayerData> BestFirst(const RefList<PlayerData>& players, bool pitchers) {
+    const auto side =
+        Filter(players, [=](const PlayerRef& player) { return player->IsPitcher() == pitchers; });
+    return SortedByDescending(side, &PlayerData::GetOverallRating);
+}
+
+void DeclineWhatWaits() {
+    if (!FreshLobbyRuntime::HasPendingScheduleResponse()) return;
+    for (const OfferRef& offer :
+         RefList<PendingOfferData>(FreshLobbyRuntime::PendingOfferInbox().Records())) {
+        if (FreshLobbyRuntime::IsTradeApprovalPending(*offer))
+            std::ignore = FreshLobbyRuntime::DeclinePendingTrade(offer->id);
+        if (offer->status == offer_status::kAwaitingClubApproval)
+            std::ignore = FreshLobbyRuntime::ResolveOverseasPostingFromNews(offer->id, false);
+    }
+}
+
+/// Offers the usual terms with a little on top.
+void OfferContract(const PlayerRef& player) {
+    FreshLobbyRuntime::BeginOfferFor(*player);
+    FreshLobbyRuntime::AdjustOfferAmount(*player, OfferField::Salary,
+                                         FreshLobbyRuntime::OfferEditor().offerSalaryMillion / 10);
+    std::ignore = FreshLobbyRuntime::ResolveCurrentOfferNow(player);
+}
+
+void RenewTheFirstTeam(int year) {
+    for (const bool pitchers : {true, false}) {
+        for (const PlayerRef& player :
+             Take(BestFirst(FreshLobbyRuntime::GetPlayers(), pitchers), kFirstTeamOnEachSide)) {
+            if (SeasonSimulationStore::HasContractEnded(*player, year)) OfferContract(player);
+        }
+    }
+}
+
+void SignFreeAgents() {
+    for (const bool pitchers : {true, false}) {
+        const auto isShort = [=] {
+            return Count(BestFirst(FreshLobbyRuntime::GetPlayers(), pitchers)) < kWantedOnEachSide;
+        };
+        if (!isShort()) continue;
+        const auto market = Filter(
+            FreshLobbyRuntime::GetLeaguePlayers(),
+            [](const PlayerRef& player) { return FreshLobbyRuntime::IsGenuineFreeAgent(*player); });
+        for (const PlayerRef& player : BestFirst(market, pitchers)) {
+            if (!isShort()) break;
+            OfferContract(player);
+        }
+    }
+}
+
+/// The best fit players make the first team.
+void PickTheFirstTeam() {
+    for (const bool pitchers : {true, false}) {
+        int places = kFirstTeamOnEachSide;
+        for (const PlayerRef& player : BestFirst(FreshLobbyRuntime::GetPlayers(), pitchers)) {
+            if (IsFit(player) && places-- > 0) {
+                player->roster_level = RosterLevels::kFirstTeam;
+            } else if (IsFirstTeamPlayer(player)) {
+                player->roster_level = RosterLevels::kSecondTeam;
+            }
+        }
+    }
+}
+
+void FollowTheHeadCoach() {
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    const auto firstTeam = Filter(FreshLobbyRuntime::GetPlayers(), [](const PlayerRef& player) {
+        return IsFirstTeamPlayer(player);
+    });
+    UserLineupState& lineup = FreshLobbyRuntime::UserLineup() = {};
+    for (const PlayerRef& batter : HeadCoachAIService::BuildGameLineup(teamId, firstTeam)) {
+        lineup.battingOrder.push_back(batter->id);
+        lineup.batterPositions[batter->position] = batter->id;
+    }
+    lineup.starterPitchers =
+        Map(HeadCoachAIService::BuildPitcherRotation(teamId, firstTeam), &PlayerData::id);
+    for (const PlayerRef& pitcher : BestFirst(firstTeam, true)) {
+        if (Count(lineup.starterPitchers) < kRotationSlots)
+            AddUnique(lineup.starterPitchers, pitcher->id);
+    }
+}
+
+void PlayOwnGame(Games games) {
+    if (games == Games::Watched) {
+        PlayTodaysGameWithoutScreen();
+    } else {
+        SeasonSimulationStore::ClearPendingLivePostseasonGame();
+        FreshLobbyRuntime::SimulateTodaysGames();
+    }
+}
+
+}  // namespace
+
+void ClearTheDesk() {
+    DeclineWhatWaits();
+    if (SeasonSimulationStore::HasDraftDecisionBlockingAdvance()) {
+        SeasonSimulationStore::DelegateDraftToCoaches(FreshLobbyRuntime::SelectedTeamId());
+        RenewTheFirstTeam(SeasonSimulationStore::CurrentSeasonYear());
+    }
+    if (FreshLobbyRuntime::IsFaMarketOpen(SeasonSimulationStore::Today())) SignFreeAgents();
+
+    if (!FreshLobbyRuntime::HasPendingSelectedTeamGameToday()) return;
+    const bool timeToReview = SeasonSimulationStore::CurrentGameIndex() % kGamesBetweenReviews == 0;
+    if (timeToReview || !FreshLobbyRuntime::CurrentUserLineupBlockMessage().empty()) {
+        PickTheFirstTeam();
+        FollowTheHeadCoach();
+    }
+}
+
+Result<> PlayUntil(DateTime date, Games games, const std::function<void()>& afterPress) {
+    int pressesToday = 0;
+    while (SeasonSimulationStore::CurrentDate() < date) {
+        const DateTime today = SeasonSimulationStore::Today();
+        ClearTheDesk();
+        const AdvanceOutcome outcome = FreshLobbyRuntime::ExecuteScheduledGame();
+        if (outcome.opensMatch) PlayOwnGame(games);
+        if (afterPress) afterPress();
+
+        pressesToday = SeasonSimulationStore::Today() == today ? pressesToday + 1 : 0;
+        if (pressesToday > kMostPressesInADay) {
+            return Failure{
+                fmt::format("stuck on {}: {}", today.Format("yyyy-MM-dd"),
+                            outcome.opensMatch ? "the game is never recorded" : outcome.notice)};
+        }
+    }
+    return {};
+}
+
+}  // namespace PlainManager

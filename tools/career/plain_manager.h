@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "core/date_time.h"
+#include "core/result.h"
+
+/// Runs the user's club through the real advance button, as an unambitious manager would: he
+/// answers what waits, keeps his roster filled, follows his head coach's lineup and leaves the
+/// draft to his coaches.
+namespace PlainManager {
+
+enum class Games { Simulated, Watched };
+
+/// Deals with whatever would hold up the advance button today.
+void ClearTheDesk();
+
+/// Plays until the clock has reached the date. `afterPress` runs between operations. Fails, with
+/// the date and the reason, if the calendar is ever stuck.
+Result<> PlayUntil(DateTime date, Games games = Games::Simulated,
+                   const std::function<void()>& afterPress = {});
+
+}  // namespace PlainManager
