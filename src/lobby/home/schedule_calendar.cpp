@@ -166,9 +166,7 @@ void OpenScheduleCalendar() {
     };
     button("CalendarNav_<", "<", stepBy(-1), palette::kHomeCalendarButton, 0.335f, 0.04f);
     button("CalendarNav_>", ">", stepBy(1), palette::kHomeCalendarButton, 0.625f, 0.04f);
-    button(
-        "Vacation", "휴가", [card] { OpenVacationModal(card); }, palette::kActionGreen, 0.825f,
-        0.074f);
+    button("Vacation", "휴가", OpenVacationModal, palette::kActionGreen, 0.825f, 0.074f);
     button(
         "Close", "닫기", [] { ClosePopup(kPopup); }, palette::kActionGrey, 0.907f, 0.074f);
     BuildScheduleCalendar(card, month);

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "data/localization.h"
 #include "lobby/shell/date_texts.h"
+#include "lobby/shell/day/advance_button.h"
 #include "lobby/shell/kit/pictures.h"
 #include "lobby/shell/kit/widgets.h"
 #include "lobby/shell/pages.h"
@@ -78,12 +79,15 @@ ui::Node BuildTopBar(ui::Node root) {
     FitText(bar, "TeamName", "", Bold(16)).Place(Line(kBadgeAnchor, 46, 0.52f, 9));
     FitText(bar, "TeamRecord", "", Bold(12, palette::kMuted))
         .Place(Line(kBadgeAnchor, 46, 0.52f, -11));
-    BuildTopSearchArea(bar);
+    BuildAdvanceScheduleButton(bar).Pin(ui::kRight, {-20, 0}, {210, 42});
     return bar;
 }
 
 void UpdateTopBar(ui::Node bar) {
+    // First, as asking for its state can move the clock to draft day.
+    UpdateAdvanceScheduleButtonState(bar.Child("AdvanceSchedule"));
     UpdateTopStatus(bar);
+    BuildTopSearchArea(bar);
     SetHistoryButtonState(bar.Child("HistoryBack"), CanNavigateBack());
     SetHistoryButtonState(bar.Child("HistoryForward"), CanNavigateForward());
 }

@@ -56,6 +56,7 @@ void UpdateTopSearchResults(ui::TextField box, std::string_view typed) {
 }  // namespace
 
 void BuildTopSearchArea(ui::Node bar) {
+    bar.Child("TopSearchBox").Destroy();
     const ui::TextField box =
         InputField(bar, "TopSearchBox", {.placeholder = "선수, 팀 검색...", .leftPadding = 38});
     box.Anchor(0.54f, 0.5f, 0.70f, 0.5f).Height(36);

@@ -4,7 +4,7 @@
 
 namespace FreshLobbyRuntime {
 
-/// The box that finds clubs and players by name.
+/// The box that finds clubs and players by name, empty and in place of an earlier one.
 void BuildTopSearchArea(ui::Node bar);
 
 }  // namespace FreshLobbyRuntime

@@ -3,10 +3,10 @@
 #include <tuple>
 
 #include "core/lists.h"
+#include "office/day/todays_games.h"
 #include "season/calendar/pairings.h"
 #include "season/calendar/postseason_calendar.h"
 #include "season/calendar/season_calendar.h"
-#include "season/competition/game_results.h"
 
 namespace FreshLobbyRuntime {
 namespace {
@@ -16,28 +16,17 @@ namespace Store = SeasonSimulationStore;
 /// Longer than any league's off-season.
 constexpr int kSearchDays = 430;
 
-bool HasGameToPlay(int teamId, DateTime date) {
-    if (!Store::IsRegularSeasonGameDate(date)) return false;
-    const GamePairing game = ScheduledPairingOnDate(teamId, date);
-    return !Store::HasPlayedGame(game.homeTeamId, game.awayTeamId, date);
-}
-
 }  // namespace
 
 std::optional<GamePairing> VisiblePostseasonPairing(DateTime date) {
-    const std::optional<PostseasonGame> game = VisiblePostseasonGame(date);
-    const std::optional<PostseasonSeeds> seeds =
-        game ? PostseasonMatchup(game->seriesKey) : std::nullopt;
-    if (!seeds) return std::nullopt;
-    return PostseasonHighSeedHome(game->seriesKey, game->gameNumber)
-               ? GamePairing{seeds->highSeedTeamId, seeds->lowSeedTeamId}
-               : GamePairing{seeds->lowSeedTeamId, seeds->highSeedTeamId};
+    const auto game = PostseasonGameOn(date);
+    return game ? std::optional(GamePairing{game->homeTeamId, game->awayTeamId}) : std::nullopt;
 }
 
 DateTime NextVisibleScheduleDate(int teamId, DateTime start) {
     DateTime date = start.Date();
     for (int step = 0; step < kSearchDays; ++step, date = date.AddDays(1)) {
-        if (IsVisiblePostseasonGameDate(date) || HasGameToPlay(teamId, date)) break;
+        if (IsVisiblePostseasonGameDate(date) || UnplayedGameOn(teamId, date)) break;
     }
     return date;
 }

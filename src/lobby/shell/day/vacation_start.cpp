@@ -1,0 +1,57 @@
+#include "lobby/shell/day/vacation_start.h"
+
+#include <optional>
+#include <string>
+
+#include "data/localization.h"
+#include "lobby/shell/day/advance_button.h"
+#include "lobby/shell/day/progress_panel.h"
+#include "lobby/shell/frame.h"
+#include "lobby/shell/popups.h"
+#include "season/staff/coach_duties.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+Routine RunVacation(VacationPlan plan) {
+    const ProgressPanel panel = ProgressPanel::ForVacation(plan.target);
+    panel.Update(plan.label);
+    const auto showDay = [&panel](const std::string& line) { panel.Update(line); };
+    co_await VacationProgressRoutine(plan, showDay);
+    panel.Close();
+    ShowHomeAfterAdvance();
+}
+
+void StartVacationUntil(const VacationPlan& plan) {
+    PopupLayer().DestroyChildren();
+    LobbyCanvas().Run(RunVacation(plan));
+}
+
+void StartVacationForDraftParticipation(DateTime draftDate) {
+    if (const std::optional<VacationPlan> plan = PlanReturnForDraft(draftDate)) {
+        StartVacationUntil(*plan);
+    } else {
+        ShowHomeAfterAdvance(
+            "드래프트 직접 참여가 설정됐습니다. 일정 진행 시 드래프트 화면에서 지명할 수 "
+            "있습니다.");
+    }
+}
+
+}  // namespace
+
+void BeginVacationWithDraftChoice(const VacationPlan& plan) {
+    const std::optional<DateTime> draftDate = DraftDateDuringVacation(plan.target);
+    if (!draftDate) {
+        StartVacationUntil(plan);
+        return;
+    }
+    const auto delegate = [plan] {
+        CoachDutyService::SetDelegated(duty_key::kDraftPick, true);
+        StartVacationUntil(plan);
+    };
+    ShowChoice(draftDate->Format("yyyy년 M월 d일") + T(" 신인 드래프트가 휴가 기간에 포함됩니다."),
+               "코치에게 위임", delegate, "직접 참여",
+               [draftDate] { StartVacationForDraftParticipation(*draftDate); });
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "core/lists.h"
+#include "engine/lineup/game_lineup.h"
+#include "engine/lineup/lineup_state.h"
+#include "frontend/scene_names.h"
+#include "lobby/shell/frame.h"
+#include "lobby/shell/lobby_scene.h"
+#include "lobby/shell/pages.h"
+#include "office/day/vacation.h"
+#include "office/offers/offer_inbox.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
+#include "season/competition/team_records.h"
+#include "season/lookups/player_lookups.h"
+#include "season/staff/coach_duties.h"
+#include "tests/lobby/support/lobby_fixture.h"
+#include "tests/save/support/career_fixture.h"
+#include "tests/season/support/season_fixture.h"
+#include "ui/scene.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+namespace Store = SeasonSimulationStore;
+using testing::HasSubstr;
+
+class DayLoopTest : public LobbyTest {
+protected:
+    DayLoopTest() {
+        StartCareer();
+        ui::RegisterScene(scene::kLobby, Build);
+        ui::RegisterScene(scene::kGame, [] {});
+        EnterLobby();
+    }
+
+    ~DayLoopTest() override {
+        Vacation() = {};
+        VacationLineup() = {};
+    }
+
+    void EnterLobby() {
+        ui::LoadScene(scene::kLobby);
+        screen.RunFrames(2);
+    }
+
+    void WaitForPanel() {
+        screen.RunUntil([&] { return !screen.Find("VacationProgressOverlay"); }, 120, 0.1f);
+    }
+
+    void Advance(const char* label) {
+        screen.Click(label);
+        WaitForPanel();
+    }
+
+    void ConfirmVacation(VacationReturn until) {
+        screen.Click("전체 일정");
+        screen.Click("휴가");
+        screen.Click("VacationReturnSelect");
+        screen.Click(VacationReturnDropdownText(until));
+        screen.Click("휴가 확정");
+    }
+
+    std::string Clock() const { return screen.Find("TopBar").Child("Status").Text(); }
+};
+
+TEST_F(DayLoopTest, ThreePressesLeadFromANewCareerIntoTheOpener) {
+    screen.Click("일정 진행");
+    ExpectLooksRight("shell_advance");
+    WaitForPanel();
+    EXPECT_EQ(Clock(), "2026.03.27 (금) 08:00");
+    Advance("일정 진행");
+    EXPECT_EQ(Clock(), "2026.03.27 (금) 09:00");
+    Advance("경기 시작");
+    EXPECT_EQ(ui::ActiveScene(), scene::kGame);
+
+    EnterLobby();
+    EXPECT_EQ(Count(ui::Root().FindAll("QuillFreshLobbyCanvas")), 1);
+    EXPECT_FALSE(CanNavigateBack());
+}
+
+TEST_F(DayLoopTest, AKeyDuringAnAdvanceDoesNotAdvanceAgain) {
+    screen.Click("일정 진행");
+    screen.Press(platform::Key::Enter);
+    screen.RunSeconds(2);
+    EXPECT_EQ(Clock(), "2026.03.27 (금) 08:00");
+}
+
+TEST_F(DayLoopTest, AnInjuredStarterBlocksTheButton) {
+    Advance("일정 진행");
+    const PlayerRef starter = GetGameStartingPitcher(1);
+    Injure(*starter, 10);
+    screen.Click("Home");
+    EXPECT_TRUE(screen.Find("InjuryResolveIcon"));
+    Advance("부상 해결");
+    EXPECT_EQ(DialogMessage(), "선발 라인업의 부상 선수를 직접 교체해주세요: " + starter->name);
+    EXPECT_EQ(Clock(), "2026.03.27 (금) 08:00");
+    ExpectLooksRight("shell_injury_block");
+}
+
+TEST_F(DayLoopTest, AWaitingResponseBlocksTheButton) {
+    const PlayerRef target = GetPlayers().front();
+    PendingOfferData offer;
+    offer.id = "incoming";
+    offer.kind = offer_kind::kIncomingTrade;
+    offer.status = offer_status::kAwaitingFinalApproval;
+    offer.targetPlayerId = target->id;
+    offer.fromTeamId = 2;
+    offer.toTeamId = 1;
+    offer.sentDateKey = Store::TodayKey();
+    PendingOfferInbox().AddLast(MakeRef(offer));
+    screen.Click("Home");
+    screen.Click("응답필요");
+    EXPECT_THAT(DialogMessage(), HasSubstr("(트레이드 최종 승인 — " + target->name + ")"));
+    EXPECT_EQ(Store::Today(), Store::SaveBaseDate());
+    ExpectLooksRight("shell_response_block");
+}
+
+TEST_F(DayLoopTest, AMonthsVacationRunsToItsEnd) {
+    ConfirmVacation(VacationReturn::OneMonth);
+    screen.RunUntil([] { return Store::Today() == DateTime(2026, 4, 2); }, 30, 0.1f);
+    EXPECT_TRUE(screen.Find("CenterScore"));
+    ExpectLooksRight("shell_vacation");
+    WaitForPanel();
+    EXPECT_THAT(Clock(), HasSubstr("2026.04.20"));
+    EXPECT_EQ(Store::TeamGames(1), Store::CurrentGameIndex() + 1);
+    EXPECT_FALSE(screen.Find("ScheduleCalendar"));
+}
+
+TEST_F(DayLoopTest, TheReturnButtonEndsAVacationBeforeItsNextDay) {
+    ConfirmVacation(VacationReturn::OneMonth);
+    screen.RunUntil([] { return Store::Today() == DateTime(2026, 3, 28); });
+    screen.Click("휴가 복귀");
+    WaitForPanel();
+    EXPECT_EQ(Clock(), "2026.03.28 (토) 22:00");
+}
+
+TEST_F(DayLoopTest, TheVacationOptionsThatShareAFlagMoveTogether) {
+    screen.Click("전체 일정");
+    screen.Click("휴가");
+    screen.Click("요구 금액에 부합하면 수락");
+    EXPECT_FALSE(Vacation().vacationAllowReleaseOnly);
+    screen.Click("방출 대상 선수만 이적 허용");
+    EXPECT_EQ(Vacation().vacationTransferPolicy, VacationTransferPolicy::Reject);
+    EXPECT_EQ(screen.Find("모든 제의 거절").Parent().Find("RadioMark").Tint().a, 1.0f);
+    screen.Click("가능한 포지션에 자동 선발 사용");
+    EXPECT_FALSE(VacationLineup().vacationUseAutoLineup);
+    screen.Click("VacationReturnSelect");
+    ExpectLooksRight("shell_vacation_options");
+}
+
+TEST_F(DayLoopTest, AVacationOverTheDraftAsksFirst) {
+    const DateTime draftDay = Store::DraftDate(2026).Date();
+    Store::SetCurrentDate(draftDay.AddDays(-3));
+    ConfirmVacation(VacationReturn::OneWeek);
+    ExpectLooksRight("shell_vacation_draft");
+    Advance("직접 참여");
+    EXPECT_EQ(Store::Today(), draftDay.AddDays(-1));
+
+    ConfirmVacation(VacationReturn::OneWeek);
+    Advance("직접 참여");
+    EXPECT_THAT(DialogMessage(), HasSubstr("드래프트 직접 참여가 설정됐습니다."));
+    screen.Click("Ok");
+
+    ConfirmVacation(VacationReturn::OneWeek);
+    Advance("코치에게 위임");
+    EXPECT_TRUE(CoachDutyService::IsDelegated(duty_key::kDraftPick));
+    EXPECT_EQ(Store::Today(), draftDay.AddDays(6));
+}
+
+}  // namespace
+}  // namespace FreshLobbyRuntime
