@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "career/draft/draft_day.h"
+#include "career/draft/draft_picks.h"
 #include "core/random.h"
+#include "data/front_office_data_access.h"
 #include "lobby/home/home_page.h"
 #include "lobby/shell/lobby_scene.h"
 #include "office/day/vacation.h"
 #include "office/news/news_archive.h"
 #include "season/clock.h"
-#include "season/staff/coach_duties.h"
 #include "tests/save/support/career_fixture.h"
 #include "ui/frame.h"
 
@@ -16,9 +18,13 @@ namespace {
 void HomePage(benchmark::State& state) {
     Random::Seed(1);
     StartCareer("MLB");
-    CoachDutyService::SetDelegated(duty_key::kDraftPick, true);
     const VacationPlan away{.target = DateTime(2035, 7, 1)};
-    FreshLobbyRuntime::RunVacationInstant(away);
+    // Every draft day ends a vacation.
+    for (int leaves = 0; leaves < 30 && SeasonSimulationStore::Today() < away.target; ++leaves) {
+        FreshLobbyRuntime::RunVacationInstant(away);
+        if (SeasonSimulationStore::IsDraftAwaitingDecision())
+            SeasonSimulationStore::DelegateDraftToCoaches(FrontOfficeDataAccess::SelectedTeamId());
+    }
     if (SeasonSimulationStore::Today() != away.target) {
         state.SkipWithError("the career did not reach its tenth season");
         return;

@@ -76,6 +76,7 @@ TEST_F(HomeTest, LooksRightForFewAndManyClubsInEveryWindow) {
     GameLocalization::SetLanguage(GameLocalization::Language::English);
     screen.Resize(1600, 900);
     screen.Click("Home");
+    EXPECT_TRUE(screen.Shows("4.12 (Sun)"));
     ExpectLooksRight("home_english");
     screen.Click("OpenScheduleButton");
     ExpectLooksRight("home_calendar_english");

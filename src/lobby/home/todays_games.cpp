@@ -26,12 +26,13 @@ void BuildTodayLeagueGameRow(ui::Node slot, GamePairing game, DateTime date, int
     TeamLogo(row, "HomeTeamLogo", game.homeTeamId).Anchor(0.46f, 0.12f, 0.53f, 0.88f);
     FitText(row, "HomeTeam", GetTeamName(game.homeTeamId), Bold(13)).Anchor(0.54f, 0, 0.83f, 1);
 
+    const Color upcoming = ours ? palette::kInk : palette::kMuted;
     const auto result =
         SeasonSimulationStore::GetGameResult(game.homeTeamId, game.awayTeamId, date);
     FitText(
         row, "Status",
         result ? fmt::format("{} - {}", result->awayScore, result->homeScore) : kAnnouncedGameTime,
-        Bold(13, result ? palette::kGold : palette::kMuted, ui::kRight))
+        Bold(13, result ? palette::kGold : upcoming, ui::kRight))
         .Anchor(0.83f, 0, 0.97f, 1);
 }
 

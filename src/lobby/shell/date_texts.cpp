@@ -8,7 +8,10 @@ namespace FreshLobbyRuntime {
 
 std::string KoreanDayLetter(DateTime date) {
     constexpr const char* kLetters[] = {"일", "월", "화", "수", "목", "금", "토"};
-    return T(kLetters[static_cast<int>(date.DayOfWeek())]);
+    // The label table reads "일" and "월" as the units of a date.
+    constexpr const char* kEnglish[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    return (GameLocalization::IsEnglish() ? kEnglish
+                                          : kLetters)[static_cast<int>(date.DayOfWeek())];
 }
 
 std::string FormatScheduleCompactDate(DateTime date) {

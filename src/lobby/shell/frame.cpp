@@ -41,7 +41,7 @@ void BuildBackdrop(ui::Node root) {
             .Anchor(0, y, 1, y)
             .Height(1.4f);
     }
-    root.AddPanel("VignetteWash", Color::Bytes(0, 0, 0, 70));
+    root.AddPanel("VignetteWash", Color::Bytes(0, 0, 0, 150));
 }
 
 }  // namespace
