@@ -10,7 +10,8 @@ namespace FreshLobbyRuntime {
 /// The stressed look of the settings' buttons, and the plain one.
 enum class SettingsLook { Accent, Plain };
 
-ui::Node SettingsButton(ui::Node parent, std::string_view name, std::string_view label, SettingsLook look, ui::Action action);
+ui::Node SettingsButton(ui::Node parent, std::string_view name, std::string_view label,
+                        SettingsLook look, ui::Action action);
 
 /// Shows the settings page with the outcome of an action, which stays until the next one.
 void ReportOnSettings(std::string message);
