@@ -17,6 +17,10 @@ RefList<PlayerData> GetPlayers() {
     return FrontOfficeDataAccess::GetTeamPlayers(SelectedTeamId());
 }
 
+RefList<PlayerData> GetFirstTeamPlayers() {
+    return Filter(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
+}
+
 RefList<PlayerData> GetAllPlayers() {
     RefList<PlayerData> players = FrontOfficeDataAccess::AllPlayersSnapshot().Records();
     Append(players, DataLoader::Instance().databasePlayers);

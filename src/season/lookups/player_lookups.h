@@ -11,6 +11,9 @@ namespace FreshLobbyRuntime {
 /// The players of the user's club.
 RefList<PlayerData> GetPlayers();
 
+/// Those of them who are on the first team.
+RefList<PlayerData> GetFirstTeamPlayers();
+
 /// Every known player once: the active league's, then those of the database countries.
 RefList<PlayerData> GetAllPlayers();
 
