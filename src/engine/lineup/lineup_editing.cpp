@@ -112,6 +112,12 @@ void DropOnSecondTeam(PlayerData& dragged, const PlayerRef& target) {
 
 }  // namespace
 
+bool IsFirstTeamFull() {
+    const int entries =
+        CountIf(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
+    return entries >= kFirstTeamEntryLimit;
+}
+
 std::string AssignBatterPosition(int playerId, std::string_view position) {
     if (!BatterById(playerId)) return {};
     // Left on the second team, he would push out the starter and then be dropped by the repair.
@@ -205,9 +211,7 @@ bool EnsureBatterFirstTeam(int playerId) {
     const PlayerRef batter = BatterById(playerId);
     if (!batter) return false;
     if (IsFirstTeamPlayer(batter)) return true;
-    const int entries =
-        CountIf(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
-    if (entries >= kFirstTeamEntryLimit) return false;
+    if (IsFirstTeamFull()) return false;
     batter->roster_level = RosterLevels::kFirstTeam;
     AddUnique(UserLineup().battingOrder, playerId);
     NotifyGameStateChanged();

@@ -15,6 +15,7 @@ namespace FreshLobbyRuntime {
 
 /// The most players on the first team, pitchers included.
 inline constexpr int kFirstTeamEntryLimit = 28;
+bool IsFirstTeamFull();
 
 /// A batter on a fielding position: he trades places with its holder.
 std::string AssignBatterPosition(int playerId, std::string_view position);
