@@ -83,6 +83,14 @@ std::optional<GamePairing> UnplayedGameOn(int teamId, DateTime date) {
     return game;
 }
 
+std::optional<UpcomingGame> NextUnplayedGame(int teamId) {
+    for (int days = 0; days <= kLongestSearchDays; ++days) {
+        const DateTime date = SeasonSimulationStore::Today().AddDays(days);
+        if (const auto game = UnplayedGameOn(teamId, date)) return UpcomingGame{date, game->OpponentOf(teamId), game->homeTeamId == teamId};
+    }
+    return std::nullopt;
+}
+
 bool HasPendingRegularGameToday(int teamId) {
     const DateTime today = SeasonSimulationStore::Today();
     return SeasonSimulationStore::IsRegularSeasonGameDate(today) && UnplayedGameOn(teamId, today);

@@ -8,13 +8,25 @@
 #include "season/records/game_records.h"
 #include "season/records/postseason_records.h"
 
+struct UpcomingGame {
+    DateTime date;
+    int opponentId = 0;
+    bool home = false;
+};
+
 // Which games a day still holds, and playing them unwatched.
 namespace FreshLobbyRuntime {
+
+/// Longer than any off-season.
+inline constexpr int kLongestSearchDays = 430;
 
 /// The date's postseason game, played or not, once its two clubs are known.
 std::optional<LivePostseasonGame> PostseasonGameOn(DateTime date);
 /// The club's game of that date, in either part of the season, unless it has been played.
 std::optional<GamePairing> UnplayedGameOn(int teamId, DateTime date);
+
+/// The club's first unplayed game from today on whose opponent is known.
+std::optional<UpcomingGame> NextUnplayedGame(int teamId);
 
 bool HasPendingRegularGameToday(int teamId);
 /// Of any two clubs.

@@ -28,8 +28,6 @@ namespace {
 
 using SeasonSimulationStore::Today;
 
-/// Longer than any off-season.
-constexpr int kLongestSearchDays = 430;
 constexpr float kGameDaySeconds = 0.32f;
 
 bool returnRequested = false;

@@ -58,6 +58,11 @@ RefList<NewsItem> SortNewsItems(const RefList<NewsItem>& items) {
     });
 }
 
+void MarkNewsAsRead(NewsItem& item) {
+    if (!item.id.empty()) News().readNewsIds.insert(item.id);
+    item.unread = false;
+}
+
 void MarkAllNewsAsRead(const RefList<NewsItem>& shown) {
     const auto markRead = [](const std::string& id) {
         if (!id.empty()) News().readNewsIds.insert(id);

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "data/localization.h"
 #include "office/news/news_archive.h"
+#include "season/calendar/season_calendar.h"
 #include "season/lookups/club_lookups.h"
 
 namespace FreshLobbyRuntime {
@@ -25,10 +26,10 @@ bool IsDraftResultNewsItem(const NewsItem& item) {
 }
 
 bool ShouldShowDraftParticipateButton(const NewsItem& item) {
-    return StartsWithIgnoreCase(item.id, "draft-") && item.category == T("드래프트") &&
-           !SeasonSimulationStore::IsDraftCompleted(SeasonSimulationStore::Today().Year()) &&
-           SeasonSimulationStore::HasActiveDraftForBroadcast(SelectedTeamId()) &&
-           !IsDraftResultNewsItem(item);
+    return StartsWithIgnoreCase(item.id, "draft-") &&
+           SeasonSimulationStore::SeasonYear(item.sentAt) == SeasonSimulationStore::ActiveDraftYear() &&
+           item.category == T("드래프트") && !IsDraftResultNewsItem(item) &&
+           SeasonSimulationStore::HasActiveDraftForBroadcast(SelectedTeamId());
 }
 
 bool IsNewsResponseRequired(const NewsItem& item) {

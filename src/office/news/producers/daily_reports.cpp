@@ -26,16 +26,11 @@
 namespace FreshLobbyRuntime {
 namespace {
 
-struct NextGame {
-    DateTime date;
-    int opponentId = 0;
-};
-
-std::optional<NextGame> TryGetTomorrowOpponent() {
+std::optional<UpcomingGame> TryGetTomorrowOpponent() {
     const DateTime tomorrow = SeasonSimulationStore::Today().AddDays(1);
     const std::optional<GamePairing> game = UnplayedGameOn(SelectedTeamId(), tomorrow);
     if (!game) return std::nullopt;
-    return NextGame{tomorrow, game->OpponentOf(SelectedTeamId())};
+    return UpcomingGame{tomorrow, game->OpponentOf(SelectedTeamId()), game->homeTeamId == SelectedTeamId()};
 }
 
 std::string HeadCoachCredit(int teamId) {
@@ -71,7 +66,7 @@ std::string RosterCheckBody(const RefList<PlayerData>& firstTeam) {
                 : "다음 경기 선발 투수는 아직 확정되지 않았습니다.");
 }
 
-std::string ScheduleText(const NextGame& game) {
+std::string ScheduleText(const UpcomingGame& game) {
     if (!SeasonSimulationStore::IsRegularSeasonGameDate(game.date))
         return GetTeamName(game.opponentId) + "전 " + PostseasonCalendarLabel(game.date);
     return RegularSeasonSeriesBrief(SelectedTeamId(),
@@ -88,7 +83,7 @@ std::string OpponentRecordText(int opponentId) {
                        record->wins, record->draws, record->losses);
 }
 
-std::string PreviewBody(const NextGame& game) {
+std::string PreviewBody(const UpcomingGame& game) {
     const PlayerRef starter = GetGameStartingPitcher(game.opponentId);
     const PlayerRef keyHitter = AnalysisCoachAIService::SelectKeyHitter(
         FrontOfficeDataAccess::GetTeamPlayers(game.opponentId));
@@ -111,10 +106,30 @@ std::string PreviewBody(const NextGame& game) {
               "점검했습니다.");
 }
 
+NewsItem WriteOpponentAnalysis(const UpcomingGame& game) {
+    const int teamId = SelectedTeamId();
+    const PlayerRef ours = GetGameStartingPitcher(teamId);
+    const PlayerRef theirs = GetGameStartingPitcher(game.opponentId);
+    const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
+        teamId, game.opponentId, game.date, ours, theirs);
+    return 
+        {.id = fmt::format("analysis-{}-{}-{}", teamId, game.date.Key(), report.id),
+         .title = report.title,
+         .category = T(report.category),
+         .body = report.body,
+         .playerId = report.focusPlayerId,
+         .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
+         .outlet = AnalysisOutlet(),
+         .reporter = report.analystName + " / " + report.analystRole,
+         .newsKind = news_kind::kOpponentAnalysis,
+         .ourStarterId = ours ? ours->id : 0,
+         .opponentStarterId = theirs ? theirs->id : 0};
+}
+
 }  // namespace
 
 void QueueCurrentDailyNews() {
-    const std::optional<NextGame> game = TryGetTomorrowOpponent();
+    const std::optional<UpcomingGame> game = TryGetTomorrowOpponent();
     if (!game) return;
     const int teamId = SelectedTeamId();
     const std::string club = GetTeamName();
@@ -142,25 +157,15 @@ void QueueCurrentDailyNews() {
 }
 
 void QueueCurrentOpponentAnalysisNews() {
-    const std::optional<NextGame> game = TryGetTomorrowOpponent();
-    if (!game) return;
-    const int teamId = SelectedTeamId();
-    const PlayerRef ours = GetGameStartingPitcher(teamId);
-    const PlayerRef theirs = GetGameStartingPitcher(game->opponentId);
-    const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
-        teamId, game->opponentId, game->date, ours, theirs);
-    PublishOrRewriteNews(
-        {.id = fmt::format("analysis-{}-{}-{}", teamId, game->date.Key(), report.id),
-         .title = report.title,
-         .category = T(report.category),
-         .body = report.body,
-         .playerId = report.focusPlayerId,
-         .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
-         .outlet = AnalysisOutlet(),
-         .reporter = report.analystName + " / " + report.analystRole,
-         .newsKind = news_kind::kOpponentAnalysis,
-         .ourStarterId = ours ? ours->id : 0,
-         .opponentStarterId = theirs ? theirs->id : 0});
+    if (const std::optional<UpcomingGame> game = TryGetTomorrowOpponent()) PublishOrRewriteNews(WriteOpponentAnalysis(*game));
+}
+
+NewsItem OpponentAnalysisFor(const UpcomingGame& game) {
+    NewsItem fresh = WriteOpponentAnalysis(game);
+    const NewsRef archived = News().marketNewsInbox.Find(fresh.id);
+    // Written before the previous game, the archived one may name that game's starters.
+    const bool current = archived && archived->opponentStarterId == fresh.opponentStarterId && archived->ourStarterId == fresh.ourStarterId;
+    return current ? *archived : fresh;
 }
 
 std::string OpponentStarterSummary(const PlayerRef& player) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "data/records/player_data.h"
+#include "office/day/todays_games.h"
+#include "office/news/news_item.h"
 
 namespace FreshLobbyRuntime {
 
@@ -12,6 +14,9 @@ namespace FreshLobbyRuntime {
 void QueueCurrentDailyNews();
 /// The analyst's full report.
 void QueueCurrentOpponentAnalysisNews();
+
+/// That report on any coming game: the archived one if it is for that game, else one made now.
+NewsItem OpponentAnalysisFor(const UpcomingGame& game);
 
 /// A player's season in one line; "-" for nobody.
 std::string OpponentStarterSummary(const PlayerRef& player);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "office/news/news_item.h"
+#include "ui/node.h"
+
+namespace FreshLobbyRuntime {
+
+/// The fill of a box that waits for the manager's answer.
+inline constexpr Color kResponseFill = Color::Bytes(44, 38, 24, 246);
+
+/// Fills the pop-up's box with what is asked and the buttons that answer it.
+void BuildNewsModalResponse(ui::Node box, const NewsItem& item);
+
+/// Adds the buttons that answer the item straight from the home page, if it has any, to a row.
+void BuildHomeResponseButtons(ui::Node row, const NewsItem& item);
+
+}  // namespace FreshLobbyRuntime
