@@ -2,13 +2,13 @@
 #include <fmt/format.h>
 
 #include "data/league_catalog.h"
-#include "engine/lineup/lineup_state.h"
+
 #include "save/loading.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
 #include "save/saving.h"
-#include "tests/career/support/career_autoplay.h"
 #include "tests/save/support/career_fixture.h"
+#include "tools/career/plain_manager.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ namespace {
 void SaveLateSeasonCareer(const benchmark::State&) {
     std::filesystem::remove_all(GameSaveService::LocalDirectory());
     StartCareer("KBO", 1, LeagueSetupCatalog::DefaultDatabaseCountries());
-    FreshLobbyRuntime::VacationLineup().vacationInProgress = true;
-    PlayUntil({2026, 9, 12});
+    if (!PlainManager::PlayUntil({2026, 9, 12})) std::abort();
     GameSaveService::SaveSlot("bench", "");
 }
 

@@ -45,11 +45,15 @@ void GoToSlide(int index, const ShowSlide& show) {
 void AdvanceNewsCarousel(const ShowSlide& show) {
     NewsViewState& view = NewsView();
     const RefList<NewsItem>& slides = view.activeNewsCarouselItems;
-    view.newsCarouselSlidesSinceResponse = WaitsForAnswer(slides[view.newsCarouselIndex]) ? 0 : view.newsCarouselSlidesSinceResponse + 1;
+    view.newsCarouselSlidesSinceResponse = WaitsForAnswer(slides[view.newsCarouselIndex])
+                                               ? 0
+                                               : view.newsCarouselSlidesSinceResponse + 1;
 
     // Those that wait come first in the list.
-    const auto waiting = static_cast<int>(std::ranges::find_if_not(slides, WaitsForAnswer) - slides.begin());
-    if (waiting == 0 || view.newsCarouselSlidesSinceResponse <= 2) return GoToSlide(view.newsCarouselIndex + 1, show);
+    const auto waiting =
+        static_cast<int>(std::ranges::find_if_not(slides, WaitsForAnswer) - slides.begin());
+    if (waiting == 0 || view.newsCarouselSlidesSinceResponse <= 2)
+        return GoToSlide(view.newsCarouselIndex + 1, show);
     view.newsCarouselSlidesSinceResponse = 0;
     GoToSlide(view.newsCarouselResponseCursor++ % waiting, show);
 }
@@ -64,9 +68,12 @@ bool StartedOnChildButton(ui::Node hero, ui::Node pressed) {
 }  // namespace
 
 RefList<NewsItem> BuildNewsCarouselItems(const RefList<NewsItem>& news) {
-    RefList<NewsItem> slides = SortedBy(Filter(news, WaitsForAnswer), [](const NewsRef& item) { return std::tuple(item->sentAt, std::string_view(item->title)); });
+    RefList<NewsItem> slides = SortedBy(Filter(news, WaitsForAnswer), [](const NewsRef& item) {
+        return std::tuple(item->sentAt, std::string_view(item->title));
+    });
     if (slides.empty()) return news;
-    Append(slides, Take(Filter(news, std::not_fn(WaitsForAnswer)), kGeneralNewsBesideResponseRequired));
+    Append(slides,
+           Take(Filter(news, std::not_fn(WaitsForAnswer)), kGeneralNewsBesideResponseRequired));
     return slides;
 }
 
@@ -75,29 +82,40 @@ ui::Node BuildNewsCarouselTrack(ui::Node hero, ShowSlide show) {
     const int segments = std::min(Count(view.activeNewsCarouselItems), kMostSegments);
     if (segments == 0) return {};
 
-    const ui::Node track = hero.AddGroup(kTrackName).Row({.spacing = 7.0f, .share = true}).PassThrough();
+    const ui::Node track =
+        hero.AddGroup(kTrackName).Row({.spacing = 7.0f, .share = true}).PassThrough();
     ui::Node fill;
     for (int i = 0; i < segments; ++i) {
         const bool waits = WaitsForAnswer(view.activeNewsCarouselItems[i]);
-        const ui::Node segment = track.AddPanel(fmt::format("Segment{}", i), waits ? Color::Bytes(156, 98, 37, 180) : Color::Bytes(96, 119, 108, 145)).Rounded(2.5f);
-        if (i == view.newsCarouselIndex % segments) fill = segment.AddPanel("Fill", waits ? palette::kResponseAccentColor : palette::kGood).Rounded(2.5f).Filled(0.0f);
+        const ui::Node segment =
+            track
+                .AddPanel(fmt::format("Segment{}", i),
+                          waits ? Color::Bytes(156, 98, 37, 180) : Color::Bytes(96, 119, 108, 145))
+                .Rounded(2.5f);
+        if (i == view.newsCarouselIndex % segments)
+            fill = segment.AddPanel("Fill", waits ? palette::kResponseAccentColor : palette::kGood)
+                       .Rounded(2.5f)
+                       .Filled(0.0f);
     }
 
-    const float seconds = Clamp(kCycleBudgetSeconds / segments, kMinimumRotationSeconds, kMaximumRotationSeconds);
-    return track.OnUpdate([&timer = track.Attach<SlideTimer>(), fill, seconds, show = std::move(show)] {
-        timer.elapsed += Scheduler::Main().RealDeltaTime();
-        fill.Filled(Clamp01(timer.elapsed / seconds));
-        if (timer.elapsed < seconds) return;
-        timer = {};
-        AdvanceNewsCarousel(show);
-    });
+    const float seconds =
+        Clamp(kCycleBudgetSeconds / segments, kMinimumRotationSeconds, kMaximumRotationSeconds);
+    return track.OnUpdate(
+        [&timer = track.Attach<SlideTimer>(), fill, seconds, show = std::move(show)] {
+            timer.elapsed += Scheduler::Main().RealDeltaTime();
+            fill.Filled(Clamp01(timer.elapsed / seconds));
+            if (timer.elapsed < seconds) return;
+            timer = {};
+            AdvanceNewsCarousel(show);
+        });
 }
 
 void EnableNewsSwipe(ui::Node hero, ShowSlide show) {
     hero.OnRelease([hero, show = std::move(show)](const ui::Pointer& pointer) {
         const Vec2 travel = pointer.position - pointer.pressPosition;
         const float threshold = Clamp(0.035f * ui::WindowSize().x, 36.0f, 90.0f);
-        const bool sideways = std::abs(travel.x) >= threshold && std::abs(travel.x) > kHorizontalIntentRatio * std::abs(travel.y);
+        const bool sideways = std::abs(travel.x) >= threshold &&
+                              std::abs(travel.x) > kHorizontalIntentRatio * std::abs(travel.y);
         if (!sideways || StartedOnChildButton(hero, pointer.pressed)) return;
         ui::CancelClick();
         GoToSlide(NewsView().newsCarouselIndex + (travel.x < 0.0f ? 1 : -1), show);
@@ -105,7 +123,8 @@ void EnableNewsSwipe(ui::Node hero, ShowSlide show) {
 }
 
 void RestartNewsCarousel(ui::Node newsPanel) {
-    if (SlideTimer* timer = newsPanel.Child("NewsHero").Child(kTrackName).Attached<SlideTimer>()) *timer = {};
+    if (SlideTimer* timer = newsPanel.Child("NewsHero").Child(kTrackName).Attached<SlideTimer>())
+        *timer = {};
 }
 
 }  // namespace FreshLobbyRuntime

@@ -19,9 +19,12 @@ namespace {
 
 /// The trophy of a title or a Golden Glove; empty for other news.
 std::string_view TrophyPictureName(std::string_view kind) {
-    if (IsOneOf(kind, {news_kind::kGoldenGloveResults, "golden-glove-team", "golden-glove-career"})) return "Generated/golden_glove_award_news";
+    if (IsOneOf(kind, {news_kind::kGoldenGloveResults, "golden-glove-team", "golden-glove-career"}))
+        return "Generated/golden_glove_award_news";
     if (kind == milestone_kind::kRegularChampion) return "Generated/regular_season_trophy_news";
-    return IsOneOf(kind, {milestone_kind::kKoreanSeriesChampion, milestone_kind::kIntegratedTitle}) ? "Generated/korean_series_trophy_news" : "";
+    return IsOneOf(kind, {milestone_kind::kKoreanSeriesChampion, milestone_kind::kIntegratedTitle})
+               ? "Generated/korean_series_trophy_news"
+               : "";
 }
 
 void OpenFromCard(const NewsRef& item) {
@@ -34,17 +37,42 @@ void BuildNewsHero(ui::Node panel, const NewsRef& item) {
     const bool waits = IsNewsResponseRequired(*item);
     const std::string_view trophy = TrophyPictureName(item->newsKind);
     panel.Child("NewsHero").Destroy();
-    const ui::Node hero = Tile(panel, "NewsHero", waits ? kResponseFill : palette::kHomeCardGlass, waits ? palette::kResponseAccentColor : palette::kHomeCardBorder)
+    const ui::Node hero = Tile(panel, "NewsHero", waits ? kResponseFill : palette::kHomeCardGlass,
+                               waits ? palette::kResponseAccentColor : palette::kHomeCardBorder)
                               .Anchor(0.28f, 0.635f, 0.98f, 0.965f)
                               .OnClick([item] { OpenFromCard(item); });
-    if (waits) hero.AddPanel("ResponseRequiredEdge", palette::kResponseAccentColor).Rounded(2.0f).Anchor(0.0f, 0.06f, 0.0f, 0.94f).At(5, 0).Width(4.0f);
-    if (!trophy.empty()) hero.AddImage("ChampionshipArt", GetUiSprite(trophy)).Tint({0.82f, 0.86f, 0.84f}).Inset(4.0f);
+    if (waits)
+        hero.AddPanel("ResponseRequiredEdge", palette::kResponseAccentColor)
+            .Rounded(2.0f)
+            .Anchor(0.0f, 0.06f, 0.0f, 0.94f)
+            .At(5, 0)
+            .Width(4.0f);
+    if (!trophy.empty())
+        hero.AddImage("ChampionshipArt", GetUiSprite(trophy))
+            .Tint({0.82f, 0.86f, 0.84f})
+            .Inset(4.0f);
 
-    FitText(hero, "NewsHeader", waits ? "응답 필요" : "모든 뉴스 확인", Bold(14, waits ? palette::kResponseAccentColor : palette::kGood)).Anchor(0.0f, 0.76f, 0.28f, 0.94f).Inset(26, 0, 8, 0);
-    BuildHomeResponseButtons(hero.AddGroup("NewsResponses").Anchor(0.3f, 0.76f, 0.68f, 0.94f).Row({.spacing = 14.0f}), *item);
-    FitText(hero, "NewsSentAt", item->sentAt.Format("yyyy.MM.dd"), Bold(14, palette::kMuted, ui::kRight)).Anchor(0.72f, 0.76f, 1.0f, 0.94f).Inset(0, 0, 26, 0);
-    hero.AddText("Headline", T(item->title), Bold(34)).Wrap().MaxLines(3).AutoSize(12.0f, 34.0f).Ellipsis().Anchor(0.0f, 0.27f, trophy.empty() ? 1.0f : 0.68f, 0.73f).Inset(26, 0, 24, 0);
-    FitText(hero, "NewsAuthor", ReadArticle(*item).author, Bold(13, palette::kMuted)).Anchor(0.0f, 0.12f, 0.7f, 0.25f).Inset(26, 0, 0, 0);
+    FitText(hero, "NewsHeader", waits ? "응답 필요" : "모든 뉴스 확인",
+            Bold(14, waits ? palette::kResponseAccentColor : palette::kGood))
+        .Anchor(0.0f, 0.76f, 0.28f, 0.94f)
+        .Inset(26, 0, 8, 0);
+    BuildHomeResponseButtons(
+        hero.AddGroup("NewsResponses").Anchor(0.3f, 0.76f, 0.68f, 0.94f).Row({.spacing = 14.0f}),
+        *item);
+    FitText(hero, "NewsSentAt", item->sentAt.Format("yyyy.MM.dd"),
+            Bold(14, palette::kMuted, ui::kRight))
+        .Anchor(0.72f, 0.76f, 1.0f, 0.94f)
+        .Inset(0, 0, 26, 0);
+    hero.AddText("Headline", T(item->title), Bold(34))
+        .Wrap()
+        .MaxLines(3)
+        .AutoSize(12.0f, 34.0f)
+        .Ellipsis()
+        .Anchor(0.0f, 0.27f, trophy.empty() ? 1.0f : 0.68f, 0.73f)
+        .Inset(26, 0, 24, 0);
+    FitText(hero, "NewsAuthor", ReadArticle(*item).author, Bold(13, palette::kMuted))
+        .Anchor(0.0f, 0.12f, 0.7f, 0.25f)
+        .Inset(26, 0, 0, 0);
 
     const ShowSlide show = [panel](const NewsRef& next) { BuildNewsHero(panel, next); };
     BuildNewsCarouselTrack(hero, show).BottomStrip(12.0f, 5.0f, 26.0f);

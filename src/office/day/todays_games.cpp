@@ -86,7 +86,8 @@ std::optional<GamePairing> UnplayedGameOn(int teamId, DateTime date) {
 std::optional<UpcomingGame> NextUnplayedGame(int teamId) {
     for (int days = 0; days <= kLongestSearchDays; ++days) {
         const DateTime date = SeasonSimulationStore::Today().AddDays(days);
-        if (const auto game = UnplayedGameOn(teamId, date)) return UpcomingGame{date, game->OpponentOf(teamId), game->homeTeamId == teamId};
+        if (const auto game = UnplayedGameOn(teamId, date))
+            return UpcomingGame{date, game->OpponentOf(teamId), game->homeTeamId == teamId};
     }
     return std::nullopt;
 }

@@ -23,7 +23,9 @@ std::string_view WithoutLeading(std::string_view text, std::string_view characte
 std::string ParseNewsAuthorLine(std::string_view rawLine) {
     const std::string trimmed = Trim(rawLine);
     const std::string_view line = WithoutLeading(trimmed, "-* \t");
-    const std::string labels[] = {"작성", "작성자", "기자", "리포터", T("작성"), T("작성자"), T("기자"), T("리포터"), "Author", "Writer", "Reporter", "By"};
+    const std::string labels[] = {"작성",    "작성자",    "기자",     "리포터",
+                                  T("작성"), T("작성자"), T("기자"),  T("리포터"),
+                                  "Author",  "Writer",    "Reporter", "By"};
     for (const std::string& label : labels) {
         if (!StartsWithIgnoreCase(line, label)) continue;
         const std::string_view rest = line.substr(label.size());
@@ -54,19 +56,23 @@ ArticleText ReadArticle(const NewsItem& item) {
 }
 
 bool IsPregameAnalysisNews(const NewsItem& item) {
-    return StartsWithIgnoreCase(item.id, "analysis-") && item.ourStarterId > 0 && item.opponentStarterId > 0;
+    return StartsWithIgnoreCase(item.id, "analysis-") && item.ourStarterId > 0 &&
+           item.opponentStarterId > 0;
 }
 
 RefList<DraftPickRecord> DraftPicksOfSummary(const NewsItem& item) {
     const std::vector<std::string> pieces = Split(item.id, "-");
-    const int year = ParseInt(pieces.size() > 1 ? pieces[1] : "").value_or(SeasonSimulationStore::Today().Year());
-    return Filter(SeasonSimulationStore::DraftPicksForYear(year), [](const auto& pick) { return pick->teamId == SelectedTeamId(); });
+    const int year = ParseInt(pieces.size() > 1 ? pieces[1] : "")
+                         .value_or(SeasonSimulationStore::Today().Year());
+    return Filter(SeasonSimulationStore::DraftPicksForYear(year),
+                  [](const auto& pick) { return pick->teamId == SelectedTeamId(); });
 }
 
 char DraftPickGradeForNews(const DraftPickRecord& pick) {
     const int score = RoundToInt(pick.overall * 0.45f + pick.potentialHint * 0.55f);
     constexpr int kLowestScores[] = {86, 78, 70, 62, 54};
-    return static_cast<char>('A' + CountIf(kLowestScores, [score](int lowest) { return score < lowest; }));
+    return static_cast<char>(
+        'A' + CountIf(kLowestScores, [score](int lowest) { return score < lowest; }));
 }
 
 }  // namespace FreshLobbyRuntime

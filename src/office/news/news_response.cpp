@@ -27,7 +27,8 @@ bool IsDraftResultNewsItem(const NewsItem& item) {
 
 bool ShouldShowDraftParticipateButton(const NewsItem& item) {
     return StartsWithIgnoreCase(item.id, "draft-") &&
-           SeasonSimulationStore::SeasonYear(item.sentAt) == SeasonSimulationStore::ActiveDraftYear() &&
+           SeasonSimulationStore::SeasonYear(item.sentAt) ==
+               SeasonSimulationStore::ActiveDraftYear() &&
            item.category == T("드래프트") && !IsDraftResultNewsItem(item) &&
            SeasonSimulationStore::HasActiveDraftForBroadcast(SelectedTeamId());
 }

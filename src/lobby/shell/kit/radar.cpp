@@ -27,10 +27,13 @@ void DrawRadar(ui::Sketch& sketch, const std::vector<RadarShape>& shapes) {
 
     const std::size_t axes = shapes.front().values.size();
     for (int ring = 1; ring <= kRings; ++ring) {
-        sketch.Loop(corners(std::vector(axes, static_cast<float>(ring) / kRings)), kGrid.WithAlpha(ring == kRings ? 0.45f : 0.3f), 1.2f);
+        sketch.Loop(corners(std::vector(axes, static_cast<float>(ring) / kRings)),
+                    kGrid.WithAlpha(ring == kRings ? 0.45f : 0.3f), 1.2f);
     }
-    for (const Vec2 tip : corners(std::vector(axes, 1.0f))) sketch.Line(center, tip, kGrid.WithAlpha(0.3f), 1.0f);
-    for (const RadarShape& shape : shapes) sketch.Fan(center, corners(shape.values), shape.color.WithAlpha(0.2f));
+    for (const Vec2 tip : corners(std::vector(axes, 1.0f)))
+        sketch.Line(center, tip, kGrid.WithAlpha(0.3f), 1.0f);
+    for (const RadarShape& shape : shapes)
+        sketch.Fan(center, corners(shape.values), shape.color.WithAlpha(0.2f));
     for (const RadarShape& shape : shapes) {
         const std::vector<Vec2> points = corners(shape.values);
         sketch.Loop(points, shape.color.WithAlpha(0.95f), 2.0f);
@@ -41,7 +44,8 @@ void DrawRadar(ui::Sketch& sketch, const std::vector<RadarShape>& shapes) {
 }  // namespace
 
 ui::Node RadarChart(ui::Node parent, std::string_view name, std::vector<RadarShape> shapes) {
-    return parent.AddGroup(name).Draw([shapes = std::move(shapes)](ui::Sketch& sketch) { DrawRadar(sketch, shapes); });
+    return parent.AddGroup(name).Draw(
+        [shapes = std::move(shapes)](ui::Sketch& sketch) { DrawRadar(sketch, shapes); });
 }
 
 }  // namespace FreshLobbyRuntime

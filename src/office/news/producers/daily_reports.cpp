@@ -30,7 +30,8 @@ std::optional<UpcomingGame> TryGetTomorrowOpponent() {
     const DateTime tomorrow = SeasonSimulationStore::Today().AddDays(1);
     const std::optional<GamePairing> game = UnplayedGameOn(SelectedTeamId(), tomorrow);
     if (!game) return std::nullopt;
-    return UpcomingGame{tomorrow, game->OpponentOf(SelectedTeamId()), game->homeTeamId == SelectedTeamId()};
+    return UpcomingGame{tomorrow, game->OpponentOf(SelectedTeamId()),
+                        game->homeTeamId == SelectedTeamId()};
 }
 
 std::string HeadCoachCredit(int teamId) {
@@ -106,26 +107,6 @@ std::string PreviewBody(const UpcomingGame& game) {
               "점검했습니다.");
 }
 
-NewsItem WriteOpponentAnalysis(const UpcomingGame& game) {
-    const int teamId = SelectedTeamId();
-    const PlayerRef ours = GetGameStartingPitcher(teamId);
-    const PlayerRef theirs = GetGameStartingPitcher(game.opponentId);
-    const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
-        teamId, game.opponentId, game.date, ours, theirs);
-    return 
-        {.id = fmt::format("analysis-{}-{}-{}", teamId, game.date.Key(), report.id),
-         .title = report.title,
-         .category = T(report.category),
-         .body = report.body,
-         .playerId = report.focusPlayerId,
-         .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
-         .outlet = AnalysisOutlet(),
-         .reporter = report.analystName + " / " + report.analystRole,
-         .newsKind = news_kind::kOpponentAnalysis,
-         .ourStarterId = ours ? ours->id : 0,
-         .opponentStarterId = theirs ? theirs->id : 0};
-}
-
 }  // namespace
 
 void QueueCurrentDailyNews() {
@@ -157,15 +138,27 @@ void QueueCurrentDailyNews() {
 }
 
 void QueueCurrentOpponentAnalysisNews() {
-    if (const std::optional<UpcomingGame> game = TryGetTomorrowOpponent()) PublishOrRewriteNews(WriteOpponentAnalysis(*game));
+    if (const std::optional<UpcomingGame> game = TryGetTomorrowOpponent())
+        PublishOrRewriteNews(OpponentAnalysisFor(*game));
 }
 
 NewsItem OpponentAnalysisFor(const UpcomingGame& game) {
-    NewsItem fresh = WriteOpponentAnalysis(game);
-    const NewsRef archived = News().marketNewsInbox.Find(fresh.id);
-    // Written before the previous game, the archived one may name that game's starters.
-    const bool current = archived && archived->opponentStarterId == fresh.opponentStarterId && archived->ourStarterId == fresh.ourStarterId;
-    return current ? *archived : fresh;
+    const int teamId = SelectedTeamId();
+    const PlayerRef ours = GetGameStartingPitcher(teamId);
+    const PlayerRef theirs = GetGameStartingPitcher(game.opponentId);
+    const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
+        teamId, game.opponentId, game.date, ours, theirs);
+    return {.id = fmt::format("analysis-{}-{}-{}", teamId, game.date.Key(), report.id),
+            .title = report.title,
+            .category = T(report.category),
+            .body = report.body,
+            .playerId = report.focusPlayerId,
+            .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
+            .outlet = AnalysisOutlet(),
+            .reporter = report.analystName + " / " + report.analystRole,
+            .newsKind = news_kind::kOpponentAnalysis,
+            .ourStarterId = ours ? ours->id : 0,
+            .opponentStarterId = theirs ? theirs->id : 0};
 }
 
 std::string OpponentStarterSummary(const PlayerRef& player) {

@@ -15,7 +15,7 @@ void QueueCurrentDailyNews();
 /// The analyst's full report.
 void QueueCurrentOpponentAnalysisNews();
 
-/// That report on any coming game: the archived one if it is for that game, else one made now.
+/// That report on any coming game, as of now and not archived.
 NewsItem OpponentAnalysisFor(const UpcomingGame& game);
 
 /// A player's season in one line; "-" for nobody.

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "career/draft/draft_state.h"
+#include "core/lists.h"
+#include "core/random.h"
+#include "data/front_office_data_access.h"
+#include "data/league_catalog.h"
+#include "engine/lineup/game_lineup.h"
+#include "engine/lineup/lineup_state.h"
+#include "office/day/day_advance.h"
+#include "office/day/todays_games.h"
+#include "office/day/vacation.h"
+#include "office/news/news_archive.h"
+#include "save/loading.h"
+#include "save/save_list.h"
+#include "save/save_paths.h"
+#include "save/save_settings.h"
+#include "save/saving.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
+#include "season/competition/history.h"
+#include "season/competition/team_records.h"
+#include "season/league.h"
+#include "season/lookups/player_lookups.h"
+#include "tests/save/support/career_fixture.h"
+#include "tools/career/plain_manager.h"
+
+namespace {
+
+using SeasonSimulationStore::Today;
+
+DateTime DayAfterSeason(int year) {
+    return SeasonSimulationStore::SeasonEndDate(year).AddDays(10);
+}
+
+void ExpectCompleteSeason(int year) {
+    SCOPED_TRACE(year);
+    const auto history = SeasonSimulationStore::SeasonHistoryForYear(year, false);
+    ASSERT_TRUE(history);
+    EXPECT_GT(history->koreanSeriesChampionTeamId, 0);
+    ASSERT_EQ(Count(history->standings), SeasonSimulationStore::LeagueTeamCount());
+    for (const TeamSeasonSnapshot& club : history->standings) {
+        EXPECT_EQ(club.wins + club.draws + club.losses,
+                  SeasonSimulationStore::RegularSeasonGames());
+    }
+    EXPECT_EQ(SeasonSimulationStore::DraftPicksMade(year), SeasonSimulationStore::DraftPickCount());
+}
+
+class LongCareer : public testing::TestWithParam<std::string> {};
+
+TEST_P(LongCareer, EverySeasonIsCompleteAndTheWorldStaysSound) {
+    // PENNANTRY_SEASONS=30 is the long form.
+    const char* const asked = std::getenv("PENNANTRY_SEASONS");
+    const int lastYear =
+        SeasonSimulationStore::kFirstSeasonYear + (asked ? std::stoi(asked) : 2) - 1;
+    StartCareer(GetParam(), 2, {"KOR", "TWN"});
+
+    for (int year = SeasonSimulationStore::kFirstSeasonYear; year <= lastYear; ++year) {
+        const Result<> played = PlainManager::PlayUntil(DayAfterSeason(year));
+        ASSERT_TRUE(played) << played.Error();
+        ExpectCompleteSeason(year);
+
+        ASSERT_TRUE(
+            PlainManager::PlayUntil(SeasonSimulationStore::RegularSeasonOpeningDay(year + 1)));
+        PlainManager::ClearTheDesk();
+        for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
+            EXPECT_EQ(FreshLobbyRuntime::GetGameLineup(teamId).size(), 9u)
+                << year << " club " << teamId;
+            EXPECT_TRUE(FreshLobbyRuntime::GetGameStartingPitcher(teamId))
+                << year << " club " << teamId;
+        }
+    }
+
+    const auto ids = Map(FrontOfficeDataAccess::AllPlayersSnapshot(), &PlayerData::id);
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
+    const auto staffIds = Map(FrontOfficeDataAccess::AllStaffSnapshot(), &StaffData::id);
+    EXPECT_EQ(std::set(staffIds.begin(), staffIds.end()).size(), staffIds.size());
+    for (const char* id : {"golden-glove-results-2026", "regular-season-award-news-2026-mvp"}) {
+        EXPECT_TRUE(FreshLobbyRuntime::IsArchived(id)) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, LongCareer,
+                         testing::ValuesIn(Map(LeagueSetupCatalog::All(),
+                                               &LeagueDefinition::leagueId)),
+                         [](const auto& info) { return info.param; });
+
+TEST(Career, AWatchedSeasonEndsWithAChampion) {
+    StartCareer("LIDOM");
+    const Result<> played =
+        PlainManager::PlayUntil(DayAfterSeason(2026), PlainManager::Games::Watched);
+    ASSERT_TRUE(played) << played.Error();
+    ExpectCompleteSeason(2026);
+}
+
+TEST(Career, TheSameSeedGivesTheSameCareer) {
+    const auto play = [] {
+        Random::Seed(9);
+        StartCareer("CPBL");
+        EXPECT_TRUE(PlainManager::PlayUntil({2026, 5, 1}));
+        return CareerText();
+    };
+    EXPECT_TRUE(play() == play());
+}
+
+TEST(Career, GoesOnFromEachOfItsAutoSavesWithNothingSkipped) {
+    StartCareer("LIDOM");
+    ASSERT_TRUE(
+        PlainManager::PlayUntil(SeasonSimulationStore::RegularSeasonEndDate(2026).AddDays(-3)));
+    GameSaveSettings::SetAutoSaveEnabled(true);
+    GameSaveSettings::SetCadence(GameSaveSettings::AutoSaveCadence::EveryThreeDays);
+
+    std::map<std::string, Files::Path> copies;
+    ASSERT_TRUE(PlainManager::PlayUntil(DayAfterSeason(2026), PlainManager::Games::Simulated, [&] {
+        GameSaveService::WritePendingSaves();
+        const GameSaveSlotInfo slot = GameSaveService::ListSlots().at(0);
+        const auto [copy, isNew] =
+            copies.emplace(slot.savedAtUtc, Files::DataFolder() / slot.savedAtUtc);
+        if (isNew) ASSERT_TRUE(Files::CopyAtomically(*slot.sourcePath, copy->second));
+    }));
+
+    ASSERT_GT(copies.size(), 8u);
+    for (const auto& [savedAt, file] : copies) {
+        ASSERT_TRUE(GameSaveService::LoadFile(file));
+        ASSERT_TRUE(PlainManager::PlayUntil(DayAfterSeason(2026)));
+        ExpectCompleteSeason(2026);
+    }
+}
+
+TEST(Vacation, BegunOnAGameMorningItPlaysThatDayEvenWithoutALineup) {
+    StartCareer();
+    FreshLobbyRuntime::ExecuteScheduledGame();
+    ASSERT_EQ(SeasonSimulationStore::CurrentDate(), DateTime(2026, 3, 27, 8, 0));
+    for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) player->roster_level = "second";
+    FreshLobbyRuntime::VacationLineup().vacationUseAutoLineup = false;
+
+    FreshLobbyRuntime::RunVacationInstant(
+        FreshLobbyRuntime::PlanVacation(VacationReturn::NextGame));
+    EXPECT_EQ(SeasonSimulationStore::CurrentDate(), DateTime(2026, 3, 28, 8, 0));
+    EXPECT_THAT(Map(SeasonSimulationStore::TeamRecords(), &TeamSeasonRecord::Games),
+                testing::Each(1));
+    EXPECT_TRUE(FreshLobbyRuntime::HasPendingSelectedTeamGameToday());
+    EXPECT_FALSE(FreshLobbyRuntime::VacationLineup().vacationInProgress);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "core/lists.h"
+#include "office/news/article_text.h"
+#include "office/news/home_news.h"
+#include "office/news/news_archive.h"
+#include "office/news/producers/game_results.h"
+#include "office/news/producers/league_journalism.h"
+#include "office/news/producers/market_briefings.h"
+#include "office/news/producers/playing_time.h"
+#include "season/clock.h"
+#include "season/competition/player_records.h"
+#include "season/competition/team_records.h"
+#include "tests/office/support/bare_desk.h"
+#include "tests/season/support/season_fixture.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Producers = BareDeskTest;
+
+std::vector<std::string> ArchivedIds(std::string_view prefix) {
+    return Filter(Map(News().marketNewsInbox, &NewsItem::id),
+                  [=](const std::string& id) { return id.starts_with(prefix); });
+}
+
+TEST_F(Producers, AHeadlineFollowsTheShapeOfTheScore) {
+    const std::tuple<int, int, const char*> games[] = {{9, 0, "구단1, 구단2 타선 봉쇄... 9-0 승리"},
+                                                       {2, 10, "구단2, 8점 차 대승"},
+                                                       {10, 8, "구단1, 난타전 끝에 10-8 승리"},
+                                                       {9, 8, "구단1, 한 점 차 승부 지켰다"},
+                                                       {8, 1, "구단1, 8-1 승리"},
+                                                       {3, 3, "구단2-구단1, 승부 가리지 못했다"}};
+    for (const auto& [home, away, title] : games) {
+        EXPECT_EQ(BuildGameResultNewsTitle(
+                      {.homeTeamId = 1, .awayTeamId = 2, .homeScore = home, .awayScore = away}),
+                  title);
+    }
+}
+
+TEST_F(Producers, ThePapersNoteRoutsStreaksAndMarksOnce) {
+    const DateTime first(2026, 8, 1);
+    for (int game = 0; game < 8; ++game) AddResult(first.AddDays(game), 2, 3, game == 1 ? 4 : 3, 0);
+    AddResult(first, 1, 4, 12, 0);
+    const PlayerRef slugger = Sign(2, "1B");
+    SeasonSimulationStore::GetPlayerRecord(slugger->id)->homeRuns = 41;
+    SeasonSimulationStore::SetCurrentDate(first.AddDays(8));
+
+    QueueLeagueJournalismNews();
+    QueueLeagueJournalismNews();
+    EXPECT_THAT(ArchivedIds(""),
+                UnorderedElementsAre(
+                    "journal-league-game-20260802-2-3", "journal-streak-20260805-2-win-5",
+                    "journal-streak-20260807-2-win-7", "journal-streak-20260805-3-loss-5",
+                    "journal-streak-20260807-3-loss-7",
+                    fmt::format("journal-player-milestone-2026-{}-home-runs-40", slugger->id)));
+    EXPECT_THAT(News().marketNewsInbox.Find("journal-streak-20260805-2-win-5")->body,
+                testing::HasSubstr("5승 0무 0패"));
+}
+
+TEST_F(Producers, TwoWindowsMeetOnTheLastOfJanuary) {
+    AddMarketCheckpointNewsForDate({2027, 1, 31});
+    EXPECT_THAT(
+        Map(News().marketNewsInbox, [](const NewsRef& item) { return item->sentAt.Hour(); }),
+        UnorderedElementsAre(10, 17));
+}
+
+TEST_F(Producers, ABenchedRegularComplainsOnceADayFromTheEighteenthGame) {
+    const PlayerRef benched = Sign(1, "SS", 80);
+    benched->age = 30;
+    benched->condition = 90;
+    for (const int games : {17, 18, 18}) {
+        SeasonSimulationStore::GetTeamRecord(1)->wins = games;
+        AddPlayingTimeComplaintNews();
+        EXPECT_EQ(benched->condition, games < 18 ? 90 : 88);
+    }
+    EXPECT_EQ(ArchivedIds("journal-playingtime-").size(), 1u);
+}
+
+TEST_F(Producers, TheEveOfAGameIsRewrittenButStaysRead) {
+    const PlayerRef player = Sign(1, "SS");
+    SeasonSimulationStore::SetCurrentDate({2026, 3, 26, 12, 0});
+    ArchiveCurrentDateNews();
+    const NewsRef check = News().marketNewsInbox.Find("operation-check-1-20260327");
+    ASSERT_TRUE(check);
+    MarkNewsAsRead(*check);
+
+    Injure(*player, 5);
+    ArchiveCurrentDateNews();
+    EXPECT_EQ(News().marketNewsInbox.Find("operation-check-1-20260327"), check);
+    EXPECT_THAT(check->body, testing::HasSubstr("부상자 명단에는 " + player->name));
+    EXPECT_FALSE(check->unread);
+}
+
+TEST_F(Producers, AnAuthorLineLeavesTheBodyAndPicksGetTheirGrade) {
+    const ArticleText text = ReadArticle({.body = "작성자\n\n- 작성자 김민수\n본문\n기자: 둘째"});
+    EXPECT_EQ(text.author, "작성자: 김민수");
+    EXPECT_THAT(text.paragraphs, ElementsAre("작성자", "본문", "기자: 둘째"));
+    EXPECT_EQ(DraftPickGradeForNews({.overall = 80, .potentialHint = 90}), 'A');
+    EXPECT_EQ(DraftPickGradeForNews({.overall = 46, .potentialHint = 76}), 'D');
+    EXPECT_EQ(DraftPickGradeForNews({.overall = 40, .potentialHint = 50}), 'F');
+}
+
+}  // namespace
+}  // namespace FreshLobbyRuntime

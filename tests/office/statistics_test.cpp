@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "core/lists.h"
+#include "office/statistics/leader_boards.h"
+#include "office/statistics/rate_statistics.h"
+#include "office/statistics/standings.h"
+#include "season/competition/player_records.h"
+#include "season/competition/team_records.h"
+#include "season/lookups/player_lookups.h"
+#include "tests/season/support/bare_season.h"
+#include "tests/season/support/season_fixture.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+using testing::ElementsAre;
+
+class Statistics : public BareSeasonTest {
+protected:
+    PlayerRef WithLine(int teamId, std::string_view position, PlayerSeasonRecord line,
+                       int rating = 55) {
+        const PlayerRef player = Sign(teamId, position, rating);
+        line.playerId = player->id;
+        *SeasonSimulationStore::GetPlayerRecord(player->id) = line;
+        return player;
+    }
+
+    static void SetRecord(const TeamSeasonRecord& record) {
+        *SeasonSimulationStore::GetTeamRecord(record.teamId) = record;
+    }
+};
+
+TEST_F(Statistics, OpsAndWarMatchWorkedExamples) {
+    EXPECT_EQ(OpsText({.atBats = 10, .hits = 3, .doubles = 1, .homeRuns = 1, .walks = 2}), "1.117");
+    EXPECT_EQ(OpsText({.atBats = 40, .hits = 11, .doubles = 3, .homeRuns = 2, .walks = 5}), ".855");
+    EXPECT_EQ(OpsText({.walks = 5}), ".000");
+
+    const PlayerRef shortstop = WithLine(1, "SS",
+                                         {.atBats = 600,
+                                          .hits = 180,
+                                          .doubles = 30,
+                                          .triples = 5,
+                                          .homeRuns = 20,
+                                          .steals = 10,
+                                          .caughtStealing = 5,
+                                          .walks = 50},
+                                         75);
+    EXPECT_NEAR(HitterWarValue(*shortstop, 0.320f), 5.025f, 0.001f);
+    const PlayerSeasonRecord pitching{
+        .outsPitched = 540, .strikeouts = 150, .walks = 40, .homeRunsAllowed = 15, .hitByPitch = 5};
+    EXPECT_NEAR(PitcherWarValue(*WithLine(1, "SP", pitching), 1.25f), 4.147f, 0.001f);
+    EXPECT_NEAR(PitcherWarValue(*WithLine(1, "RP", pitching), 1.25f), 3.967f, 0.001f);
+    EXPECT_NEAR(LeagueWoba(), 0.35338f, 0.0001f);
+    EXPECT_NEAR(LeaguePitcherFipComponent(), 0.1667f, 0.0001f);
+}
+
+TEST_F(Statistics, TitlesAskForPlayingTimeAlsoOfAPlayerWithoutAClub) {
+    SetRecord({.teamId = 1, .wins = 10});
+    const PlayerRef short30 = WithLine(1, "C", {.atBats = 30, .hits = 15});
+    const PlayerRef released = WithLine(0, "C", {.atBats = 4, .hits = 4});
+    WithLine(0, "SP", {.outsPitched = 3});
+    WithLine(1, "SP", {.outsPitched = 29});
+    EXPECT_THAT(RankedHittersBy(GetLeaguePlayers(), "AVG"), ElementsAre(released, short30));
+    EXPECT_THAT(RankedPitchersBy(GetLeaguePlayers(), "ERA"), ElementsAre());
+
+    const PlayerRef qualified = WithLine(1, "C", {.atBats = 30, .hits = 3, .walks = 1});
+    const PlayerRef ace = WithLine(1, "SP", {.outsPitched = 30, .earnedRuns = 9});
+    EXPECT_THAT(RankedHittersBy(GetLeaguePlayers(), "AVG"), ElementsAre(qualified));
+    EXPECT_THAT(RankedPitchersBy(GetLeaguePlayers(), "ERA"), ElementsAre(ace));
+}
+
+TEST_F(Statistics, ADrawIsHalfAWinAndEqualRatesShareARank) {
+    SetRecord({.teamId = 1, .wins = 5, .draws = 2, .losses = 3});
+    SetRecord({.teamId = 2, .wins = 6, .losses = 4});
+    SetRecord({.teamId = 3, .wins = 7, .losses = 3});
+    const auto ranked = Take(RankedTeamRecords(), 4);
+    EXPECT_THAT(Map(Take(ranked, 3), &TeamSeasonRecord::teamId), ElementsAre(3, 2, 1));
+    EXPECT_THAT(TeamRankNumbers(ranked), ElementsAre(1, 2, 2, 4));
+    EXPECT_EQ(WinPctText(*ranked[0]), ".700");
+    EXPECT_EQ(TeamGamesBackText(*ranked[0], *ranked[2]), "1.0");
+}
+
+TEST_F(Statistics, AWinterLeaguesFormSurvivesNewYear) {
+    UseLeague("LIDOM");
+    AddResult({2026, 12, 29}, 1, 2, 0, 1);
+    AddResult({2026, 12, 30}, 2, 1, 0, 1);
+    AddResult({2027, 1, 2}, 1, 2, 5, 1);
+    SkipDays(DaysBetween({2026, 3, 20}, {2027, 1, 3}));
+    EXPECT_EQ(TeamLastTenText(1), "2승-0무-1패");
+    EXPECT_EQ(TeamStreakText(1), "2승");
+    EXPECT_EQ(TeamStreakText(3), "-");
+}
+
+}  // namespace
+}  // namespace FreshLobbyRuntime
