@@ -94,7 +94,7 @@ TEST_F(LineupEditorTest, ADragThatEndsNowhereLeavesThePageAsItWas) {
     const auto nine = NextNine();
     const ui::Node plate = Plate(4);
     const ui::Rect home = plate.ScreenRect();
-    const ui::Node slot = screen.Find("Pos_SS");
+    const ui::Node slot = screen.Find("Pos_2B");
     PickUp(plate);
     const Color preview = slot.OutlineColor();
     EXPECT_NE(preview, palette::kBorder);

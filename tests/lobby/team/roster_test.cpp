@@ -127,7 +127,7 @@ TEST_F(RosterTest, AReleasedPlayerShowsNoClub) {
     screen.Click("확인");
     EXPECT_THAT(DialogMessage(), HasSubstr("방출했습니다"));
 
-    ShowPlayerDetail(player);
+    screen.Click("확인");
     EXPECT_FALSE(screen.Find("InfoTeamLogo"));
     EXPECT_FALSE(screen.Find("PlayerDetailNext"));
     EXPECT_THAT(LobbyCanvas().Find("TopBar").Child("Subtitle").Text(), HasSubstr("/ FA /"));

@@ -26,11 +26,7 @@ void ShowOutcome(const PlayerRef& player, const Notice& notice) {
 void ConfirmRelease(const PlayerRef& player) {
     ShowConfirmation(
         player->name + T(" 선수를 방출하시겠습니까?\n방출 즉시 FA 선수가 되며 되돌릴 수 없습니다."),
-        [player] {
-            const Notice notice = ReleasePlayerToFreeAgency(player);
-            if (!notice.refused) ShowRoster();
-            ShowNotice(notice.text);
-        });
+        [player] { ShowOutcome(player, ReleasePlayerToFreeAgency(player)); });
 }
 
 void HandleProposalAction(const PlayerRef& player, PlayerAction action) {

@@ -69,6 +69,7 @@ void CompareStatRow(ui::Node card, const ComparedValue& value, int index) {
     const ui::Node row = card.AddPanel("CompareRow", index % 2 == 0 ? Color::Bytes(24, 45, 38, 236)
                                                                     : Color::Bytes(18, 36, 31, 236))
                              .Rounded(kRowCorner)
+                             .Outline(palette::kBorder)
                              .Anchor(0.06f, 0.65f - 0.095f * index, 0.94f, 0.73f - 0.095f * index);
     const auto ink = [](int own, int other) {
         return own < other ? palette::kInk : palette::kGood;

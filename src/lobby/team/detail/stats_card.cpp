@@ -86,7 +86,7 @@ void StatRow(ui::Node column, const PlayerData& player, const StatLine& line, in
              bool focused) {
     const ui::Node row =
         Tile(column, "StatRow", focused ? Color::Bytes(36, 84, 60, 240) : StatColor(index),
-             focused ? palette::kAccent : kClear)
+             focused ? palette::kAccent : palette::kBorder)
             .Anchor(0, 0.8f - 0.125f * index, 1, 0.9f - 0.125f * index);
     const int value = player.stats.*line.stat;
     FitText(row, "Label", line.label, Plain(15)).Anchor(0, 0, 0.52f, 1).Inset(12, 0, 0, 0);
