@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <span>
 
 #include "core/text.h"
 #include "data/records/roster_levels.h"
@@ -183,6 +184,29 @@ auto RosterOrder(const PlayerRef& player) {
                       IndexOf(Positions::kLineup, player->position), -player->primary_ovr);
 }
 
+/// Nudges a run of players, each within the bounds of his standing, until they average `overall`.
+void Level(std::span<const PlayerRef> players, std::span<const Place> places, float overall) {
+    int shortfall = RoundToInt(overall * Count(players)) - Sum(players, &PlayerData::primary_ovr);
+    for (int turn = 0; shortfall != 0 && turn < 10 * Count(players); ++turn) {
+        PlayerData& player = *players[turn % players.size()];
+        const Standing& standing = *places[turn % players.size()].standing;
+        const int nudged = Clamp(player.primary_ovr + (shortfall > 0 ? 1 : -1),
+                                 standing.lowestOverall, standing.highestOverall);
+        shortfall -= nudged - player.primary_ovr;
+        SettleOnOverall(player, nudged);
+    }
+}
+
+/// Luck of the draw would otherwise outweigh the strength that a club was given by hand.
+void LevelFirstTeam(std::span<const PlayerRef> squad, std::span<const Place> places,
+                    float quality) {
+    constexpr int kCoreSize = 15;
+    constexpr int kSupportSize = 13;
+    Level(squad.first(kCoreSize), places, 74.0f + 0.9f * quality);
+    Level(squad.subspan(kCoreSize, kSupportSize), places.subspan(kCoreSize),
+          69.8f + 0.6f * quality);
+}
+
 RefList<PlayerData> GenerateSquad(const ClubSheet& club, std::string_view countryCode,
                                   NameBook& names) {
     const LeagueCharacter& character = kLeagueCharacters.at(countryCode);
@@ -191,8 +215,10 @@ RefList<PlayerData> GenerateSquad(const ClubSheet& club, std::string_view countr
     const float quality = character.level + 0.3f * club.strength;
     const std::vector<int> squadNumbers = ShuffledNumbers(99);
 
+    const std::vector<Place> places = PlanSquad(quality);
+
     RefList<PlayerData> squad;
-    for (const Place& place : PlanSquad(quality)) {
+    for (const Place& place : places) {
         const std::string_view nationality =
             place.foreign ? PickOne(character.imports) : countryCode;
         PlayerRef player = CreatePlayer(place, quality, nationality, names);
@@ -200,6 +226,7 @@ RefList<PlayerData> GenerateSquad(const ClubSheet& club, std::string_view countr
         player->number = squadNumbers[squad.size()];
         squad.push_back(player);
     }
+    LevelFirstTeam(squad, places, quality);
     SignSquad(squad, club.payroll);
     return SortedBy(squad, RosterOrder);
 }

@@ -39,8 +39,8 @@ constexpr Curve kAthleteCurves[] = {
 };
 
 constexpr Curve kBatterCurves[] = {
-    {&S::contact, 71, 4.5f, 1.05f},
-    {&S::power, 68, 4.5f, 1.05f},
+    {&S::contact, 71.5f, 4, 1.05f},
+    {&S::power, 71, 3.5f, 1.05f},
     {&S::eye, 70, 5, 1.0f, 0.25f},
     {&S::bunt, 35, 7, 0.0f},
     {&S::catching, 66, 7, 0.7f},
@@ -53,10 +53,10 @@ constexpr Curve kBatterCurves[] = {
 };
 
 constexpr Curve kPitcherCurves[] = {
-    {&S::control, 76, 5, 1.0f, 0.25f},
-    {&S::stuff, 78, 5, 1.0f, -0.3f},
-    {&S::breaking, 79, 5, 1.0f},
-    {&S::pickoff, 62, 8, 0.8f, 0.3f},
+    {&S::control, 78, 5, 1.0f, 0.25f},
+    {&S::stuff, 81, 5, 1.0f, -0.3f},
+    {&S::breaking, 78.5f, 5, 1.0f},
+    {&S::pickoff, 58, 8, 0.8f, 0.3f},
     {&S::stamina, 69, 5, 0.8f},
     {&S::gameManagement, 68, 6, 1.1f, 0.5f},
     {&S::contact, 30, 4, 0.0f},
@@ -81,12 +81,12 @@ using Leans = std::vector<Lean>;
 
 const Leans kAllRounder = {};
 const Leans kSlugger = {
-    {&S::power, 11}, {&S::contact, -4}, {&S::speed, -4}, {&S::agility, -4}, {&S::bunt, -7}};
-const Leans kContactHitter = {{&S::contact, 8}, {&S::power, -6}, {&S::bunt, 3}};
+    {&S::power, 8}, {&S::contact, -4}, {&S::speed, -4}, {&S::agility, -4}, {&S::bunt, -7}};
+const Leans kContactHitter = {{&S::contact, 6}, {&S::power, -4}, {&S::bunt, 3}};
 const Leans kPatientHitter = {{&S::eye, 9}, {&S::judgement, 4}, {&S::aggression, -8}};
 const Leans kGloveMan = {{&S::defense, 10}, {&S::reflexes, 8}, {&S::throwing, 7}, {&S::catching, 7},
-                         {&S::contact, -3}, {&S::power, -6},   {&S::bunt, 5}};
-const Leans kSpeedster = {{&S::speed, 11}, {&S::agility, 8}, {&S::power, -7}, {&S::bunt, 5}};
+                         {&S::contact, -3}, {&S::power, -4},   {&S::bunt, 5}};
+const Leans kSpeedster = {{&S::speed, 11}, {&S::agility, 8}, {&S::power, -5}, {&S::bunt, 5}};
 const Leans kPowerArm = {{&S::stuff, 8}, {&S::arm, 6}, {&S::throwing, 4}, {&S::control, -7}};
 const Leans kCommandArtist = {
     {&S::control, 9}, {&S::gameManagement, 4}, {&S::stuff, -6}, {&S::arm, -5}};
@@ -109,7 +109,7 @@ const PositionProfile kProfiles[] = {
       {&S::contact, -3}},
      {kGloveMan, kGloveMan, kSlugger, kPatientHitter, kAllRounder}},
     {Positions::kFirstBase,
-     {{&S::power, 5},
+     {{&S::power, 3},
       {&S::catching, 6},
       {&S::speed, -6},
       {&S::defense, -4},
@@ -123,7 +123,7 @@ const PositionProfile kProfiles[] = {
      {{&S::arm, 4}, {&S::throwing, 3}, {&S::power, 2}, {&S::speed, -1}},
      {kSlugger, kSlugger, kGloveMan, kContactHitter, kAllRounder}},
     {Positions::kShortstop,
-     {{&S::defense, 6}, {&S::agility, 5}, {&S::reflexes, 4}, {&S::speed, 4}, {&S::power, -4}},
+     {{&S::defense, 6}, {&S::agility, 5}, {&S::reflexes, 4}, {&S::speed, 4}, {&S::power, -3}},
      {kGloveMan, kGloveMan, kSpeedster, kContactHitter, kAllRounder}},
     {Positions::kLeftField,
      {{&S::power, 2}, {&S::speed, 1}, {&S::defense, -3}, {&S::arm, -4}},
@@ -135,7 +135,7 @@ const PositionProfile kProfiles[] = {
      {{&S::arm, 5}, {&S::throwing, 3}, {&S::power, 2}, {&S::speed, 1}},
      {kSlugger, kSlugger, kContactHitter, kAllRounder}},
     {Positions::kDesignatedHitter,
-     {{&S::power, 5},
+     {{&S::power, 3},
       {&S::speed, -8},
       {&S::defense, -14},
       {&S::reflexes, -10},
@@ -181,16 +181,6 @@ void SetOveralls(PlayerData& player) {
     player.fielding_ovr = RoundToInt(overalls.fielding);
     player.runner_ovr = RoundToInt(overalls.runner);
     player.primary_ovr = player.IsPitcher() ? player.pitcher_ovr : player.batter_ovr;
-}
-
-// One point of one attribute moves the overall by far less than 1, so this cannot overshoot.
-void SettleOnOverall(PlayerData& player, int overall) {
-    const std::span levers = player.IsPitcher() ? kPitcherLevers : kBatterLevers;
-    SetOveralls(player);
-    for (std::size_t turn = 0; player.primary_ovr != overall; ++turn) {
-        Shift(player.stats, levers[turn % levers.size()], player.primary_ovr < overall ? 1 : -1);
-        SetOveralls(player);
-    }
 }
 
 void DrawBody(PlayerData& player) {
@@ -268,6 +258,16 @@ void ChooseTraits(PlayerData& player) {
 }
 
 }  // namespace
+
+// One point of one attribute moves the overall by far less than 1, so this cannot overshoot.
+void SettleOnOverall(PlayerData& player, int overall) {
+    const std::span levers = player.IsPitcher() ? kPitcherLevers : kBatterLevers;
+    SetOveralls(player);
+    for (std::size_t turn = 0; player.primary_ovr != overall; ++turn) {
+        Shift(player.stats, levers[turn % levers.size()], player.primary_ovr < overall ? 1 : -1);
+        SetOveralls(player);
+    }
+}
 
 void RatePlayer(PlayerData& player, int overall) {
     DrawAttributes(player, kAthleteCurves, overall);
