@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "core/json.h"
+#include "data/nationality.h"
+#include "data/records/roster_levels.h"
+#include "data/staff_ability.h"
+#include "tests/data/support/league_fixture.h"
+
+TEST(PlayerRatings, FixedOverallHoldsWhileTheLiveOneFollowsTraining) {
+    const PlayerRef pitcher = MakePlayer(1, 1, "SP", 66);
+    pitcher->age = 20;
+    pitcher->primary_ovr = 74;
+    pitcher->stats.stuff += 6;
+    pitcher->stats.power = 0;
+    EXPECT_EQ(pitcher->GetOverallRating(), 74.0f);
+    EXPECT_EQ(pitcher->GetPotential(), 99.0f);
+    EXPECT_EQ(pitcher->GetDevelopmentCeiling(), 96.0f);
+
+    pitcher->primary_ovr = 80;
+    EXPECT_EQ(pitcher->GetPotential(), 100.0f);
+    pitcher->primary_ovr = 0;
+    EXPECT_EQ(pitcher->GetOverallRating(), 600.0f / 9.0f);
+    pitcher->position = "sp";
+    EXPECT_EQ(pitcher->GetOverallRating(), 14 * 66 / 15.0f);
+}
+
+TEST(Contracts, RaisesCompoundAndRoundHalvesToEven) {
+    const ContractTerms terms{.baseSalaryMillion = 1000, .annualRaisePercent = 5};
+    EXPECT_EQ(terms.AnnualSalary(-3), 1000);
+    EXPECT_EQ(terms.AnnualSalary(2), 1102);
+    EXPECT_EQ((ContractTerms{.baseSalaryMillion = 90, .annualRaisePercent = 5}.AnnualSalary(1)),
+              94);
+}
+
+TEST(Contracts, OnlyTheFirstYearIsOwedWithoutAGuarantee) {
+    ContractTerms terms = ContractTerms::FromLegacy(1000, 3);
+    terms.signingBonusMillion = 200;
+    EXPECT_EQ(terms.TotalGuaranteedMillion(), 3200);
+    terms.guaranteed = false;
+    EXPECT_EQ(terms.TotalGuaranteedMillion(), 1200);
+    terms.contractYears = 0;
+    EXPECT_EQ(terms.TotalGuaranteedMillion(), 200);
+    EXPECT_EQ(ContractTerms::FromLegacy(-50, -2).TotalGuaranteedMillion(), 0);
+}
+
+TEST(PlayerRecords, ClubAndContractSurviveJson) {
+    Result<PlayerData> player = Json::Read<PlayerData>(
+        R"({"team_id":7,"salary_million_krw":120,"contract_years":3,"unknown":1})");
+    ASSERT_TRUE(player);
+    EXPECT_FALSE(player->contract);
+    player->EnsureContractTerms().incentives.push_back({IncentiveType::ERA, 3.1f, 20});
+
+    Result<PlayerData> copy = Json::Read<PlayerData>(Json::Write(*player));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->team_id, 7);
+    EXPECT_EQ(copy->EnsureContractTerms().baseSalaryMillion, 120);
+    EXPECT_EQ(copy->contract, player->contract);
+}
+
+TEST(RosterLevelAliases, BecomeCanonicalAndOtherTextsAreOnlyTrimmed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" 1군 ", "first"},        {"FIRST", "first"},   {"2ND", "second"}, {"육성군", "prospect"},
+        {" OVERSEAS", "OVERSEAS"}, {"군입대", "군입대"}, {" ", " "}};
+    for (const auto& [text, level] : cases)
+        EXPECT_EQ(RosterLevelNormalizer::Normalize(text), level);
+}
+
+TEST(StaffRatings, OnlyFamiliesShareTheirAbilitiesWithVariants) {
+    const StaffRef coach = MakeStaff(1, 1, "타격코치(보조)", 70);
+    coach->motivation = 80;
+    EXPECT_EQ(CoachAIService::StaffAbility(coach), 72);
+    coach->motivation = 84;
+    EXPECT_EQ(CoachAIService::StaffAbility(coach), 74);
+    coach->role = "투수코치(보조)";
+    coach->fatigue_management = 100;
+    EXPECT_EQ(CoachAIService::StaffAbility(coach), 70);
+}
+
+using Nationalities = LeagueTest;
+
+TEST_F(Nationalities, NativesOfTheActiveLeagueAreDomestic) {
+    EXPECT_FALSE(IsDomesticNationality("TWN"));
+    LoadLeague("CPBL");
+    for (const char* domestic : {"TWN", " 대만 ", "", "KOR", "South Korea"}) {
+        EXPECT_TRUE(IsDomesticNationality(domestic)) << domestic;
+    }
+    EXPECT_FALSE(IsDomesticNationality("JPN"));
+    EXPECT_FALSE(IsKoreanNationality("TWN"));
+}
