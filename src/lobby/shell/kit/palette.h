@@ -17,6 +17,7 @@ inline constexpr Color kMuted = Color::Bytes(140, 163, 152);
 inline constexpr Color kAccent = Color::Bytes(74, 227, 142);
 inline constexpr Color kGood = Color::Bytes(61, 219, 133);
 inline constexpr Color kGold = Color::Bytes(238, 194, 75);
+inline constexpr Color kWarningRed = Color::Bytes(214, 81, 66);
 inline constexpr Color kOnAccent = Color::Bytes(8, 18, 14);
 
 inline constexpr Color kActionGreen = Color::Bytes(38, 159, 96, 245);

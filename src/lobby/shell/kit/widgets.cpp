@@ -81,6 +81,10 @@ ui::Node Tile(ui::Node parent, std::string_view name, Color fill, Color outline)
     return parent.AddPanel(name, fill).Rounded(kRowCorner).Outline(outline);
 }
 
+ui::Node Well(ui::Node parent, std::string_view name) {
+    return Tile(parent, name, Color::Bytes(7, 18, 16, 120), Color::Bytes(76, 116, 96, 90));
+}
+
 ui::Node Circle(ui::Node parent, std::string_view name, Color color) {
     return parent.AddPanel(name, color).Circle().Hittable(false);
 }

@@ -48,6 +48,9 @@ ui::Node ModalCard(ui::Node parent, std::string_view name,
 /// A rounded, outlined box inside a card.
 ui::Node Tile(ui::Node parent, std::string_view name, Color fill,
               Color outline = palette::kHomeCardBorder);
+/// A darker tile, sunk into its card, for a chart or a table.
+ui::Node Well(ui::Node parent, std::string_view name);
+
 /// A dot, badge or marker. It lets the pointer through.
 ui::Node Circle(ui::Node parent, std::string_view name, Color color);
 /// A black drop shadow, from 0 to 255.
