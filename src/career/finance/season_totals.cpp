@@ -79,7 +79,7 @@ std::string TeamSeasonSettlementSummary(int teamId) {
     // By the season's year, or a winter league would never see the settlement that January brings.
     const auto& settlements =
         FinanceLedgerEntries(teamId, CurrentSeasonYear(), ledger_category::kSeasonSettlement);
-    return settlements.empty() ? "시즌 진행 중" : settlements.front()->summary;
+    return settlements.empty() ? kSeasonUnsettled : settlements.front()->summary;
 }
 
 }  // namespace SeasonSimulationStore

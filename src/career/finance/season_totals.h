@@ -6,6 +6,9 @@
 /// record. Reading one first brings the club's record up to today.
 namespace SeasonSimulationStore {
 
+/// The settlement summary of a season that is still being played.
+inline constexpr char kSeasonUnsettled[] = "시즌 진행 중";
+
 int TeamSeasonRevenueMillion(int teamId);
 int TeamSeasonExpenseMillion(int teamId);
 int TeamSeasonProfitMillion(int teamId);
