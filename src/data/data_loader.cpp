@@ -98,6 +98,15 @@ LeagueRecords ReadDatabaseCountries() {
     return databases;
 }
 
+void NormalizeLoadedPlayers(const RefList<PlayerData>& players,
+                            const RefList<PlayerData>& databasePlayers) {
+    for (const RefList<PlayerData>* list : {&players, &databasePlayers}) {
+        PlayerNameKoreanizer::Normalize(*list);
+        RosterLevelNormalizer::Normalize(*list);
+    }
+    FictionalPlayerNameService::Diversify(players, databasePlayers);
+}
+
 void AssignSquadNumbers(const RefList<PlayerData>& squad) {
     std::vector<int> pool(99);
     std::iota(pool.begin(), pool.end(), 1);
@@ -137,13 +146,4 @@ void DataLoader::LoadAllData() {
 
 StaffRef DataLoader::GetTeamStaffByRole(int teamId, std::string_view role) const {
     return StaffRoles::FirstHolder(allStaff.OfTeam(teamId), role);
-}
-
-void NormalizeLoadedPlayers(const RefList<PlayerData>& players,
-                            const RefList<PlayerData>& databasePlayers) {
-    for (const RefList<PlayerData>* list : {&players, &databasePlayers}) {
-        PlayerNameKoreanizer::Normalize(*list);
-        RosterLevelNormalizer::Normalize(*list);
-    }
-    FictionalPlayerNameService::Diversify(players, databasePlayers);
 }

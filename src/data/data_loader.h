@@ -33,7 +33,3 @@ public:
     /// The club's first staff member whose role is `role` or begins with it, or null.
     StaffRef GetTeamStaffByRole(int teamId, std::string_view role) const;
 };
-
-/// The name and roster-level rewrites of a load, which a loaded career's players go through too.
-void NormalizeLoadedPlayers(const RefList<PlayerData>& players,
-                            const RefList<PlayerData>& databasePlayers);
