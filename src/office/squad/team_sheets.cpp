@@ -66,8 +66,8 @@ RefList<PlayerData> ExpectedLineup(int teamId) {
     }));
 }
 
-PitchingStaff PitchersByRole(int teamId) {
-    PitchingStaff staff;
+PitchingSheet PitchersByRole(int teamId) {
+    PitchingSheet staff;
     for (const PlayerRef& pitcher :
          BestFirstAndClosersLast(Filter(ViewTeamPlayers(teamId), &PlayerData::IsPitcher))) {
         (pitcher->position == Positions::kStarter ? staff.starters : staff.bullpen)

@@ -4,7 +4,7 @@
 #include "data/records/player_data.h"
 
 /// A club's pitchers as its sheet lists them.
-struct PitchingStaff {
+struct PitchingSheet {
     RefList<PlayerData> starters;
     RefList<PlayerData> bullpen;
 };
@@ -22,7 +22,7 @@ PlayerRef BestSuitedStarter();
 /// The nine that any club's first team would field, as copies that carry their fielding position.
 RefList<PlayerData> ExpectedLineup(int teamId);
 /// All of any club's pitchers by their own roles, the best first.
-PitchingStaff PitchersByRole(int teamId);
+PitchingSheet PitchersByRole(int teamId);
 
 /// His dots in his own pitching role.
 float OwnRoleDots(const PlayerData& pitcher);
