@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
 #include "data/game_manager.h"
+#include "engine/lineup/lineup_state.h"
 #include "season/clock.h"
 #include "season/competition/history.h"
 #include "season/competition/team_records.h"
@@ -175,6 +176,8 @@ bool AcceptManagerJobOffer(std::string_view offerId) {
     const int teamId = ManagerProfile::Career().currentTeamId;
     GameManager::Instance().selectedTeamId = teamId;
     ManagerProfile::ApplyStyleToTeam(teamId);
+    // The old club's nine and rotation would be left behind as fourteen vacancies.
+    FreshLobbyRuntime::UserLineup() = {};
     SaveManagerCareer();
     GameSaveService::RequestTeamChangeSave();
     return true;
