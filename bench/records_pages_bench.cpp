@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/page_rebuilds.h"
+#include "career/draft/draft_day.h"
+#include "lobby/records/draft_room.h"
+#include "lobby/records/ranking_views.h"
+#include "lobby/records/rankings/rank_categories.h"
+#include "lobby/records/room/records_views.h"
+#include "lobby/shell/frame.h"
+#include "office/day/vacation.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+/// These pages change nothing, so they share one long career.
+void ReachTenthSummer() {
+    if (SeasonSimulationStore::Today() != kTenthSummer) PlayCareerUntil(kTenthSummer);
+}
+
+void RecordsView(benchmark::State& state, void (*build)(ui::Node)) {
+    ReachTenthSummer();
+    TimeRebuilds(state, [build] { build(ClearContent("기록실", "")); });
+}
+
+void RankingPopup(benchmark::State& state, void (*open)()) {
+    ReachTenthSummer();
+    TimeRebuilds(state, open);
+}
+
+void OpenHittersByWar() {
+    ChosenRankCategory(false) = "WAR";
+    OpenPlayerRankingModal(false);
+}
+
+void DraftRoom(benchmark::State& state) {
+    ReachTenthSummer();
+    RunVacationInstant({.target = SeasonSimulationStore::DraftDate(kTenthSummer.Year())});
+    if (!SeasonSimulationStore::HasDraftDecisionBlockingAdvance()) {
+        state.SkipWithError("no draft is open");
+        return;
+    }
+    TimeRebuilds(state, OpenDraftParticipationPanel);
+}
+
+void Rebuilds(benchmark::internal::Benchmark* run) {
+    run->Unit(benchmark::kMillisecond)->Iterations(100);
+}
+
+BENCHMARK_CAPTURE(RecordsView, Manager, BuildManagerCareerRecords)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(RecordsView, Seasons, BuildSeasonHistoryRecords)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(RecordsView, Acquisitions, BuildAcquisitionRecords)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(RecordsView, Rules, BuildLeagueRulesRecords)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(RecordsView, Players, BuildPlayerCareerRecords)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(RecordsView, Contract, BuildManagerEmploymentRecords)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(RankingPopup, Standings, OpenTeamRankingModal)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(RankingPopup, HittersByWar, OpenHittersByWar)->Apply(Rebuilds);
+BENCHMARK(DraftRoom)->Apply(Rebuilds);
+
+}  // namespace
+}  // namespace FreshLobbyRuntime
