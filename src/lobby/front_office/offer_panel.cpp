@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 
 #include "career/rollover/retirement.h"
 #include "data/localization.h"
@@ -28,10 +29,6 @@ namespace FreshLobbyRuntime {
 namespace {
 
 constexpr char kAdvisorName[] = "한도윤";
-
-bool IsOwnPlayer(const PlayerData& player) {
-    return player.team_id == SelectedTeamId();
-}
 
 bool IsTradeTarget(const PlayerData& player) {
     return !IsOwnPlayer(player) && !IsFreeAgentPlayer(player);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kRiskRows = 4;
 constexpr float kSmallPortrait = 22.0f;
+constexpr Color kRedOnGreen = Color::Bytes(255, 176, 164);
 
 struct MedicalCenterState {
     int selectedMedicalPlayerId = 0;
@@ -76,15 +78,16 @@ void MedicalMetricBlock(ui::Node card, std::string_view label, std::string_view 
 
 void MedicalPlayerRow(ui::Node slot, const Patient& patient, int index) {
     const int id = patient.player->id;
-    const Color fill =
-        id == View().selectedMedicalPlayerId ? Color::Bytes(42, 95, 70, 238) : RowColor(index);
+    const bool selected = id == View().selectedMedicalPlayerId;
+    const Color fill = selected ? Color::Bytes(42, 95, 70, 238) : RowColor(index);
     const ui::Node row =
         MakeButton(slot.AddPanel("MedicalPlayerRow", fill).Rounded(kRowCorner), [id] {
             View().selectedMedicalPlayerId = id;
             ShowMedicalCenter();
         });
     MedicalNameCell(row, *patient.player, 0.36f, 36);
-    MedicalTextCell(row, MedicalIssueText(patient), 0.36f, 0.74f, palette::kWarningRed);
+    MedicalTextCell(row, MedicalIssueText(patient), 0.36f, 0.74f,
+                    selected ? kRedOnGreen : palette::kWarningRed);
     MedicalTextCell(row, MedicalReturnText(patient), 0.74f, 1, palette::kInk);
 }
 

@@ -1,10 +1,9 @@
-#include "lobby/team/tactics/tactics_board.h"
-
 #include <fmt/format.h>
 
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/lists.h"
@@ -13,6 +12,8 @@
 #include "lobby/shell/page_state.h"
 #include "lobby/shell/pages.h"
 #include "lobby/team/tactics/tactics_field.h"
+#include "lobby/team/team_pages.h"
+#include "lobby/team/team_tabs.h"
 #include "office/clubhouse/tactics_advice.h"
 #include "season/lookups/club_lookups.h"
 
@@ -168,7 +169,7 @@ void TacticsChoiceRow(ui::Node box, float top, const Setting& setting, int selec
     for (int option = 0; option < count; ++option) {
         const float left = 0.05f + width * option;
         TacticsButton(box, fmt::format("TacticsChoice{}{}", setting.title, option),
-                      setting.options[option], count < 4 ? 13 : 11, option == selected,
+                      setting.options[option], count < 4 ? 14 : 13, option == selected,
                       [&setting, option] { Choose(setting, option); })
             .Anchor(left + 0.004f, top - 0.135f, left + width - 0.004f, top - 0.06f);
     }
@@ -209,7 +210,8 @@ void BuildTacticsCoachStrip(ui::Node strip, const TacticsVerdict& verdict) {
 
 }  // namespace
 
-void BuildTacticsManagement(ui::Node page) {
+void ShowTeamTactics() {
+    const ui::Node page = BeginTeamPage(page_id::kTeamTactics);
     const TeamTacticsData tactics = TeamTacticsStore::Get(SelectedTeamId());
     const int current = PageState<BoardState>().tacticsSection;
     const ui::Node board =
