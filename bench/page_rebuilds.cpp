@@ -25,6 +25,10 @@ void PlayCareerUntil(DateTime day) {
     if (SeasonSimulationStore::Today() != day) throw std::runtime_error("the career got stuck");
 }
 
+void ReachTenthSummer() {
+    if (SeasonSimulationStore::Today() != kTenthSummer) PlayCareerUntil(kTenthSummer);
+}
+
 void TimeRebuilds(benchmark::State& state, const std::function<void()>& show) {
     ui::SetWindowSize({1600, 900});
     FreshLobbyRuntime::BuildFrame();

@@ -14,11 +14,6 @@
 namespace FreshLobbyRuntime {
 namespace {
 
-/// These pages change nothing, so they share one long career.
-void ReachTenthSummer() {
-    if (SeasonSimulationStore::Today() != kTenthSummer) PlayCareerUntil(kTenthSummer);
-}
-
 void RecordsView(benchmark::State& state, void (*build)(ui::Node)) {
     ReachTenthSummer();
     TimeRebuilds(state, [build] { build(ClearContent("기록실", "")); });
