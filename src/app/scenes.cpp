@@ -7,7 +7,7 @@
 #include "frontend/menus/mode_select.h"
 #include "frontend/scene_names.h"
 #include "frontend/setup/team_select.h"
-#include "lobby/shell/lobby_scene.h"
+#include "lobby/legacy/scene_panels.h"
 #include "platform/device.h"
 #include "save/active_career.h"
 #include "save/saving.h"
@@ -32,7 +32,7 @@ void StartGame() {
     ui::RegisterScene(scene::kMainMenu, BuildMainMenuScene);
     ui::RegisterScene(scene::kModeSelect, BuildModeSelectScene);
     ui::RegisterScene(scene::kTeamSelect, BuildTeamSelectScene);
-    ui::RegisterScene(scene::kLobby, FreshLobbyRuntime::Build);
+    ui::RegisterScene(scene::kLobby, BuildLobbyScene);
 
     DataLoader::Instance().LoadAllData();
     GameCursorController::Create();

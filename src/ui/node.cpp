@@ -150,6 +150,10 @@ bool Node::IsVisible() const {
     return *this && !Nearest(Data(), [](const NodeData& node) { return !node.visible; });
 }
 
+bool Node::IsHidden() const {
+    return *this && !Data()->visible;
+}
+
 Node Node::OnUpdate(Action action) const {
     if (*this && action) Tree::Get().AddUpdate(*this, std::move(action));
     return *this;

@@ -83,6 +83,8 @@ public:
     Node Visible(bool visible) const;
     /// Whether neither the node nor anything above it is hidden.
     bool IsVisible() const;
+    /// Whether the node itself is hidden, whatever is above it.
+    bool IsHidden() const;
 
     // Placement, in the canvas's units.
 
