@@ -26,6 +26,10 @@ using Event = Ref<CoachMarketEventRecord>;
 
 constexpr int kAdvertisementDays = 30;
 
+int Within(const CoachTermRange& range, int term) {
+    return Clamp(term, range.lowest, range.highest);
+}
+
 bool IsOpenAtClub(const Advertisement& ad, int teamId) {
     return ad->active && ad->teamId == teamId && ad->expiresDateKey >= TodayKey();
 }
@@ -118,20 +122,20 @@ Offer SubmitCoachContractOffer(int teamId, int staffId, int contractYears, int a
     EnsureCoachMarketInitialized();
     const StaffRef coach = FrontOfficeDataAccess::AllStaffSnapshot().Find(staffId);
     if (teamId <= 0 || !coach || !MayApproach(teamId, *coach)) return nullptr;
-    const int bonus = Clamp(signingBonusMillion, 0, 2000);
+    const int bonus = Within(kCoachBonusRange, signingBonusMillion);
     if (TeamCashMillion(teamId) < bonus) return nullptr;
 
-    const Offer offer = MakeRef(
-        CoachContractOfferRecord{.id = NextCoachMarketId("coach-offer"),
-                                 .staffId = staffId,
-                                 .teamId = teamId,
-                                 .role = coach->role,
-                                 .contractYears = Clamp(contractYears, 1, 5),
-                                 .annualSalaryMillion = Clamp(annualSalaryMillion, 30, 1000),
-                                 .signingBonusMillion = bonus,
-                                 .offeredDateKey = TodayKey(),
-                                 .responseDateKey = Today().AddDays(1).Key(),
-                                 .status = kCoachOfferPending});
+    const Offer offer = MakeRef(CoachContractOfferRecord{
+        .id = NextCoachMarketId("coach-offer"),
+        .staffId = staffId,
+        .teamId = teamId,
+        .role = coach->role,
+        .contractYears = Within(kCoachYearsRange, contractYears),
+        .annualSalaryMillion = Within(kCoachSalaryRange, annualSalaryMillion),
+        .signingBonusMillion = bonus,
+        .offeredDateKey = TodayKey(),
+        .responseDateKey = Today().AddDays(1).Key(),
+        .status = kCoachOfferPending});
     auto& offers = State().coachContractOffers;
     offers.insert(offers.begin(), offer);
     AddCoachMarketEvent(coach_event_kind::kOffer, staffId, teamId, coach->name + "에게 영입 제안",

@@ -8,6 +8,17 @@
 #include "data/records/staff_data.h"
 #include "season/records/coach_market_records.h"
 
+/// What one term of a coach's contract may be, and by how much a manager moves it at a time.
+struct CoachTermRange {
+    int lowest = 0;
+    int highest = 0;
+    int step = 1;
+};
+
+inline constexpr CoachTermRange kCoachYearsRange{1, 5, 1};
+inline constexpr CoachTermRange kCoachSalaryRange{30, 1000, 10};
+inline constexpr CoachTermRange kCoachBonusRange{0, 2000, 10};
+
 struct CoachDismissal {
     bool dismissed = false;
     int costMillion = 0;  ///< Also when the club could not pay it.

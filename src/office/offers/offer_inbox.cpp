@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "career/market/offer_log.h"
+#include "core/text.h"
 #include "office/offers/editor/offer_editor.h"
 #include "office/offers/market/market_status.h"
 #include "office/scouting/scouting_state.h"
@@ -27,6 +28,11 @@ RefList<FrontOfficeOfferRecord> LoggedClubOffers() {
                                                           std::numeric_limits<int>::max());
 }
 
+bool IsNegotiatedOffer(const PendingOfferData& record) {
+    return !IsOneOf(record.kind, {offer_kind::kRelease, offer_kind::kFaRelease,
+                                  offer_kind::kFaAiSigning, offer_kind::kOverseasPosting});
+}
+
 void PersistPendingOffer(const PendingOfferData& offer) {
     SeasonSimulationStore::UpsertFrontOfficeOffer(offer);
 }
@@ -35,7 +41,7 @@ void SyncPendingOfferInboxFromStore() {
     for (const OfferRef& logged : LoggedClubOffers()) {
         if (const OfferRef known = PendingOfferInbox().Find(logged->id)) {
             *known = *logged;
-        } else if (PendingOfferInbox().AddLast(MakeRef(*logged))) {
+        } else if (PendingOfferInbox().AddLast(MakeRef(*logged)) && IsNegotiatedOffer(*logged)) {
             if (const PlayerRef target = PlayerByAnyId(logged->targetPlayerId))
                 AddOfferTargetToRecruitmentFocus(*target);
         }

@@ -18,10 +18,13 @@ void ResetOfferState();
 /// The log's own records of the user's club, newest first.
 RefList<FrontOfficeOfferRecord> LoggedClubOffers();
 
+/// False for what the log only notes: a release, an expiry, a computer club's signing, a posting.
+bool IsNegotiatedOffer(const PendingOfferData& record);
+
 /// Copies the offer into the season's log.
 void PersistPendingOffer(const PendingOfferData& offer);
 
-/// Brings the box up to date with the log. The target of a record that is new to the box joins the
+/// Brings the box up to date with the log. The target of an offer that is new to the box joins the
 /// recruitment focus.
 void SyncPendingOfferInboxFromStore();
 

@@ -64,8 +64,8 @@ ui::Node ScoutPreviewRow(ui::Node card, int index, float top, float height, ui::
 
 void ScoutPreviewRowTexts(ui::Node row, std::string_view left, std::string_view right,
                           Color rightColor) {
-    FitText(row, "Left", left, Bold(13)).Anchor(0, 0, 0.72f, 1).Inset(12, 0, 4, 0);
-    FitText(row, "Right", right, Bold(12, rightColor, ui::kRight))
+    FitText(row, "Left", left, Bold(16)).Anchor(0, 0, 0.72f, 1).Inset(12, 0, 4, 0);
+    FitText(row, "Right", right, Bold(15, rightColor, ui::kRight))
         .Anchor(0.72f, 0, 1, 1)
         .Inset(0, 0, 12, 0);
 }

@@ -1,0 +1,106 @@
+#include "office/recruitment/player_search.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <tuple>
+
+#include "core/lists.h"
+#include "core/number_text.h"
+#include "core/text.h"
+#include "data/front_office_data_access.h"
+#include "data/localization.h"
+#include "engine/ratings/position_ratings.h"
+#include "office/offers/market/market_status.h"
+#include "season/lookups/player_lookups.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+bool PlaysOneOf(const PlayerData& player, const std::vector<std::string>& positions) {
+    return Contains(positions, player.position) ||
+           (player.IsPitcher() && Contains(positions, kAnyPitcherPosition));
+}
+
+}  // namespace
+
+bool IsScoutTransferEligible(const PlayerData& player) {
+    if (IsOwnPlayer(player)) return false;
+    if (FrontOfficeDataAccess::IsActiveLeagueTeam(player.team_id))
+        return !IsRetiredScoutPlayer(player);
+    return ScoutMarketStatus(player) != market_status::kNone;
+}
+
+RefList<PlayerData> FilterScoutPlayers(const RefList<PlayerData>& players,
+                                       const ScoutFilters& filters) {
+    const std::string name = Trim(filters.scoutSearchText);
+    const std::string club = Trim(filters.scoutTeamText);
+    const std::optional<int> lowestOverall = ParseInt(filters.scoutOvrText);
+    const std::optional<int> youngest = ParseInt(filters.scoutAgeMinText);
+    const std::optional<int> oldest = ParseInt(filters.scoutAgeMaxText);
+    const std::vector<std::string>& positions = filters.scoutPositionFilters;
+    const int fewestDots = filters.scoutMinimumOverall;
+
+    return Filter(players, [&](const PlayerRef& candidate) {
+        const PlayerData& player = *candidate;
+        return IsScoutTransferEligible(player) &&
+               (name.empty() || ContainsIgnoreCase(player.name, name)) &&
+               (club.empty() || ContainsIgnoreCase(PlayerClubName(player), club)) &&
+               (!lowestOverall || player.GetOverallRating() >= *lowestOverall) &&
+               (!youngest || player.age >= *youngest) && (!oldest || player.age <= *oldest) &&
+               (positions.empty() || PlaysOneOf(player, positions)) &&
+               (fewestDots <= 0 || RatingToDots(PositionPerformanceRating(player)) >= fewestDots);
+    });
+}
+
+RefList<PlayerData> SortScoutPlayers(const RefList<PlayerData>& players, ScoutSort sort) {
+    const float direction = sort.scoutSortDescending ? -1.0f : 1.0f;
+    return SortedBy(players, [=](const PlayerRef& player) {
+        const float ability = PositionPerformanceRating(*player);
+        const float age = player->age;
+        const std::string_view name = player->name;
+        return sort.scoutSortKey == ScoutSortKey::Age ? std::tuple(direction * age, -ability, name)
+                                                      : std::tuple(direction * ability, age, name);
+    });
+}
+
+bool IsScoutPositionSelected(const ScoutFilters& filters, std::string_view position) {
+    return position == kAllPositions ? filters.scoutPositionFilters.empty()
+                                     : Contains(filters.scoutPositionFilters, position);
+}
+
+void ToggleScoutPositionFilter(ScoutFilters& filters, std::string_view position) {
+    std::vector<std::string>& positions = filters.scoutPositionFilters;
+    if (position == kAllPositions) {
+        positions.clear();
+    } else if (std::erase(positions, position) == 0) {
+        positions.emplace_back(position);
+    }
+}
+
+void ToggleScoutSort(ScoutSort& sort, ScoutSortKey key) {
+    sort = {key, key != sort.scoutSortKey || !sort.scoutSortDescending};
+}
+
+std::string ScoutFilterSummaryText(const ScoutFilters& filters) {
+    std::vector<std::string> conditions;
+    const auto mention = [&](std::string_view label, std::string_view value,
+                             std::string_view unit = "") {
+        if (!IsBlank(value))
+            conditions.push_back(fmt::format("{}{}{}", T(label), Trim(value), T(unit)));
+    };
+    mention("포지션 ", Join(filters.scoutPositionFilters, ","));
+    mention("이름 ", filters.scoutSearchText);
+    mention("팀 ", filters.scoutTeamText);
+    mention("OVR ", filters.scoutOvrText, "+");
+    if (!IsBlank(filters.scoutAgeMinText) || !IsBlank(filters.scoutAgeMaxText)) {
+        mention("나이 ",
+                fmt::format("{}-{}", Trim(filters.scoutAgeMinText), Trim(filters.scoutAgeMaxText)));
+    }
+    if (filters.scoutMinimumOverall > 0) {
+        mention("수행능력 ", std::to_string(filters.scoutMinimumOverall), "칸 이상");
+    }
+    return conditions.empty() ? T("전체 조건") : Join(conditions, " / ");
+}
+
+}  // namespace FreshLobbyRuntime

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records/player_data.h"
+
+/// What the scout department looks for. The texts are as typed: a blank one, or a number that does
+/// not parse, asks for nothing.
+struct ScoutFilters {
+    std::string scoutSearchText;
+    std::string scoutTeamText;
+    std::string scoutOvrText;
+    std::string scoutAgeMinText;
+    std::string scoutAgeMaxText;
+    std::vector<std::string> scoutPositionFilters;  ///< "P" is any pitcher; none is any position.
+    int scoutMinimumOverall = 0;                    ///< In dots.
+};
+
+enum class ScoutSortKey { Ability, Age };
+
+struct ScoutSort {
+    ScoutSortKey scoutSortKey = ScoutSortKey::Ability;
+    bool scoutSortDescending = true;
+};
+
+namespace FreshLobbyRuntime {
+
+/// The position choice that clears all others.
+inline constexpr char kAllPositions[] = "ALL";
+
+/// Whether the user's club could acquire him: a player of another league club, a free agent, or a
+/// second-team player abroad.
+bool IsScoutTransferEligible(const PlayerData& player);
+
+/// The eligible ones who meet every condition, in their order.
+RefList<PlayerData> FilterScoutPlayers(const RefList<PlayerData>& players,
+                                       const ScoutFilters& filters);
+RefList<PlayerData> SortScoutPlayers(const RefList<PlayerData>& players, ScoutSort sort);
+
+bool IsScoutPositionSelected(const ScoutFilters& filters, std::string_view position);
+void ToggleScoutPositionFilter(ScoutFilters& filters, std::string_view position);
+/// The current key turns round; another one starts from the highest.
+void ToggleScoutSort(ScoutSort& sort, ScoutSortKey key);
+
+/// The active conditions in one line. It quotes what was typed, so draw it without markup.
+std::string ScoutFilterSummaryText(const ScoutFilters& filters);
+
+}  // namespace FreshLobbyRuntime

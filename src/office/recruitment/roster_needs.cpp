@@ -1,0 +1,127 @@
+#include "office/recruitment/roster_needs.h"
+
+#include <tuple>
+#include <unordered_set>
+
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "data/records/positions.h"
+#include "office/offers/offer_inbox.h"
+#include "office/offers/staff/front_office_scores.h"
+#include "office/scouting/recommendations.h"
+#include "office/scouting/roster_depth.h"
+#include "season/lookups/club_lookups.h"
+#include "season/lookups/player_lookups.h"
+
+float RoleDepth::Ratio() const {
+    return Clamp01(static_cast<float>(count) / target);
+}
+
+namespace FreshLobbyRuntime {
+namespace {
+
+constexpr int kWantedStarters = 5;
+constexpr int kWantedRelievers = 7;
+constexpr int kWantedAtEachPosition = 2;
+
+std::unordered_set<int> PlayersUnderOffer() {
+    std::unordered_set<int> playerIds;
+    for (const OfferRef& offer : PendingOfferInbox()) {
+        if (IsNegotiatedOffer(*offer) && offer->status != offer_status::kRefused) {
+            playerIds.insert(offer->targetPlayerId);
+        }
+    }
+    return playerIds;
+}
+
+/// Null when nobody covers a need.
+PlayerRef BestCover(const RefList<PlayerData>& pool, const std::vector<std::string_view>& needs) {
+    // Scoring is dear, so only those who cover the most are scored.
+    RefList<PlayerData> finalists;
+    int mostCovered = 1;
+    for (const PlayerRef& player : pool) {
+        const int covered = ScoutCandidateNeedCoverage(*player, needs);
+        if (covered < mostCovered) continue;
+        if (covered > mostCovered) finalists.clear();
+        mostCovered = covered;
+        finalists.push_back(player);
+    }
+    return MinBy(finalists, [](const PlayerRef& player) {
+        return std::tuple(Descending(ScoutAiRecommendationScore(*player)), player->age);
+    });
+}
+
+}  // namespace
+
+std::vector<RoleDepth> RoleDepths(const RefList<PlayerData>& players) {
+    const auto positions =
+        Map(players, [](const PlayerRef& player) { return std::string_view(player->position); });
+    const auto at = [&](std::string_view wanted) {
+        return CountIf(positions, [=](std::string_view position) { return position == wanted; });
+    };
+    return {{"선발", at(Positions::kStarter), kWantedStarters},
+            {"불펜", CountIf(positions, Positions::IsBullpen), kWantedRelievers},
+            {"포수", at(Positions::kCatcher), 3},
+            {"내야", CountIf(positions, Positions::IsInfield), 8},
+            {"외야", CountIf(positions, Positions::IsOutfield), 6}};
+}
+
+std::string_view ScoutWorstDepthLabel(const std::vector<RoleDepth>& roles) {
+    return MinBy(Filter(roles, &RoleDepth::IsUrgent), &RoleDepth::Ratio).label;
+}
+
+std::vector<std::string_view> ScoutRecommendationNeeds() {
+    const RefList<PlayerData> firstTeam = GetFirstTeamPlayers();
+    std::vector<std::string_view> needs;
+    const auto want = [&](std::string_view role, int heads) {
+        const auto covers = [role](const PlayerRef& player) {
+            return ScoutCandidateCoversRole(*player, role);
+        };
+        if (CountIf(firstTeam, covers) < heads) needs.push_back(role);
+    };
+    want(Positions::kStarter, kWantedStarters);
+    want(Positions::kReliever, kWantedRelievers);
+    for (const std::string_view position : Positions::kLineup) {
+        if (position != Positions::kDesignatedHitter) want(position, kWantedAtEachPosition);
+    }
+    return needs;
+}
+
+bool ScoutCandidateCoversRole(const PlayerData& player, std::string_view role) {
+    if (role == Positions::kStarter) return player.position == role;
+    if (role == Positions::kReliever) return Positions::IsBullpen(player.position);
+    return !player.IsPitcher() && CanCoverPosition(player, role);
+}
+
+int ScoutCandidateNeedCoverage(const PlayerData& player,
+                               const std::vector<std::string_view>& needs) {
+    return CountIf(needs,
+                   [&](std::string_view role) { return ScoutCandidateCoversRole(player, role); });
+}
+
+RefList<PlayerData> ScoutAiRecommendedPlayers(const ScoutFilters& filters) {
+    std::vector<std::string_view> needs = ScoutRecommendationNeeds();
+    if (needs.empty()) return {};
+
+    const std::unordered_set<int> underOffer = PlayersUnderOffer();
+    RefList<PlayerData> pool = FilterScoutPlayers(GetAllPlayers(), filters);
+    std::erase_if(pool, [&](const PlayerRef& player) { return underOffer.contains(player->id); });
+
+    // A pick takes every need that he covers with him, so he cannot be picked twice.
+    RefList<PlayerData> picks;
+    while (const PlayerRef pick = BestCover(pool, needs)) {
+        picks.push_back(pick);
+        std::erase_if(needs,
+                      [&](std::string_view role) { return ScoutCandidateCoversRole(*pick, role); });
+    }
+    return picks;
+}
+
+RefList<PlayerData> ScoutTradePicks(const RefList<PlayerData>& pool) {
+    const auto signedElsewhere =
+        Filter(pool, [](const PlayerRef& player) { return player->team_id > 0; });
+    return ScoutAIService::RecommendPlayers(SelectedTeamId(), signedElsewhere, 3,
+                                            offer_kind::kTrade);
+}
+
+}  // namespace FreshLobbyRuntime
