@@ -8,6 +8,7 @@
 #include "frontend/scene_names.h"
 #include "frontend/setup/team_select.h"
 #include "lobby/legacy/scene_panels.h"
+#include "match_screen/match_screen.h"
 #include "platform/device.h"
 #include "save/active_career.h"
 #include "save/saving.h"
@@ -33,6 +34,7 @@ void StartGame() {
     ui::RegisterScene(scene::kModeSelect, BuildModeSelectScene);
     ui::RegisterScene(scene::kTeamSelect, BuildTeamSelectScene);
     ui::RegisterScene(scene::kLobby, BuildLobbyScene);
+    ui::RegisterScene(scene::kGame, [] { BuildMatchScene([] { ui::LoadScene(scene::kLobby); }); });
 
     DataLoader::Instance().LoadAllData();
     GameCursorController::Create();

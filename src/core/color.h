@@ -28,6 +28,9 @@ struct Color {
     std::string HexText() const;
 
     [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
+    /// How bright the colour looks, from 0 to 1.
+    constexpr float Luma() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     constexpr Color operator*(Color tint) const {
         return {r * tint.r, g * tint.g, b * tint.b, a * tint.a};
     }

@@ -64,8 +64,7 @@ Color TeamColor(int teamId) {
 }
 
 Color ContrastingTextColor(Color background) {
-    const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
-    return luminance > 0.55f ? palette::kOnAccent : palette::kInk;
+    return background.Luma() > 0.55f ? palette::kOnAccent : palette::kInk;
 }
 
 }  // namespace FreshLobbyRuntime

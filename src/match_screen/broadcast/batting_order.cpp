@@ -1,0 +1,70 @@
+#include "match_screen/broadcast/batting_order.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "match_screen/widgets.h"
+#include "season/competition/player_records.h"
+
+namespace broadcast {
+namespace {
+
+constexpr Color kWaiting = Rgb(0xB2C2D2, 230);
+
+std::string LineupTeamTitle(std::string_view teamName) {
+    return IsBlank(teamName) ? "타순" : Split(Trim(teamName), " ").back() + " 타순";
+}
+
+std::string LiveAverageText(const PlayerData& player, const LiveBattingLines& lines) {
+    const Ref<PlayerSeasonRecord> season = SeasonSimulationStore::FindPlayerRecord(player.id);
+    const LiveBattingStat* today = lines.Find(player.id);
+    return SeasonSimulationStore::AverageText(
+        (season ? season->hits : 0) + (today ? today->hits : 0),
+        (season ? season->atBats : 0) + (today ? today->atBats : 0));
+}
+
+}  // namespace
+
+BattingOrder::BattingOrder(ui::Node panel) {
+    constexpr Color kHeading = Rgb(0x608091, 235);
+    title_ = Text(panel, "RHdr", "팀", Bold(16, Rgb(0x91AFCD, 230)), {0.07f, 0.92f, 0.94f, 0.985f});
+    Text(panel, "BattingHeaderName", "이름", Bold(11, kHeading), {0.07f, 0.875f, 0.58f, 0.915f});
+    Text(panel, "BattingHeaderPosition", "포지션", Bold(11, kHeading, ui::kCenter),
+         {0.58f, 0.875f, 0.78f, 0.915f});
+    Text(panel, "BattingHeaderAverage", "타율", Bold(11, kHeading, ui::kRight),
+         {0.78f, 0.875f, 0.94f, 0.915f});
+    for (int index = 0; index < Count(rows_); ++index) {
+        const float top = 0.87f - 0.045f * index;
+        const float bottom = top - 0.038f;
+        rows_[index] = {
+            Text(panel, fmt::format("BattingLineup_{}", index), "", Plain(13),
+                 {0.07f, bottom, 0.61f, top}),
+            Text(panel, fmt::format("BattingPosition_{}", index), "",
+                 Plain(12, kWhite, ui::kCenter), {0.61f, bottom, 0.75f, top}),
+            Text(panel, fmt::format("BattingAverage_{}", index), "", Plain(13, kWhite, ui::kRight),
+                 {0.75f, bottom, 0.94f, top}),
+        };
+    }
+}
+
+void BattingOrder::Show(std::string_view teamName, const RefList<PlayerData>& lineup,
+                        int battingIndex, const LiveBattingLines& lines) const {
+    title_.Text(LineupTeamTitle(teamName));
+    const int count = std::min(Count(lineup), Count(rows_));
+    for (int index = 0; index < Count(rows_); ++index) {
+        const PlayerRef batter = index < count ? lineup[index] : nullptr;
+        const bool up = batter && index == PositiveModulo(battingIndex, count);
+        const Color color = up ? Rgb(0x4ADCA0) : kWaiting;
+        rows_[index]
+            .name.Text(batter ? fmt::format("{}. {}", index + 1, batter->name) : "")
+            .Tint(color)
+            .Bold(up);
+        rows_[index].position.Text(batter ? batter->position : "").Tint(color);
+        rows_[index].average.Text(batter ? LiveAverageText(*batter, lines) : "").Tint(color);
+    }
+}
+
+}  // namespace broadcast

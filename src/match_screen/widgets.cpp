@@ -1,0 +1,66 @@
+#include "match_screen/widgets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/lists.h"
+#include "core/numbers.h"
+#include "core/text.h"
+
+namespace broadcast {
+
+ui::Node Panel(ui::Node parent, std::string_view name, Color color, Box box) {
+    return parent.AddPanel(name, color).Anchor(box.x0, box.y0, box.x1, box.y1);
+}
+
+ui::Node Text(ui::Node parent, std::string_view name, std::string_view value,
+              const ui::TextStyle& style, Box box) {
+    return parent.AddText(name, value, style)
+        .Anchor(box.x0, box.y0, box.x1, box.y1)
+        .AutoSize(std::max(8.0f, style.size - 8.0f), style.size)
+        .Ellipsis();
+}
+
+ui::Node Button(ui::Node parent, std::string_view name, std::string_view label,
+                const ui::TextStyle& style, Color color, Box box, ui::Action click) {
+    const ui::Node button =
+        Panel(parent, name, color, box).Rounded(5.0f).OnClick(std::move(click)).Navigable(false);
+    Paint(button, color);
+    Text(button, "T", label, style).Align(ui::kCenter).Inset(3.0f, 0.0f, 3.0f, 0.0f);
+    return button;
+}
+
+ui::Node Dot(ui::Node parent, std::string_view name, Color color, Vec2 point, float size) {
+    return parent.AddPanel(name, color).Anchor(point).Size(size, size).Circle().Hittable(false);
+}
+
+void Paint(ui::Node button, Color color) {
+    button.Tint(color).HoverTint(Lerp(color, kWhite, 0.1f));
+}
+
+Color TeamColor(int teamId) {
+    static constexpr std::uint32_t kColors[] = {0x0F3258, 0xFFD21F, 0x0086FF, 0xB23A48, 0x102A5C,
+                                                0xD72638, 0x6B2E1F, 0x050505, 0xA8B0B7, 0x053419};
+    return Rgb(kColors[Clamp(teamId, 1, Count(kColors)) - 1]);
+}
+
+Color StaminaColor(float ratio) {
+    if (ratio > 0.55f) return Rgb(0x3DD691);
+    return ratio > 0.28f ? Rgb(0xF1BE43) : Rgb(0xE75C4C);
+}
+
+std::string ShortTeamName(std::string_view teamName) {
+    if (teamName.empty()) return "-";
+    const std::vector<std::string> words = Split(teamName, " ");
+    return words.size() > 1 ? words[1] : FirstCharacters(teamName, 5);
+}
+
+std::string PercentText(float ratio) {
+    return fmt::format("{}%", RoundToInt(ratio * 100.0f));
+}
+
+std::string NameAndPosition(const PlayerRef& player) {
+    return player ? fmt::format("{}  {}", player->name, player->position) : "-";
+}
+
+}  // namespace broadcast

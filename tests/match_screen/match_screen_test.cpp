@@ -1,0 +1,211 @@
+#include "match_screen/match_screen.h"
+
+#include <gmock/gmock.h>
+
+#include "core/lists.h"
+#include "data/team_tactics.h"
+#include "match/live/live_game.h"
+#include "season/clock.h"
+#include "season/competition/game_results.h"
+#include "tests/save/support/career_fixture.h"
+#include "tests/ui/support/screen_driver.h"
+
+namespace {
+
+namespace Store = SeasonSimulationStore;
+using testing::HasSubstr;
+
+class MatchScreen : public testing::Test {
+protected:
+    MatchScreen() {
+        StartCareer();
+        match = &BuildMatchScene([this] { ++lobbyReturns; });
+        screen.RunFrames(3);
+    }
+
+    const LiveGame& Game() const { return match->State(); }
+
+    /// Plays at 4x up to the pause before a pitch for which the condition holds, and pauses there.
+    void PauseWhen(const std::function<bool()>& condition) {
+        screen.Click("4x");
+        screen.RunUntil([&] { return Game().phase == GamePhase::BeforePitch && condition(); },
+                        1500.0f, 0.05f);
+        match->SetPlaybackSpeed(0.0f);
+        screen.RunFrames();
+    }
+
+    void PlayUntil(const std::function<bool()>& condition) {
+        match->SetPlaybackSpeed(4.0f);
+        screen.RunUntil(condition, 1500.0f, 0.1f);
+    }
+
+    std::string Reads(const char* name) const { return screen.Find(name).PlainText(); }
+
+    void ExpectLooksRight(const char* name) {
+        screen.Screenshot(fmt::format("match_{}", name));
+        EXPECT_THAT(screen.Problems(), testing::IsEmpty()) << name;
+    }
+
+    void ExpectResultAgreesWithRecord() {
+        const int homeId = Game().home.teamId;
+        const Ref<GameResultRecord> record =
+            Store::GetGameResult(homeId, Game().away.teamId, Store::CurrentDate());
+        ASSERT_TRUE(record);
+        EXPECT_EQ(Reads("Score"), fmt::format("{}  -  {}", record->homeScore, record->awayScore));
+        ExpectLooksRight("result");
+
+        const auto totals = [&] {
+            return screen.Texts(screen.Find("Viewport").Child("Content").Children().back());
+        };
+        screen.Click("경기 내용 보기");
+        EXPECT_EQ(totals()[2], std::to_string(record->homeScore));
+        ExpectLooksRight("box_batting");
+        const std::string homeHits = totals()[3];
+        screen.Click(Game().away.name);
+        EXPECT_EQ(totals()[2], std::to_string(record->awayScore));
+        screen.Click("투수 기록");
+        EXPECT_EQ(totals()[2], homeHits);
+        ExpectLooksRight("box_pitching");
+
+        screen.Click("닫기");
+        screen.Click("확인");
+        EXPECT_EQ(lobbyReturns, 1);
+    }
+
+    int lobbyReturns = 0;
+    ScreenDriver screen;
+    CleanGameSimulation* match = nullptr;
+};
+
+TEST_F(MatchScreen, FollowsAGameToItsLastOut) {
+    ExpectLooksRight("first_pitch");
+    int runsShown = 0;
+    for (int inning = 2; inning <= 8; inning += 2) {
+        PauseWhen([&] { return Game().board.inning >= inning && Game().board.strikes > 0; });
+        const Scoreboard& board = Game().board;
+        EXPECT_EQ(Reads("Inning"), std::to_string(board.inning));
+        EXPECT_EQ(Reads("Score1"), std::to_string(board.homeScore));
+        EXPECT_EQ(Reads("AwayR"), std::to_string(board.awayScore));
+        EXPECT_EQ(Reads("PName"), Game().Pitcher()->name);
+        EXPECT_THAT(Reads("PitchInfo"), HasSubstr("km/h"));
+        EXPECT_THAT(Reads("RHdr"), HasSubstr(" 타순"));
+        EXPECT_EQ(screen.Find("CountDot_S_0").Tint() == screen.Find("CountDot_S_1").Tint(),
+                  board.strikes == 2);
+        for (int base = 0; base < 3; ++base) {
+            EXPECT_EQ(screen.Find(fmt::format("Base_{}", base)).Tint().a == 1.0f,
+                      static_cast<bool>(Game().field.bases[base]));
+        }
+        runsShown += board.homeScore + board.awayScore;
+    }
+    EXPECT_GT(runsShown, 0);
+    ExpectLooksRight("eighth_inning");
+
+    PlayUntil([&] { return match->IsFinished(); });
+    ExpectResultAgreesWithRecord();
+}
+
+TEST_F(MatchScreen, SkipsToTheResult) {
+    PauseWhen([&] { return Game().board.inning == 2; });
+    screen.Click("경기 스킵");
+    ExpectResultAgreesWithRecord();
+}
+
+TEST_F(MatchScreen, PausesAndPlaysFaster) {
+    const auto pitchesIn = [&](const char* button, float seconds) {
+        screen.Click(button);
+        int pitches = 0;
+        for (float played = 0.0f; played < seconds; played += 0.05f) {
+            const std::string before = Reads("PPitches");
+            screen.RunSeconds(0.05f, 0.05f);
+            pitches += Reads("PPitches") != before;
+        }
+        return pitches;
+    };
+    EXPECT_EQ(pitchesIn("Playback_0", 10.0f), 0);
+    const int normal = pitchesIn("1x", 60.0f);
+    const int twice = pitchesIn("2x", 60.0f);
+    EXPECT_GT(normal, 0);
+    EXPECT_GT(twice, normal * 1.3);
+    EXPECT_GT(pitchesIn("4x", 60.0f), twice * 1.3);
+}
+
+TEST_F(MatchScreen, GivesOrdersAndASubstituteAtBat) {
+    PauseWhen([&] {
+        return Game().PlayerIsBatting() && Game().field.bases[0] && !Game().field.bases[1];
+    });
+    const std::pair<const char*, ManagerCommand> orders[] = {
+        {"번트", ManagerCommand::Bunt},       {"도루", ManagerCommand::Steal},
+        {"강공", ManagerCommand::Aggressive}, {"런앤히트", ManagerCommand::HitAndRun},
+        {"런앤히트", ManagerCommand::None},   {"번트", ManagerCommand::Bunt}};
+    for (const auto& [label, command] : orders) {
+        screen.Click(label);
+        EXPECT_EQ(Game().orders.batting, command) << label;
+    }
+    ExpectLooksRight("batting");
+
+    const PlayerRef substitute = match->Manager().PlayerBenchBatters()[1];
+    screen.Click("선수교체");
+    screen.Click("Candidate_1");
+    ExpectLooksRight("player_change");
+    screen.Click("교체");
+    EXPECT_FALSE(screen.Find("PlayerChangePopup"));
+    PlayUntil([&] { return Reads("BName") == substitute->name; });
+}
+
+TEST_F(MatchScreen, GivesOrdersAndWarmsARelieverInTheField) {
+    PauseWhen([&] { return Game().PlayerIsPitching() && Game().field.bases[0]; });
+    EXPECT_FALSE(screen.Find("번트"));
+    screen.Click("견제");
+    EXPECT_EQ(Game().orders.fielding, FieldingCommand::Pickoff);
+    screen.Click("고의4구");
+    EXPECT_EQ(Game().orders.fielding, FieldingCommand::IntentionalWalk);
+
+    screen.Click("선수교체");
+    screen.Click("Row_1");
+    const std::string reliever = screen.Find("Row_1").Child("Name").Text();
+    ExpectLooksRight("pitcher_change");
+    screen.Click("몸풀기");
+    EXPECT_TRUE(screen.Shows("몸 푸는 중"));
+    ExpectLooksRight("bullpen");
+
+    PauseWhen([&] { return Game().PlayerIsPitching() && screen.Shows("준비 완료"); });
+    screen.Click("투입");
+    PlayUntil([&] { return Reads("PName") == reliever; });
+    EXPECT_TRUE(screen.Shows("불펜 대기 중..."));
+}
+
+TEST_F(MatchScreen, ATimeOutHoldsTheGameWhileTheDefenceIsChanged) {
+    PauseWhen([&] { return Game().PlayerIsPitching(); });
+    screen.Click("2x");
+    screen.Click("타임");
+    const std::string pitches = Reads("PPitches");
+    screen.RunSeconds(20.0f, 0.25f);
+    EXPECT_EQ(Reads("PPitches"), pitches);
+
+    const PlayerRef substitute = match->Manager().PlayerBenchBatters()[0];
+    screen.Click("Lineup_8");
+    EXPECT_FALSE(screen.Find("ConfirmBatterChange").IsEnabled());
+    screen.Click("Bench_0");
+    ExpectLooksRight("timeout_batters");
+    screen.Click("ConfirmBatterChange");
+    EXPECT_THAT(screen.Find("Lineup_8").Child("Name").Text(), HasSubstr(substitute->name));
+    screen.Click("PitcherTab");
+    ExpectLooksRight("timeout_pitchers");
+
+    screen.Click("전술");
+    const std::string shortstop = screen.Find("LivePos_SS").Child("Name").Text();
+    const std::string leftFielder = screen.Find("LivePos_LF").Child("Name").Text();
+    screen.Drag("LivePos_SS", "LivePos_P");
+    screen.Drag("LivePos_SS", "LivePos_LF");
+    EXPECT_EQ(screen.Find("LivePos_SS").Child("Name").Text(), leftFielder);
+    screen.Click("OutfieldDepth_2");
+    EXPECT_EQ(Game().Fielding().Tactics().outfieldDepth, OutfieldDepth::Deep);
+    ExpectLooksRight("timeout_tactics");
+
+    screen.Click("확인");
+    EXPECT_EQ(screen.Find("Fielder_LF").Find("PlayerName").Text(), shortstop);
+    EXPECT_EQ(screen.Find("Playback_2").Tint(), Color::Hex(0x239665));
+    screen.RunUntil([&] { return Reads("PPitches") != pitches; }, 10.0f);
+}
+
+}  // namespace
