@@ -34,5 +34,16 @@ add_custom_command(
     COMMENT "Generating the leagues")
 add_custom_target(league_data DEPENDS league_data.stamp)
 
+# The intro plays the first of its forms that is packaged. The drawn title looks best and needs
+# no files, so the film and the pitcher are made outside the package, for the tests.
+add_program(intro_generator tools/intro_generator/*.cpp core)
+target_link_libraries(intro_generator PRIVATE glm::glm PkgConfig::FFMPEG ${TINYGLTF_LIBRARY})
+set(intro_files Intro/pitcher.glb Opening/opening.mp4)
+list(TRANSFORM intro_files PREPEND ${PROJECT_BINARY_DIR}/intro_fixtures/)
+foreach(file ${intro_files})
+    add_custom_command(OUTPUT ${file} COMMAND intro_generator ${file} DEPENDS intro_generator)
+endforeach()
+add_custom_target(intro_fixtures DEPENDS ${intro_files})
+
 add_custom_target(assets ALL)
 add_dependencies(assets art league_data)

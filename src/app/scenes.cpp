@@ -3,6 +3,7 @@
 #include "app/game_cursor.h"
 #include "data/data_loader.h"
 #include "frontend/exit/exit_dialog.h"
+#include "frontend/intro/startup_intro.h"
 #include "frontend/menus/main_menu.h"
 #include "frontend/menus/mode_select.h"
 #include "frontend/scene_names.h"
@@ -43,5 +44,5 @@ void StartGame() {
         GameSaveService::WritePendingSaves();
         if (platform::TakeCloseRequest()) OnWindowClosed();
     });
-    ui::LoadScene(scene::kMainMenu);
+    StartupIntroController::Play();
 }

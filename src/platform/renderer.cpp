@@ -1,11 +1,12 @@
 #include "platform/renderer.h"
 
 #include <GLES3/gl3.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <stdexcept>
+
+#include "platform/gl_helpers.h"
+#include "platform/world/world_renderer.h"
 
 namespace platform {
 namespace {
@@ -67,33 +68,6 @@ void main() {
 constexpr GLint kGlyphUnit = 0;
 constexpr GLint kPictureUnit = 1;
 
-void AttachShader(GLuint program, GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
-GLuint BuildProgram() {
-    const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char reason[1024] = {};
-        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
-        throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", reason));
-    }
-    return program;
-}
-
-const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 void DescribeVertex() {
     const auto floats = [](GLuint location, GLint count, std::size_t offset) {
         glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -120,16 +94,9 @@ GLuint NewTexture() {
     return name;
 }
 
-template <class T>
-void Stream(GLenum target, GLuint buffer, const std::vector<T>& items) {
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(),
-                 GL_STREAM_DRAW);
-}
-
 }  // namespace
 
-Renderer::Renderer() : program_(BuildProgram()) {
+Renderer::Renderer() : program_(BuildProgram(kVertexShader, kFragmentShader)) {
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "glyphs"), kGlyphUnit);
     glUniform1i(glGetUniformLocation(program_, "picture"), kPictureUnit);
@@ -163,6 +130,9 @@ bool Renderer::AlreadyShows(const DrawList& list) const {
 
 void Renderer::Draw(const DrawList& list) {
     ReleaseDeadPictures();
+    for (const Batch& batch : list.batches) {
+        if (batch.picture && batch.picture->View()) DrawView(batch.picture);
+    }
     glViewport(0, 0, static_cast<GLsizei>(list.size.x), static_cast<GLsizei>(list.size.y));
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -225,6 +195,16 @@ void Renderer::UploadGlyphs(const GlyphAtlas& atlas) {
     glyphSheet_ = atlas.Sheet();
     glyphs_.revision = atlas.Revision();
     glyphOpenRow_ = atlas.OpenRow();
+}
+
+void Renderer::DrawView(const std::shared_ptr<const Texture>& picture) {
+    Upload& upload = pictures_[picture];
+    if (upload.revision == picture->Revision()) return;
+    upload.revision = picture->Revision();
+    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+    if (upload.name == 0) upload.name = NewTexture();
+    if (!upload.camera) upload.camera = std::make_unique<WorldRenderer>();
+    upload.camera->Draw(*picture->View(), upload.name, picture->Width(), picture->Height());
 }
 
 void Renderer::BindPicture(const std::shared_ptr<const Texture>& picture) {

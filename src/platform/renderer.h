@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class WorldRenderer;
+
 /// Draws lists of triangles with OpenGL ES 3. Lives no longer than its window's context.
 class Renderer {
 public:
@@ -28,9 +30,11 @@ private:
     struct Upload {
         unsigned name = 0;
         int revision = -1;
+        std::unique_ptr<WorldRenderer> camera;  ///< Only for a view of a world.
     };
 
     void UploadGlyphs(const GlyphAtlas& atlas);
+    void DrawView(const std::shared_ptr<const Texture>& picture);
     void BindPicture(const std::shared_ptr<const Texture>& picture);
     void ReleaseDeadPictures();
 

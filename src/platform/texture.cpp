@@ -59,6 +59,13 @@ Texture::Texture(Bitmap bitmap) : pixels_(Premultiply(std::move(bitmap))) {}
 
 void Texture::Replace(Bitmap bitmap) {
     pixels_ = Premultiply(std::move(bitmap));
+    view_.reset();
+    ++revision_;
+}
+
+void Texture::Replace(std::shared_ptr<const World> view, int width, int height) {
+    pixels_ = {width, height};
+    view_ = std::move(view);
     ++revision_;
 }
 

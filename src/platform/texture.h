@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+struct World;
 
 /// 8-bit RGBA pixels with straight alpha, top row first.
 struct Bitmap {
@@ -29,6 +32,10 @@ public:
     /// Shows other pixels from now on; cheap enough for every frame of a film.
     void Replace(Bitmap bitmap);
 
+    /// Shows what the world's camera sees from now on. Only the renderer ever has those pixels.
+    void Replace(std::shared_ptr<const World> view, int width, int height);
+    const World* View() const { return view_.get(); }
+
     int Width() const { return pixels_.width; }
     int Height() const { return pixels_.height; }
 
@@ -40,6 +47,7 @@ public:
 
 private:
     Bitmap pixels_;
+    std::shared_ptr<const World> view_;
     int revision_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "core/log.h"
 #include "frontend/exit/exit_dialog.h"
+#include "frontend/intro/startup_intro.h"
 #include "frontend/menu_kit.h"
 #include "frontend/menus/mode_select.h"
 #include "frontend/scene_names.h"
@@ -35,6 +36,8 @@ public:
             .Inset(12.0f);
 
         canvas.OnUpdate([this] {
+            // A press meant to hurry the intro must not also leave the menu unseen.
+            if (StartupIntroController::IsPlaying()) return;
             if (ShouldStartFromKeyboard() || ShouldStartFromTouch()) OnStartButton();
         });
     }
