@@ -70,7 +70,7 @@ ui::Node BuildTopBar(ui::Node root) {
     ActionButton(bar, "HistoryForward", ">", NavigateForward).Pin(ui::kLeft, {58, 0}, {34, 38});
     Text(bar, "SeasonLabel", "", Bold(11, palette::kMuted)).Place(Line(0, 106, 0.2f, 12));
     FitText(bar, "Status", "", Bold(18)).Place(Line(0, 106, 0.2f, -9));
-    FitText(bar, "Title", "", Bold(16), 10).Anchor(0.26f, 0, 0.313f, 1);
+    FitText(bar, "Title", "", Bold(16), 10).Anchor(0.225f, 0, 0.335f, 1);
     Text(bar, "Subtitle", "", Plain(1)).Visible(false);
 
     const ui::Node badge = bar.AddPanel("TeamBadge", kClear).KeepAspect();

@@ -46,16 +46,20 @@ void GradeCell(const PlayerCell& cell) {
     cell.Text(grade).Bold().Tint(ScoutGradeColor(grade));
 }
 
+/// A scout's recommendation runs to two sentences.
+void ReasonCell(const PlayerCell& cell) {
+    cell.Text(RecruitmentReasonText(*cell.player)).Wrap().MaxLines(2);
+}
+
 PlayerColumns FocusColumns() {
     return {
         {"상태", 0.13f, FocusStatusCell},
-        {"선수", 0.23f, NameCell},
-        {"팀", 0.18f, ClubCell},
+        {"선수", 0.16f, NameCell},
+        {"팀", 0.15f, ClubCell},
         {"포지션", 0.10f, PositionCell},
         {"수행능력", 0.13f, ObservedDotsCell},
         {"등급", 0.08f, GradeCell},
-        {"근거", 0.15f,
-         [](const PlayerCell& cell) { cell.Text(RecruitmentReasonText(*cell.player)); }},
+        {"근거", 0.25f, ReasonCell},
     };
 }
 
