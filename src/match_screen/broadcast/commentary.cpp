@@ -28,7 +28,7 @@ Commentary::Commentary(ui::Node root) {
     line_ = Text(strip, "ComText", "", Plain(16, Rgb(0xEEF4FF)), {0.078f, 0, 0.995f, 1});
 
     banner_ = root.AddPanel("FieldCall", Rgb(0x081214, 210))
-                  .Pin(ui::kCenter, {0, 110}, {154, 38})
+                  .Pin(ui::kCenter, {0, 335}, {154, 38})
                   .Rounded(8)
                   .Visible(false);
     Text(banner_, "Text", "", Bold(19, kWhite, ui::kCenter));

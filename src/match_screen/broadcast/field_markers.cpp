@@ -50,6 +50,7 @@ ui::Node AddCapsule(ui::Node dot, Vec2 side, float gap, Vec2 size) {
 ui::Node AddName(ui::Node capsule, std::string_view name) {
     return capsule.AddText("PlayerName", name, Bold(11, kWhite, ui::kCenter))
         .Inset(7, 1, 7, 1)
+        .AutoSize(8, 11)
         .Ellipsis();
 }
 
