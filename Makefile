@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: play test sanitize bench screenshots format lint setup
+.PHONY: play test sanitize bench screenshots format lint tidy setup
 
 play: build/release/build.ninja
 	cmake --build --preset release --target pennantry
@@ -32,6 +32,10 @@ format: setup
 lint: setup
 	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check_layers
+
+tidy: build/release/build.ninja
+	cmake --build --preset release --target pennantry
+	run-clang-tidy-16 -quiet -j $(JOBS) -p build/release '/src/.*\.cpp$$'
 
 setup:
 	@tools/setup
