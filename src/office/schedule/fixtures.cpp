@@ -13,9 +13,6 @@ namespace {
 
 namespace Store = SeasonSimulationStore;
 
-/// Longer than any league's off-season.
-constexpr int kSearchDays = 430;
-
 }  // namespace
 
 std::optional<GamePairing> VisiblePostseasonPairing(DateTime date) {
@@ -25,7 +22,7 @@ std::optional<GamePairing> VisiblePostseasonPairing(DateTime date) {
 
 DateTime NextVisibleScheduleDate(int teamId, DateTime start) {
     DateTime date = start.Date();
-    for (int step = 0; step < kSearchDays; ++step, date = date.AddDays(1)) {
+    for (int step = 0; step < kLongestSearchDays; ++step, date = date.AddDays(1)) {
         if (IsVisiblePostseasonGameDate(date) || UnplayedGameOn(teamId, date)) break;
     }
     return date;

@@ -84,8 +84,8 @@ std::string TeamLastTenText(int teamId) {
     const std::vector<GameOutcome> lastTen = Take(OutcomesNewestFirst(teamId), 10);
     if (lastTen.empty()) return "-";
     const auto count = [&](GameOutcome outcome) { return std::ranges::count(lastTen, outcome); };
-    return fmt::format("{}{}{}{}{}{}", count(GameOutcome::Win), T("승-"), count(GameOutcome::Draw),
-                       T("무-"), count(GameOutcome::Loss), T("패"));
+    return fmt::format("{}{}-{}{}-{}{}", count(GameOutcome::Win), T("승"), count(GameOutcome::Draw),
+                       T("무"), count(GameOutcome::Loss), T("패"));
 }
 
 std::string TeamStreakText(int teamId) {
