@@ -114,10 +114,7 @@ void BuildNewsPanel(ui::Node card) {
     RefList<NewsItem> news = BuildHomeNewsItems();
     const NewsRef shown = SettleShownItem(news);
     const NewsList& list = BuildNewsList(card, std::move(news));
-    const auto markAllRead = [card, &list] {
-        MarkAllNewsAsRead(list.Items());
-        RemoveNewsUnreadDots(card);
-    };
+    const auto markAllRead = [&list] { MarkAllNewsAsRead(list.Items()); };
     FitText(card, "NewsListTitle", "뉴스", Bold(24)).Anchor(0.02f, 0.9f, 0.15f, 0.97f);
     ActionButton(card, "NewsMarkAllRead", "모두 읽음", markAllRead, palette::kHomeCalendarButton,
                  palette::kInk, 13)

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,9 @@
 #include "engine/lineup/game_lineup.h"
 #include "lobby/home/home_cards.h"
 #include "lobby/shell/kit/widgets.h"
-#include "office/schedule/fixtures.h"
+#include "office/day/todays_games.h"
 #include "office/statistics/leader_boards.h"
 #include "office/statistics/standings.h"
-#include "season/calendar/pairings.h"
 #include "season/competition/player_records.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
@@ -21,13 +21,6 @@ namespace {
 
 std::string PlayerShortLabel(const PlayerRef& player) {
     return player ? fmt::format("{}({})", player->name, player->position) : "-";
-}
-
-int NextOpponent(int teamId) {
-    const DateTime date = NextVisibleScheduleDate(teamId);
-    const std::optional<GamePairing> series = VisiblePostseasonPairing(date);
-    const bool inSeries = series && series->Includes(teamId);
-    return (inSeries ? *series : ScheduledPairingOnDate(teamId, date)).OpponentOf(teamId);
 }
 
 std::string HomeTickerText() {
@@ -46,7 +39,8 @@ std::string HomeTickerText() {
                                      SeasonSimulationStore::EraText(*pitchers[0])));
     }
     const PlayerRef ours = GetGameStartingPitcher(SelectedTeamId());
-    const PlayerRef theirs = GetGameStartingPitcher(NextOpponent(SelectedTeamId()));
+    const std::optional<UpcomingGame> game = NextUnplayedGame(SelectedTeamId());
+    const PlayerRef theirs = game ? GetGameStartingPitcher(game->opponentId) : nullptr;
     if (ours || theirs) {
         pieces.push_back(fmt::format("{}{} vs {}", T("다음 경기 선발 예고: "),
                                      PlayerShortLabel(ours), PlayerShortLabel(theirs)));

@@ -36,6 +36,7 @@ ui::Node SideRow(ui::Node box, std::string_view name, int index, Color color) {
 
 void BuildNewsModalHero(ui::Node hero, const NewsItem& item) {
     hero.AddText("Headline", T(item.title), Bold(31))
+        .Markup(false)
         .Wrap()
         .MaxLines(3)
         .AutoSize(15.0f, 31.0f)
@@ -87,7 +88,9 @@ void BuildNewsModalRelated(ui::Node box, const NewsRef& shown) {
             SideRow(box, "Related", index++, kClear).HoverTint(palette::kHomeRowB).OnClick([item] {
                 OpenNewsArticleModal(item);
             });
-        FitText(row, "Title", item->title, Bold(14, palette::kMuted), 12.0f).Inset(12, 0, 12, 0);
+        FitText(row, "Title", item->title, Bold(14, palette::kMuted), 12.0f)
+            .Markup(false)
+            .Inset(12, 0, 12, 0);
     }
 }
 

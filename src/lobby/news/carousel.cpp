@@ -101,7 +101,9 @@ ui::Node BuildNewsCarouselTrack(ui::Node hero, ShowSlide show) {
     const float seconds =
         Clamp(kCycleBudgetSeconds / segments, kMinimumRotationSeconds, kMaximumRotationSeconds);
     return track.OnUpdate(
-        [&timer = track.Attach<SlideTimer>(), fill, seconds, show = std::move(show)] {
+        [&timer = track.Attach<SlideTimer>(), hero, fill, seconds, show = std::move(show)] {
+            // A new slide under the finger would swallow the click or the swipe.
+            if (ui::CurrentPointer().pressed.IsWithin(hero)) return;
             timer.elapsed += Scheduler::Main().RealDeltaTime();
             fill.Filled(Clamp01(timer.elapsed / seconds));
             if (timer.elapsed < seconds) return;

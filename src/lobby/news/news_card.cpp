@@ -36,6 +36,7 @@ void OpenFromCard(const NewsRef& item) {
 void BuildNewsHero(ui::Node panel, const NewsRef& item) {
     const bool waits = IsNewsResponseRequired(*item);
     const std::string_view trophy = TrophyPictureName(item->newsKind);
+    const float textRight = trophy.empty() ? 1.0f : 0.68f;
     panel.Child("NewsHero").Destroy();
     const ui::Node hero = Tile(panel, "NewsHero", waits ? kResponseFill : palette::kHomeCardGlass,
                                waits ? palette::kResponseAccentColor : palette::kHomeCardBorder)
@@ -61,14 +62,15 @@ void BuildNewsHero(ui::Node panel, const NewsRef& item) {
         *item);
     FitText(hero, "NewsSentAt", item->sentAt.Format("yyyy.MM.dd"),
             Bold(14, palette::kMuted, ui::kRight))
-        .Anchor(0.72f, 0.76f, 1.0f, 0.94f)
+        .Anchor(textRight - 0.28f, 0.76f, textRight, 0.94f)
         .Inset(0, 0, 26, 0);
     hero.AddText("Headline", T(item->title), Bold(34))
+        .Markup(false)
         .Wrap()
         .MaxLines(3)
         .AutoSize(12.0f, 34.0f)
         .Ellipsis()
-        .Anchor(0.0f, 0.27f, trophy.empty() ? 1.0f : 0.68f, 0.73f)
+        .Anchor(0.0f, 0.27f, textRight, 0.73f)
         .Inset(26, 0, 24, 0);
     FitText(hero, "NewsAuthor", ReadArticle(*item).author, Bold(13, palette::kMuted))
         .Anchor(0.0f, 0.12f, 0.7f, 0.25f)

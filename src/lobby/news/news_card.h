@@ -18,7 +18,6 @@ void NewsListButton(ui::Node slot, const NewsRef& item, int index);
 void NewsDateSeparator(ui::Node slot, DateTime date);
 /// "3/27 09:14".
 std::string NewsListDateText(const NewsItem& item);
-void RemoveNewsUnreadDots(ui::Node panel);
 
 /// What waits for an answer, then the other news.
 RefList<NewsItem> BuildNewsCarouselItems(const RefList<NewsItem>& news);

@@ -28,12 +28,19 @@ void PaintSelection(ui::Node row) {
     row.Child("NewsLeftEdge").Visible(selected || marker.requiresResponse);
 }
 
+/// The dot watches its article, which can also be read from the card or from another article.
+void AddUnreadDot(ui::Node row, const NewsRef& item) {
+    const ui::Node dot = Circle(row, "UnreadDot", palette::kUnreadDot);
+    dot.Anchor(ui::kLeft).At(-10, 0).Size(9, 9).OnUpdate([dot, item] {
+        if (!IsUnread(*item)) dot.Destroy();
+    });
+}
+
 void PressRow(ui::Node row, const NewsRef& item, int index) {
     NewsView().selectedNewsIndex = index;
     const ui::ScrollView list = ui::ScrollView::Around(row);
     for (const ui::Node each : list.FindAll("NewsListItem")) PaintSelection(each);
     RestartNewsCarousel(list.Parent());
-    RemoveNewsUnreadDots(row);
     OpenNewsArticleModal(item);
 }
 
@@ -52,8 +59,7 @@ void NewsListButton(ui::Node slot, const NewsRef& item, int index) {
         .Pin(ui::kLeft, {2, 0}, {4, kNewsListRowHeight - 12.0f});
     PaintSelection(row);
 
-    if (item->unread && !News().readNewsIds.contains(item->id))
-        Circle(row, "UnreadDot", palette::kUnreadDot).Anchor(ui::kLeft).At(-10, 0).Size(9, 9);
+    if (IsUnread(*item)) AddUnreadDot(row, item);
     Text(row, "SentAt", item->sentAt.Format("HH:mm"), Bold(12, palette::kMuted, ui::kRight))
         .Pin(ui::kTopRight, {-10, -6}, {48, 22});
     if (waits) {
@@ -64,6 +70,7 @@ void NewsListButton(ui::Node slot, const NewsRef& item, int index) {
         FitText(badge, "Label", "응답 필요", Bold(11, kWhite, ui::kCenter));
     }
     row.AddText("Title", T(item->title), Bold(14))
+        .Markup(false)
         .Wrap()
         .MaxLines(2)
         .AutoSize(12.0f, 14.0f)
@@ -85,10 +92,6 @@ void NewsDateSeparator(ui::Node slot, DateTime date) {
 
 std::string NewsListDateText(const NewsItem& item) {
     return item.sentAt.Format("M'/'d HH:mm");
-}
-
-void RemoveNewsUnreadDots(ui::Node panel) {
-    for (const ui::Node dot : panel.FindAll("UnreadDot")) dot.Destroy();
 }
 
 }  // namespace FreshLobbyRuntime

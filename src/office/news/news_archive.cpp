@@ -58,6 +58,10 @@ RefList<NewsItem> SortNewsItems(const RefList<NewsItem>& items) {
     });
 }
 
+bool IsUnread(const NewsItem& item) {
+    return item.unread && !News().readNewsIds.contains(item.id);
+}
+
 void MarkNewsAsRead(NewsItem& item) {
     if (!item.id.empty()) News().readNewsIds.insert(item.id);
     item.unread = false;

@@ -34,6 +34,7 @@ bool IsArchived(std::string_view id);
 /// The items ready for display: none from the future, the latest of each id, newest first.
 RefList<NewsItem> SortNewsItems(const RefList<NewsItem>& items);
 
+bool IsUnread(const NewsItem& item);
 void MarkNewsAsRead(NewsItem& item);
 
 /// Marks the shown items, the whole archive and every scouting report as read.

@@ -59,7 +59,10 @@ void AddRecordRow(ui::Node rows, const SeasonMilestoneRecord& honour, int index)
     Text(row, "Year", fmt::format("{}년", honour.year), Bold(19, palette::kAccent))
         .Anchor(0, 0, 0.18f, 1)
         .Inset(20, 0, 0, 0);
-    FitText(row, "Title", honour.title, Bold(19)).Anchor(0.18f, 0, 1, 1).Inset(0, 0, 20, 0);
+    FitText(row, "Title", honour.title, Bold(19))
+        .Markup(false)
+        .Anchor(0.18f, 0, 1, 1)
+        .Inset(0, 0, 20, 0);
 }
 
 void BuildHonoursTimeline(ui::Node view) {

@@ -32,7 +32,12 @@ void AddMessageRow(ui::Node list, std::string_view text, Color dot) {
             .Rounded(kRowCorner)
             .Anchor(0.02f, top - 0.125f, 0.98f, top);
     Circle(row, "Dot", dot).Pin(ui::kLeft, {16, 0}, {9, 9});
-    Text(row, "Text", text, Plain(14)).Inset(38, 2, 10, 2).Wrap().MaxLines(2).Ellipsis();
+    Text(row, "Text", text, Plain(14))
+        .Markup(false)
+        .Inset(38, 2, 10, 2)
+        .Wrap()
+        .MaxLines(2)
+        .Ellipsis();
 }
 
 }  // namespace
@@ -104,9 +109,8 @@ void ProgressPanel::RefreshMessages() const {
     const RefList<NewsItem> news = LatestArchivedNews(kMessagesShown);
     if (news.empty()) AddMessageRow(messages_, "수신한 뉴스 없음", palette::kMuted);
     for (const NewsRef& item : news) {
-        const bool unread = item->unread && !News().readNewsIds.contains(item->id);
         AddMessageRow(messages_, fmt::format("{}  {}", NewsListDateText(*item), item->title),
-                      unread ? palette::kUnreadDot : palette::kMuted);
+                      IsUnread(*item) ? palette::kUnreadDot : palette::kMuted);
     }
 }
 
