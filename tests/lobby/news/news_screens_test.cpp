@@ -1,0 +1,234 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "career/draft/draft_day.h"
+#include "career/draft/draft_state.h"
+#include "core/lists.h"
+#include "lobby/news/article_popup.h"
+#include "lobby/news/news_view.h"
+#include "lobby/shell/frame.h"
+#include "lobby/shell/pages.h"
+#include "office/day/todays_games.h"
+#include "office/news/article_text.h"
+#include "office/news/news_archive.h"
+#include "office/news/news_response.h"
+#include "office/offers/offer_inbox.h"
+#include "season/clock.h"
+#include "season/lookups/club_lookups.h"
+#include "season/lookups/player_lookups.h"
+#include "tests/career/support/career_autoplay.h"
+#include "tests/lobby/support/lobby_fixture.h"
+#include "tests/season/support/season_fixture.h"
+#include "ui/scroll_view.h"
+
+namespace FreshLobbyRuntime {
+namespace {
+
+namespace Store = SeasonSimulationStore;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class NewsScreensTest : public LobbyTest {
+protected:
+    NewsScreensTest() { OpenLobby(); }
+
+    std::string SlideTitle() const { return screen.Find("NewsHero").Child("Headline").PlainText(); }
+    std::string ArticleTitle() const {
+        return screen.Find("ArticleHero").Child("Headline").PlainText();
+    }
+
+    ui::Node Row(std::string_view title) const {
+        return FirstWhere(ContentRoot().FindAll("NewsListItem"),
+                          [&](ui::Node row) { return row.Child("Title").PlainText() == title; });
+    }
+
+    float ScrollDown(const char* view) {
+        screen.Wheel(view, -50);
+        screen.RunSeconds(1);
+        return ui::ScrollView(screen.Find(view)).Offset().y;
+    }
+
+    static void PublishShortNews(int count) {
+        for (int i = 1; i <= count; ++i) {
+            PublishNews({.id = fmt::format("short-{}", i),
+                         .title = fmt::format("짧은 소식 {}", i),
+                         .sentAt = Store::CurrentDate().AddDays(-i)});
+        }
+    }
+
+    static OfferRef ReceiveTradeProposal() {
+        const OfferRef offer = MakeRef<PendingOfferData>();
+        offer->id = "incoming";
+        offer->kind = offer_kind::kIncomingTrade;
+        offer->status = offer_status::kAwaitingFinalApproval;
+        offer->targetPlayerId = GetPlayers().front()->id;
+        offer->fromTeamId = 2;
+        offer->toTeamId = 1;
+        offer->sentDateKey = Store::TodayKey();
+        PendingOfferInbox().AddLast(offer);
+        return offer;
+    }
+};
+
+TEST_F(NewsScreensTest, AnArticleOpensScrollsAndCloses) {
+    const PlayerRef injured = GetPlayers().front();
+    Injure(*injured, 12);
+    PublishShortNews(2);
+    std::string body = "기자: 홍길동";
+    for (int i = 1; i <= 30; ++i) body += fmt::format("\n\n{}번째 문단입니다.", i);
+    PublishNews({.id = "long", .title = "긴 기사", .body = body, .playerId = injured->id});
+    screen.Click("Home");
+    ASSERT_TRUE(Row("긴 기사").Child("UnreadDot"));
+
+    screen.Click(Row("긴 기사"));
+    EXPECT_EQ(ArticleTitle(), "긴 기사");
+    EXPECT_EQ(screen.Find("NewsBodyFlowCard").Text(), "1번째 문단입니다.");
+    EXPECT_GT(ScrollDown("ArticleBodyViewport"), 0.0f);
+    EXPECT_THAT(screen.Texts("NewsInjuryInfoBox"),
+                testing::IsSupersetOf<std::string>({injured->name, "12일", "2026.04.01"}));
+    ExpectLooksRight("news_injury");
+
+    const std::string related = screen.Texts("Related0").at(0);
+    screen.Click("Related0");
+    EXPECT_EQ(ArticleTitle(), related);
+    EXPECT_EQ(Count(LobbyCanvas().FindAll("NewsArticleModal")), 1);
+    ExpectLooksRight("news_article");
+    screen.Click("X");
+    EXPECT_FALSE(screen.Find("NewsArticleModal"));
+    EXPECT_FALSE(Row("긴 기사").Child("UnreadDot"));
+    EXPECT_FALSE(Row(related).Child("UnreadDot"));
+}
+
+TEST_F(NewsScreensTest, TheCardTurnsByItselfAndBySwipeWithoutOpeningAnArticle) {
+    PublishShortNews(9);
+    screen.Click("Home");
+    const RefList<NewsItem> slides = NewsView().activeNewsCarouselItems;
+    ASSERT_GT(Count(slides), 8);
+    screen.RunSeconds(2.3f, 0.1f);
+    EXPECT_EQ(SlideTitle(), slides[1]->title);
+
+    screen.DragBy("NewsHero", {200, 20});
+    screen.DragBy("NewsHero", {200, 20});
+    EXPECT_EQ(SlideTitle(), slides.back()->title);
+    screen.DragBy("NewsHero", {-200, 0});
+    EXPECT_EQ(SlideTitle(), slides[0]->title);
+    EXPECT_FALSE(screen.Find("NewsArticleModal"));
+
+    screen.Click("NewsHero");
+    EXPECT_EQ(ArticleTitle(), slides[0]->title);
+    EXPECT_FALSE(Row(slides[0]->title).Child("UnreadDot"));
+}
+
+TEST_F(NewsScreensTest, ASlowPressOpensTheSlideThatWasPressed) {
+    PublishShortNews(2);
+    screen.Click("Home");
+    const std::string pressed = SlideTitle();
+    screen.PressAt(screen.Find("NewsHero").ScreenRect().Center());
+    screen.RunSeconds(6.1f, 0.1f);
+    screen.Release();
+    ASSERT_TRUE(screen.Find("NewsArticleModal"));
+    EXPECT_EQ(ArticleTitle(), pressed);
+}
+
+TEST_F(NewsScreensTest, TheOpponentReportLooksAheadAndKeepsItsPlaceAsSlidesChange) {
+    const std::string firstOpponent = GetTeamName(NextUnplayedGame(1)->opponentId);
+    PlayUntil(DateTime(2026, 3, 30));
+    const std::string next = GetTeamName(NextUnplayedGame(1)->opponentId);
+    ASSERT_NE(next, firstOpponent);
+    screen.Click("Home");
+    EXPECT_THAT(screen.Find("OpponentAnalysisPanel").Child("OpponentName").Text(),
+                testing::AllOf(StartsWith(next), testing::EndsWith("1일 후")));
+    ExpectLooksRight("news_preview");
+
+    screen.Click("상대 분석 보고서 열기");
+    EXPECT_THAT(screen.Texts("OpponentAnalysisHeader").at(0), HasSubstr(next));
+    ExpectLooksRight("news_report");
+    const float offset = ScrollDown("OpponentAnalysisPanel");
+    ASSERT_GT(offset, 0.0f);
+    const int slide = NewsView().newsCarouselIndex;
+    screen.RunUntil([&] { return NewsView().newsCarouselIndex != slide; }, 7, 0.1f);
+    EXPECT_EQ(ui::ScrollView(screen.Find("OpponentAnalysisPanel")).Offset().y, offset);
+    ExpectLooksRight("news_starters");
+}
+
+TEST_F(NewsScreensTest, AWaitingTradeComesFirstAndIsAnsweredFromCardOrArticle) {
+    for (const bool fromArticle : {false, true}) {
+        OpenLobby();
+        const OfferRef offer = ReceiveTradeProposal();
+        screen.Click("Home");
+        EXPECT_LE(Count(NewsView().activeNewsCarouselItems), 3);
+        EXPECT_TRUE(Row(SlideTitle()).Child("ResponseRequiredBadge"));
+        if (fromArticle) screen.Click("NewsHero");
+        ExpectLooksRight(fromArticle ? "news_trade_article" : "news_trade_card");
+
+        screen.Click(fromArticle ? "ArticleTradeDecline" : "NewsTradeDecline");
+        EXPECT_NE(offer->status, offer_status::kAwaitingFinalApproval);
+        EXPECT_NE(DialogMessage(), "");
+        EXPECT_FALSE(screen.Find("NewsArticleModal"));
+        EXPECT_FALSE(screen.Find("ResponseRequiredBadge"));
+    }
+}
+
+TEST_F(NewsScreensTest, ADelegatedDraftEndsInASummaryThatListsThePicks) {
+    FinishRegularSeason();
+    ASSERT_TRUE(Store::OpenDraftDayIfDue());
+    Store::EnsureDraftDecisionNewsVisible();
+    screen.Click("Home");
+    ExpectLooksRight("news_draft_card");
+    screen.Click("코치에게 맡기기");
+    EXPECT_TRUE(Store::IsDraftCompleted(2026));
+    EXPECT_FALSE(screen.Find("NewsDraftDelegate"));
+
+    const NewsRef summary = FirstWhere(News().marketNewsInbox.Records(), [](const NewsRef& item) {
+        return IsDraftResultNewsItem(*item);
+    });
+    ASSERT_TRUE(summary);
+    SkipDays(1);
+    screen.Click("Home");
+    screen.Click(Row(summary->title));
+    EXPECT_EQ(Count(LobbyCanvas().FindAll("NewsDraftPickRow")), 7);
+    ExpectLooksRight("news_draft_summary");
+    screen.Click("NewsDraftPickRow");
+    EXPECT_EQ(CurrentPageId(), page_id::PlayerDetail(DraftPicksOfSummary(*summary)[0]->playerId));
+    EXPECT_FALSE(screen.Find("NewsArticleModal"));
+}
+
+TEST_F(NewsScreensTest, TheManagersTypedNameIsDrawnLiterallyInHeadlines) {
+    const std::string title = "서울 울브스, <size=9>김 감독 유임";
+    PublishShortNews(1);
+    PublishNews({.id = "review", .title = title});
+    screen.Click("Home");
+    EXPECT_EQ(SlideTitle(), title);
+    screen.Click(Row(title));
+    EXPECT_EQ(ArticleTitle(), title);
+    screen.Click("Related0");
+    EXPECT_EQ(screen.Find("Related0").Child("Title").PlainText(), title);
+}
+
+TEST_F(NewsScreensTest, ATitleBringsItsTrophy) {
+    PublishNews({.id = "title",
+                 .title = "서울 울브스, 창단 첫 통합 우승으로 시즌을 마무리하다",
+                 .newsKind = "integrated-title"});
+    screen.Click("Home");
+    screen.RunUntil([&] { return static_cast<bool>(screen.Find("ChampionshipArt")); }, 30, 0.1f);
+    ExpectLooksRight("news_trophy");
+}
+
+TEST_F(NewsScreensTest, EveryKindOfArticleOfAnOpeningWeekFitsItsPopUp) {
+    for (DateTime day(2026, 3, 27); day < DateTime(2026, 4, 3); day = day.AddDays(1)) {
+        PlayUntil(day);
+        screen.Click("Home");
+    }
+    std::vector<std::string> kinds;
+    for (const NewsRef& item : RefList<NewsItem>(NewsView().activeNewsCarouselItems)) {
+        if (!AddUnique(kinds, item->newsKind)) continue;
+        OpenNewsArticleModal(item);
+        ExpectLooksRight("news_kind_" + item->newsKind);
+    }
+    EXPECT_GE(Count(kinds), 3);
+}
+
+}  // namespace
+}  // namespace FreshLobbyRuntime
