@@ -1,6 +1,7 @@
 #include "career/awards/award_scores.h"
 
 #include "core/numbers.h"
+#include "season/competition/batting_totals.h"
 #include "data/records/positions.h"
 
 #include <algorithm>
@@ -17,18 +18,12 @@ float SeasonShare(const PlayerSeasonRecord& record) {
     return Clamp01(record.games / 144.0f);
 }
 
-int Singles(const PlayerSeasonRecord& record) {
-    return std::max(0, record.hits - record.doubles - record.triples - record.homeRuns);
-}
-
 float GoldenGloveOffenseScore(const PlayerSeasonRecord& record) {
     const int timesOnBase = record.hits + record.walks + record.timesHitByPitch;
     const int chances =
         record.atBats + record.walks + record.timesHitByPitch + record.sacrificeFlies;
-    const int bases =
-        Singles(record) + 2 * record.doubles + 3 * record.triples + 4 * record.homeRuns;
     const float onBase = static_cast<float>(timesOnBase) / std::max(1, chances);
-    const float slugging = static_cast<float>(bases) / std::max(1, record.atBats);
+    const float slugging = static_cast<float>(TotalBases(record)) / std::max(1, record.atBats);
     return Percent(70.0f * (onBase + slugging) + 0.45f * record.homeRuns + 0.08f * record.rbi +
                    0.06f * record.runs + 0.06f * record.steals);
 }

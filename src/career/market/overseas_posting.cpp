@@ -14,6 +14,7 @@
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "season/competition/batting_totals.h"
 #include "data/front_office_data_access.h"
 #include "data/nationality.h"
 #include "season/clock.h"
@@ -76,12 +77,9 @@ SeasonMerit PitchingMerit(const PlayerSeasonRecord& record) {
 
 SeasonMerit BattingMerit(const PlayerSeasonRecord& record) {
     if (record.atBats < 80) return {};
-    const int singles =
-        std::max(0, record.hits - record.homeRuns - record.doubles - record.triples);
-    const int totalBases = 4 * record.homeRuns + 3 * record.triples + 2 * record.doubles + singles;
     const auto atBats = static_cast<float>(record.atBats);
     const float average = static_cast<float>(record.hits) / atBats;
-    const float slugging = static_cast<float>(totalBases) / atBats;
+    const float slugging = static_cast<float>(TotalBases(record)) / atBats;
     return {Clamp((average - 0.275f) * 35.0f, -3.0f, 5.0f),
             Clamp((slugging - 0.42f) * 24.0f, -3.0f, 6.0f)};
 }

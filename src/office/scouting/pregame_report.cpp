@@ -9,6 +9,7 @@
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "season/competition/batting_totals.h"
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
 #include "engine/ratings/player_scores.h"
@@ -224,7 +225,7 @@ float HitterOps(const PlayerData& player) {
     if (line.atBats <= 0) return 0.0f;
     const float onBase = static_cast<float>(line.walks + line.timesHitByPitch + line.hits) /
                          std::max(1, HitterPlateAppearances(player));
-    return onBase + static_cast<float>(FreshLobbyRuntime::TotalBases(line)) / line.atBats;
+    return onBase + static_cast<float>(TotalBases(line)) / line.atBats;
 }
 
 std::string TeamName(int teamId) {

@@ -7,6 +7,7 @@
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
+#include "season/competition/batting_totals.h"
 #include "engine/ratings/player_scores.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
@@ -17,10 +18,6 @@ namespace FreshLobbyRuntime {
 namespace {
 
 constexpr float kRunsPerWin = 10.0f;
-
-int Singles(const PlayerSeasonRecord& record) {
-    return std::max(0, record.hits - record.doubles - record.triples - record.homeRuns);
-}
 
 float WeightedTimesOnBase(const PlayerSeasonRecord& record) {
     return 0.69f * record.walks + 0.88f * Singles(record) + 1.24f * record.doubles +
@@ -48,10 +45,6 @@ const PlayerSeasonRecord& SeasonLine(const PlayerData& player) {
     static const PlayerSeasonRecord kNoGames;
     const Ref<PlayerSeasonRecord> record = SeasonSimulationStore::FindPlayerRecord(player.id);
     return record ? *record : kNoGames;
-}
-
-int TotalBases(const PlayerSeasonRecord& record) {
-    return Singles(record) + 2 * record.doubles + 3 * record.triples + 4 * record.homeRuns;
 }
 
 float HitterAverageValue(const PlayerData& player) {

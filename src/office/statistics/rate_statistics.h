@@ -16,7 +16,6 @@ const PlayerSeasonRecord& SeasonLine(const PlayerData& player);
 inline int BoardPlateAppearances(const PlayerSeasonRecord& record) {
     return record.atBats + record.walks;
 }
-int TotalBases(const PlayerSeasonRecord& record);
 
 float HitterAverageValue(const PlayerData& player);
 float OpsValue(const PlayerSeasonRecord& record);
