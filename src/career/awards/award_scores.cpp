@@ -1,8 +1,8 @@
 #include "career/awards/award_scores.h"
 
 #include "core/numbers.h"
-#include "season/competition/batting_totals.h"
 #include "data/records/positions.h"
+#include "season/competition/batting_totals.h"
 
 #include <algorithm>
 

@@ -1,5 +1,8 @@
 #include "career/draft/draft_board.h"
 
+#include "career/market/free_agency.h"
+#include "career/market/free_agent_bids.h"
+#include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -139,6 +142,25 @@ float RoundScore(const DraftProspectRecord& prospect, const ClubDraftNeeds& need
     }
 }
 
+/// Which kinds of player a club must draft, whatever its scouts think of them.
+struct Shortage {
+    bool pitchers = false;
+    bool batters = false;
+};
+
+/// A club too large to sign free agents has only the draft to replace those who leave. Its needs
+/// do not see to that: they count the leavers, and grow with every weak pick at a position.
+Shortage ShortageAfterSeason(int teamId, int year) {
+    int pitchers = 0;
+    int batters = 0;
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+        if (!HasContractEnded(*player, year)) ++(player->IsPitcher() ? pitchers : batters);
+    }
+    if (pitchers + batters < kFreeAgencyOrganizationLimit) return {};
+    return {.pitchers = pitchers < kFirstTeamMinimumPitchers,
+            .batters = batters < kFirstTeamTargetSize - kFirstTeamMinimumPitchers};
+}
+
 }  // namespace
 
 bool IsPremiumDraftPosition(std::string_view position) {
@@ -161,10 +183,13 @@ float DraftTeamFitScore(const DraftProspectRecord& prospect, const ClubDraftNeed
 
 Ref<DraftProspectRecord> SelectDraftProspectForTeam(const RefList<DraftProspectRecord>& pool,
                                                     int teamId, int round) {
+    if (pool.empty()) return nullptr;
     const ClubDraftNeeds needs(teamId);
+    const Shortage shortage = ShortageAfterSeason(teamId, pool.front()->year);
     return MaxBy(pool, [&](const Ref<DraftProspectRecord>& prospect) {
-        return std::tuple(DraftTeamFitScore(*prospect, needs, round), DraftBoardValue(*prospect),
-                          Descending(prospect->player->id));
+        const bool lacking = prospect->player->IsPitcher() ? shortage.pitchers : shortage.batters;
+        return std::tuple(lacking, DraftTeamFitScore(*prospect, needs, round),
+                          DraftBoardValue(*prospect), Descending(prospect->player->id));
     });
 }
 

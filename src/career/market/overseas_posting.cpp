@@ -14,10 +14,10 @@
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "season/competition/batting_totals.h"
 #include "data/front_office_data_access.h"
 #include "data/nationality.h"
 #include "season/clock.h"
+#include "season/competition/batting_totals.h"
 #include "season/competition/player_records.h"
 
 namespace SeasonSimulationStore {

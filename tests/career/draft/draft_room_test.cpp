@@ -9,6 +9,7 @@
 #include "career/draft/prospects/prospect_pool.h"
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
+#include "data/records/positions.h"
 #include "season/calendar/season_calendar.h"
 #include "season/season_json.h"
 #include "season/season_state.h"
@@ -128,6 +129,32 @@ TEST_F(DraftBoardTest, NeedsFollowTheSquad) {
     shortstop->alt_positions = {"2B"};
     EXPECT_FLOAT_EQ(stocked.ForPlayer(*shortstop), 0.78f * 47.5f);
     EXPECT_EQ(DraftNeedSummary(1), "SP 최우선 보강, C 최우선 보강, CF 최우선 보강");
+}
+
+TEST_F(DraftBoardTest, AClubTooLargeForFreeAgencyDraftsTheKindThatItIsLosing) {
+    GenerateDraftPool(2026, DraftPoolDate(2026));
+    for (const bool losesPitchers : {true, false}) {
+        const int teamId = losesPitchers ? 1 : 2;
+        const auto signStars = [&](const auto& positions) {
+            for (const std::string_view position : positions) {
+                for (int count = 0; count < 8; ++count) {
+                    Sign(teamId, position, 80)->contract_until_year = 2026;
+                }
+            }
+        };
+        const auto draftsAPitcher = [teamId] {
+            return SelectDraftProspectForTeam(UndraftedProspects(2026), teamId, 1)
+                ->player->IsPitcher();
+        };
+        losesPitchers ? signStars(Positions::kPitching) : signStars(Positions::kLineup);
+        const char* surplus = losesPitchers ? "LF" : "RP";
+        for (int count = 0; count < 54; ++count)
+            Sign(teamId, surplus, 50)->contract_until_year = 2027;
+        EXPECT_NE(draftsAPitcher(), losesPitchers);
+
+        Sign(teamId, surplus, 50)->contract_until_year = 2027;
+        EXPECT_EQ(draftsAPitcher(), losesPitchers);
+    }
 }
 
 using DraftFeedTest = BareSeasonTest;
