@@ -53,6 +53,17 @@ TEST_F(GameFlowTest, PitchIsDrawnAtAnEvenPaceWhenFramesFallBetweenSteps) {
     }
 }
 
+TEST(ResultCard, AWinterLeaguesStreakRunsOnOverNewYear) {
+    StartSeason("LIDOM");
+    Store::SetCurrentDate(DateTime(2027, 1, 3, 22));
+    AddResult(DateTime(2026, 12, 30), 1, 2, 4, 0);
+    AddResult(DateTime(2027, 1, 3), 1, 2, 1, 0);
+    SilentMatchDisplay display;
+    LiveGame game(display, {1, 2});
+    game.board.homeScore = 1;
+    EXPECT_EQ(BuildGameResultCard(game).streakText, "2연승");
+}
+
 TEST_F(GameFlowTest, FinishedGameIsRecordedAndShownOnItsCard) {
     Store::SetCurrentDate(DateTime(2026, 4, 10, 18));
     for (const PlayerRef& batter : away.batters) batter->stats = MakePlayer(0, 0, "C", 5)->stats;

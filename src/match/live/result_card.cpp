@@ -1,6 +1,7 @@
 #include "match/live/result_card.h"
 
 #include "match/live/live_game.h"
+#include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
 #include "season/health/availability.h"
@@ -54,7 +55,7 @@ std::string GameResultStreakText(const LiveGame& game) {
     }
     const int winnerId = game.Club(game.board.homeScore > game.board.awayScore).teamId;
     const auto results = SeasonSimulationStore::TeamGameResultsForSeason(
-        winnerId, SeasonSimulationStore::CurrentDate().Year());
+        winnerId, SeasonSimulationStore::CurrentSeasonYear());
     const auto lastNotWon =
         std::find_if(results.rbegin(), results.rend(), [&](const Ref<GameResultRecord>& result) {
             return result->homeTeamId == winnerId ? result->homeScore <= result->awayScore
