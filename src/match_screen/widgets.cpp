@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/lists.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -36,12 +35,6 @@ ui::Node Dot(ui::Node parent, std::string_view name, Color color, Vec2 point, fl
 
 void Paint(ui::Node button, Color color) {
     button.Tint(color).HoverTint(Lerp(color, kWhite, 0.1f));
-}
-
-Color TeamColor(int teamId) {
-    static constexpr std::uint32_t kColors[] = {0x0F3258, 0xFFD21F, 0x0086FF, 0xB23A48, 0x102A5C,
-                                                0xD72638, 0x6B2E1F, 0x050505, 0xA8B0B7, 0x053419};
-    return Rgb(kColors[Clamp(teamId, 1, Count(kColors)) - 1]);
 }
 
 Color StaminaColor(float ratio) {

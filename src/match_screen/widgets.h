@@ -47,7 +47,6 @@ ui::Node Dot(ui::Node parent, std::string_view name, Color color, Vec2 point, fl
 /// Gives a button its colour, and a lighter one for the pointer.
 void Paint(ui::Node button, Color color);
 
-Color TeamColor(int teamId);
 /// Green, amber or red for what is left of a pitcher's strength, 0 to 1.
 Color StaminaColor(float ratio);
 /// The mascot of "서울 울브스".

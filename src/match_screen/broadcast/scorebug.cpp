@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/lists.h"
+#include "match/live/live_club.h"
 #include "match_screen/widgets.h"
 
 namespace broadcast {
@@ -59,7 +60,7 @@ void Scorebug::BuildClubs(ui::Node bar) {
     constexpr Color kSide = Rgb(0x64829B);
 
     const ui::Node away = Panel(bar, "AwayBlock", kBlock, {0, 0, 0.17f, 1});
-    away_.strip = Panel(away, "AStrip", TeamColor(2), {0, 0, 0.05f, 1});
+    away_.strip = Panel(away, "AStrip", MatchTeamColor(2), {0, 0, 0.05f, 1});
     away_.name = Text(away, "Team2", "원정", Bold(18, kName), {0.09f, 0.42f, 0.73f, 0.94f});
     away_.score =
         Text(away, "Score2", "0", Bold(34, kScore, ui::kRight), {0.73f, 0, 1, 1}).At(-8, 0);
@@ -70,7 +71,7 @@ void Scorebug::BuildClubs(ui::Node bar) {
     home_.name =
         Text(home, "Team1", "홈", Bold(18, kName, ui::kRight), {0.27f, 0.42f, 0.91f, 0.94f});
     Text(home, "HomeLbl", "홈팀", Plain(12, kSide, ui::kRight), {0.27f, 0.08f, 0.91f, 0.46f});
-    home_.strip = Panel(home, "HStrip", TeamColor(1), {0.955f, 0, 1, 1});
+    home_.strip = Panel(home, "HStrip", MatchTeamColor(1), {0.955f, 0, 1, 1});
 }
 
 void Scorebug::BuildCount(ui::Node bar) {
@@ -99,8 +100,8 @@ void Scorebug::BuildBases(ui::Node bar) {
 }
 
 void Scorebug::SetClubs(int homeTeamId, int awayTeamId, int userTeamId) {
-    home_.strip.Tint(TeamColor(homeTeamId));
-    away_.strip.Tint(TeamColor(awayTeamId));
+    home_.strip.Tint(MatchTeamColor(homeTeamId));
+    away_.strip.Tint(MatchTeamColor(awayTeamId));
     home_.mine = homeTeamId == userTeamId;
     away_.mine = awayTeamId == userTeamId;
 }
