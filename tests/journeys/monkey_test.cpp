@@ -13,6 +13,7 @@
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/random.h"
+#include "core/text.h"
 #include "data/league_catalog.h"
 #include "frontend/scene_names.h"
 #include "platform/device.h"
@@ -78,7 +79,7 @@ protected:
             {590, &Monkey::ClickAControl}, {40, &Monkey::ClickAnywhere}, {80, &Monkey::Drag},
             {40, &Monkey::Scroll},         {40, &Monkey::Type},          {80, &Monkey::PressAKey},
             {70, &Monkey::LetTimePass},    {40, &Monkey::Advance},       {10, &Monkey::Resize},
-            {2, &Monkey::CloseTheWindow},  {6, &Monkey::SkipAhead},
+            {1, &Monkey::CloseTheWindow},  {6, &Monkey::SkipAhead},
         };
         int roll = Roll(Sum(kHabits, &Habit::weight));
         const Habit* habit = kHabits;
@@ -127,7 +128,9 @@ private:
             const auto tried = timesTried_.find(ui::PathOf(node));
             return tried == timesTried_.end() ? 0 : tried->second;
         });
-        ++timesTried_[ui::PathOf(control)];
+        // A way out of the game soon loses its charm: restarts would take most of his time.
+        const std::string path = ui::PathOf(control);
+        timesTried_[path] += ContainsText(path, "Exit") ? 100 : 1;
         ui::ScrollIntoView(control);
         return ui::PressPoint(control);
     }

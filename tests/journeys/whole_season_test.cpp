@@ -12,6 +12,7 @@
 #include "office/offers/market/market_windows.h"
 #include "office/offers/value/trade_value.h"
 #include "office/squad/team_sheets.h"
+#include "save/save_settings.h"
 #include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/competition/history.h"
@@ -140,6 +141,8 @@ protected:
 
 TEST_F(WholeSeason, FromTheTitleScreenToTheNextOpeningDay) {
     StartNewGame("KBO", kClub);
+    // Saving after every game would take nine tenths of this test's time.
+    GameSaveSettings::SetAutoSaveEnabled(false);
     StrengthenTheClub();
     ASSERT_NO_FATAL_FAILURE(WatchTheOpener());
     ASSERT_NO_FATAL_FAILURE(ReplaceAnInjuredBatter());
