@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frontend/scene_names.h"
+#include "platform/device.h"
 #include "tests/app/support/game_journey.h"
 #include "ui/scene.h"
 
@@ -21,6 +22,14 @@ TEST_F(OpeningDay, TheGameIsWatchedAndItsArticleWaitsInTheLobby) {
         screen->Resize(width, height);
         ExpectLooksRight(fmt::format("match_{}", height));
     }
+
+    // Half a match cannot be saved, so closing the window offers no save.
+    platform::RequestClose();
+    screen->RunFrames(2);
+    EXPECT_TRUE(screen->Find("ExitWithoutSaveButton"));
+    EXPECT_FALSE(screen->Find("SaveAndExitButton"));
+    screen->Click("취소");
+    EXPECT_FALSE(platform::QuitRequested());
 
     screen->Click("경기 스킵");
     const std::string mvp = screen->Find("SummaryLine").Text();

@@ -176,6 +176,9 @@ TEST_F(NewsScreensTest, ADelegatedDraftEndsInASummaryThatListsThePicks) {
     ASSERT_TRUE(Store::OpenDraftDayIfDue());
     Store::EnsureDraftDecisionNewsVisible();
     screen.Click("Home");
+    EXPECT_FALSE(IsNewsResponseRequired({.id = "draft-2025-1-1-1",
+                                         .category = "드래프트",
+                                         .sentAt = Store::CurrentDate().AddMonths(-12)}));
     ExpectLooksRight("news_draft_card");
     screen.Click("코치에게 맡기기");
     EXPECT_TRUE(Store::IsDraftCompleted(2026));
