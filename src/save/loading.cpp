@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "career/finance/club_finance.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "data/data_loader.h"
@@ -82,6 +83,9 @@ void StartNewCareer(int teamId) {
                          std::vector(game.selectedDatabaseCountries));
     ManagerProfile::ApplyStyleToTeam(game.selectedTeamId);
     ManagerProfile::EnsureCareer(game.selectedTeamId, SeasonSimulationStore::CurrentDate());
+    // The spring's revenues are due already, and the first day's offers are checked against the
+    // cash.
+    SeasonSimulationStore::TeamSeasonFinance(game.selectedTeamId);
 
     DropPendingSaves();
     if (GameSaveSettings::AutoSaveEnabled()) SaveAuto();

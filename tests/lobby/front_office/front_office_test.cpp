@@ -80,7 +80,7 @@ protected:
 TEST_F(FrontOfficeTest, TradeMovesPlayerCashAndPick) {
     const PlayerRef target = CheapestRival();
     const RefList<PlayerData> candidates = TradeCandidates(*target);
-    const int cashBefore = Store::TeamSeasonFinance(1)->cashMillion;
+    const int cashBefore = Store::TeamCashMillion(1);
     Propose(target, "트레이드 제안");
     ExpectLooksRight("offer_trade_empty");
     AddTradePlayer(3);
