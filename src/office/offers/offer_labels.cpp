@@ -17,6 +17,8 @@ OfferOutcome OutcomeOfOfferStatus(std::string_view status) {
 }
 
 std::string_view OperationsOfferStatusLabel(std::string_view status) {
+    // Nobody is negotiating over a contract that has run out, nor has anybody signed or refused.
+    if (status == offer_status::kFaConverted) return offer_status::kFaConverted;
     constexpr std::string_view kByOutcome[] = {"협상 중", "체결", "거절"};
     return kByOutcome[static_cast<int>(OutcomeOfOfferStatus(status))];
 }

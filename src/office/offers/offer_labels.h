@@ -10,7 +10,7 @@ namespace FreshLobbyRuntime {
 
 OfferOutcome OutcomeOfOfferStatus(std::string_view status);
 
-/// "협상 중", "체결" or "거절".
+/// "협상 중", "체결" or "거절"; "FA 전환" for an expired contract.
 std::string_view OperationsOfferStatusLabel(std::string_view status);
 std::string_view OperationsOfferKindLabel(std::string_view kind);
 

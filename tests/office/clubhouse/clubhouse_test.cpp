@@ -146,6 +146,7 @@ TEST_F(ClubhouseTest, OffersAreListedByTheirRealKindAndOutcome) {
     for (const char* status : {"", "검토 중", "역제안"}) {
         EXPECT_EQ(OperationsOfferStatusLabel(status), "협상 중") << status;
     }
+    EXPECT_EQ(OperationsOfferStatusLabel("FA 전환"), "FA 전환");
     const std::array kinds = {"들어오는 트레이드 제안", "재계약 협상", "계약", "fa-ai-signing",
                               "overseas-posting",       "방출",        ""};
     EXPECT_THAT(
