@@ -61,12 +61,18 @@ std::string HeadCoachCredit() {
     return fmt::format("{} / {}", coach->name, StaffRoles::kHeadCoach);
 }
 
+StaffByline AnalystsByline() {
+    return {GetTeamName() + " 전력분석팀", AnalysisCoachAIService::AnalystCredit(SelectedTeamId()),
+            news_kind::kOpponentAnalysis};
+}
+
+StaffByline CoachesByline() {
+    return {GetTeamName() + " 코치진", HeadCoachCredit(), news_kind::kClubOperationReport};
+}
+
 struct ClubBylines {
-    StaffByline analysts{GetTeamName() + " 전력분석팀",
-                         AnalysisCoachAIService::AnalystCredit(SelectedTeamId()),
-                         news_kind::kOpponentAnalysis};
-    StaffByline coaches{GetTeamName() + " 코치진", HeadCoachCredit(),
-                        news_kind::kClubOperationReport};
+    StaffByline analysts = AnalystsByline();
+    StaffByline coaches = CoachesByline();
 };
 
 void FillPressByline(NewsItem& item) {
@@ -107,6 +113,16 @@ NewsItem WrittenBy(std::string_view beat, NewsItem item) {
     const NewsReporterProfile profile = ReporterForBeat(beat, item.id);
     item.outlet = profile.outlet;
     item.reporter = std::string(profile.reporter) + " 기자";
+    return item;
+}
+
+NewsItem SignedByAnalysts(NewsItem item) {
+    AnalystsByline().Sign(item);
+    return item;
+}
+
+NewsItem SignedByCoaches(NewsItem item) {
+    CoachesByline().Sign(item);
     return item;
 }
 

@@ -31,6 +31,10 @@ NewsReporterProfile ReporterForNews(const NewsItem& item);
 /// The item under the byline of that beat.
 NewsItem WrittenBy(std::string_view beat, NewsItem item);
 
+/// The item as a report of the user's club's analysts, or of its coaches.
+NewsItem SignedByAnalysts(NewsItem item);
+NewsItem SignedByCoaches(NewsItem item);
+
 /// Whether the item comes from the press, not from the club's own staff.
 bool IsJournalistNewsItem(const NewsItem& item);
 

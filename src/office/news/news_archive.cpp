@@ -32,8 +32,7 @@ void PublishOrRewriteNews(NewsItem item) {
     }
     item.unread = archived->unread;
     item.sentAt = archived->sentAt;
-    // Copied, not moved: the equal id is then written over itself, where the index views it.
-    *archived = item;
+    *archived = std::move(item);
 }
 
 bool IsArchived(std::string_view id) {

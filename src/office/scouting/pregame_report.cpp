@@ -12,7 +12,6 @@
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
 #include "engine/ratings/player_scores.h"
-#include "office/scouting/analyst.h"
 #include "office/statistics/rate_statistics.h"
 #include "office/statistics/standings.h"
 #include "season/calendar/season_calendar.h"
@@ -267,7 +266,6 @@ PregameReport BuildPregameReport(int selectedTeamId, int opponentTeamId, DateTim
                [](const PlayerRef& player) { return Positions::IsBullpen(player->position); }),
         PitcherScore);
     const PlayerRef focus = keyHitter ? keyHitter : opponentStarter;
-    const StaffRef analyst = BestAnalyst(selectedTeamId);
     const std::string opponent = TeamName(opponentTeamId);
 
     return {
@@ -281,9 +279,7 @@ PregameReport BuildPregameReport(int selectedTeamId, int opponentTeamId, DateTim
                       MatchupDataText(FrontOfficeDataAccess::GetTeamPlayers(selectedTeamId), theirs,
                                       ourStarter, opponentStarter)},
                      "\n\n"),
-        .focusPlayerId = focus ? focus->id : 0,
-        .analystName = StaffName(analyst),
-        .analystRole = StaffRole(analyst)};
+        .focusPlayerId = focus ? focus->id : 0};
 }
 
 }  // namespace AnalysisCoachAIService

@@ -12,8 +12,6 @@ struct PregameReport {
     std::string category;
     std::string body;
     int focusPlayerId = 0;  ///< The key hitter, else the announced starter.
-    std::string analystName;
-    std::string analystRole;
 };
 
 namespace AnalysisCoachAIService {

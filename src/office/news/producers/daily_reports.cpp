@@ -2,16 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/lists.h"
 #include "core/text.h"
 #include "data/front_office_data_access.h"
 #include "data/localization.h"
 #include "data/records/roster_levels.h"
-#include "data/records/staff_roles.h"
 #include "engine/lineup/game_lineup.h"
 #include "office/day/todays_games.h"
+#include "office/news/bylines.h"
 #include "office/news/news_archive.h"
-#include "office/scouting/analyst.h"
 #include "office/scouting/pregame_report.h"
 #include "office/statistics/rate_statistics.h"
 #include "season/calendar/pairings.h"
@@ -32,16 +33,6 @@ std::optional<UpcomingGame> TryGetTomorrowOpponent() {
     if (!game) return std::nullopt;
     return UpcomingGame{tomorrow, game->OpponentOf(SelectedTeamId()),
                         game->homeTeamId == SelectedTeamId()};
-}
-
-std::string HeadCoachCredit(int teamId) {
-    const StaffRef coach =
-        FrontOfficeDataAccess::GetTeamStaffByRole(teamId, StaffRoles::kHeadCoach);
-    return coach && !coach->name.empty() ? coach->name + " / 수석코치" : StaffRoles::kHeadCoach;
-}
-
-std::string AnalysisOutlet() {
-    return GetTeamName() + " 전력분석팀";
 }
 
 std::string RosterCheckBody(const RefList<PlayerData>& firstTeam) {
@@ -118,23 +109,19 @@ void QueueCurrentDailyNews() {
     const auto firstTeam =
         Filter(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); });
 
-    PublishOrRewriteNews({.id = fmt::format("operation-check-{}-{}", teamId, game->date.Key()),
-                          .title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam.size()),
-                          .category = "구단 운영",
-                          .body = RosterCheckBody(firstTeam),
-                          .sentAt = today.At(7),
-                          .outlet = club + " 코치진",
-                          .reporter = HeadCoachCredit(teamId),
-                          .newsKind = news_kind::kClubOperationReport});
-    PublishOrRewriteNews(
-        {.id = fmt::format("front-report-{}-{}", teamId, game->date.Key()),
-         .title = fmt::format("{}, 다음 경기 {}전", club, GetTeamName(game->opponentId)),
-         .category = "상대 분석",
-         .body = PreviewBody(*game),
-         .sentAt = today.At(8),
-         .outlet = AnalysisOutlet(),
-         .reporter = AnalysisCoachAIService::AnalystCredit(teamId),
-         .newsKind = news_kind::kOpponentAnalysis});
+    NewsItem rosterCheck{.id = fmt::format("operation-check-{}-{}", teamId, game->date.Key()),
+                         .title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam.size()),
+                         .category = "구단 운영",
+                         .body = RosterCheckBody(firstTeam),
+                         .sentAt = today.At(7)};
+    NewsItem preview{
+        .id = fmt::format("front-report-{}-{}", teamId, game->date.Key()),
+        .title = fmt::format("{}, 다음 경기 {}전", club, GetTeamName(game->opponentId)),
+        .category = "상대 분석",
+        .body = PreviewBody(*game),
+        .sentAt = today.At(8)};
+    PublishOrRewriteNews(SignedByCoaches(std::move(rosterCheck)));
+    PublishOrRewriteNews(SignedByAnalysts(std::move(preview)));
 }
 
 void QueueCurrentOpponentAnalysisNews() {
@@ -148,17 +135,15 @@ NewsItem OpponentAnalysisFor(const UpcomingGame& game) {
     const PlayerRef theirs = GetGameStartingPitcher(game.opponentId);
     const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
         teamId, game.opponentId, game.date, ours, theirs);
-    return {.id = fmt::format("analysis-{}-{}-{}", teamId, game.date.Key(), report.id),
-            .title = report.title,
-            .category = T(report.category),
-            .body = report.body,
-            .playerId = report.focusPlayerId,
-            .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
-            .outlet = AnalysisOutlet(),
-            .reporter = report.analystName + " / " + report.analystRole,
-            .newsKind = news_kind::kOpponentAnalysis,
-            .ourStarterId = ours ? ours->id : 0,
-            .opponentStarterId = theirs ? theirs->id : 0};
+    return SignedByAnalysts(
+        {.id = fmt::format("analysis-{}-{}-{}", teamId, game.date.Key(), report.id),
+         .title = report.title,
+         .category = T(report.category),
+         .body = report.body,
+         .playerId = report.focusPlayerId,
+         .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
+         .ourStarterId = ours ? ours->id : 0,
+         .opponentStarterId = theirs ? theirs->id : 0});
 }
 
 std::string OpponentStarterSummary(const PlayerRef& player) {

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "career/finance/club_finance.h"
-#include "career/rollover/retirement.h"
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "data/records/roster_levels.h"
 #include "engine/ratings/position_ratings.h"
 #include "office/offers/editor/offer_defaults.h"
+#include "office/offers/editor/offer_submission.h"
 #include "office/offers/market/market_status.h"
 #include "office/offers/offer_inbox.h"
 #include "office/offers/offer_news.h"
@@ -38,10 +38,6 @@ PlayerRef BestPlayer(const RefList<PlayerData>& players, Test isEligible, Score 
         MaxBy(Filter(players, [&](const PlayerRef& player) { return isEligible(*player); }),
               [&](const PlayerRef& player) { return score(*player); });
     return best && score(*best) >= minimum ? best : nullptr;
-}
-
-bool IsRetiring(const PlayerData& player) {
-    return SeasonSimulationStore::IsRetirementAnnounced(player.id);
 }
 
 bool PlaysForOtherClub(const PlayerData& player) {
@@ -106,7 +102,7 @@ void BuildCoachRenewalDraft(int teamId) {
     const auto isRunningOut = [nextYear](const PlayerData& player) {
         const bool endsSoon =
             player.contract_until_year > 0 && player.contract_until_year <= nextYear;
-        return (player.contract_years < 2 || endsSoon) && !IsRetiring(player);
+        return (player.contract_years < 2 || endsSoon) && !OfferLockedByRetirement(player);
     };
     const PlayerRef target = BestPlayer(ownPlayers, isRunningOut, [&](const PlayerData& player) {
         return RenewalPriorityScore(player, ownPlayers);
@@ -161,7 +157,7 @@ void BuildCoachFaDraft(int teamId) {
 void BuildCoachTradeOutDraft(int teamId) {
     const RefList<PlayerData> ownPlayers = GetPlayers();
     const PlayerRef outgoing = BestPlayer(
-        ownPlayers, [](const PlayerData& player) { return !IsRetiring(player); },
+        ownPlayers, [](const PlayerData& player) { return !OfferLockedByRetirement(player); },
         [&](const PlayerData& player) { return TradeOutCandidateScore(player, ownPlayers); }, 8.0f);
     if (!outgoing || HasRecentCoachOffer(duty_key::kTradeOut, outgoing->id)) return;
 
