@@ -62,13 +62,8 @@ std::string HeadCoachCredit() {
 }
 
 StaffByline AnalystsByline() {
-<<<<<<< Updated upstream
     return {GetTeamName() + " 전력분석팀", AnalysisCoachAIService::AnalystCredit(SelectedTeamId()),
             news_kind::kOpponentAnalysis};
-=======
-    return {GetTeamName() + " 전력분석팀", AnalysisCoachAIService::AnalystCredit(SelectedTeamId()),
-            news_kind::kOpponentAnalysis};
->>>>>>> Stashed changes
 }
 
 StaffByline CoachesByline() {

@@ -110,7 +110,6 @@ void QueueCurrentDailyNews() {
         Filter(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); });
 
     NewsItem rosterCheck{.id = fmt::format("operation-check-{}-{}", teamId, game->date.Key()),
-<<<<<<< Updated upstream
                          .title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam.size()),
                          .category = "구단 운영",
                          .body = RosterCheckBody(firstTeam),
@@ -121,18 +120,6 @@ void QueueCurrentDailyNews() {
         .category = "상대 분석",
         .body = PreviewBody(*game),
         .sentAt = today.At(8)};
-=======
-                         .title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam.size()),
-                         .category = "구단 운영",
-                         .body = RosterCheckBody(firstTeam),
-                         .sentAt = today.At(7)};
-    NewsItem preview{
-        .id = fmt::format("front-report-{}-{}", teamId, game->date.Key()),
-        .title = fmt::format("{}, 다음 경기 {}전", club, GetTeamName(game->opponentId)),
-        .category = "상대 분석",
-        .body = PreviewBody(*game),
-        .sentAt = today.At(8)};
->>>>>>> Stashed changes
     PublishOrRewriteNews(SignedByCoaches(std::move(rosterCheck)));
     PublishOrRewriteNews(SignedByAnalysts(std::move(preview)));
 }
@@ -148,7 +135,6 @@ NewsItem OpponentAnalysisFor(const UpcomingGame& game) {
     const PlayerRef theirs = GetGameStartingPitcher(game.opponentId);
     const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
         teamId, game.opponentId, game.date, ours, theirs);
-<<<<<<< Updated upstream
     return SignedByAnalysts(
         {.id = fmt::format("analysis-{}-{}-{}", teamId, game.date.Key(), report.id),
          .title = report.title,
@@ -158,17 +144,6 @@ NewsItem OpponentAnalysisFor(const UpcomingGame& game) {
          .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
          .ourStarterId = ours ? ours->id : 0,
          .opponentStarterId = theirs ? theirs->id : 0});
-=======
-    return SignedByAnalysts(
-        {.id = fmt::format("analysis-{}-{}-{}", teamId, game.date.Key(), report.id),
-         .title = report.title,
-         .category = T(report.category),
-         .body = report.body,
-         .playerId = report.focusPlayerId,
-         .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
-         .ourStarterId = ours ? ours->id : 0,
-         .opponentStarterId = theirs ? theirs->id : 0});
->>>>>>> Stashed changes
 }
 
 std::string OpponentStarterSummary(const PlayerRef& player) {
