@@ -51,7 +51,7 @@ void ArchiveCurrentDateNews() {
 
 RefList<NewsItem> BuildHomeNewsItems() {
     ArchiveCurrentDateNews();
-    return SortNewsItems(News().marketNewsInbox.Records());
+    return SortNewsItems(News().marketNewsInbox);
 }
 
 RefList<NewsItem> LatestArchivedNews(int count) {

@@ -2,7 +2,6 @@
 
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 #include "core/lists.h"
 #include "core/numbers.h"
@@ -39,20 +38,11 @@ bool IsArchived(std::string_view id) {
     return News().marketNewsInbox.Contains(id);
 }
 
-RefList<NewsItem> SortNewsItems(const RefList<NewsItem>& items) {
+RefList<NewsItem> SortNewsItems(const Inbox<NewsItem>& items) {
     const DateTime now = SeasonSimulationStore::CurrentDate();
-    RefList<NewsItem> latest;
-    std::unordered_map<std::string_view, std::size_t> placeOfId(items.size());
-    for (const NewsRef& item : items) {
-        if (item->sentAt > now) continue;
-        const auto [place, isNew] = placeOfId.try_emplace(item->id, latest.size());
-        if (isNew) {
-            latest.push_back(item);
-        } else if (item->sentAt > latest[place->second]->sentAt) {
-            latest[place->second] = item;
-        }
-    }
-    return SortedBy(latest, [](const NewsRef& item) {
+    const auto sent =
+        Filter(items.Records(), [now](const NewsRef& item) { return item->sentAt <= now; });
+    return SortedBy(sent, [](const NewsRef& item) {
         return std::tuple(Descending(item->sentAt), std::string_view(item->title));
     });
 }

@@ -31,8 +31,8 @@ void PublishOrRewriteNews(NewsItem item);
 
 bool IsArchived(std::string_view id);
 
-/// The items ready for display: none from the future, the latest of each id, newest first.
-RefList<NewsItem> SortNewsItems(const RefList<NewsItem>& items);
+/// The items ready for display: none from the future, newest first.
+RefList<NewsItem> SortNewsItems(const Inbox<NewsItem>& items);
 
 bool IsUnread(const NewsItem& item);
 void MarkNewsAsRead(NewsItem& item);

@@ -37,12 +37,13 @@ TEST_F(NewsArchiveTest, HoldsEachIdOnceAndFindsItAfterRemovals) {
     EXPECT_TRUE(PublishNews({.id = "a"}));
 }
 
-TEST_F(NewsArchiveTest, SortingHidesTheFutureAndKeepsTheLatestOfAnId) {
+TEST_F(NewsArchiveTest, SortingHidesTheFutureAndPutsTheNewestFirst) {
     SetCurrentTime(12, 0);
-    const auto sorted =
-        SortNewsItems({Item("a", "stale", 8), Item("b", "B", 9), Item("c", "A", 9),
-                       Item("a", "fresh", 11), Item("a", "twin", 11), Item("d", "later", 13)});
-    EXPECT_THAT(Map(sorted, &NewsItem::title), ElementsAre("fresh", "A", "B"));
+    Inbox<NewsItem> items;
+    for (const NewsRef& item : {Item("b", "B", 9), Item("c", "A", 9), Item("a", "fresh", 12),
+                                Item("a", "twin", 11), Item("d", "later", 13)})
+        items.AddLast(item);
+    EXPECT_THAT(Map(SortNewsItems(items), &NewsItem::title), ElementsAre("fresh", "A", "B"));
 }
 
 TEST_F(NewsArchiveTest, WhatWasReadStaysReadWhenItIsWrittenAgain) {
