@@ -25,6 +25,17 @@ TEST_F(ClubStores, TacticsAreLiveButCapturedAsCopies) {
     EXPECT_EQ(TeamTacticsStore::Get(3).buntFrequency, 20);
 }
 
+TEST_F(ClubStores, RestoredTacticsAreHeldToTheirRanges) {
+    TeamTacticsStore::RestoreAll({{3,
+                                   {.attackMentality = static_cast<AttackMentality>(99),
+                                    .stealFrequency = 101,
+                                    .infieldDepth = static_cast<InfieldDepth>(-1)}}});
+    EXPECT_EQ(TeamTacticsStore::Get(3),
+              (TeamTacticsData{.attackMentality = AttackMentality::VeryAggressive,
+                               .stealFrequency = 100,
+                               .infieldDepth = InfieldDepth::In}));
+}
+
 TEST_F(ClubStores, AClubHasOneLineupAndAnOrderOneBatter) {
     TeamLineupManager& store = TeamLineupManager::Instance();
     store.GetLineup(5)->SetBatter(3, 11, "C");
