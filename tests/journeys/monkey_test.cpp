@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -10,17 +11,23 @@
 
 #include <fmt/format.h>
 
+#include "career/draft/draft_day.h"
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "data/league_catalog.h"
 #include "frontend/scene_names.h"
+#include "lobby/front_office/offer_panel.h"
+#include "lobby/records/draft_room.h"
+#include "lobby/team/team_pages.h"
 #include "platform/device.h"
 #include "save/loading.h"
 #include "save/save_list.h"
 #include "save/saving.h"
+#include "season/calendar/season_calendar.h"
 #include "season/clock.h"
+#include "season/lookups/player_lookups.h"
 #include "tests/app/support/game_journey.h"
 #include "tests/save/support/career_fixture.h"
 #include "tools/career/plain_manager.h"
@@ -31,6 +38,7 @@
 
 namespace {
 
+namespace Store = SeasonSimulationStore;
 using platform::Key;
 using ui::Operation;
 
@@ -76,10 +84,12 @@ protected:
             void (Monkey::*act)();
         };
         static constexpr Habit kHabits[] = {
-            {590, &Monkey::ClickAControl}, {40, &Monkey::ClickAnywhere}, {80, &Monkey::Drag},
-            {40, &Monkey::Scroll},         {40, &Monkey::Type},          {80, &Monkey::PressAKey},
-            {70, &Monkey::LetTimePass},    {40, &Monkey::Advance},       {10, &Monkey::Resize},
-            {1, &Monkey::CloseTheWindow},  {6, &Monkey::SkipAhead},
+            {590, &Monkey::ClickAControl}, {40, &Monkey::ClickAnywhere},
+            {80, &Monkey::Drag},           {40, &Monkey::Scroll},
+            {40, &Monkey::Type},           {80, &Monkey::PressAKey},
+            {70, &Monkey::LetTimePass},    {40, &Monkey::Advance},
+            {10, &Monkey::Resize},         {1, &Monkey::CloseTheWindow},
+            {6, &Monkey::SkipAhead},       {25, &Monkey::TakeAShortcut},
         };
         int roll = Roll(Sum(kHabits, &Habit::weight));
         const Habit* habit = kHabits;
@@ -192,14 +202,31 @@ private:
         screen->RunFrames();
     }
 
+    static bool InIdleLobby() { return ui::PressPoint(ui::Find("AdvanceSchedule")).has_value(); }
+
     /// Alone he would ruin his lineup in April and never see the rest of the year.
     void SkipAhead() {
-        if (!ui::PressPoint(ui::Find("AdvanceSchedule"))) return;
+        if (!InIdleLobby()) return;
+        const DateTime today = Store::Today();
+        const DateTime draftDay = Store::DraftDate(Store::CurrentSeasonYear()).Date();
+        const DateTime day = today.AddDays(1 + Roll(90));
         const Result<> played =
-            PlainManager::PlayUntil(SeasonSimulationStore::Today().AddDays(1 + Roll(60)));
+            PlainManager::PlayUntil(today < draftDay ? std::min(day, draftDay) : day);
         ASSERT_TRUE(played) << played.Error();
         ui::LoadScene(scene::kLobby);
         screen->RunFrames(2);
+        if (Store::IsDraftAwaitingDecision()) FreshLobbyRuntime::OpenDraftParticipationPanel();
+    }
+
+    /// The offer panel lies too many clicks deep for chance to find it often.
+    void TakeAShortcut() {
+        if (!InIdleLobby()) return;
+        const int circle = Roll(3);
+        const PlayerRef player = AnyOf(circle == 0   ? FreshLobbyRuntime::GetPlayers()
+                                       : circle == 1 ? FreshLobbyRuntime::GetLeaguePlayers()
+                                                     : FreshLobbyRuntime::GetAllPlayers());
+        FreshLobbyRuntime::ShowPlayerDetail(player);
+        if (player && Roll(3) > 0) FreshLobbyRuntime::OpenTransferOfferPanel(player);
     }
 
     void Restart() {
@@ -224,8 +251,7 @@ TEST_P(Monkey, BreaksNothing) {
         SCOPED_TRACE(fmt::format("seed {}, action {}", seed, action));
         Act();
     }
-    fmt::print(stderr, "{} controls tried, up to {}\n", ControlsTried(),
-               SeasonSimulationStore::TodayKey());
+    fmt::print(stderr, "{} controls tried, up to {}\n", ControlsTried(), Store::TodayKey());
     SCOPED_TRACE(fmt::format("seed {}", seed));
     ExpectCareerSavesAndLoads();
 }
