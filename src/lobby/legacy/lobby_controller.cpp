@@ -49,11 +49,18 @@ void LobbyController::Start() const {
 }
 
 void LobbyController::PrepareLobbyCanvas() const {
-    const ui::Node canvas = FirstWhere(ui::Root().Children(), [](ui::Node each) {
+    const auto holdsPanels = [](ui::Node each) {
         return static_cast<bool>(each.Child(kPanelRoot));
-    });
+    };
+    const ui::Node canvas =
+        host.Canvas() ? host.Canvas() : FirstWhere(ui::Root().Children(), holdsPanels);
     if (!canvas) {
         Log::Warning("[LobbyController] PrepareLobbyCanvas / Canvas 없음");
+        return;
+    }
+    if (!holdsPanels(canvas)) {
+        Log::Warning("[LobbyController] PrepareLobbyCanvas / GlassLobbyRoot 없음 / canvas={}",
+                     canvas.Name());
         return;
     }
     const ui::Node root = canvas.Child(kPanelRoot).Visible(true).ToFront();
