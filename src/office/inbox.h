@@ -48,8 +48,10 @@ private:
     }
 
     /// Lets a view be looked up without making a string of it.
-    struct IdHash : std::hash<std::string_view> {
+    struct IdHash {
         using is_transparent = void;
+        // Without `noexcept` the table stores each hash, instead of hashing every id that it passes.
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
     };
 
     RefList<Record> records_;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -117,6 +118,12 @@ public:
     }
 
 private:
+    /// Since the last call. Unlike the wall clock, this does not count a busy machine's other work.
+    double TakeProcessorSeconds() {
+        const std::clock_t start = std::exchange(seasonStart_, std::clock());
+        return static_cast<double>(seasonStart_ - start) / CLOCKS_PER_SEC;
+    }
+
     void Report(int year) {
         const auto history = SeasonSimulationStore::SeasonHistoryForYear(year, false);
         if (!history || history->koreanSeriesChampionTeamId == 0)
@@ -134,14 +141,14 @@ private:
                 batting.PlateAppearances() - batting.sacrificeHits),
             percent(StrikeoutsPitched(year)), percent(batting.walks), percent(batting.homeRuns),
             Sum(history->standings, &TeamSeasonSnapshot::runsFor) / clubGames,
-            SecondsSince(std::exchange(seasonStart_, Clock::now())),
+            TakeProcessorSeconds(),
             SeasonSimulationStore::TeamName(history->koreanSeriesChampionTeamId));
         std::fflush(stdout);
     }
 
     std::size_t reported_ = SeasonSimulationStore::State().processedSeasonLifecycleYears.size();
     int month_ = 0;
-    Clock::time_point seasonStart_ = Clock::now();
+    std::clock_t seasonStart_ = std::clock();
 };
 
 Result<> EnterCareer(const Options& options) {

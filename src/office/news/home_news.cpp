@@ -20,8 +20,7 @@ namespace {
 /// An article may still move to another minute on its own day; after that it is left alone, so a
 /// day costs the same however large the archive grows.
 void NormalizeUnsettledNews() {
-    const auto unsettled =
-        Filter(News().marketNewsInbox, [](const NewsRef& item) { return !item->settled; });
+    const RefList<NewsItem> unsettled = UnsettledNews();
     NormalizeNewsItems(unsettled);
     const DateTime today = SeasonSimulationStore::Today();
     for (const NewsRef& item : unsettled) item->settled = item->sentAt < today;

@@ -29,6 +29,7 @@ void PublishOrRewriteNews(NewsItem item) {
         PublishNews(std::move(item));
         return;
     }
+    if (archived->settled) News().settledFrom = nullptr;
     item.unread = archived->unread;
     item.sentAt = archived->sentAt;
     *archived = std::move(item);
@@ -36,6 +37,22 @@ void PublishOrRewriteNews(NewsItem item) {
 
 bool IsArchived(std::string_view id) {
     return News().marketNewsInbox.Contains(id);
+}
+
+RefList<NewsItem> UnsettledNews() {
+    RefList<NewsItem> unsettled;
+    NewsRef settledFrom;
+    for (const NewsRef& item : News().marketNewsInbox) {
+        if (!item->settled) {
+            unsettled.push_back(item);
+            settledFrom = nullptr;
+        } else if (!settledFrom) {
+            settledFrom = item;
+        }
+        if (item == News().settledFrom) break;
+    }
+    News().settledFrom = settledFrom;
+    return unsettled;
 }
 
 RefList<NewsItem> SortNewsItems(const Inbox<NewsItem>& items) {

@@ -9,10 +9,13 @@
 
 /// All the news of a career. It is saved whole; assigning `{}` starts afresh.
 struct NewsState {
-    /// The archive. Its order means nothing: every list is sorted before it is shown.
+    /// The archive. The latest additions are in front; every list is sorted before it is shown.
     Inbox<NewsItem> marketNewsInbox;
     std::set<std::string> readNewsIds;
     std::set<std::string> processedJournalismEffectIds;
+
+    /// From this article on, the archive is known to be settled. Not saved.
+    NewsRef settledFrom;
 };
 
 namespace FreshLobbyRuntime {
@@ -30,6 +33,9 @@ bool PublishNews(NewsItem item);
 void PublishOrRewriteNews(NewsItem item);
 
 bool IsArchived(std::string_view id);
+
+/// The articles that may still change. New ones enter at the front, so this seldom looks far.
+RefList<NewsItem> UnsettledNews();
 
 /// The items ready for display: none from the future, newest first.
 RefList<NewsItem> SortNewsItems(const Inbox<NewsItem>& items);

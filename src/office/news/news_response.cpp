@@ -39,7 +39,7 @@ bool IsNewsResponseRequired(const NewsItem& item) {
 
 void PullResponseRequiredNewsIntoView() {
     const DateTime now = SeasonSimulationStore::CurrentDate();
-    for (const NewsRef& item : News().marketNewsInbox) {
+    for (const NewsRef& item : UnsettledNews()) {
         if (item->sentAt > now && IsNewsResponseRequired(*item)) item->sentAt = now;
     }
 }
