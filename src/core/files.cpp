@@ -100,13 +100,21 @@ Result<std::string> Read(const Path& file) {
 }
 
 Result<> WriteDurably(const Path& file, std::string_view bytes) {
+    return WriteDurably(file, [bytes](const TextSink& sink) { sink(bytes); });
+}
+
+Result<> WriteDurably(const Path& file, const TextSource& source) {
     const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC);
     if (!target.IsOpen()) return LastSystemFailure(file);
-    while (!bytes.empty()) {
-        const ssize_t count = write(target.Number(), bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) return LastSystemFailure(file);
-        bytes.remove_prefix(std::max<ssize_t>(count, 0));
-    }
+    Result<> written;
+    source([&](std::string_view bytes) {
+        while (written && !bytes.empty()) {
+            const ssize_t count = write(target.Number(), bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) written = LastSystemFailure(file);
+            bytes.remove_prefix(std::max<ssize_t>(count, 0));
+        }
+    });
+    if (!written) return written;
     if (fsync(target.Number()) != 0) return LastSystemFailure(file);
     return {};
 }

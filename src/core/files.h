@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "core/text_stream.h"
 
 /// The file system, with failures as values.
 namespace Files {
@@ -25,6 +26,8 @@ Result<std::string> Read(const Path& file);
 
 /// Writes the file, and returns only when its bytes are on the disk.
 Result<> WriteDurably(const Path& file, std::string_view bytes);
+/// The same for bytes that are made while they are written.
+Result<> WriteDurably(const Path& file, const TextSource& source);
 /// Puts `from` in the place of `to` in one step that survives a power cut.
 Result<> RenameDurably(const Path& from, const Path& to);
 /// Replaces the file so that a crash leaves either the old bytes or the new.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <charconv>
@@ -11,11 +12,46 @@
 #include "core/text.h"
 
 namespace Json {
+namespace {
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+}
+
+/// Lets the parser check a text while nothing of it is kept.
+struct Skimmer {
+    static constexpr std::size_t max_object_size = SIZE_MAX;
+    static constexpr std::size_t max_array_size = SIZE_MAX;
+    static constexpr std::size_t max_key_size = SIZE_MAX;
+    static constexpr std::size_t max_string_size = SIZE_MAX;
+    static constexpr auto kSkip = [](auto&&...) { return true; };
+    static constexpr auto on_document_begin = kSkip, on_document_end = kSkip,
+                          on_object_begin = kSkip, on_object_end = kSkip, on_array_begin = kSkip,
+                          on_array_end = kSkip, on_bool = kSkip, on_null = kSkip;
+    // These name their text, because the parser passes it in braces.
+    static constexpr auto kSkipText = [](boost::json::string_view, auto&&...) { return true; };
+    static constexpr auto on_key_part = kSkipText, on_key = kSkipText, on_string_part = kSkipText,
+                          on_string = kSkipText, on_number_part = kSkipText,
+                          on_comment_part = kSkipText, on_comment = kSkipText;
+    static constexpr auto kSkipNumber = [](auto, boost::json::string_view, auto&) { return true; };
+    static constexpr auto on_int64 = kSkipNumber, on_uint64 = kSkipNumber, on_double = kSkipNumber;
+};
+
+}  // namespace
+
+Result<bool> HoldsObject(std::string_view text) {
+    text = WithoutByteOrderMark(text);
+    boost::json::error_code error;
+    boost::json::basic_parser<Skimmer> parser({});
+    const std::size_t used = parser.write_some(false, text.data(), text.size(), error);
+    if (!error && used < text.size()) error = boost::json::error::extra_data;
+    if (error) return Failure{error.message()};
+    return text[text.find_first_not_of(" \t\r\n")] == '{';
+}
 
 Result<Value> Parse(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-
+    text = WithoutByteOrderMark(text);
     boost::json::error_code error;
     auto arena = boost::json::make_shared_resource<boost::json::monotonic_resource>();
     Value root = boost::json::parse(text, error, std::move(arena));
@@ -43,14 +79,12 @@ void WriteReal(std::string& out, Real value) {
     out.insert(out.size() - written.size() + mantissaEnd, ".0");
 }
 
+bool IsPrintableAscii(char byte) {
+    return static_cast<signed char>(byte) >= ' ';
+}
+
 void WriteEscaped(std::string& out, char32_t character) {
     switch (character) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
         case '\n':
             out += "\\n";
             break;
@@ -63,6 +97,25 @@ void WriteEscaped(std::string& out, char32_t character) {
         default:
             if (character >= ' ') return AppendCharacter(out, character);
             out += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+    }
+}
+
+/// A save quotes a whole JSON text, so ASCII and its two escapes gather in a plain array.
+void WriteCharacters(std::string& out, std::string_view text) {
+    char run[512];
+    for (std::size_t offset = 0; offset < text.size();) {
+        std::size_t length = 0;
+        for (; offset < text.size() && length < sizeof run - 1 && IsPrintableAscii(text[offset]);
+             ++offset) {
+            run[length] = '\\';
+            length += text[offset] == '"' || text[offset] == '\\';
+            run[length++] = text[offset];
+        }
+        out.append(run, length);
+        // Broken bytes are replaced, or the reader would refuse the file.
+        while (offset < text.size() && !IsPrintableAscii(text[offset])) {
+            WriteEscaped(out, NextCharacter(text, offset));
+        }
     }
 }
 
@@ -98,22 +151,25 @@ void WriteScalar(std::string& out, double value) {
 
 void WriteScalar(std::string& out, const std::string& value) {
     out += '"';
-    std::size_t plainFrom = 0;
-    for (std::size_t offset = 0; offset < value.size();) {
-        const std::size_t start = offset;
-        const auto byte = static_cast<unsigned char>(value[offset]);
-        const char32_t character = byte < 0x80 ? value[offset++] : NextCharacter(value, offset);
-        // Broken bytes are replaced, or the reader would refuse the file.
-        if (character >= ' ' && character != '"' && character != '\\' &&
-            character != kReplacementCharacter) {
-            continue;
-        }
-        out.append(value, plainFrom, start - plainFrom);
-        WriteEscaped(out, character);
-        plainFrom = offset;
-    }
-    out.append(value, plainFrom);
+    WriteCharacters(out, value);
     out += '"';
+}
+
+void WriteLongText(std::string& out, const LongText& value, const TextSink& sink) {
+    if (!value.source) return WriteScalar(out, value.text);
+    out += '"';
+    value.source([&](std::string_view piece) {
+        WriteCharacters(out, piece);
+        Drain(out, sink);
+    });
+    out += '"';
+}
+
+void Drain(std::string& out, const TextSink& sink) {
+    constexpr std::size_t kPieceBytes = 64 * 1024;
+    if (out.size() < kPieceBytes || !sink) return;
+    sink(out);
+    out.clear();
 }
 
 void WriteKey(std::string& out, std::string_view name) {
@@ -150,6 +206,10 @@ bool ReadScalar(const Value& in, double& value) {
 bool ReadScalar(const Value& in, std::string& value) {
     value = in.is_string() ? std::string_view(in.get_string()) : std::string_view();
     return in.is_string() || in.is_null();
+}
+
+bool ReadScalar(const Value& in, LongText& value) {
+    return ReadScalar(in, value.text);
 }
 
 const Value* MemberFinder::Find(std::string_view name) {

@@ -14,6 +14,7 @@
 
 #include "core/ref.h"
 #include "core/result.h"
+#include "core/text_stream.h"
 
 /// Reads and writes records by the field list of their BOOST_DESCRIBE_STRUCT. A field is a number,
 /// bool, enum, text or record, or a vector, optional or `Ref` of those.
@@ -29,6 +30,9 @@ using Value = boost::json::value;
 
 /// Fails on bad syntax, broken UTF-8 and excessive depth.
 Result<Value> Parse(std::string_view text);
+
+/// Whether the text is an object, or the failure of `Parse`. Builds no document.
+Result<bool> HoldsObject(std::string_view text);
 
 namespace detail {
 
@@ -62,12 +66,17 @@ void WriteScalar(std::string& out, const std::string& value);
 /// Writes `"name":`, after a comma unless the object has just been opened.
 void WriteKey(std::string& out, std::string_view name);
 
+void WriteLongText(std::string& out, const LongText& value, const TextSink& sink);
+/// Empties `out` into the sink, if there is one and enough has gathered.
+void Drain(std::string& out, const TextSink& sink);
+
 bool ReadScalar(const Value& in, bool& value);
 bool ReadScalar(const Value& in, int& value);
 bool ReadScalar(const Value& in, std::int64_t& value);
 bool ReadScalar(const Value& in, float& value);
 bool ReadScalar(const Value& in, double& value);
 bool ReadScalar(const Value& in, std::string& value);
+bool ReadScalar(const Value& in, LongText& value);
 
 /// Finds the members of an object, at no cost when they are asked for in their stored order.
 class MemberFinder {
@@ -84,23 +93,26 @@ private:
 bool Refuse(std::string& path, std::string_view name);
 
 template <typename T>
-void Write(std::string& out, const T& value) {
+void Write(std::string& out, const T& value, const TextSink& sink) {
     if constexpr (std::is_enum_v<T>) {
         WriteScalar(out, static_cast<int>(value));
+    } else if constexpr (std::same_as<T, LongText>) {
+        WriteLongText(out, value, sink);
     } else if constexpr (kIsNullable<T>) {
-        value ? detail::Write(out, *value) : void(out += "null");
+        value ? detail::Write(out, *value, sink) : void(out += "null");
     } else if constexpr (kIsList<T>) {
         out += '[';
         for (const auto& item : value) {
             if (out.back() != '[') out += ',';
-            detail::Write(out, item);
+            Drain(out, sink);
+            detail::Write(out, item, sink);
         }
         out += ']';
     } else if constexpr (boost::describe::has_describe_members<T>::value) {
         out += '{';
         boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
             WriteKey(out, field.name);
-            detail::Write(out, value.*field.pointer);
+            detail::Write(out, value.*field.pointer, sink);
         });
         out += '}';
     } else {
@@ -159,8 +171,16 @@ bool Read(const Value& in, T& value, std::string& path) {
 template <typename Record>
 std::string Write(const Record& record) {
     std::string out;
-    detail::Write(out, record);
+    detail::Write(out, record, {});
     return out;
+}
+
+/// The same text, piece by piece.
+template <typename Record>
+void Write(const Record& record, const TextSink& sink) {
+    std::string out;
+    detail::Write(out, record, sink);
+    sink(out);
 }
 
 template <typename Record>

@@ -50,8 +50,11 @@ private:
     /// Lets a view be looked up without making a string of it.
     struct IdHash {
         using is_transparent = void;
-        // Without `noexcept` the table stores each hash, instead of hashing every id that it passes.
-        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+        // Without `noexcept` the table stores each hash, instead of hashing every id that it
+        // passes.
+        std::size_t operator()(std::string_view id) const {
+            return std::hash<std::string_view>{}(id);
+        }
     };
 
     RefList<Record> records_;

@@ -89,12 +89,18 @@ Result<> RestorePlayerNumbers(const std::vector<PlayerNumberRecord>& records) {
 }  // namespace
 
 SaveEnvelope CaptureEnvelope(std::string_view slotId, std::string_view displayName) {
+    SaveEnvelope envelope = LiveEnvelope(slotId, displayName);
+    envelope.seasonJson = {.text = SeasonSimulationStore::ExportSaveJson()};
+    return envelope;
+}
+
+SaveEnvelope LiveEnvelope(std::string_view slotId, std::string_view displayName) {
     const GameManager& game = GameManager::Instance();
     const DataLoader& loader = DataLoader::Instance();
     const RefList<PlayerData>& players = FrontOfficeDataAccess::AllPlayersSnapshot();
     return {.version = kCurrentVersion,
             .metadata = DescribeCareer(slotId, displayName),
-            .seasonJson = SeasonSimulationStore::ExportSaveJson(),
+            .seasonJson = {.source = SeasonSimulationStore::StreamSaveJson},
             .manager = ManagerProfile::Capture(),
             .selectedTeamId = FrontOfficeDataAccess::SelectedTeamId(),
             .selectedMode = game.selectedMode,
@@ -119,7 +125,7 @@ SaveEnvelope CaptureEnvelope(std::string_view slotId, std::string_view displayNa
 Result<> ApplyEnvelope(const SaveEnvelope& envelope) {
     Career().activeCareerId = CareerIdFromEnvelope(envelope);
     SelectLeague(envelope);
-    if (const Result<> season = SeasonSimulationStore::ImportSaveJson(envelope.seasonJson);
+    if (const Result<> season = SeasonSimulationStore::ImportSaveJson(envelope.seasonJson.text);
         !season) {
         return Failure{"시즌 데이터를 복원하지 못했습니다. " + season.Error()};
     }

@@ -11,6 +11,10 @@ namespace GameSaveService {
 /// The running career. Players, clubs, staff and lineups are the live records, not copies.
 SaveEnvelope CaptureEnvelope(std::string_view slotId, std::string_view displayName);
 
+/// The same for writing at once: even the season is the live one, and becomes text only on its way
+/// to the file. In a long career that text is as large as all else in memory.
+SaveEnvelope LiveEnvelope(std::string_view slotId, std::string_view displayName);
+
 /// Makes the envelope's career the running one. Live records are replaced, never written to, so
 /// an envelope captured before still holds the old career and can undo a failure half-way.
 Result<> ApplyEnvelope(const SaveEnvelope& envelope);

@@ -25,8 +25,9 @@ Result<> ValidateContents(const SaveEnvelope& envelope) {
     if (envelope.version != kCurrentVersion) {
         return Failure{"현재 게임 버전에서 열 수 없는 저장 파일입니다."};
     }
+    const bool hasSeason = envelope.seasonJson.source || !IsBlank(envelope.seasonJson.text);
     if (!envelope.metadata || !envelope.manager || !envelope.lobby || envelope.players.empty() ||
-        IsBlank(envelope.seasonJson) || !HasTheLeaguesClubs(envelope)) {
+        !hasSeason || !HasTheLeaguesClubs(envelope)) {
         return Failure{"필수 저장 데이터가 누락되었습니다."};
     }
     return {};
@@ -34,14 +35,18 @@ Result<> ValidateContents(const SaveEnvelope& envelope) {
 
 Result<> ValidateEnvelope(const SaveEnvelope& envelope) {
     if (Result<> contents = ValidateContents(envelope); !contents) return contents;
-    const Result<Json::Value> season = Json::Parse(envelope.seasonJson);
-    if (!season) return Failure{"시즌 JSON이 손상되었습니다: " + season.Error()};
-    if (!season->is_object()) return Failure{"시즌 데이터 형식이 올바르지 않습니다."};
+    const Result<bool> isObject = Json::HoldsObject(envelope.seasonJson.text);
+    if (!isObject) return Failure{"시즌 JSON이 손상되었습니다: " + isObject.Error()};
+    if (!*isObject) return Failure{"시즌 데이터 형식이 올바르지 않습니다."};
     return {};
 }
 
 std::string EnvelopeToJson(const SaveEnvelope& envelope) {
     return Json::Write(envelope);
+}
+
+void StreamEnvelope(const SaveEnvelope& envelope, const TextSink& sink) {
+    Json::Write(envelope, sink);
 }
 
 Result<SaveEnvelope> EnvelopeFromJson(std::string_view text) {

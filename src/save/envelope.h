@@ -8,6 +8,7 @@
 
 #include "core/ref.h"
 #include "core/result.h"
+#include "core/text_stream.h"
 #include "data/records/player_data.h"
 #include "data/records/staff_data.h"
 #include "data/records/team_data.h"
@@ -27,7 +28,7 @@ BOOST_DESCRIBE_STRUCT(PlayerNumberRecord, (), (playerId, number))
 struct SaveEnvelope {
     int version = 0;
     std::optional<GameSaveSlotInfo> metadata;
-    std::string seasonJson;
+    LongText seasonJson;
     std::optional<ManagerSnapshot> manager;
     int selectedTeamId = 0;
     std::string selectedMode;
@@ -61,6 +62,7 @@ Result<> ValidateContents(const SaveEnvelope& envelope);
 Result<> ValidateEnvelope(const SaveEnvelope& envelope);
 
 std::string EnvelopeToJson(const SaveEnvelope& envelope);
+void StreamEnvelope(const SaveEnvelope& envelope, const TextSink& sink);
 /// Parses and validates.
 Result<SaveEnvelope> EnvelopeFromJson(std::string_view text);
 

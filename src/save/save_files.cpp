@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <map>
+#include <vector>
 
 #include "core/log.h"
 #include "save/save_paths.h"
@@ -33,12 +35,37 @@ struct KnownFile {
 
 std::map<Files::Path, KnownFile> knownFiles;
 
-Result<> WriteAndVerify(const Files::Path& temporary, std::string_view text) {
-    if (Result<> written = Files::WriteDurably(temporary, text); !written) return written;
-    const Result<std::string> readBack = Files::Read(temporary);
-    if (readBack && *readBack == text) return {};
-    return Failure{"임시 저장 파일 검증 실패: " +
-                   (readBack ? "the bytes read back differ" : readBack.Error())};
+/// Stands for a piece of the text, which is too long to keep for comparing.
+struct Fingerprint {
+    explicit Fingerprint(std::string_view piece)
+        : size(piece.size()), hash(std::hash<std::string_view>{}(piece)) {}
+    bool operator==(const Fingerprint&) const = default;
+
+    std::size_t size;
+    std::size_t hash;
+};
+
+bool ReadsBackAs(const Files::Path& path, const std::vector<Fingerprint>& pieces) {
+    std::ifstream file(path, std::ios::binary);
+    std::string piece;
+    for (const Fingerprint& written : pieces) {
+        piece.resize(written.size);
+        if (!file.read(piece.data(), std::ssize(piece)) || Fingerprint(piece) != written)
+            return false;
+    }
+    return file.peek() == std::ifstream::traits_type::eof();
+}
+
+Result<> WriteAndVerify(const Files::Path& temporary, const SaveEnvelope& envelope) {
+    std::vector<Fingerprint> pieces;
+    Result<> written = Files::WriteDurably(temporary, [&](const TextSink& file) {
+        StreamEnvelope(envelope, [&](std::string_view piece) {
+            pieces.emplace_back(piece);
+            file(piece);
+        });
+    });
+    if (!written || ReadsBackAs(temporary, pieces)) return written;
+    return Failure{"임시 저장 파일 검증 실패: the bytes read back differ"};
 }
 
 bool IsKnownToBeDamaged(const Files::Path& path) {
@@ -74,7 +101,7 @@ Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
     }
     const Files::Path temporary = TemporaryPath(path);
     Result<> done = Files::CreateFolders(path.parent_path());
-    if (done) done = WriteAndVerify(temporary, EnvelopeToJson(envelope));
+    if (done) done = WriteAndVerify(temporary, envelope);
     if (done) done = SecureBackup(path);
     if (done) done = Files::RenameDurably(temporary, path);
 

@@ -22,8 +22,7 @@ namespace {
 
 bool SaveTo(const Files::Path& path, std::string_view slotId, std::string_view displayName) {
     if (!ManagerProfile::HasProfile()) return false;
-    if (const Result<> written = WriteAtomic(path, CaptureEnvelope(slotId, displayName));
-        !written) {
+    if (const Result<> written = WriteAtomic(path, LiveEnvelope(slotId, displayName)); !written) {
         Log::Error("[GameSave] 저장 실패: {}", written.Error());
         return false;
     }

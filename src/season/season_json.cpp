@@ -16,9 +16,15 @@ constexpr DateTime kLastClockDate(9997, 12, 31);
 }  // namespace
 
 std::string ExportSaveJson() {
+    std::string text;
+    StreamSaveJson([&text](std::string_view piece) { text += piece; });
+    return text;
+}
+
+void StreamSaveJson(const TextSink& sink) {
     // An import does the same, so a season reads back to exactly the text it was written as.
     NormalizeLeagueTeamRecords();
-    return Json::Write(State());
+    Json::Write(State(), sink);
 }
 
 Result<> ImportSaveJson(std::string_view json) {

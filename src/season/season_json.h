@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "core/result.h"
+#include "core/text_stream.h"
 
 namespace SeasonSimulationStore {
 
 /// The whole season as one JSON text.
 std::string ExportSaveJson();
+void StreamSaveJson(const TextSink& sink);
 
 /// Replaces the season by the one in the text. Fails, with the running season untouched, for a text
 /// that is not a season and for a clock outside the range of dates.

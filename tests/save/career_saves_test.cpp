@@ -105,9 +105,10 @@ TEST_F(CareerSaves, ARefusedSaveGivesItsReasonAndLeavesTheCareerAlone) {
         {[](SaveEnvelope& e) { e.players.clear(); }, kMissing},
         {[](SaveEnvelope& e) { e.teams.pop_back(); }, kMissing},
         {[](SaveEnvelope& e) { e.selectedTeamId = 7; }, kMissing},
-        {[](SaveEnvelope& e) { e.seasonJson = "{"; }, "시즌 JSON이 손상되었습니다: "},
-        {[](SaveEnvelope& e) { e.seasonJson = "[]"; }, "시즌 데이터 형식이 올바르지 않습니다."},
-        {[](SaveEnvelope& e) { e.seasonJson = R"({"dayIndex":2000000000})"; },
+        {[](SaveEnvelope& e) { e.seasonJson.text = "{"; }, "시즌 JSON이 손상되었습니다: "},
+        {[](SaveEnvelope& e) { e.seasonJson.text = "[]"; },
+         "시즌 데이터 형식이 올바르지 않습니다."},
+        {[](SaveEnvelope& e) { e.seasonJson.text = R"({"dayIndex":2000000000})"; },
          "시즌 데이터를 복원하지 못했습니다."},
         {[](SaveEnvelope& e) { e.playerNumbers.push_back(e.playerNumbers[0]); },
          "two squad numbers"}};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Takes the next piece of a text that is too long to hold whole. Pieces end between characters.
+using TextSink = std::function<void(std::string_view piece)>;
+
+/// Hands such a text to a sink, from its first piece to its last.
+using TextSource = std::function<void(const TextSink&)>;
+
+/// A text field that need not be in memory to be written: a `source` stands in for the `text`.
+struct LongText {
+    std::string text;
+    TextSource source;
+};
