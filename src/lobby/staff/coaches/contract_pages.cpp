@@ -49,17 +49,17 @@ void ReturnToMarket(std::string feedback) {
     ShowCoachMarket();
 }
 
-ui::Node CoachOfferInfoRow(ui::Node card, const TermRow& spec) {
+ui::Node CoachOfferInfoRow(ui::Node card, const TermRow& line) {
     const ui::Node row =
         card.AddPanel("OfferTerm", Color::Bytes(17, 38, 33, 235)).Rounded(kRowCorner);
-    Text(row, "Label", spec.label, Bold(19, palette::kMuted)).Anchor(0.04f, 0, 0.35f, 1);
-    const ui::Node value = Text(row, "Value", spec.text(CoachMarket().terms.*spec.term),
+    Text(row, "Label", line.label, Bold(19, palette::kMuted)).Anchor(0.04f, 0, 0.35f, 1);
+    const ui::Node value = Text(row, "Value", line.text(CoachMarket().terms.*line.term),
                                 Bold(24, palette::kInk, ui::kCenter))
                                .Anchor(0.37f, 0, 0.70f, 1);
-    const auto step = [value, spec](int direction) {
-        int& term = CoachMarket().terms.*spec.term;
-        term = StepCoachTerm(term, spec.range, direction);
-        value.Text(spec.text(term));
+    const auto step = [value, line](int direction) {
+        int& term = CoachMarket().terms.*line.term;
+        term = StepCoachTerm(term, line.range, direction);
+        value.Text(line.text(term));
     };
     ActionButton(
         row, "Decrease", "-", [step] { step(-1); }, Color::Bytes(30, 55, 48, 245), palette::kInk,
@@ -109,8 +109,8 @@ void ShowCoachOfferPage() {
     SectionTitle(card, coach->name,
                  fmt::format("{} / {}", T(coach->role), CoachAIService::StaffAbility(coach)));
     float top = 0.84f;
-    for (const TermRow& spec : kTermRows) {
-        CoachOfferInfoRow(card, spec).Anchor(0.08f, top - 0.13f, 0.92f, top);
+    for (const TermRow& line : kTermRows) {
+        CoachOfferInfoRow(card, line).Anchor(0.08f, top - 0.13f, 0.92f, top);
         top -= 0.17f;
     }
 
