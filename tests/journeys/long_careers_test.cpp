@@ -105,28 +105,57 @@ TEST(Career, TheSameSeedGivesTheSameCareer) {
     EXPECT_TRUE(play() == play());
 }
 
-TEST(Career, GoesOnFromEachOfItsAutoSavesWithNothingSkipped) {
-    StartCareer("LIDOM");
-    ASSERT_TRUE(
-        PlainManager::PlayUntil(SeasonSimulationStore::RegularSeasonEndDate(2026).AddDays(-3)));
-    GameSaveSettings::SetAutoSaveEnabled(true);
-    GameSaveSettings::SetCadence(GameSaveSettings::AutoSaveCadence::EveryThreeDays);
+/// A career three days from the end of its regular season, and a copy of each auto-save it makes.
+class AutoSaves : public testing::Test {
+protected:
+    void SetUp() override {
+        StartCareer("LIDOM");
+        const DateTime lastGames = SeasonSimulationStore::RegularSeasonEndDate(2026);
+        ASSERT_TRUE(PlainManager::PlayUntil(lastGames.AddDays(-3)));
+        GameSaveSettings::SetAutoSaveEnabled(true);
+        GameSaveSettings::SetCadence(GameSaveSettings::AutoSaveCadence::EveryThreeDays);
+    }
 
-    std::map<std::string, Files::Path> copies;
-    ASSERT_TRUE(PlainManager::PlayUntil(DayAfterSeason(2026), PlainManager::Games::Simulated, [&] {
+    void KeepTheAutoSave() {
         GameSaveService::WritePendingSaves();
         const GameSaveSlotInfo slot = GameSaveService::ListSlots().at(0);
         const auto [copy, isNew] =
             copies.emplace(slot.savedAtUtc, Files::DataFolder() / slot.savedAtUtc);
         if (isNew) ASSERT_TRUE(Files::CopyAtomically(*slot.sourcePath, copy->second));
-    }));
-
-    ASSERT_GT(copies.size(), 8u);
-    for (const auto& [savedAt, file] : copies) {
-        ASSERT_TRUE(GameSaveService::LoadFile(file));
-        ASSERT_TRUE(PlainManager::PlayUntil(DayAfterSeason(2026)));
-        ExpectCompleteSeason(2026);
     }
+
+    void ExpectEachToFinishItsSeason() {
+        for (const auto& [savedAt, file] : copies) {
+            ASSERT_TRUE(GameSaveService::LoadFile(file));
+            ASSERT_TRUE(PlainManager::PlayUntil(DayAfterSeason(2026)));
+            ExpectCompleteSeason(2026);
+        }
+    }
+
+    std::map<std::string, Files::Path> copies;
+};
+
+TEST_F(AutoSaves, AroundTheRolloverGoOnWithNothingSkipped) {
+    ASSERT_TRUE(PlainManager::PlayUntil(DayAfterSeason(2026), PlainManager::Games::Simulated,
+                                        [this] { KeepTheAutoSave(); }));
+    ASSERT_GT(copies.size(), 8u);
+    ExpectEachToFinishItsSeason();
+}
+
+TEST_F(AutoSaves, MadeOnVacationGoOnWithNothingSkipped) {
+    Scheduler clock;
+    // The draft calls the manager back for a day, so it takes more than one vacation.
+    while (Today() < SeasonSimulationStore::SeasonEndDate(2026)) {
+        const RoutineHandle vacation = clock.Start(FreshLobbyRuntime::VacationProgressRoutine(
+            {.target = DayAfterSeason(2026).AddDays(-1)}, [](const std::string&) {}));
+        while (vacation.IsRunning()) {
+            KeepTheAutoSave();
+            clock.Tick(1.0f);
+        }
+        ASSERT_TRUE(PlainManager::PlayUntil(Today().AddDays(1)));
+    }
+    ASSERT_GT(copies.size(), 8u);
+    ExpectEachToFinishItsSeason();
 }
 
 TEST(Vacation, BegunOnAGameMorningItPlaysThatDayEvenWithoutALineup) {
