@@ -19,6 +19,20 @@ bool HasTheLeaguesClubs(const SaveEnvelope& envelope) {
     return envelope.selectedTeamId >= 1 && envelope.selectedTeamId <= clubCount;
 }
 
+/// New people are numbered on from the ids in use, so those must leave room above them.
+template <typename Record>
+bool HaveUsableIds(const RefList<Record>& records) {
+    constexpr int kLastId = 2'100'000'000;
+    return All(records,
+               [](const Ref<Record>& record) { return record->id >= 0 && record->id <= kLastId; });
+}
+
+bool HasUsableIds(const SaveEnvelope& envelope) {
+    return HaveUsableIds(envelope.players) && HaveUsableIds(envelope.databasePlayers) &&
+           HaveUsableIds(envelope.teams) && HaveUsableIds(envelope.databaseTeams) &&
+           HaveUsableIds(envelope.staff) && HaveUsableIds(envelope.databaseStaff);
+}
+
 }  // namespace
 
 Result<> ValidateContents(const SaveEnvelope& envelope) {
@@ -30,6 +44,7 @@ Result<> ValidateContents(const SaveEnvelope& envelope) {
         !hasSeason || !HasTheLeaguesClubs(envelope)) {
         return Failure{"필수 저장 데이터가 누락되었습니다."};
     }
+    if (!HasUsableIds(envelope)) return Failure{"an id is out of range"};
     return {};
 }
 

@@ -1,10 +1,13 @@
 #include "season/season_json.h"
 
+#include <array>
 #include <utility>
 
 #include "core/json.h"
+#include "core/lists.h"
 #include "season/clock.h"
 #include "season/competition/team_records.h"
+#include "season/league.h"
 #include "season/season_state.h"
 
 namespace SeasonSimulationStore {
@@ -12,6 +15,20 @@ namespace {
 
 // The calendar looks a season ahead of the clock, and dates end with the year 9999.
 constexpr DateTime kLastClockDate(9997, 12, 31);
+
+/// The next report takes the next number, which must not overflow.
+bool HasUsableSequences(const SeasonState& state) {
+    constexpr int kLastSequence = 1'000'000'000;
+    return All(std::array{state.trainingReportSequence, state.medicalReportSequence,
+                          state.retirementReportSequence, state.draftReportSequence,
+                          state.coachMarketSequence},
+               [](int sequence) { return sequence >= 0 && sequence <= kLastSequence; });
+}
+
+bool IsImpossibleGame(const Ref<GameResultRecord>& game) {
+    return !DateTime::ParseKey(game->dateKey) || !IsLeagueTeamId(game->homeTeamId) ||
+           !IsLeagueTeamId(game->awayTeamId);
+}
 
 }  // namespace
 
@@ -33,6 +50,8 @@ Result<> ImportSaveJson(std::string_view json) {
     if (loaded->dayIndex < 0 || loaded->dayIndex > DaysBetween(SaveBaseDate(), kLastClockDate)) {
         return Failure{"dayIndex is outside the range of dates"};
     }
+    if (!HasUsableSequences(*loaded)) return Failure{"a report number is out of range"};
+    std::erase_if(loaded->results, IsImpossibleGame);
     std::erase_if(loaded->draftProspects, [](const auto& prospect) { return !prospect->player; });
     if (loaded->managerCareerStartDateKey.empty()) {
         loaded->managerCareerStartDateKey = SaveBaseDate().Key();

@@ -105,6 +105,8 @@ TEST_F(CareerSaves, ARefusedSaveGivesItsReasonAndLeavesTheCareerAlone) {
         {[](SaveEnvelope& e) { e.players.clear(); }, kMissing},
         {[](SaveEnvelope& e) { e.teams.pop_back(); }, kMissing},
         {[](SaveEnvelope& e) { e.selectedTeamId = 7; }, kMissing},
+        {[](SaveEnvelope& e) { e.players.push_back(MakeRef(PlayerData{.id = 2147483647})); },
+         "an id is out of range"},
         {[](SaveEnvelope& e) { e.seasonJson.text = "{"; }, "시즌 JSON이 손상되었습니다: "},
         {[](SaveEnvelope& e) { e.seasonJson.text = "[]"; },
          "시즌 데이터 형식이 올바르지 않습니다."},

@@ -68,8 +68,9 @@ TEST_F(SeasonStateTest, ExportImportExportGivesTheSameText) {
 TEST_F(SeasonStateTest, ARefusedImportLeavesTheSeasonAlone) {
     SkipDays(3);
     const std::string before = Season::ExportSaveJson();
-    for (const char* text : {"", "   ", "null", "[]", "{\"dayIndex\":", R"({"teams":3})",
-                             R"({"dayIndex":2147483647})", R"({"dayIndex":-800000})"}) {
+    for (const char* text :
+         {"", "   ", "null", "[]", "{\"dayIndex\":", R"({"teams":3})", R"({"dayIndex":2147483647})",
+          R"({"dayIndex":-800000})", R"({"draftReportSequence":2147483647})"}) {
         EXPECT_FALSE(Season::ImportSaveJson(text)) << text;
     }
     EXPECT_EQ(Season::ExportSaveJson(), before);
@@ -85,6 +86,15 @@ TEST_F(SeasonStateTest, AnImportFillsInWhatIsMissing) {
     EXPECT_TRUE(state.draftProspects.empty());
     EXPECT_EQ(state.playerSeasonHistory.at(0)->record.pitcherHealth, 1.0f);
     EXPECT_EQ(state.managerCareerStartDateKey, "20260320");
+}
+
+TEST_F(SeasonStateTest, AnImportSkipsGamesThatCannotHaveBeenPlayed) {
+    ASSERT_TRUE(Season::ImportSaveJson(R"({"results":[
+        {"dateKey":"20261399","homeTeamId":1,"awayTeamId":2},
+        {"dateKey":"20260327","homeTeamId":99,"awayTeamId":2},
+        {"dateKey":"20260327","homeTeamId":3,"awayTeamId":8}]})"));
+    ASSERT_EQ(Season::State().results.size(), 1u);
+    EXPECT_EQ(Season::State().results[0]->homeTeamId, 3);
 }
 
 TEST_F(SeasonStateTest, NeitherALoadNorANewCareerKeepsThePendingLiveGame) {
