@@ -4,6 +4,7 @@
 
 #include "career/draft/draft_day.h"
 #include "career/draft/draft_picks.h"
+#include "career/rollover/roster_upkeep.h"
 #include "core/random.h"
 #include "data/front_office_data_access.h"
 #include "data/league_catalog.h"
@@ -23,6 +24,8 @@ void PlayCareerUntil(DateTime day) {
         FreshLobbyRuntime::RunVacationInstant({.target = day});
     }
     if (SeasonSimulationStore::Today() != day) throw std::runtime_error("the career got stuck");
+    // Nobody has been called up for years, and an empty first team makes for empty pages.
+    SeasonSimulationStore::PromoteToFirstTeam(FrontOfficeDataAccess::SelectedTeamId());
 }
 
 void ReachTenthSummer() {
