@@ -50,6 +50,8 @@ class Intro : public testing::Test {
 protected:
     Intro() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Starting SDL's sound would call the desktop's message bus, whose library leaks.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         Resources::UseOverlay(package_);
     }
     ~Intro() override {
