@@ -157,4 +157,10 @@ void ScrollIntoView(Node node) {
     }
 }
 
+void KeepScroll(const std::function<Node()>& find, const std::function<void()>& rebuild) {
+    const Vec2 offset = ScrollView(find()).Offset();
+    rebuild();
+    ScrollView(find()).Offset(offset);
+}
+
 }  // namespace ui

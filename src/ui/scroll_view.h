@@ -56,4 +56,7 @@ ScrollView MakeScrollView(Node node, const ScrollOptions& options = {});
 /// Scrolls every view around `node` just far enough to show it.
 void ScrollIntoView(Node node);
 
+/// Runs `rebuild`, then scrolls the view that `find` now gives as far as the one it gave before.
+void KeepScroll(const std::function<Node()>& find, const std::function<void()>& rebuild);
+
 }  // namespace ui

@@ -73,12 +73,7 @@ void FillPlayerRow(ui::Node row, const PlayerColumns& columns, const PlayerRef& 
 }
 
 void RefreshPageKeepingScroll(std::string_view tableName) {
-    const auto list = [=] {
-        return ui::ScrollView(ContentRoot().Find(tableName).Child("Viewport"));
-    };
-    const Vec2 offset = list().Offset();
-    RefreshPage();
-    list().Offset(offset);
+    ui::KeepScroll([=] { return ContentRoot().Find(tableName).Child("Viewport"); }, RefreshPage);
 }
 
 ui::Node LinkToPlayer(ui::Node text, const PlayerRef& player) {

@@ -145,14 +145,14 @@ void OpenDraftParticipationPanel() {
         return;
     }
 
+    const auto rebuild = [&turn] {
+        Shell().Destroy();
+        const ui::Node shell = ModalCard(EnsureDraftParticipationOverlay(), kShell);
+        BuildShell(PlaceAsShell(shell).ToBack(), *turn);
+    };
     // The manager reads the board while the others pick: it stays where he scrolled it.
-    const Vec2 scrolled = ui::ScrollView(Shell().Find("Prospects")).Offset();
-    Shell().Destroy();
-    const ui::Node shell =
-        PlaceAsShell(ModalCard(EnsureDraftParticipationOverlay(), kShell)).ToBack();
-    BuildShell(shell, *turn);
-    ui::ScrollView(shell.Find("Prospects")).Offset(scrolled);
-    if (!turn->isUserPick) shell.Run(DraftAutoAdvanceRoutine());
+    ui::KeepScroll([] { return Shell().Find("Prospects"); }, rebuild);
+    if (!turn->isUserPick) Shell().Run(DraftAutoAdvanceRoutine());
 }
 
 }  // namespace FreshLobbyRuntime

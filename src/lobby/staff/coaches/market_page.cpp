@@ -58,11 +58,8 @@ void BuildMarketStatus(ui::Node page) {
 }
 
 void SelectVacancy(const std::string& role) {
-    const auto list = [] { return ui::ScrollView(ContentRoot().Find(kVacancyList)); };
-    const Vec2 offset = list().Offset();
     CoachMarket().selectedCoachMarketRole = role;
-    ShowCoachMarket();
-    list().Offset(offset);
+    ui::KeepScroll([] { return ContentRoot().Find(kVacancyList); }, ShowCoachMarket);
 }
 
 void VacancyRow(ui::Node slot, const CoachVacancyRecord& vacancy, int index) {
