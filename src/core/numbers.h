@@ -89,13 +89,3 @@ inline float MoveTowards(float value, float target, float maxStep) {
 inline float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
-
-/// Runs from 0 up to `length` and back as the value grows.
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2.0f) - length);
-}
-
-/// Equal but for float noise.
-inline bool NearlyEqual(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}

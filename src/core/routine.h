@@ -150,7 +150,6 @@ public:
     void Tick(float realSeconds);
     void StopAll();
 
-    float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale; }
 
     /// The length of the current frame, in game time and in real time.

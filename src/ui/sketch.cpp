@@ -54,12 +54,6 @@ void Sketch::Disc(Vec2 center, float radius, Color color) {
                {.color = color, .radius = radius, .snap = false});
 }
 
-void Sketch::Gradient(Rect area, Color bottom, Color top) {
-    Triangle({area.At(kBottomLeft), bottom}, {area.At(kBottomRight), bottom},
-             {area.At(kTopRight), top});
-    Triangle({area.At(kBottomLeft), bottom}, {area.At(kTopRight), top}, {area.At(kTopLeft), top});
-}
-
 void Sketch::Triangle(const Corner& a, const Corner& b, const Corner& c) {
     brush_.Triangle({a.point, b.point, c.point}, {a.color, b.color, c.color});
 }

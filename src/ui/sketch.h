@@ -31,9 +31,6 @@ public:
 
     void Disc(Vec2 center, float radius, Color color);
 
-    /// Fades from one colour at the bottom of `area` to another at its top.
-    void Gradient(Rect area, Color bottom, Color top);
-
     struct Corner {
         Vec2 point;
         Color color;
