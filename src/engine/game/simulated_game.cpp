@@ -118,15 +118,12 @@ std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const Ga
 }
 
 bool HasValidSimulationLineup(int teamId, const RefList<PlayerData>& lineup) {
-    std::vector<int> batterIds;
-    for (const PlayerRef& player : lineup) {
-        if (!player->IsPitcher()) AddUnique(batterIds, player->id);
-    }
-    if (Count(batterIds) >= kLineupSlots) return true;
+    const int batters = CountBatters(lineup);
+    if (batters >= kLineupSlots) return true;
     Log::Error(
         "[SeasonSimulation] 팀 {}의 출전 가능한 타자가 9명보다 적어 경기 시뮬레이션을 중단합니다. "
         "현재 {}명",
-        teamId, batterIds.size());
+        teamId, batters);
     return false;
 }
 

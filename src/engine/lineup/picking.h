@@ -22,6 +22,15 @@ inline bool ContainsPlayer(const RefList<PlayerData>& players, int playerId) {
     return IndexOfPlayer(players, playerId) >= 0;
 }
 
+/// How many different batters the lineup holds.
+inline int CountBatters(const RefList<PlayerData>& lineup) {
+    std::vector<int> batterIds;
+    for (const PlayerRef& player : lineup) {
+        if (!player->IsPitcher()) AddUnique(batterIds, player->id);
+    }
+    return Count(batterIds);
+}
+
 /// Takes the first player with the largest key out of the pool, which must not be empty.
 template <typename Key>
 PlayerRef TakeBest(RefList<PlayerData>& pool, Key key) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 namespace {
 
@@ -48,13 +47,7 @@ LiveClub::LiveClub(int teamId, bool isHome)
       pitching(LoadPitchingStaff(teamId, players)) {}
 
 bool LiveClub::HasCompleteLineup() const {
-    std::set<int> batters;
-    for (const PlayerRef& player : lineup) {
-        if (!player->IsPitcher()) {
-            batters.insert(player->id);
-        }
-    }
-    return batters.size() >= Positions::kLineup.size();
+    return CountBatters(lineup) >= kLineupSlots;
 }
 
 RefList<PlayerData> LiveClub::ActiveFieldingRoster() const {
