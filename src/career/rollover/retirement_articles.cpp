@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "season/competition/player_archive.h"
+#include "season/competition/player_records.h"
 #include "season/league.h"
 
 namespace SeasonSimulationStore {
@@ -58,11 +59,9 @@ std::string PitchingCareer(const PlayerSeasonRecord& career) {
     const int outs = std::max(career.outsPitched, 0);
     const std::string innings =
         outs % 3 == 0 ? fmt::format("{}", outs / 3) : fmt::format("{}.{}", outs / 3, outs % 3);
-    const float era =
-        outs > 0 ? static_cast<float>(career.earnedRuns) * 27.0f / static_cast<float>(outs) : 0.0f;
     return fmt::format("통산 {}경기 {}승 {}패 {}세이브 {}홀드, {}이닝 {}탈삼진, 평균자책점 {}",
                        career.pitcherGames, career.wins, career.losses, career.saves, career.holds,
-                       innings, career.strikeouts, FormatNumber(era, "0.00"));
+                       innings, career.strikeouts, EraText(career.earnedRuns, outs));
 }
 
 std::string BattingCareer(const PlayerSeasonRecord& career) {

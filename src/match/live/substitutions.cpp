@@ -62,7 +62,7 @@ void ReplaceBatter(LiveGame& game, LiveClub& club, const Substitution& change) {
 }
 
 bool RollInjury(const PlayerRef& player, float fatigue, float highImpactChance) {
-    const bool highImpact = Random::Value() < highImpactChance;
+    const bool highImpact = Random::Chance(highImpactChance);
     return BaseballSpecialRules::RollGameInjury(player, fatigue, highImpact);
 }
 

@@ -254,7 +254,7 @@ private:
             return pitch.pitchResult == PitchResult::Contact;
         }
         const int edge = batter_->stats.bunt - game_.Pitcher()->stats.control;
-        return Random::Value() < std::clamp(0.58f + 0.004f * edge, 0.38f, 0.84f);
+        return Random::Chance(std::clamp(0.58f + 0.004f * edge, 0.38f, 0.84f));
     }
 
     Routine PlayBunt() {
@@ -330,8 +330,8 @@ private:
         }
         game_.ui.ShowComment(
             "세 번째 스트라이크를 포수가 뒤로 빠뜨렸습니다. 타자가 1루로 달립니다.");
-        if (Random::Value() <
-            std::clamp(0.34f + 0.005f * (batter_->stats.speed - block), 0.12f, 0.62f)) {
+        if (Random::Chance(
+                std::clamp(0.34f + 0.005f * (batter_->stats.speed - block), 0.12f, 0.62f))) {
             return true;
         }
         game_.ui.ShowComment("포수가 공을 찾아 1루로 송구합니다. 낫아웃 상황을 마무리합니다.");

@@ -137,7 +137,7 @@ Routine AttemptSteal(LiveGame& game, bool pitchAlreadyDelivered) {
 
     const float chance = StealSuccessModel::SuccessChance(runner.player, game.Pitcher(),
                                                           LiveCatcherDefense(game), fromBase);
-    const bool safe = Random::Value() < chance;
+    const bool safe = Random::Chance(chance);
     StealTimeline times = TimePitch(game, runner.player, pitchAlreadyDelivered);
     TimeRace(times, dash.Length() / RunnerTopSpeed(runner.player),
              ThrowSeconds(game.Catcher(), FieldAnchors::kCatcher, dash.bag), safe,

@@ -13,9 +13,8 @@ namespace FreshLobbyRuntime {
 namespace {
 
 RefList<PlayerData> FirstTeamRivals(const PlayerData& player) {
-    return Filter(GetPlayers(), [&](const PlayerRef& other) {
-        return other->id != player.id && IsFirstTeamPlayer(other) &&
-               other->IsPitcher() == player.IsPitcher();
+    return Filter(GetFirstTeamPlayers(), [&](const PlayerRef& other) {
+        return other->id != player.id && other->IsPitcher() == player.IsPitcher();
     });
 }
 

@@ -18,9 +18,7 @@ namespace {
 using FrontOfficeDataAccess::ViewTeamPlayers;
 
 RefList<PlayerData> FirstTeamPitchers() {
-    return Filter(GetPlayers(), [](const PlayerRef& player) {
-        return IsFirstTeamPlayer(player) && player->IsPitcher();
-    });
+    return Filter(GetFirstTeamPlayers(), &PlayerData::IsPitcher);
 }
 
 RefList<PlayerData> BestFirstAndClosersLast(const RefList<PlayerData>& pitchers) {

@@ -34,7 +34,7 @@ Result FieldOnGround(const FielderAgent& fielder, BattedBallState& ball) {
     const bool mayMisplay =
         !ball.fieldingAttempted && !IsPlannedHit(ball) && !IsPlannedBallInPlayOut(ball);
     ball.fieldingAttempted = true;
-    if (mayMisplay && Random::Value() < FieldingErrorProbability(fielder.player, ball)) {
+    if (mayMisplay && Random::Chance(FieldingErrorProbability(fielder.player, ball))) {
         ball.errorOccurred = true;
         ball.fieldingError = fielder.IsInfielder();
         ball.direction = Rotate(ball.direction, Random::Range(-24.0f, 24.0f));

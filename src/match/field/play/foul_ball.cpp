@@ -29,8 +29,8 @@ float ThirdBaseSideChance(const PlayerData& batter) {
 }
 
 FoulBall HitFoul(const PlayerData& batter) {
-    const bool thirdBaseSide = Random::Value() < ThirdBaseSideChance(batter);
-    const bool alongLine = Random::Value() < 0.58f;
+    const bool thirdBaseSide = Random::Chance(ThirdBaseSideChance(batter));
+    const bool alongLine = Random::Chance(0.58f);
     const float meters = alongLine ? Random::Range(12.0f, 58.0f) : Random::Range(6.0f, 34.0f);
     const float degreesFoul = alongLine ? Random::Range(1.5f, 12.0f) : Random::Range(13.0f, 34.0f);
     const Vec2 foulLine =

@@ -215,7 +215,7 @@ Routine ExecuteThrow(LiveGame& game, LivePlay& play, DefensiveThrow plan) {
     play.defense.SetCover(plan.cover->key, plan.baseIndex);
     if (plan.cover == &holder) {
         co_await TryRetireRunnerAtBase(game, play, *plan.runner, plan.baseIndex);
-    } else if (Random::Value() < ThrowingErrorProbability(holder.player, holder.position, bag)) {
+    } else if (Random::Chance(ThrowingErrorProbability(holder.player, holder.position, bag))) {
         co_await ThrowWild(game, play, plan);
     } else if (plan.canRetireRunner) {
         co_await ThrowForOut(game, play, plan);

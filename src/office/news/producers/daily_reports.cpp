@@ -106,8 +106,7 @@ void QueueCurrentDailyNews() {
     const int teamId = SelectedTeamId();
     const std::string club = GetTeamName();
     const DateTime today = SeasonSimulationStore::Today();
-    const auto firstTeam =
-        Filter(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); });
+    const auto firstTeam = GetFirstTeamPlayers();
 
     NewsItem rosterCheck{.id = fmt::format("operation-check-{}-{}", teamId, game->date.Key()),
                          .title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam.size()),
