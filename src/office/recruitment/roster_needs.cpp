@@ -1,5 +1,7 @@
 #include "office/recruitment/roster_needs.h"
 
+#include <bit>
+#include <cstdint>
 #include <tuple>
 #include <unordered_set>
 
@@ -34,20 +36,41 @@ std::unordered_set<int> PlayersUnderOffer() {
     return playerIds;
 }
 
-/// Null when nobody covers a need.
-PlayerRef BestCover(const RefList<PlayerData>& pool, const std::vector<std::string_view>& needs) {
-    // Scoring is dear, so only those who cover the most are scored.
-    RefList<PlayerData> finalists;
-    int mostCovered = 1;
+/// A player of the pool, with the needs that he covers as bits in the order of the needs.
+struct Candidate {
+    PlayerRef player;
+    std::uint32_t covers = 0;
+};
+
+std::vector<Candidate> Candidates(const RefList<PlayerData>& pool,
+                                  const std::vector<std::string_view>& needs) {
+    std::vector<Candidate> candidates;
     for (const PlayerRef& player : pool) {
-        const int covered = ScoutCandidateNeedCoverage(*player, needs);
+        std::uint32_t covers = 0;
+        for (std::size_t need = 0; need < needs.size(); ++need) {
+            if (ScoutCandidateCoversRole(*player, needs[need])) covers |= 1u << need;
+        }
+        if (covers != 0) candidates.push_back({player, covers});
+    }
+    return candidates;
+}
+
+/// Null when nobody covers one of the open needs.
+const Candidate* BestCover(const std::vector<Candidate>& candidates, std::uint32_t open) {
+    // Scoring is dear, so only those who cover the most are scored.
+    std::vector<const Candidate*> finalists;
+    int mostCovered = 1;
+    for (const Candidate& candidate : candidates) {
+        const int covered = std::popcount(candidate.covers & open);
         if (covered < mostCovered) continue;
         if (covered > mostCovered) finalists.clear();
         mostCovered = covered;
-        finalists.push_back(player);
+        finalists.push_back(&candidate);
     }
-    return MinBy(finalists, [](const PlayerRef& player) {
-        return std::tuple(Descending(ScoutAiRecommendationScore(*player)), player->age);
+    if (finalists.empty()) return nullptr;
+    return MinBy(finalists, [](const Candidate* candidate) {
+        return std::tuple(Descending(ScoutAiRecommendationScore(*candidate->player)),
+                          candidate->player->age);
     });
 }
 
@@ -100,7 +123,7 @@ int ScoutCandidateNeedCoverage(const PlayerData& player,
 }
 
 RefList<PlayerData> ScoutAiRecommendedPlayers(const ScoutFilters& filters) {
-    std::vector<std::string_view> needs = ScoutRecommendationNeeds();
+    const std::vector<std::string_view> needs = ScoutRecommendationNeeds();
     if (needs.empty()) return {};
 
     const std::unordered_set<int> underOffer = PlayersUnderOffer();
@@ -108,11 +131,12 @@ RefList<PlayerData> ScoutAiRecommendedPlayers(const ScoutFilters& filters) {
     std::erase_if(pool, [&](const PlayerRef& player) { return underOffer.contains(player->id); });
 
     // A pick takes every need that he covers with him, so he cannot be picked twice.
+    const std::vector<Candidate> candidates = Candidates(pool, needs);
+    std::uint32_t open = (1u << needs.size()) - 1;
     RefList<PlayerData> picks;
-    while (const PlayerRef pick = BestCover(pool, needs)) {
-        picks.push_back(pick);
-        std::erase_if(needs,
-                      [&](std::string_view role) { return ScoutCandidateCoversRole(*pick, role); });
+    while (const Candidate* pick = BestCover(candidates, open)) {
+        picks.push_back(pick->player);
+        open &= ~pick->covers;
     }
     return picks;
 }
