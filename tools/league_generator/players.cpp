@@ -78,18 +78,19 @@ std::vector<Place> PlanCore(float quality) {
     places.back().standing = &kOldHand;
 
     // Clubs import starters and bats. Some keep a place open for a signing.
-    const auto import = [&places](auto suits) {
+    const auto bringIn = [&places](auto suits) {
         FindWhere(places, [&](const Place& place) {
             return !place.foreign && suits(place.position);
         })->foreign = true;
     };
     const auto isStarter = [](std::string_view position) { return position == kStarter; };
-    import(isStarter);
-    import([](std::string_view position) { return Positions::IsOutfield(position) || position == kFirstBase;
-});
-if (Chance(0.6f)) import(isStarter);
-return places;
-}  // namespace
+    bringIn(isStarter);
+    bringIn([](std::string_view position) {
+        return Positions::IsOutfield(position) || position == kFirstBase;
+    });
+    if (Chance(0.6f)) bringIn(isStarter);
+    return places;
+}
 
 std::vector<Place> PlanSquad(float quality) {
     std::vector<Place> places = PlanCore(quality);

@@ -17,9 +17,10 @@ constexpr Color kExitOverlay = Color::Bytes(3, 8, 6, 220);
 constexpr Color kExitCard = Color::Bytes(16, 31, 26);
 constexpr Color kExitQuietHighlighted = Color::Bytes(28, 52, 43);
 constexpr Color kExitQuietPressed = Color::Bytes(20, 39, 32);
+constexpr Color kExitDangerInk = Color::Bytes(212, 83, 78);
 constexpr menu::ButtonLook kQuiet{Color::Bytes(16, 31, 26, 210), menu::kMuted, menu::kCardBorder};
 constexpr menu::ButtonLook kSave{menu::kAccent, menu::kConfirmInk};
-constexpr menu::ButtonLook kDanger{Color::Bytes(62, 30, 29), menu::kDangerInk};
+constexpr menu::ButtonLook kDanger{Color::Bytes(62, 30, 29), kExitDangerInk};
 constexpr menu::ButtonLook kCancel{Color::Bytes(11, 25, 21), menu::kMuted, menu::kCardBorder};
 
 constexpr int kAboveEveryScreen = 31000;
@@ -51,7 +52,7 @@ public:
                   &ExitActionController::QuitWithoutSaving);
         AddButton("CancelButton", "취소", kCancel, &ExitActionController::Cancel);
         if (offerSave) {
-            feedback_ = card_.AddText("Feedback", "", {15.0f, menu::kDangerInk})
+            feedback_ = card_.AddText("Feedback", "", {15.0f, kExitDangerInk})
                             .Wrap()
                             .BottomStrip(24.0f, 52.0f, kMargin);
         }
