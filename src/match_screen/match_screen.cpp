@@ -31,13 +31,20 @@ struct Regions {
     ui::Node bottom;
 };
 
+/// The stadium, else the lobby's ballpark, else a plain dark field: a lost picture never whitens
+/// it.
+ui::Node FieldBackground(ui::Node root, const Box& box) {
+    ui::Picture picture = ui::LoadPicture("wolvesStadium");
+    if (!picture) picture = ui::LoadPicture("UI/ballpark_sim_background");
+    return Panel(root, "FieldBackground", picture ? kWhite : Rgb(0x123023), box).Image(picture);
+}
+
 Regions BuildRegions(ui::Node canvas) {
     constexpr Box kField{0.1363f, 0.1444f, 0.875f, 0.9267f};
     const ui::Node root = canvas.AddPanel("BroadcastScorebug", kBlack);
     const Regions regions{
         .root = root,
-        .field =
-            Panel(root, "FieldBackground", kWhite, kField).Image(ui::LoadPicture("wolvesStadium")),
+        .field = FieldBackground(root, kField),
         .top = Panel(root, "TopBar", Rgb(0x111C1E, 242), {0, kField.y1, 1, 1}),
         .left = Panel(root, "LeftPanel", Rgb(0x121E20, 232), {0, kField.y0, kField.x0, kField.y1}),
         .right =
