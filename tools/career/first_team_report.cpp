@@ -124,8 +124,13 @@ void FirstTeamReport::ReadDay(Season& season) {
 void FirstTeamReport::Print(int year) {
     const Season season = seasons_[year];
     seasons_.erase(year);
-
     PrintResults(year);
+    PrintFitness(season);
+    PrintRatings(season);
+    std::fflush(stdout);
+}
+
+void FirstTeamReport::PrintFitness(const Season& season) {
     fmt::print(
         "      fitness  condition {:.0f} on opening day, {:.0f} at the end, {:.1f} on average"
         " (other clubs {:.1f}); training fatigue {:.1f} on average\n",
@@ -134,10 +139,12 @@ void FirstTeamReport::Print(int year) {
         MeanOf(season.fatigues, std::identity{}));
     fmt::print("      injuries {} in the club, {} days out\n", Count(season.injuries),
                Sum(season.injuries, [](const auto& injury) { return injury.second; }));
+}
+
+void FirstTeamReport::PrintRatings(const Season& season) {
     fmt::print(
         "      ratings  live overall {:.2f} -> {:.2f} for the {} of opening day;"
         " training raised {} points and lowered {}\n",
         season.openingOverall, season.latestOverall, Count(season.openingIds), Count(season.gains),
         Count(season.declines));
-    std::fflush(stdout);
 }
