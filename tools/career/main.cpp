@@ -16,6 +16,8 @@
 #include "core/text.h"
 #include "data/front_office_data_access.h"
 #include "data/game_manager.h"
+#include "data/records/roster_levels.h"
+#include "office/offers/market/market_status.h"
 #include "save/loading.h"
 #include "save/save_paths.h"
 #include "save/save_settings.h"
@@ -26,8 +28,11 @@
 #include "season/competition/player_archive.h"
 #include "season/competition/player_records.h"
 #include "season/league.h"
+#include "season/lookups/player_lookups.h"
 #include "season/season_state.h"
+#include "season/staff/coach_duties.h"
 #include "season/staff/manager_profile.h"
+#include "tools/career/first_team_report.h"
 #include "tools/career/plain_manager.h"
 
 namespace {
@@ -36,7 +41,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr char kUsage[] =
     "usage: pennantry_career --league ID --club N --seed N --until YYYY-MM-DD --saves DIR\n"
-    "                        [--load FILE] [--watch] [--autosave]";
+    "                        [--load FILE] [--watch] [--autosave] [--delegate DUTY,...]\n"
+    "                        [--save-each-season]";
 
 struct Options {
     std::string league;
@@ -47,17 +53,32 @@ struct Options {
     Files::Path load;
     bool watch = false;
     bool autosave = false;
+    std::vector<std::string> delegated;  ///< Duties handed to the coaches beyond the defaults.
+    bool saveEachSeason = false;
 };
+
+/// The duty keys of a comma list; fails on one the coaches do not know.
+Result<std::vector<std::string>> ParseDuties(std::string_view list) {
+    std::vector<std::string> keys;
+    for (const std::string& key : Split(list, ",")) {
+        if (key.empty()) continue;
+        if (!Any(CoachDutyService::kAllDuties,
+                 [&](const CoachDuty& duty) { return duty.key == key; }))
+            return Failure{"no such duty " + key};
+        keys.push_back(key);
+    }
+    return keys;
+}
 
 Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
     std::map<std::string, std::string> given = {
         {"--league", "KBO"}, {"--club", "1"}, {"--seed", "1"}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (IsOneOf(name, {"--watch", "--autosave"})) {
+        if (IsOneOf(name, {"--watch", "--autosave", "--save-each-season"})) {
             given[name];
-        } else if (IsOneOf(name,
-                           {"--league", "--club", "--seed", "--until", "--saves", "--load"}) &&
+        } else if (IsOneOf(name, {"--league", "--club", "--seed", "--until", "--saves", "--load",
+                                  "--delegate"}) &&
                    i + 1 < arguments.size()) {
             given[name] = arguments[++i];
         } else {
@@ -73,6 +94,8 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
     if (club < 1 || club > league.teamCount) return Failure{"no such club"};
     if (!seed || !until || given["--saves"].empty())
         return Failure{"a seed, a date and a folder are needed"};
+    const Result<std::vector<std::string>> delegated = ParseDuties(given["--delegate"]);
+    if (!delegated) return Failure{delegated.Error()};
     return Options{league.leagueId,
                    club,
                    *seed,
@@ -80,7 +103,9 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
                    given["--saves"],
                    given["--load"],
                    given.contains("--watch"),
-                   given.contains("--autosave")};
+                   given.contains("--autosave"),
+                   *delegated,
+                   given.contains("--save-each-season")};
 }
 
 double SecondsSince(Clock::time_point start) {
@@ -105,19 +130,74 @@ int StrikeoutsPitched(int year) {
     });
 }
 
-/// Prints a line for each season as it closes, and marks the months in between.
+long PeakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+/// How long a save took and how big its file is.
+struct SaveMeasure {
+    Files::Path file;
+    double megabytes = 0.0;
+    double milliseconds = 0.0;
+};
+
+Result<SaveMeasure> SaveMeasured(std::string_view slotId) {
+    const Clock::time_point start = Clock::now();
+    if (!GameSaveService::SaveSlot(slotId, slotId)) return Failure{"the career could not be saved"};
+    const double milliseconds = 1000.0 * SecondsSince(start);
+    const Files::Path file = GameSaveService::LocalPath(slotId);
+    return SaveMeasure{file, std::filesystem::file_size(file) / 1e6, milliseconds};
+}
+
+/// The mean live overall of the players on the clubs' first teams.
+float FirstTeamOverall() {
+    const auto players = Filter(
+        SeasonSimulationStore::AllActivePlayers(),
+        [](const PlayerRef& player) { return player->team_id != 0 && IsFirstTeamPlayer(player); });
+    return Sum(players, &PlayerData::GetLiveOverallRating) / static_cast<float>(Count(players));
+}
+
+int FreeAgentCount() {
+    return CountIf(FreshLobbyRuntime::GetLeaguePlayers(), [](const PlayerRef& player) {
+        return FreshLobbyRuntime::IsGenuineFreeAgent(*player);
+    });
+}
+
+/// Prints a few lines for each season as it closes, and marks the months in between.
 class SeasonReporter {
 public:
+    explicit SeasonReporter(bool saveEachSeason) : saveEachSeason_(saveEachSeason) {}
+
     void Update() {
         const DateTime today = SeasonSimulationStore::Today();
         if (std::exchange(month_, today.Month()) != month_)
             fmt::print(stderr, "{}\r", today.Format("yyyy-MM"));
+        firstTeam_.Update();
         const std::vector<int>& closed =
             SeasonSimulationStore::State().processedSeasonLifecycleYears;
-        for (; reported_ < closed.size(); ++reported_) Report(closed[reported_]);
+        for (; reported_ < closed.size(); ++reported_) {
+            Report(closed[reported_]);
+            firstTeam_.Print(closed[reported_]);
+            if (saveEachSeason_) ReportSave();
+        }
     }
 
 private:
+    /// Saves over one slot, as a player does, and leaves the time out of the next season's.
+    void ReportSave() {
+        const Result<SaveMeasure> saved = SaveMeasured("season-end");
+        if (saved) {
+            fmt::print("      save     {:.2f} MB in {:.0f} ms; peak memory {} MB\n",
+                       saved->megabytes, saved->milliseconds, PeakMemoryMegabytes());
+        } else {
+            fmt::print("      save     failed: {}\n", saved.Error());
+        }
+        std::fflush(stdout);
+        seasonStart_ = std::clock();
+    }
+
     /// Since the last call. Unlike the wall clock, this does not count a busy machine's other work.
     double TakeProcessorSeconds() {
         const std::clock_t start = std::exchange(seasonStart_, std::clock());
@@ -134,18 +214,21 @@ private:
         const double clubGames =
             SeasonSimulationStore::LeagueTeamCount() * SeasonSimulationStore::RegularSeasonGames();
         fmt::print(
-            "{}  AVG {}  OBP {}  K {:.1f}%  BB {:.1f}%  HR {:.1f}%  R/G {:.2f}  {:.2f} s  {}\n",
+            "{}  AVG {}  OBP {}  K {:.1f}%  BB {:.1f}%  HR {:.1f}%  R/G {:.2f}  OVR {:.1f}  FA {}"
+            "  {:.2f} s  {}\n",
             year, SeasonSimulationStore::AverageText(batting.hits, batting.atBats),
             SeasonSimulationStore::AverageText(
                 batting.hits + batting.walks + batting.timesHitByPitch,
                 batting.PlateAppearances() - batting.sacrificeHits),
             percent(StrikeoutsPitched(year)), percent(batting.walks), percent(batting.homeRuns),
-            Sum(history->standings, &TeamSeasonSnapshot::runsFor) / clubGames,
-            TakeProcessorSeconds(),
+            Sum(history->standings, &TeamSeasonSnapshot::runsFor) / clubGames, FirstTeamOverall(),
+            FreeAgentCount(), TakeProcessorSeconds(),
             SeasonSimulationStore::TeamName(history->koreanSeriesChampionTeamId));
         std::fflush(stdout);
     }
 
+    bool saveEachSeason_ = false;
+    FirstTeamReport firstTeam_;
     std::size_t reported_ = SeasonSimulationStore::State().processedSeasonLifecycleYears.size();
     int month_ = 0;
     std::clock_t seasonStart_ = std::clock();
@@ -166,22 +249,18 @@ Result<> EnterCareer(const Options& options) {
 }
 
 Result<> SaveFinal() {
-    const Clock::time_point start = Clock::now();
-    if (!GameSaveService::SaveSlot("final", "final"))
-        return Failure{"the career could not be saved"};
-    const Files::Path file = GameSaveService::LocalPath("final");
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    const Result<SaveMeasure> saved = SaveMeasured("final");
+    if (!saved) return Failure{saved.Error()};
     fmt::print("{}  saved {} ({:.1f} MB in {:.0f} ms); peak memory {} MB\n",
-               SeasonSimulationStore::Today().Format("yyyy-MM-dd"), file.string(),
-               std::filesystem::file_size(file) / 1e6, 1000.0 * SecondsSince(start),
-               usage.ru_maxrss / 1024);
+               SeasonSimulationStore::Today().Format("yyyy-MM-dd"), saved->file.string(),
+               saved->megabytes, saved->milliseconds, PeakMemoryMegabytes());
     return {};
 }
 
 Result<> Play(const Options& options) {
     if (Result<> entered = EnterCareer(options); !entered) return entered;
-    SeasonReporter reporter;
+    for (const std::string& key : options.delegated) CoachDutyService::SetDelegated(key, true);
+    SeasonReporter reporter(options.saveEachSeason);
     const auto games =
         options.watch ? PlainManager::Games::Watched : PlainManager::Games::Simulated;
     Result<> played = PlainManager::PlayUntil(options.until, games, [&] {
