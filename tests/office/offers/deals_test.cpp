@@ -113,6 +113,7 @@ protected:
 };
 
 TEST_F(DealsTest, ATradeMovesPlayersPickAndCashAndClearsTheEditor) {
+    SeasonSimulationStore::TeamSeasonFinance(kRivalClub)->cashMillion = 0;
     const PlayerRef target = Sign(kRivalClub, "SS", 70);
     const PlayerRef outgoing = Sign(kUserClub, "SS", 60);
     target->number = Sign(kUserClub, "C")->number = 1;
@@ -127,6 +128,7 @@ TEST_F(DealsTest, ATradeMovesPlayersPickAndCashAndClearsTheEditor) {
     EXPECT_EQ(target->number, 2);
     EXPECT_EQ(SeasonSimulationStore::DraftPickOwner(2027, kUserClub, 2), kRivalClub);
     EXPECT_EQ(Cash(), kFunds - 200);
+    EXPECT_EQ(SeasonSimulationStore::TeamCashMillion(kRivalClub), 200);
     EXPECT_TRUE(SeasonSimulationStore::IsPlayerLockedForCurrentGame(target->id));
     EXPECT_EQ(OfferEditor().activeOfferPlayerId, 0);
 }
