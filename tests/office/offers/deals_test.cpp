@@ -324,6 +324,18 @@ TEST_F(DealsTest, APostedPlayerLeavesTheNextDayForHisFee) {
     EXPECT_THAT(Article(posting->id + "-completed")->title, HasSubstr(star->name + ", "));
 }
 
+TEST_F(DealsTest, APostingApprovedBeforeTheManagerChangesClubGoesThrough) {
+    const PlayerRef star = Sign(kUserClub, "CF", 85);
+    const OfferRef posting = ApprovedPosting();
+    GameManager::Instance().selectedTeamId = kRivalClub;
+    SkipDays(1);
+    Fund(kFunds);
+    ProcessScheduledOverseasDepartures();
+    EXPECT_EQ(posting->status, offer_status::kOverseasMoveDone);
+    EXPECT_EQ(star->roster_level, RosterLevels::kOverseas);
+    EXPECT_EQ(Cash(), kFunds + posting->cashMillion);
+}
+
 TEST_F(DealsTest, NoFeeIsPaidForAPlayerWhoHasAlreadyLeft) {
     const PlayerRef star = Sign(kUserClub, "CF", 85);
     const OfferRef posting = ApprovedPosting();
