@@ -199,10 +199,10 @@ TEST_F(Market, APostingIsOfferedOnceAYearAndPaysItsFeeOnce) {
     EXPECT_TRUE(offer->summary.starts_with("MLB|"));
     EXPECT_TRUE(Store::ResolveOverseasPostingOffer(id, true));
     EXPECT_FALSE(Store::ResolveOverseasPostingOffer(id, false));
-    EXPECT_TRUE(Store::PendingOverseasDepartures(1).empty());
+    EXPECT_TRUE(Store::PendingOverseasDepartures().empty());
 
     Store::SetCurrentDate(DateTime(2026, 6, 2));
-    EXPECT_EQ(Count(Store::PendingOverseasDepartures(1)), 1);
+    EXPECT_EQ(Count(Store::PendingOverseasDepartures()), 1);
     Store::CompleteOverseasDeparture(id);
     Store::CompleteOverseasDeparture(id);
     EXPECT_EQ(Store::TeamSeasonFinance(1)->playerTransferRevenueMillion, 8700);

@@ -2,9 +2,12 @@
 
 #include "core/lists.h"
 #include "core/random.h"
+#include "data/front_office_data_access.h"
+#include "match/live/live_club.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
 #include "season/competition/postseason.h"
+#include "tests/data/support/league_fixture.h"
 #include "tests/match/support/match_fixture.h"
 #include "tests/season/support/season_fixture.h"
 
@@ -27,6 +30,15 @@ TEST(Scoreboard, KnowsWhichHalfInningIsTheLast) {
     EXPECT_FALSE((Scoreboard{.inning = 11, .top = false}.GameIsOver()));
     EXPECT_FALSE((Scoreboard{.inning = 12, .top = true}.GameIsOver()));
     EXPECT_TRUE((Scoreboard{.inning = 12, .top = false}.GameIsOver()));
+}
+
+TEST(MatchTeamColor, GivesClubsPastTheBroadcastTableTheirOwnColours) {
+    LoadLeague("MLB");
+    EXPECT_EQ(MatchTeamColor(2), Color::Bytes(255, 210, 31));
+    EXPECT_EQ(MatchTeamColor(11), Color::Parse(FrontOfficeDataAccess::GetTeam(11)->mainColor));
+    EXPECT_NE(MatchTeamColor(11), MatchTeamColor(12));
+    EXPECT_NE(MatchTeamColor(12), MatchTeamColor(30));
+    ResetLeagueData();
 }
 
 TEST_F(GameFlowTest, SameSeedGivesTheSameGameAtAnySpeedAndFrameRate) {

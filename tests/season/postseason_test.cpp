@@ -80,9 +80,14 @@ TEST_F(PostseasonTest, TheCalendarHidesUnneededGamesAndGrowsWithDraws) {
     Play("준PO", "HHLDD");
     EXPECT_EQ(LabelAt(10), "준플레이오프 6차전");
     Play("준PO", "D");
+    EXPECT_EQ(LabelAt(10), "준플레이오프 6차전");
     EXPECT_EQ(LabelAt(11), "준플레이오프 7차전");
     EXPECT_EQ(Season::PostseasonScheduleExtensionDays(), 2);
     Play("준PO", "H");
+    // The days of the extra games that were played still show them.
+    EXPECT_EQ(LabelAt(10), "준플레이오프 6차전");
+    EXPECT_EQ(LabelAt(11), "준플레이오프 7차전");
+    EXPECT_EQ(LabelAt(12), "휴식일");
     EXPECT_EQ(LabelAt(13), "플레이오프 1차전");
     EXPECT_EQ(LabelAt(29), "한국시리즈 7차전");
     EXPECT_EQ(Season::SeasonEndDate(2026), DateTime(2026, 10, 19));

@@ -151,9 +151,9 @@ bool ResolveOverseasPostingOffer(std::string_view offerId, bool approve) {
     return true;
 }
 
-RefList<FrontOfficeOfferRecord> PendingOverseasDepartures(int teamId) {
-    return Filter(OfferLog(), [teamId](const Offer& offer) {
-        return offer->fromTeamId == teamId && offer->kind == offer_kind::kOverseasPosting &&
+RefList<FrontOfficeOfferRecord> PendingOverseasDepartures() {
+    return Filter(OfferLog(), [](const Offer& offer) {
+        return offer->kind == offer_kind::kOverseasPosting &&
                offer->status == offer_status::kOverseasMoveAgreed &&
                !offer->completionDateKey.empty() && offer->completionDateKey <= TodayKey();
     });

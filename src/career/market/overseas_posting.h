@@ -21,8 +21,8 @@ int OverseasPostingFeeMillion(const PlayerData& player, float score, bool majorL
 /// The club's answer; false unless the id names a posting offer that is waiting for one.
 bool ResolveOverseasPostingOffer(std::string_view offerId, bool approve);
 
-/// The club's approved postings whose day of departure has come.
-RefList<FrontOfficeOfferRecord> PendingOverseasDepartures(int teamId);
+/// Every club's approved postings whose day of departure has come.
+RefList<FrontOfficeOfferRecord> PendingOverseasDepartures();
 
 /// Closes an approved posting and books its fee. Moving the player is the caller's business.
 void CompleteOverseasDeparture(std::string_view offerId);

@@ -116,8 +116,9 @@ void BuildOperationsIncome(ui::Node card, int teamId) {
 
 void BuildOperationsExpense(ui::Node card, int teamId) {
     const auto row = [card](int index, std::string_view label, int amountMillion) {
-        OperationsFinanceRow(card, index, label, "-" + MoneyText(amountMillion),
-                             amountMillion > 0 ? palette::kHomeLoss : palette::kMuted);
+        const bool spent = amountMillion > 0;
+        OperationsFinanceRow(card, index, label, (spent ? "-" : "") + MoneyText(amountMillion),
+                             spent ? palette::kHomeLoss : palette::kMuted);
     };
     const ExpenseBreakdown spent = SeasonExpenses(teamId);
     row(0, "선수 연봉 실제 지출", spent.playerSalaries);

@@ -33,6 +33,12 @@ PlayerRef PickDefender(const RefList<PlayerData>& candidates, std::string_view k
 }  // namespace
 
 Color MatchTeamColor(int teamId) {
+    // Past the broadcast's own colours a club wears its colour from the league data, or two such
+    // clubs would meet in one colour.
+    if (teamId > Count(kTeamColors)) {
+        const TeamRef team = FrontOfficeDataAccess::GetTeam(teamId);
+        if (const auto own = team ? Color::Parse(team->mainColor) : std::nullopt) return *own;
+    }
     return kTeamColors[std::clamp(teamId - 1, 0, Count(kTeamColors) - 1)];
 }
 

@@ -42,13 +42,14 @@ constexpr SeriesPlan kLadder[] = {
     {series_key::kKoreanSeries, 1, 19, kSevenGameDays},
 };
 
-/// The number of the game on that day of the series, or 0. Extra games follow one a day.
+/// The number of the game on that day of the series, or 0. Extra games follow one a day: those
+/// already played keep their days, and the next is due on the day after them.
 int GameNumberOn(const SeriesPlan& series, int day) {
     if (const int place = IndexOf(series.gameDays, day); place >= 0) return place + 1;
-    const int extraGame = Season::PostseasonExtraGamesPlayed(series.key) + 1;
-    const bool due = Season::PostseasonSeriesNeedsExtraGame(series.key) &&
-                     day == series.gameDays.back() + extraGame;
-    return due ? Count(series.gameDays) + extraGame : 0;
+    const int extraGame = day - series.gameDays.back();
+    const int played = Season::PostseasonExtraGamesPlayed(series.key);
+    const bool due = extraGame == played + 1 && Season::PostseasonSeriesNeedsExtraGame(series.key);
+    return extraGame >= 1 && (extraGame <= played || due) ? Count(series.gameDays) + extraGame : 0;
 }
 
 bool IsSkipped(const PostseasonGame& game) {

@@ -225,6 +225,9 @@ TEST_F(FrontOfficeTest, OperationsPageAgreesWithTheLedger) {
     EXPECT_THAT(screen.Find("ExpenseSummary").Text(),
                 testing::EndsWith((net < 0 ? "-" : "+") + MoneyText(std::abs(net))));
     EXPECT_TRUE(screen.Find("-" + MoneyText(salaries)));
+    // Nothing spent reads as nothing, not as minus nothing.
+    EXPECT_THAT(screen.Texts(screen.Find("OperationsCard2").Child("FinanceRow2")),
+                ElementsAre("이적료·계약금", "0만원"));
     EXPECT_THAT(screen.Texts("StatTile0"),
                 ElementsAre("보유 현금", MoneyText(Store::TeamCashMillion(1))));
 }

@@ -113,6 +113,7 @@ protected:
 };
 
 TEST_F(DealsTest, ATradeMovesPlayersPickAndCashAndClearsTheEditor) {
+    SeasonSimulationStore::TeamSeasonFinance(kRivalClub)->cashMillion = 0;
     const PlayerRef target = Sign(kRivalClub, "SS", 70);
     const PlayerRef outgoing = Sign(kUserClub, "SS", 60);
     target->number = Sign(kUserClub, "C")->number = 1;
@@ -127,6 +128,7 @@ TEST_F(DealsTest, ATradeMovesPlayersPickAndCashAndClearsTheEditor) {
     EXPECT_EQ(target->number, 2);
     EXPECT_EQ(SeasonSimulationStore::DraftPickOwner(2027, kUserClub, 2), kRivalClub);
     EXPECT_EQ(Cash(), kFunds - 200);
+    EXPECT_EQ(SeasonSimulationStore::TeamCashMillion(kRivalClub), 200);
     EXPECT_TRUE(SeasonSimulationStore::IsPlayerLockedForCurrentGame(target->id));
     EXPECT_EQ(OfferEditor().activeOfferPlayerId, 0);
 }
@@ -320,6 +322,18 @@ TEST_F(DealsTest, APostedPlayerLeavesTheNextDayForHisFee) {
     EXPECT_EQ(star->roster_level, RosterLevels::kOverseas);
     EXPECT_EQ(Cash(), kFunds + posting->cashMillion);
     EXPECT_THAT(Article(posting->id + "-completed")->title, HasSubstr(star->name + ", "));
+}
+
+TEST_F(DealsTest, APostingApprovedBeforeTheManagerChangesClubGoesThrough) {
+    const PlayerRef star = Sign(kUserClub, "CF", 85);
+    const OfferRef posting = ApprovedPosting();
+    GameManager::Instance().selectedTeamId = kRivalClub;
+    SkipDays(1);
+    Fund(kFunds);
+    ProcessScheduledOverseasDepartures();
+    EXPECT_EQ(posting->status, offer_status::kOverseasMoveDone);
+    EXPECT_EQ(star->roster_level, RosterLevels::kOverseas);
+    EXPECT_EQ(Cash(), kFunds + posting->cashMillion);
 }
 
 TEST_F(DealsTest, NoFeeIsPaidForAPlayerWhoHasAlreadyLeft) {

@@ -71,6 +71,7 @@ void CompleteTrade(PendingOfferData& offer) {
         SettleOffer(offer, target ? offer_status::kFailed : offer_status::kWithdrawnByClub);
         return;
     }
+    PayTradeCashToSeller(offer);
     ClearDepartedPlayersFromUserLineup(PlayersLeavingUserClub(offer));
     offer.status = offer_status::kAgreed;
     PersistPendingOffer(offer);

@@ -35,11 +35,14 @@ std::string_view CloseDeal(const PlayerRef& target, PendingOfferData& offer) {
 
     if (!IsTradeOfferPlayer(*target)) {
         ApplyAcceptedContractOffer(target, offer);
-    } else if (!ApplyAcceptedTradeOffer(BuildTradeOfferFromPending(offer))) {
+        return offer_status::kAgreed;
+    }
+    if (!ApplyAcceptedTradeOffer(BuildTradeOfferFromPending(offer))) {
         RefundOfferBudget(offer);
         offer.responseReason = "거래를 진행할 수 없어 무산됐습니다. 지출한 현금은 돌려받았습니다.";
         return offer_status::kFailed;
     }
+    PayTradeCashToSeller(offer);
     return offer_status::kAgreed;
 }
 

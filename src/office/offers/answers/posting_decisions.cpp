@@ -107,10 +107,12 @@ Notice ResolveOverseasPostingFromNews(std::string offerId, bool approve) {
                 : "포스팅 제안을 거절했습니다.");
 }
 
+// A manager who has moved to another club since he approved a posting still sees it through, for
+// the club that he approved it for.
 void ProcessScheduledOverseasDepartures() {
-    for (const OfferRef& posting :
-         SeasonSimulationStore::PendingOverseasDepartures(SelectedTeamId())) {
-        if (const PlayerRef player = PlayerById(posting->targetPlayerId)) {
+    for (const OfferRef& posting : SeasonSimulationStore::PendingOverseasDepartures()) {
+        const PlayerRef player = PlayerByAnyId(posting->targetPlayerId);
+        if (player && player->team_id == posting->fromTeamId) {
             SendAbroad(*player);
             SeasonSimulationStore::CompleteOverseasDeparture(posting->id);
         } else {

@@ -92,4 +92,9 @@ void RefundOfferBudget(const PendingOfferData& offer) {
                                           "무산된 트레이드 환불");
 }
 
+void PayTradeCashToSeller(const PendingOfferData& offer) {
+    if (!IsPendingTradeOffer(offer)) return;
+    SeasonSimulationStore::AddPlayerTransferRevenue(offer.toTeamId, OfferImmediateCashCost(offer));
+}
+
 }  // namespace FreshLobbyRuntime

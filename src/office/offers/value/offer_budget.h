@@ -25,4 +25,7 @@ bool SpendOfferBudget(const PlayerData& player, const PendingOfferData& offer);
 /// Pays it back after a trade has fallen through.
 void RefundOfferBudget(const PendingOfferData& offer);
 
+/// Hands a completed trade's cash to the club that gave up the target.
+void PayTradeCashToSeller(const PendingOfferData& offer);
+
 }  // namespace FreshLobbyRuntime
