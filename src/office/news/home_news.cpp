@@ -29,8 +29,8 @@ void NormalizeUnsettledNews() {
 }  // namespace
 
 void ArchiveCurrentDateNews() {
-    // The calendar also jumps to draft day without a step of the day, and the news pages are what
-    // opens next; a trade due on a day jumped over completes here.
+    // The calendar can jump to draft day over days that the day step never ran, and the news pages
+    // are built next; a trade that fell due on a day jumped over completes here.
     ProcessScheduledTradeArrivals();
     ProcessScheduledOverseasDepartures();
     AddMarketCheckpointNewsForDate(SeasonSimulationStore::Today());
