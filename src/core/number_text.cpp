@@ -74,6 +74,14 @@ std::string FormatNumber(float value, std::string_view pattern) {
     return Format(static_cast<double>(value), kFloatDigits, ReadPattern(pattern));
 }
 
+std::string KoreanMoneyText(int millionWon, std::string_view hundredMillionUnit,
+                            std::string_view tenThousandUnit) {
+    if (millionWon >= 100) {
+        return FormatNumber(millionWon / 100.0, "0.##") + std::string(hundredMillionUnit);
+    }
+    return FormatNumber(std::int64_t{millionWon} * 100, "N0") + std::string(tenThousandUnit);
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     const std::string trimmed = Trim(text);
     const bool plusSign = trimmed.starts_with('+') && !trimmed.starts_with("+-");

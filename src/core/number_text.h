@@ -17,5 +17,10 @@ std::string FormatNumber(Integer value, std::string_view pattern) {
     return FormatNumber(static_cast<double>(value), pattern);
 }
 
+/// Millions of won in the Korean units, 1억 (a hundred millions) from 100 up and 1만 (ten
+/// thousand) below, each followed by the unit's text as given: 150 is "1.5" and 50 is "5,000".
+std::string KoreanMoneyText(int millionWon, std::string_view hundredMillionUnit,
+                            std::string_view tenThousandUnit);
+
 /// The whole text as an int. Blanks around it and a sign are allowed.
 std::optional<int> ParseInt(std::string_view text);

@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include "core/lists.h"
+
 #include <algorithm>
 
 namespace {
@@ -151,7 +153,7 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view piece) {
 }
 
 bool ContainsAnyText(std::string_view text, std::initializer_list<std::string_view> pieces) {
-    return std::ranges::any_of(pieces, [&](auto piece) { return ContainsText(text, piece); });
+    return Any(pieces, [&](auto piece) { return ContainsText(text, piece); });
 }
 
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {

@@ -14,6 +14,7 @@
 #include "data/records/roster_levels.h"
 #include "data/records/staff_roles.h"
 #include "data/schedule/league_schedule_service.h"
+#include "data/squad_numbers.h"
 
 using LeagueSetupCatalog::ActiveResourcePath, LeagueSetupCatalog::DatabaseResourcePath;
 
@@ -108,7 +109,7 @@ void NormalizeLoadedPlayers(const RefList<PlayerData>& players,
 }
 
 void AssignSquadNumbers(const RefList<PlayerData>& squad) {
-    std::vector<int> pool(99);
+    std::vector<int> pool(kHighestSquadNumber);
     std::iota(pool.begin(), pool.end(), 1);
     for (const PlayerRef& player : Take(squad, Count(pool))) {
         const auto drawn = pool.begin() + Random::Range(0, Count(pool));

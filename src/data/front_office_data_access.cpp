@@ -9,6 +9,7 @@
 #include "data/game_manager.h"
 #include "data/league_files.h"
 #include "data/records/staff_roles.h"
+#include "data/squad_numbers.h"
 #include "data/staff_ability.h"
 
 namespace FrontOfficeDataAccess {
@@ -57,7 +58,7 @@ void AssignFallbackNumbers() {
     for (const TeamRef& team : EnsureFallbackTeams()) {
         int place = 0;
         for (const PlayerRef& player : fallbackPlayers->OfTeam(team->id)) {
-            player->number = place++ % 99 + 1;
+            player->number = place++ % kHighestSquadNumber + 1;
         }
     }
 }
@@ -116,16 +117,12 @@ StaffRef GetTeamStaffByRole(int teamId, std::string_view role) {
 }
 
 StaffRef GetBestTeamStaffByRoles(int teamId, std::span<const std::string_view> roles) {
-    const auto rank = [](const StaffData& member) {
-        return std::pair(-CoachAIService::StaffAbility(member), member.id);
-    };
-    const StaffRef* best = nullptr;
-    for (const StaffRef& member : ViewTeamStaff(teamId)) {
-        const bool suits =
-            Any(roles, [&](std::string_view role) { return StaffRoles::Holds(*member, role); });
-        if (suits && (!best || rank(*member) < rank(**best))) best = &member;
-    }
-    return best ? *best : nullptr;
+    const RefList<StaffData> suited = Filter(ViewTeamStaff(teamId), [&](const StaffRef& member) {
+        return Any(roles, [&](std::string_view role) { return StaffRoles::Holds(*member, role); });
+    });
+    return MinBy(suited, [](const StaffRef& member) {
+        return std::pair(-CoachAIService::StaffAbility(*member), member->id);
+    });
 }
 
 StaffRef GetBestTeamStaffByRoles(int teamId, std::initializer_list<std::string_view> roles) {

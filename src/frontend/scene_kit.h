@@ -7,7 +7,8 @@
 #include "data/records/team_data.h"
 #include "ui/node.h"
 
-/// The blue kit of the panels that a scene brings along, and the built-in Korean clubs.
+/// The blue kit of the panels that a scene brings along, and the built-in Korean clubs. The kit is
+/// kept whole for the scenes to draw on, so some of its colours and `StyleCard` have no caller yet.
 namespace FrontOfficeSceneUI {
 
 inline constexpr Color kBackground = Color::Bytes(5, 9, 15);

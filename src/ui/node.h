@@ -217,7 +217,6 @@ public:
     Node Hittable(bool hittable) const;
     /// Lets the pointer through the node and all below it.
     Node PassThrough(bool pass = true) const;
-    Node OnPress(PointerAction action) const;
     /// Comes to the node that the press began on, wherever it ends, and before the click.
     Node OnRelease(PointerAction action) const;
     /// The pointer came onto, or left, the node and all below it; also during a drag.

@@ -38,10 +38,6 @@ Node Node::OnClick(Action action) const {
     return SetHandler(*this, &Handlers::click, std::move(action));
 }
 
-Node Node::OnPress(PointerAction action) const {
-    return SetHandler(*this, &Handlers::press, std::move(action));
-}
-
 Node Node::OnRelease(PointerAction action) const {
     return SetHandler(*this, &Handlers::release, std::move(action));
 }

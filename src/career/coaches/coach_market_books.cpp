@@ -36,8 +36,7 @@ void AddCoachMarketEvent(std::string_view kind, int staffId, int teamId, std::st
 }
 
 std::string MoneyText(int million) {
-    if (million >= 100) return FormatNumber(static_cast<float>(million) / 100.0f, "0.##") + "억 원";
-    return FormatNumber(million * 100LL, "N0") + "만 원";
+    return KoreanMoneyText(million, "억 원", "만 원");
 }
 
 std::string CoachTermsText(const CoachContractOfferRecord& offer) {

@@ -50,9 +50,8 @@ std::string_view DraftProspectScoutComment(const PlayerData& player) {
 }  // namespace
 
 std::string DraftPoolHeadlineText(const RefList<DraftProspectRecord>& prospects) {
-    const auto names = Map(prospects, [](const auto& prospect) {
-        return fmt::format("{}({})", prospect->player->name, prospect->player->position);
-    });
+    const auto names =
+        Map(prospects, [](const auto& prospect) { return NameWithPosition(*prospect->player); });
     return TextOr(Join(names, ", "), "-");
 }
 

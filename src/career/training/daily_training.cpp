@@ -67,9 +67,9 @@ void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingSta
     record.aiDecision = "감독 직접 관리";
 }
 
-bool IsResting(const PlayerTrainingRecord& record, const std::string& todayKey) {
+bool IsResting(const PlayerTrainingRecord& record) {
     // Keys sort as their dates do, so only that of a running rest needs to be read.
-    return record.restUntilDateKey > todayKey && DaysUntil(record.restUntilDateKey) > 0;
+    return record.restUntilDateKey > TodayKey() && DaysUntil(record.restUntilDateKey) > 0;
 }
 
 void Rest(PlayerData& player, PlayerTrainingRecord& record) {
@@ -143,8 +143,7 @@ std::optional<TrainingReportKind> CheckIf(bool due) {
 
 /// Runs one player's day, and tells which report his coaches would write about it.
 std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTrainingRecord& record,
-                                                   const ClubTraining& club,
-                                                   const std::string& todayKey) {
+                                                   const ClubTraining& club) {
     record.teamId = player.team_id;
     if (record.focusStat.empty() ||
         CoachAIService::TrainingStat(player, record.focusStat) >= kMasteredRating) {
@@ -163,15 +162,15 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
     } else {
         ApplyDirectTrainingDecision(record, club.staff);
     }
-    record.lastAiDateKey = todayKey;
-    record.lastProcessedDateKey = todayKey;
+    record.lastAiDateKey = TodayKey();
+    record.lastProcessedDateKey = TodayKey();
     ++record.daysOnFocus;
 
     if (injury) {
         Recover(record, 7.0f);
         return CheckIf(staffConcerned);
     }
-    if (IsResting(record, todayKey)) {
+    if (IsResting(record)) {
         Rest(player, record);
         return CheckIf(staffConcerned);
     }
@@ -181,19 +180,18 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
     if (session.improved) return TrainingReportKind::Improvement;
     const bool weeklyCheck = record.daysOnFocus % 7 == 0 && record.progress >= 45.0f;
     return CheckIf(session.declined || weeklyCheck ||
-                   (staffConcerned && record.lastAiReportDateKey != todayKey));
+                   (staffConcerned && record.lastAiReportDateKey != TodayKey()));
 }
 
-void ProcessDailyTrainingForTeam(int teamId, const std::string& todayKey) {
+void ProcessDailyTrainingForTeam(int teamId) {
     const ClubTraining club(teamId);
     int reportsFiled = 0;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         if (player->roster_level == RosterLevels::kMilitaryService) continue;
         const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player->id);
-        if (!record || record->lastProcessedDateKey == todayKey) continue;
+        if (!record || record->lastProcessedDateKey == TodayKey()) continue;
 
-        const std::optional<TrainingReportKind> report =
-            ProcessPlayerDay(*player, *record, club, todayKey);
+        const std::optional<TrainingReportKind> report = ProcessPlayerDay(*player, *record, club);
         if (report && reportsFiled < kReportsPerClubDay) {
             AddTrainingReportComplete(*player, *record, club.staff, *report);
             ++reportsFiled;
@@ -204,9 +202,8 @@ void ProcessDailyTrainingForTeam(int teamId, const std::string& todayKey) {
 }  // namespace
 
 void ProcessDailyTrainingForAllTeams() {
-    const std::string todayKey = TodayKey();
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
-        ProcessDailyTrainingForTeam(teamId, todayKey);
+        ProcessDailyTrainingForTeam(teamId);
     }
     std::erase_if(State().training, [](const auto& record) { return record->playerId <= 0; });
     TrimTrainingReports();

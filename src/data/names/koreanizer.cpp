@@ -2,6 +2,7 @@
 #include <span>
 #include <vector>
 
+#include "core/lists.h"
 #include "core/text.h"
 #include "data/names/player_names.h"
 
@@ -168,7 +169,7 @@ void Normalize(const RefList<PlayerData>& players) {
 }
 
 bool ContainsLatin(std::string_view value) {
-    return std::ranges::any_of(value, [](char byte) {
+    return Any(value, [](char byte) {
         return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
     });
 }

@@ -58,3 +58,7 @@ ContractTerms& PlayerData::EnsureContractTerms() {
     }
     return *contract;
 }
+
+std::string NameWithPosition(const PlayerData& player) {
+    return player.name + "(" + player.position + ")";
+}

@@ -88,6 +88,9 @@ BOOST_DESCRIBE_STRUCT(PlayerData, (),
 
 using PlayerRef = Ref<PlayerData>;
 
+/// "name(position)", as lists of players name them.
+std::string NameWithPosition(const PlayerData& player);
+
 /// The root of a "players" file.
 struct PlayerDataList {
     RefList<PlayerData> players;

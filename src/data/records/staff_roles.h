@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lists.h"
 #include "data/records/staff_data.h"
 
 #include <array>
@@ -58,10 +59,7 @@ inline bool Holds(const StaffData& member, std::string_view role) {
 
 /// The first of the staff who holds the role, or null.
 inline StaffRef FirstHolder(const RefList<StaffData>& staff, std::string_view role) {
-    for (const StaffRef& member : staff) {
-        if (Holds(*member, role)) return member;
-    }
-    return nullptr;
+    return FirstWhere(staff, [role](const StaffRef& member) { return Holds(*member, role); });
 }
 
 }  // namespace StaffRoles

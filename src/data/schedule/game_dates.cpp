@@ -1,5 +1,6 @@
 #include "data/schedule/game_dates.h"
 
+#include "core/lists.h"
 #include "core/numbers.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ std::vector<CalendarDay> WeeklyDates(CalendarDay opening, int count,
     std::vector<CalendarDay> dates;
     for (CalendarDay day = opening; std::ssize(dates) < count && day < opening + kLongestSeason;
          day += days{1}) {
-        const bool onBreak = std::ranges::any_of(
-            breaks, [day](const BreakWindow& window) { return window.Contains(day); });
+        const bool onBreak =
+            Any(breaks, [day](const BreakWindow& window) { return window.Contains(day); });
         if (!onBreak && isGameDay(day)) {
             dates.push_back(day);
         }

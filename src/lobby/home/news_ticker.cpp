@@ -20,7 +20,7 @@ namespace FreshLobbyRuntime {
 namespace {
 
 std::string PlayerShortLabel(const PlayerRef& player) {
-    return player ? fmt::format("{}({})", player->name, player->position) : "-";
+    return player ? NameWithPosition(*player) : "-";
 }
 
 std::string HomeTickerText() {

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
+#include "data/squad_numbers.h"
 #include "lobby/legacy/lobby_controller.h"
 #include "lobby/legacy/panel_kit.h"
 
@@ -19,7 +20,6 @@ using SortKey = RosterUIController::SortKey;
 
 constexpr float kRowHeight = 54.0f;
 constexpr float kOptionHeight = 28.0f;
-constexpr int kHighestNumber = 99;
 
 struct Column {
     SortKey key;
@@ -144,7 +144,7 @@ PlayerRef RosterUIController::WearerOf(int number) const {
 void RosterUIController::OpenNumberDropdown(const PlayerRef& player, ui::Node button) {
     numberDropdown_.Visible(true).MoveToScreen(button.ScreenRect().Center() + Vec2{26.0f, -55.0f});
     numberDropdown_.Rows(
-        kHighestNumber, kOptionHeight, 0.0f, [this, player](ui::Node row, int index) {
+        kHighestSquadNumber, kOptionHeight, 0.0f, [this, player](ui::Node row, int index) {
             const int number = index + 1;
             const PlayerRef wearer = WearerOf(number);
             row.AddText("Option", fmt::format("{}  {}", number, wearer ? wearer->name : "-"),
@@ -153,7 +153,7 @@ void RosterUIController::OpenNumberDropdown(const PlayerRef& player, ui::Node bu
                 .OnClick([this, player, number] { OnNumberSelected(player, number); });
         });
     numberDropdown_.Offset(
-        {0.0f, kOptionHeight * Clamp(player->number - 1, 0, kHighestNumber - 1)});
+        {0.0f, kOptionHeight * Clamp(player->number - 1, 0, kHighestSquadNumber - 1)});
 }
 
 void RosterUIController::OnNumberSelected(const PlayerRef& player, int number) {

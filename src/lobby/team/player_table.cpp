@@ -109,6 +109,9 @@ void InningsCell(const PlayerCell& cell) {
 void ContractCell(const PlayerCell& cell) {
     cell.Text(PlayerContractText(*cell.player));
 }
+void SalaryCell(const PlayerCell& cell) {
+    cell.Text(PlayerSalaryText(*cell.player));
+}
 
 void HealthCell(const PlayerCell& cell) {
     HealthBar(cell.Box(), CurrentHealthPercent(*cell.player)).Anchor(0.1f, 0.36f, 0.9f, 0.64f);

@@ -62,6 +62,7 @@ void AgeCell(const PlayerCell& cell);
 void EraCell(const PlayerCell& cell);
 void InningsCell(const PlayerCell& cell);
 void ContractCell(const PlayerCell& cell);
+void SalaryCell(const PlayerCell& cell);
 void HealthCell(const PlayerCell& cell);
 /// The dots of his rating in his own position, scouted or not.
 void PerformanceCell(const PlayerCell& cell);

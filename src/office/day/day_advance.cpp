@@ -65,6 +65,9 @@ AdvanceOutcome AdvanceScheduleUntilStop() {
         SeasonSimulationStore::RegularSeasonEndDate(SeasonSimulationStore::CurrentSeasonYear());
     for (int day = 0; day < kMostDaysInOnePress; ++day) {
         SeasonSimulationStore::AdvanceOneCalendarDay();
+        // The scouts and the coaches' drafts must see the squad with today's arrivals in it.
+        // ArchiveCurrentDateNews runs the arrivals again and finds none left, since nothing in
+        // between approves a trade for today.
         ProcessScheduledTradeArrivals();
         AdvanceScoutDay();
         ProcessDelegatedCoachFrontOffice();

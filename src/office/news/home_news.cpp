@@ -29,6 +29,8 @@ void NormalizeUnsettledNews() {
 }  // namespace
 
 void ArchiveCurrentDateNews() {
+    // The calendar can jump to draft day over days that the day step never ran, and the news pages
+    // are built next; a trade that fell due on a day jumped over completes here.
     ProcessScheduledTradeArrivals();
     ProcessScheduledOverseasDepartures();
     AddMarketCheckpointNewsForDate(SeasonSimulationStore::Today());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "career/draft/draft_reports.h"
 #include "career/draft/draft_state.h"
 #include "career/draft/draft_turns.h"
 #include "core/text.h"
@@ -20,9 +21,10 @@ bool HasArticleResponseButtons(const NewsItem& item) {
 }
 
 bool IsDraftResultNewsItem(const NewsItem& item) {
-    // A draft report's id runs draft-year-round-pick-..., and the summary is pick 99 of round 0.
+    // A draft report's id runs draft-year-round-pick-..., and the summary is a pick of round 0.
     const std::vector<std::string> pieces = Split(item.id, "-");
-    return pieces.size() > 4 && pieces[0] == "draft" && pieces[2] == "0" && pieces[3] == "99";
+    return pieces.size() > 4 && pieces[0] == "draft" && pieces[2] == "0" &&
+           pieces[3] == std::to_string(SeasonSimulationStore::kDraftSummaryReportPick);
 }
 
 bool ShouldShowDraftParticipateButton(const NewsItem& item) {

@@ -195,8 +195,7 @@ std::string MatchupDataText(const RefList<PlayerData>& ours, const RefList<Playe
 }  // namespace
 
 float OffenseScore(const PlayerData& player) {
-    return MeanRating(player, {&PlayerStats::contact, &PlayerStats::power, &PlayerStats::eye,
-                               &PlayerStats::clutch});
+    return SeasonSimulationStore::HitterScore(player);
 }
 
 float DefenseScore(const PlayerData& player) {
@@ -210,8 +209,7 @@ float RunningScore(const PlayerData& player) {
 }
 
 float PitcherScore(const PlayerData& player) {
-    return MeanRating(player, {&PlayerStats::control, &PlayerStats::stuff, &PlayerStats::breaking,
-                               &PlayerStats::focus, &PlayerStats::stamina});
+    return SeasonSimulationStore::PitcherScore(player);
 }
 
 int HitterPlateAppearances(const PlayerData& player) {

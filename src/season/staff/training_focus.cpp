@@ -1,7 +1,9 @@
 #include "season/staff/training_focus.h"
 
 #include <algorithm>
-#include <utility>
+#include <tuple>
+
+#include "core/lists.h"
 
 namespace CoachAIService {
 
@@ -24,17 +26,12 @@ int TrainingStat(const PlayerData& player, std::string_view key) {
 }
 
 std::string_view PickTrainingFocus(const PlayerData& player) {
-    const auto weakness = [&](const TrainingFocus& focus) {
-        return std::pair(player.stats.*focus.stat, focus.key);
-    };
     const bool pitcher = player.IsPitcher();
-    const TrainingFocus* weakest = nullptr;
-    for (const TrainingFocus& focus : kTrainingFocuses) {
-        if (focus.forPitchers == pitcher && (!weakest || weakness(focus) < weakness(*weakest))) {
-            weakest = &focus;
-        }
-    }
-    return weakest->key;
+    // A focus of the other kind sorts after all of his own.
+    const auto weakness = [&](const TrainingFocus& focus) {
+        return std::tuple(focus.forPitchers != pitcher, player.stats.*focus.stat, focus.key);
+    };
+    return MinBy(kTrainingFocuses, weakness).key;
 }
 
 }  // namespace CoachAIService

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/lists.h"
 #include "season/league.h"
 #include "season/list_index.h"
 #include "season/season_state.h"
@@ -29,7 +30,7 @@ std::string_view PickTrainingFocus(const PlayerData& player) {
     const auto weakness = [&player](const TrainingFocus& focus) {
         return std::pair(focus.forPitchers != player.IsPitcher(), player.stats.*focus.stat);
     };
-    return std::ranges::min_element(CoachAIService::kTrainingFocuses, {}, weakness)->key;
+    return MinBy(CoachAIService::kTrainingFocuses, weakness).key;
 }
 
 Ref<PlayerTrainingRecord> GetTrainingRecord(int playerId) {

@@ -47,7 +47,6 @@ struct Look {
 
 struct Handlers {
     Action click;
-    PointerAction press;
     PointerAction release;
     PointerAction enter;
     PointerAction leave;

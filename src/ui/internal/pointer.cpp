@@ -136,7 +136,6 @@ void Handle(const platform::PointerPressed& event) {
     RepaintIfTintedByHover(pressed);
     StopFlings(pressed);
     FocusByPointer(control);
-    Notify(HandlerAbove(pressed, &Handlers::press), &Handlers::press);
     BeginGesture(GestureAtPress(state.pointer));
     if (state.gesture) state.gesture->Move(state.pointer);
 }

@@ -1,5 +1,6 @@
 #include "data/schedule/major_league/major_league_rule.h"
 
+#include "core/lists.h"
 #include "data/league_files.h"
 #include "data/schedule/major_league/home_sites.h"
 #include "data/schedule/major_league/season_dates.h"
@@ -51,9 +52,9 @@ std::string ValidateDays(const ScheduledSeason& season) {
 }
 
 int HomeGames(const ScheduledSeason& season, int club) {
-    return static_cast<int>(std::ranges::count_if(season.days, [club](const GameDay& day) {
+    return CountIf(season.days, [club](const GameDay& day) {
         return std::ranges::count(day, club, &GamePairing::homeTeamId) > 0;
-    }));
+    });
 }
 
 }  // namespace

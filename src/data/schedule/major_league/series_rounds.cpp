@@ -1,5 +1,7 @@
 #include "data/schedule/major_league/series_rounds.h"
 
+#include "core/lists.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
@@ -139,12 +141,10 @@ bool IsComplete(const FourGameSeries& series) {
         return round.pairs.size() == kGamesPerDay;
     };
     const auto hasTwoBonusOpponents = [&](int club) {
-        return std::ranges::count_if(series.bonusPairs, [club](PairKey pair) {
-                   return pair.low == club || pair.high == club;
-               }) == 2;
+        return CountIf(series.bonusPairs,
+                       [club](PairKey pair) { return pair.low == club || pair.high == club; }) == 2;
     };
-    return std::ranges::all_of(series.rounds, isFull) &&
-           std::ranges::all_of(ClubRange(1, kTeamCount), hasTwoBonusOpponents);
+    return All(series.rounds, isFull) && All(ClubRange(1, kTeamCount), hasTwoBonusOpponents);
 }
 
 /// Finds one round among the series still to be played, placing the most constrained club first.
@@ -240,10 +240,10 @@ std::optional<MatchupRounds> FactorQuotas(PairTable remaining, int seed) {
 }
 
 int PairingOverlap(const MatchupRound& first, const MatchupRound& second) {
-    return static_cast<int>(std::ranges::count_if(second.pairs, [&](const Matchup& matchup) {
-        return std::ranges::any_of(
-            first.pairs, [&](const Matchup& other) { return PairKey(other) == PairKey(matchup); });
-    }));
+    return CountIf(second.pairs, [&](const Matchup& matchup) {
+        return Any(first.pairs,
+                   [&](const Matchup& other) { return PairKey(other) == PairKey(matchup); });
+    });
 }
 
 std::int64_t RoundOrder(const MatchupRound& round, int position) {

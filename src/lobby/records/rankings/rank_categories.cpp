@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "lobby/shell/kit/pictures.h"
 #include "lobby/shell/page_state.h"
 #include "lobby/team/team_pages.h"
@@ -78,8 +76,7 @@ std::vector<TableCell> LeaderBoard::Cells(int index) const {
         club.action = [teamId] { ShowReadOnlyTeam(teamId); };
     }
     return {index + 1,
-            {fmt::format("{}({})", player->name, player->position),
-             [player] { ShowPlayerDetail(player); }},
+            {NameWithPosition(*player), [player] { ShowPlayerDetail(player); }},
             club,
             ValueText(*player)};
 }

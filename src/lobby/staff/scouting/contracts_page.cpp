@@ -45,7 +45,7 @@ PlayerColumns ContractColumns() {
         {"포지션", 0.10f, PositionCell},
         {"나이", 0.08f, AgeCell},
         {"수행능력", 0.12f, PerformanceCell},
-        {"연봉", 0.16f, [](const PlayerCell& cell) { cell.Text(PlayerSalaryText(*cell.player)); }},
+        {"연봉", 0.16f, SalaryCell},
         {"만료", 0.14f,
          [](const PlayerCell& cell) { cell.Text(ContractExpiryText(*cell.player)); }},
         {"판단", 0.16f,

@@ -11,7 +11,6 @@
 #include "lobby/team/player_table.h"
 #include "office/offers/market/market_status.h"
 #include "office/scouting/scout_requests.h"
-#include "office/squad/player_facts.h"
 #include "season/lookups/player_lookups.h"
 
 namespace FreshLobbyRuntime {
@@ -42,7 +41,7 @@ PlayerColumns DatabaseColumns() {
         {"포지션", 0.09f, PositionCell},
         SortableColumn("나이", 0.07f, AgeCell, ScoutSortKey::Age),
         SortableColumn("수행능력", 0.11f, PerformanceCell, ScoutSortKey::Ability),
-        {"연봉", 0.13f, [](const PlayerCell& cell) { cell.Text(PlayerSalaryText(*cell.player)); }},
+        {"연봉", 0.13f, SalaryCell},
         {"계약", 0.11f, ContractCell},
     };
 }

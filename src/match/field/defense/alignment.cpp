@@ -1,5 +1,6 @@
 #include "match/field/defense/alignment.h"
 
+#include "core/lists.h"
 #include "match/field/defense/ball_chase.h"
 #include "match/field/metrics.h"
 
@@ -88,7 +89,7 @@ void AssignSupportDefense(Defense& defense, const FielderAgent& primary,
 }
 
 bool AnybodyRunsTo(const RunnerList& runners, int base) {
-    return std::ranges::any_of(runners, [base](const RunnerAgent& runner) {
+    return Any(runners, [base](const RunnerAgent& runner) {
         return !runner.IsOut() && runner.CurrentBase() < base && runner.TargetBase() >= base;
     });
 }

@@ -1,5 +1,6 @@
 #include "match/field/running/runner_agent.h"
 
+#include "core/lists.h"
 #include "match/field/metrics.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ constexpr float kRunningStartShare = 0.6f;
 constexpr float kFollowingDistance = 48.0f;
 
 bool IsBlocked(const RunnerAgent& runner, const RunnerList& runners) {
-    return std::ranges::any_of(runners, [&](const RunnerAgent& lead) {
+    return Any(runners, [&](const RunnerAgent& lead) {
         return lead.StartBase() > runner.StartBase() && !lead.IsOut() && !lead.IsHome() &&
                runner.TargetBase() >= lead.CurrentBase() &&
                Distance(runner.position, lead.position) < kFollowingDistance;

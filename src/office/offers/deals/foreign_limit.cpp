@@ -32,9 +32,8 @@ int ForeignCountAfterScheduledMoves(int teamId) {
 }
 
 std::string ForeignLimitNoticeText(int teamId, int projectedCount, std::string_view stageText) {
-    const auto names = Map(ForeignPlayersOfTeam(teamId), [](const PlayerRef& player) {
-        return fmt::format("{}({})", player->name, player->position);
-    });
+    const auto names = Map(ForeignPlayersOfTeam(teamId),
+                           [](const PlayerRef& player) { return NameWithPosition(*player); });
     return fmt::format(
         "{}의 외국인 선수 보유 한도를 초과합니다.\n{}{}명 / 최대 {}명{}"
         "\n먼저 한 명을 방출하거나 트레이드로 내보낸 뒤 다시 시도하세요.",
