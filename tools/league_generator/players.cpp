@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "data/records/roster_levels.h"
+#include "data/squad_numbers.h"
 #include "tools/league_generator/contracts.h"
 #include "tools/league_generator/draws.h"
 #include "tools/league_generator/ratings.h"
@@ -214,7 +215,7 @@ RefList<PlayerData> GenerateSquad(const ClubSheet& club, std::string_view countr
     // A point across a whole squad is worth many wins. At this weight the clubs' winning
     // percentages spread about as widely as in a real league.
     const float quality = character.level + 0.3f * club.strength;
-    const std::vector<int> squadNumbers = ShuffledNumbers(99);
+    const std::vector<int> squadNumbers = ShuffledNumbers(kHighestSquadNumber);
 
     const std::vector<Place> places = PlanSquad(quality);
 
