@@ -18,9 +18,6 @@
 #include "core/text.h"
 #include "data/league_catalog.h"
 #include "frontend/scene_names.h"
-#include "lobby/front_office/offer_panel.h"
-#include "lobby/records/draft_room.h"
-#include "lobby/team/team_pages.h"
 #include "platform/device.h"
 #include "save/loading.h"
 #include "save/save_list.h"
@@ -141,8 +138,13 @@ private:
         // A way out of the game soon loses its charm: restarts would take most of his time.
         const std::string path = ui::PathOf(control);
         timesTried_[path] += ContainsText(path, "Exit") ? 100 : 1;
-        ui::ScrollIntoView(control);
-        return ui::PressPoint(control);
+        return PointAt(control);
+    }
+
+    /// Where a player would press the node, after scrolling to it; nothing when he cannot.
+    static std::optional<Vec2> PointAt(ui::Node node) {
+        ui::ScrollIntoView(node);
+        return ui::PressPoint(node);
     }
 
     void ClickAControl() {
@@ -207,26 +209,58 @@ private:
     /// Alone he would ruin his lineup in April and never see the rest of the year.
     void SkipAhead() {
         if (!InIdleLobby()) return;
+        // On draft day the news on the home page asks him in.
+        if (Store::IsDraftAwaitingDecision() && ClickIfThere(ui::Find("Home")) &&
+            ClickIfThere(ui::Find("NewsDraftParticipate")))
+            return;
         const DateTime today = Store::Today();
         const DateTime draftDay = Store::DraftDate(Store::CurrentSeasonYear()).Date();
-        const DateTime day = today.AddDays(1 + Roll(90));
-        const Result<> played =
-            PlainManager::PlayUntil(today < draftDay ? std::min(day, draftDay) : day);
+        DateTime day = today.AddDays(1 + Roll(90));
+        // Played for him, the draft would go to the coaches, so he stops short of it.
+        if (today < draftDay) {
+            day = std::min(day, draftDay.AddDays(-2));
+            if (day <= today) return;
+        }
+        const Result<> played = PlainManager::PlayUntil(day);
         ASSERT_TRUE(played) << played.Error();
         ui::LoadScene(scene::kLobby);
         screen->RunFrames(2);
-        if (Store::IsDraftAwaitingDecision()) FreshLobbyRuntime::OpenDraftParticipationPanel();
     }
 
-    /// The offer panel lies too many clicks deep for chance to find it often.
+    /// The offer panel lies too many clicks deep for chance to find it often, so now and then he
+    /// looks a player up by name, opens his page and makes him an offer from its menu.
     void TakeAShortcut() {
         if (!InIdleLobby()) return;
         const int circle = Roll(3);
         const PlayerRef player = AnyOf(circle == 0   ? FreshLobbyRuntime::GetPlayers()
                                        : circle == 1 ? FreshLobbyRuntime::GetLeaguePlayers()
                                                      : FreshLobbyRuntime::GetAllPlayers());
-        FreshLobbyRuntime::ShowPlayerDetail(player);
-        if (player && Roll(3) > 0) FreshLobbyRuntime::OpenTransferOfferPanel(player);
+        const ui::Node search = ui::Find("TopSearchBox");
+        if (!player || !search || !ui::PressPoint(search)) return;
+        screen->Fill(search, player->name);
+        const std::vector<ui::Node> results = ui::Find("TopSearchDropdown").FindAll("SearchResult");
+        const ui::Node* his = FindWhere(results, [&](ui::Node result) {
+            return Any(screen->Texts(result), [&](const std::string& text) {
+                return text.starts_with(player->name + " (");
+            });
+        });
+        if (!ClickIfThere(his ? *his : AnyOf(results)) || Roll(3) == 0) return;
+        if (!ClickIfThere(ui::Find("ProposalMenu"))) return;
+        const std::vector<ui::Node> options =
+            ui::Find("ProposalDropdown").FindAll("ProposalOption");
+        const ui::Node* deal = FindWhere(options, [&](ui::Node option) {
+            return Any(screen->Texts(option), [](const std::string& text) {
+                return text == "트레이드 제안" || text == "재계약 협상" || text == "계약";
+            });
+        });
+        ClickIfThere(deal ? *deal : AnyOf(options));
+    }
+
+    /// Clicks the node where a player would, if he can reach it.
+    bool ClickIfThere(ui::Node node) {
+        const std::optional<Vec2> point = node ? PointAt(node) : std::nullopt;
+        if (point) screen->ClickAt(*point);
+        return point.has_value();
     }
 
     void Restart() {
