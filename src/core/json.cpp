@@ -119,14 +119,6 @@ void WriteCharacters(std::string& out, std::string_view text) {
     }
 }
 
-template <typename Number>
-bool ReadNumber(const Value& in, Number& value) {
-    boost::json::error_code error;
-    const auto number = in.to_number<Number>(error);
-    if (!error) value = number;
-    return !error;
-}
-
 }  // namespace
 
 void WriteScalar(std::string& out, bool value) {
@@ -178,51 +170,6 @@ void WriteKey(std::string& out, std::string_view name) {
     out += name;
     out += '"';
     out += ':';
-}
-
-bool ReadScalar(const Value& in, bool& value) {
-    if (in.is_bool()) value = in.get_bool();
-    return in.is_bool();
-}
-
-bool ReadScalar(const Value& in, int& value) {
-    return ReadNumber(in, value);
-}
-
-bool ReadScalar(const Value& in, std::int64_t& value) {
-    // A double this large has already lost digits.
-    constexpr double kExactLimit = 1LL << std::numeric_limits<double>::digits;
-    return !(in.is_double() && std::abs(in.get_double()) > kExactLimit) && ReadNumber(in, value);
-}
-
-bool ReadScalar(const Value& in, float& value) {
-    return ReadNumber(in, value) && std::isfinite(value);
-}
-
-bool ReadScalar(const Value& in, double& value) {
-    return ReadNumber(in, value) && std::isfinite(value);
-}
-
-bool ReadScalar(const Value& in, std::string& value) {
-    value = in.is_string() ? std::string_view(in.get_string()) : std::string_view();
-    return in.is_string() || in.is_null();
-}
-
-bool ReadScalar(const Value& in, LongText& value) {
-    return ReadScalar(in, value.text);
-}
-
-const Value* MemberFinder::Find(std::string_view name) {
-    const auto* member = object_.begin() + next_;
-    if (member == object_.end() || member->key() != name) member = object_.find(name);
-    if (member == object_.end()) return nullptr;
-    next_ = member - object_.begin() + 1;
-    return &member->value();
-}
-
-bool Refuse(std::string& path, std::string_view name) {
-    path = path.empty() ? std::string(name) : fmt::format("{}.{}", name, path);
-    return false;
 }
 
 }  // namespace detail
