@@ -122,11 +122,13 @@ SaveEnvelope LiveEnvelope(std::string_view slotId, std::string_view displayName)
             .delegatedDuties = CoachDutyService::DelegatedKeys()};
 }
 
-Result<> ApplyEnvelope(const SaveEnvelope& envelope) {
+namespace {
+
+/// Everything but the season, which `importSeason` puts in place once the league is selected.
+Result<> ApplyAround(const SaveEnvelope& envelope, const std::function<Result<>()>& importSeason) {
     Career().activeCareerId = CareerIdFromEnvelope(envelope);
     SelectLeague(envelope);
-    if (const Result<> season = SeasonSimulationStore::ImportSaveJson(envelope.seasonJson.text);
-        !season) {
+    if (const Result<> season = importSeason(); !season) {
         return Failure{"시즌 데이터를 복원하지 못했습니다. " + season.Error()};
     }
     RestorePeople(envelope);
@@ -140,6 +142,21 @@ Result<> ApplyEnvelope(const SaveEnvelope& envelope) {
     GameManager::Instance().selectedTeamId = envelope.selectedTeamId;
     GameManager::Instance().selectedMode = TextOr(envelope.selectedMode, kLeagueMode);
     return {};
+}
+
+}  // namespace
+
+Result<> ApplyEnvelope(const SaveEnvelope& envelope) {
+    return ApplyAround(envelope, [&envelope] {
+        return SeasonSimulationStore::ImportSaveJson(envelope.seasonJson.text);
+    });
+}
+
+Result<> ApplyEnvelope(LoadedEnvelope& loaded) {
+    return ApplyAround(loaded.envelope, [&loaded] {
+        SeasonSimulationStore::ImportSaveState(std::move(loaded.season));
+        return Result<>{};
+    });
 }
 
 }  // namespace GameSaveService

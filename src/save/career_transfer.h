@@ -18,5 +18,7 @@ SaveEnvelope LiveEnvelope(std::string_view slotId, std::string_view displayName)
 /// Makes the envelope's career the running one. Live records are replaced, never written to, so
 /// an envelope captured before still holds the old career and can undo a failure half-way.
 Result<> ApplyEnvelope(const SaveEnvelope& envelope);
+/// The same for a save as it was loaded, whose season moves into the running career.
+Result<> ApplyEnvelope(LoadedEnvelope& loaded);
 
 }  // namespace GameSaveService

@@ -42,7 +42,8 @@ void EmptyCareerStores() {
     CoachDutyService::RestoreDelegatedKeys({});
 }
 
-Result<> TryApply(const SaveEnvelope& envelope) {
+template <typename Envelope>
+Result<> TryApply(Envelope& envelope) {
     try {
         return ApplyEnvelope(envelope);
     } catch (const std::exception& error) {
@@ -50,11 +51,11 @@ Result<> TryApply(const SaveEnvelope& envelope) {
     }
 }
 
-bool ApplyOrRollBack(const SaveEnvelope& envelope) {
+bool ApplyOrRollBack(LoadedEnvelope& loaded) {
     const SaveEnvelope rollback = CaptureEnvelope(kRollbackSlotId, kRollbackSlotId);
     const ActiveCareer careerBefore = Career();
 
-    const Result<> applied = TryApply(envelope);
+    const Result<> applied = TryApply(loaded);
     if (applied) return true;
     Log::Error("[GameSave] 불러오기 실패: {}", applied.Error());
 
@@ -100,13 +101,13 @@ Result<> LoadFile(const Files::Path& path) {
     if (!Files::IsFile(path) && !Files::IsFile(BackupPath(path))) {
         return Failure{"저장 파일을 찾을 수 없습니다."};
     }
-    const Result<StoredEnvelope> stored = TryReadEnvelope(path);
+    Result<StoredEnvelope> stored = TryReadEnvelope(path);
     if (!stored) {
         Log::Error("[GameSave] 불러오기 검증 실패: {}\n{}", path.string(), stored.Error());
         return Failure{kUnreadableSave};
     }
 
-    const bool loaded = ApplyOrRollBack(stored->envelope);
+    const bool loaded = ApplyOrRollBack(stored->loaded);
     DropPendingSaves();
     if (!loaded) return Failure{kUnreadableSave};
 
