@@ -122,15 +122,12 @@ SaveEnvelope LiveEnvelope(std::string_view slotId, std::string_view displayName)
             .delegatedDuties = CoachDutyService::DelegatedKeys()};
 }
 
-namespace {
-
-/// Everything but the season, which `importSeason` puts in place once the league is selected.
-Result<> ApplyAround(const SaveEnvelope& envelope, const std::function<Result<>()>& importSeason) {
+Result<> ApplyEnvelope(LoadedEnvelope& loaded) {
+    const SaveEnvelope& envelope = loaded.envelope;
     Career().activeCareerId = CareerIdFromEnvelope(envelope);
     SelectLeague(envelope);
-    if (const Result<> season = importSeason(); !season) {
-        return Failure{"시즌 데이터를 복원하지 못했습니다. " + season.Error()};
-    }
+    // Which games the season may keep depends on the league.
+    SeasonSimulationStore::ImportSaveState(std::move(loaded.season));
     RestorePeople(envelope);
     if (Result<> numbers = RestorePlayerNumbers(envelope.playerNumbers); !numbers) return numbers;
 
@@ -142,21 +139,6 @@ Result<> ApplyAround(const SaveEnvelope& envelope, const std::function<Result<>(
     GameManager::Instance().selectedTeamId = envelope.selectedTeamId;
     GameManager::Instance().selectedMode = TextOr(envelope.selectedMode, kLeagueMode);
     return {};
-}
-
-}  // namespace
-
-Result<> ApplyEnvelope(const SaveEnvelope& envelope) {
-    return ApplyAround(envelope, [&envelope] {
-        return SeasonSimulationStore::ImportSaveJson(envelope.seasonJson.text);
-    });
-}
-
-Result<> ApplyEnvelope(LoadedEnvelope& loaded) {
-    return ApplyAround(loaded.envelope, [&loaded] {
-        SeasonSimulationStore::ImportSaveState(std::move(loaded.season));
-        return Result<>{};
-    });
 }
 
 }  // namespace GameSaveService

@@ -42,8 +42,7 @@ void EmptyCareerStores() {
     CoachDutyService::RestoreDelegatedKeys({});
 }
 
-template <typename Envelope>
-Result<> TryApply(Envelope& envelope) {
+Result<> TryApply(LoadedEnvelope& envelope) {
     try {
         return ApplyEnvelope(envelope);
     } catch (const std::exception& error) {
@@ -52,7 +51,10 @@ Result<> TryApply(Envelope& envelope) {
 }
 
 bool ApplyOrRollBack(LoadedEnvelope& loaded) {
-    const SaveEnvelope rollback = CaptureEnvelope(kRollbackSlotId, kRollbackSlotId);
+    // The running season is kept as records, not as text, which in a long career would take as much
+    // memory again as the career itself. Its records are replaced, never written to, like the rest.
+    LoadedEnvelope rollback{LiveEnvelope(kRollbackSlotId, kRollbackSlotId),
+                            SeasonSimulationStore::State()};
     const ActiveCareer careerBefore = Career();
 
     const Result<> applied = TryApply(loaded);
