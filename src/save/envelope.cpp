@@ -57,7 +57,7 @@ Failure SeasonNotAnObject() {
     return {"시즌 데이터 형식이 올바르지 않습니다."};
 }
 
-/// A season that has no record to go into, which its text is only checked for.
+/// Stands in for the season where its text is only checked, and not read.
 struct SkimmedSeason {};
 BOOST_DESCRIBE_STRUCT(SkimmedSeason, (), ())
 
