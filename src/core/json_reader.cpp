@@ -203,8 +203,6 @@ struct Handler {
     Reading& reading;
 };
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 }  // namespace
 
 /// The reading, its parser, and what has been seen of the text.
@@ -241,11 +239,11 @@ RecordReader::~RecordReader() = default;
 void RecordReader::Write(std::string_view piece) {
     detail::ReaderState& state = *state_;
     if (state.started) return state.Feed(piece);
-    // Only the very start of a text may be a byte order mark.
+    // Only the very start of a text may be a byte order mark, which may come in more than one
+    // piece.
     if (state.head.empty() && piece.size() >= detail::kByteOrderMark.size()) {
         state.started = true;
-        return state.Feed(piece.substr(
-            piece.starts_with(detail::kByteOrderMark) ? detail::kByteOrderMark.size() : 0));
+        return state.Feed(detail::WithoutByteOrderMark(piece));
     }
     state.head += piece;
     if (state.head.size() >= detail::kByteOrderMark.size()) {
@@ -263,10 +261,7 @@ Result<> RecordReader::Finish() {
     detail::ReaderState& state = *state_;
     if (!state.started) {
         state.started = true;
-        state.Feed(std::string_view(state.head)
-                       .substr(state.head.starts_with(detail::kByteOrderMark)
-                                   ? detail::kByteOrderMark.size()
-                                   : 0));
+        state.Feed(detail::WithoutByteOrderMark(state.head));
     }
     if (!state.error) state.parser.write_some(false, nullptr, 0, state.error);
     if (state.error) return Failure{state.error.message()};
@@ -278,6 +273,10 @@ Result<> RecordReader::Fitted() const {
 }
 
 namespace detail {
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+}
 
 bool ReadScalar(const Value& in, bool& value) {
     if (in.is_bool()) value = in.get_bool();

@@ -56,6 +56,9 @@ using FieldsOf = boost::describe::describe_members<Record, boost::describe::mod_
 template <typename T>
 inline constexpr bool kIsRecord = boost::describe::has_describe_members<T>::value;
 
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 bool ReadScalar(const Value& in, bool& value);
 bool ReadScalar(const Value& in, int& value);
 bool ReadScalar(const Value& in, std::int64_t& value);
@@ -256,6 +259,10 @@ private:
 };
 
 inline constexpr std::string_view kNullDocument = "the document is null";
+
+/// A record with no fields, for a text that is only checked and kept nowhere.
+struct NoRecord {};
+BOOST_DESCRIBE_STRUCT(NoRecord, (), ())
 
 template <typename Record>
 Result<Record> Read(std::string_view text) {

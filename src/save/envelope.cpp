@@ -57,10 +57,6 @@ Failure SeasonNotAnObject() {
     return {"시즌 데이터 형식이 올바르지 않습니다."};
 }
 
-/// Stands in for the season where its text is only checked, and not read.
-struct SkimmedSeason {};
-BOOST_DESCRIBE_STRUCT(SkimmedSeason, (), ())
-
 /// Reads the envelope, and hands the season's text to `season` instead of keeping it when there is
 /// one. The checks come in the order that tells the player most.
 Result<> ReadEnvelope(const SaveSource& source, SaveEnvelope& envelope,
@@ -120,7 +116,7 @@ Result<SaveEnvelope> EnvelopeFromJson(std::string_view text) {
 
 Result<SaveEnvelope> SkimEnvelope(const SaveSource& source) {
     SaveEnvelope envelope;
-    SkimmedSeason season;
+    Json::NoRecord season;
     Json::RecordReader seasonReader(season);
     const Result<> read = ReadEnvelope(source, envelope, &seasonReader);
     if (!read) return Failure{read.Error()};
