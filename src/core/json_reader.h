@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/ref.h"
@@ -112,14 +113,15 @@ void BeginList(Reading& reading, void* list, const ListOps& items);
 template <typename T>
 const TypeOps& OpsOf();
 
+/// Fills an empty optional or `Ref`, and returns what is inside it with the operations for that.
 template <typename T>
-auto& Emplace(T& value) {
+std::pair<void*, const TypeOps*> Filled(T& value) {
     if constexpr (requires { value.emplace(); }) {
-        return value.emplace();
+        value.emplace();
     } else {
         value = MakeRef<typename T::element_type>();
-        return *value;
     }
+    return {&*value, &OpsOf<std::remove_cvref_t<decltype(*value)>>()};
 }
 
 template <typename T>
@@ -138,8 +140,8 @@ bool TakeScalar(void* target, const Value& in) {
     } else if constexpr (kIsNullable<T>) {
         value = {};
         if (in.is_null()) return true;
-        auto& inner = Emplace(value);
-        return OpsOf<std::remove_cvref_t<decltype(inner)>>().scalar(&inner, in);
+        const auto [inner, ops] = Filled(value);
+        return ops->scalar(inner, in);
     } else if constexpr (kIsList<T>) {
         value.clear();
         return in.is_null();
@@ -163,8 +165,8 @@ bool TakeText(void* target, TextDestination& destination) {
                                  : TextDestination{.text = &value.text};
         return true;
     } else if constexpr (kIsNullable<T>) {
-        auto& inner = Emplace(value);
-        return OpsOf<std::remove_cvref_t<decltype(inner)>>().text(&inner, destination);
+        const auto [inner, ops] = Filled(value);
+        return ops->text(inner, destination);
     } else {
         return false;
     }
@@ -174,8 +176,8 @@ template <typename T>
 bool TakeArray(void* target, Reading& reading) {
     T& value = *static_cast<T*>(target);
     if constexpr (kIsNullable<T>) {
-        auto& inner = Emplace(value);
-        return OpsOf<std::remove_cvref_t<decltype(inner)>>().array(&inner, reading);
+        const auto [inner, ops] = Filled(value);
+        return ops->array(inner, reading);
     } else if constexpr (kIsList<T>) {
         static constexpr ListOps kItems{
             [](void* list) -> void* { return &static_cast<T*>(list)->emplace_back(); },
@@ -214,8 +216,8 @@ template <typename T>
 bool TakeObject(void* target, Reading& reading) {
     T& value = *static_cast<T*>(target);
     if constexpr (kIsNullable<T>) {
-        auto& inner = Emplace(value);
-        return OpsOf<std::remove_cvref_t<decltype(inner)>>().object(&inner, reading);
+        const auto [inner, ops] = Filled(value);
+        return ops->object(inner, reading);
     } else if constexpr (kIsRecord<T> && !IntWrapper<T>) {
         BeginRecord(reading, &value, FieldTableOf<T>());
         return true;
