@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <charconv>
@@ -12,46 +11,17 @@
 #include "core/text.h"
 
 namespace Json {
-namespace {
-
-std::string_view WithoutByteOrderMark(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
-}
-
-/// Lets the parser check a text while nothing of it is kept.
-struct Skimmer {
-    static constexpr std::size_t max_object_size = SIZE_MAX;
-    static constexpr std::size_t max_array_size = SIZE_MAX;
-    static constexpr std::size_t max_key_size = SIZE_MAX;
-    static constexpr std::size_t max_string_size = SIZE_MAX;
-    static constexpr auto kSkip = [](auto&&...) { return true; };
-    static constexpr auto on_document_begin = kSkip, on_document_end = kSkip,
-                          on_object_begin = kSkip, on_object_end = kSkip, on_array_begin = kSkip,
-                          on_array_end = kSkip, on_bool = kSkip, on_null = kSkip;
-    // These name their text, because the parser passes it in braces.
-    static constexpr auto kSkipText = [](boost::json::string_view, auto&&...) { return true; };
-    static constexpr auto on_key_part = kSkipText, on_key = kSkipText, on_string_part = kSkipText,
-                          on_string = kSkipText, on_number_part = kSkipText,
-                          on_comment_part = kSkipText, on_comment = kSkipText;
-    static constexpr auto kSkipNumber = [](auto, boost::json::string_view, auto&) { return true; };
-    static constexpr auto on_int64 = kSkipNumber, on_uint64 = kSkipNumber, on_double = kSkipNumber;
-};
-
-}  // namespace
 
 Result<bool> HoldsObject(std::string_view text) {
-    text = WithoutByteOrderMark(text);
-    boost::json::error_code error;
-    boost::json::basic_parser<Skimmer> parser({});
-    const std::size_t used = parser.write_some(false, text.data(), text.size(), error);
-    if (!error && used < text.size()) error = boost::json::error::extra_data;
-    if (error) return Failure{error.message()};
-    return text[text.find_first_not_of(" \t\r\n")] == '{';
+    NoRecord nothing;
+    RecordReader reader(nothing);
+    reader.Write(text);
+    if (Result<> read = reader.Finish(); !read) return Failure{read.Error()};
+    return reader.First() == '{';
 }
 
 Result<Value> Parse(std::string_view text) {
-    text = WithoutByteOrderMark(text);
+    text = detail::WithoutByteOrderMark(text);
     boost::json::error_code error;
     auto arena = boost::json::make_shared_resource<boost::json::monotonic_resource>();
     Value root = boost::json::parse(text, error, std::move(arena));
@@ -119,14 +89,6 @@ void WriteCharacters(std::string& out, std::string_view text) {
     }
 }
 
-template <typename Number>
-bool ReadNumber(const Value& in, Number& value) {
-    boost::json::error_code error;
-    const auto number = in.to_number<Number>(error);
-    if (!error) value = number;
-    return !error;
-}
-
 }  // namespace
 
 void WriteScalar(std::string& out, bool value) {
@@ -178,51 +140,6 @@ void WriteKey(std::string& out, std::string_view name) {
     out += name;
     out += '"';
     out += ':';
-}
-
-bool ReadScalar(const Value& in, bool& value) {
-    if (in.is_bool()) value = in.get_bool();
-    return in.is_bool();
-}
-
-bool ReadScalar(const Value& in, int& value) {
-    return ReadNumber(in, value);
-}
-
-bool ReadScalar(const Value& in, std::int64_t& value) {
-    // A double this large has already lost digits.
-    constexpr double kExactLimit = 1LL << std::numeric_limits<double>::digits;
-    return !(in.is_double() && std::abs(in.get_double()) > kExactLimit) && ReadNumber(in, value);
-}
-
-bool ReadScalar(const Value& in, float& value) {
-    return ReadNumber(in, value) && std::isfinite(value);
-}
-
-bool ReadScalar(const Value& in, double& value) {
-    return ReadNumber(in, value) && std::isfinite(value);
-}
-
-bool ReadScalar(const Value& in, std::string& value) {
-    value = in.is_string() ? std::string_view(in.get_string()) : std::string_view();
-    return in.is_string() || in.is_null();
-}
-
-bool ReadScalar(const Value& in, LongText& value) {
-    return ReadScalar(in, value.text);
-}
-
-const Value* MemberFinder::Find(std::string_view name) {
-    const auto* member = object_.begin() + next_;
-    if (member == object_.end() || member->key() != name) member = object_.find(name);
-    if (member == object_.end()) return nullptr;
-    next_ = member - object_.begin() + 1;
-    return &member->value();
-}
-
-bool Refuse(std::string& path, std::string_view name) {
-    path = path.empty() ? std::string(name) : fmt::format("{}.{}", name, path);
-    return false;
 }
 
 }  // namespace detail

@@ -122,13 +122,12 @@ SaveEnvelope LiveEnvelope(std::string_view slotId, std::string_view displayName)
             .delegatedDuties = CoachDutyService::DelegatedKeys()};
 }
 
-Result<> ApplyEnvelope(const SaveEnvelope& envelope) {
+Result<> ApplyEnvelope(LoadedEnvelope& loaded) {
+    const SaveEnvelope& envelope = loaded.envelope;
     Career().activeCareerId = CareerIdFromEnvelope(envelope);
     SelectLeague(envelope);
-    if (const Result<> season = SeasonSimulationStore::ImportSaveJson(envelope.seasonJson.text);
-        !season) {
-        return Failure{"시즌 데이터를 복원하지 못했습니다. " + season.Error()};
-    }
+    // Which games the season may keep depends on the league.
+    SeasonSimulationStore::ImportSaveState(std::move(loaded.season));
     RestorePeople(envelope);
     if (Result<> numbers = RestorePlayerNumbers(envelope.playerNumbers); !numbers) return numbers;
 

@@ -15,8 +15,9 @@ SaveEnvelope CaptureEnvelope(std::string_view slotId, std::string_view displayNa
 /// to the file. In a long career that text is as large as all else in memory.
 SaveEnvelope LiveEnvelope(std::string_view slotId, std::string_view displayName);
 
-/// Makes the envelope's career the running one. Live records are replaced, never written to, so
-/// an envelope captured before still holds the old career and can undo a failure half-way.
-Result<> ApplyEnvelope(const SaveEnvelope& envelope);
+/// Makes the loaded career the running one, and moves its season in. Live records are replaced,
+/// never written to, so an envelope of the live records taken before still holds the old career
+/// and can undo a failure half-way.
+Result<> ApplyEnvelope(LoadedEnvelope& loaded);
 
 }  // namespace GameSaveService

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "data/league_catalog.h"
 #include "save/save_paths.h"
+#include "season/season_json.h"
 
 namespace GameSaveService {
 namespace {
@@ -33,13 +34,10 @@ bool HasUsableIds(const SaveEnvelope& envelope) {
            HaveUsableIds(envelope.staff) && HaveUsableIds(envelope.databaseStaff);
 }
 
-}  // namespace
-
-Result<> ValidateContents(const SaveEnvelope& envelope) {
+Result<> CheckContents(const SaveEnvelope& envelope, bool hasSeason) {
     if (envelope.version != kCurrentVersion) {
         return Failure{"현재 게임 버전에서 열 수 없는 저장 파일입니다."};
     }
-    const bool hasSeason = envelope.seasonJson.source || !IsBlank(envelope.seasonJson.text);
     if (!envelope.metadata || !envelope.manager || !envelope.lobby || envelope.players.empty() ||
         !hasSeason || !HasTheLeaguesClubs(envelope)) {
         return Failure{"필수 저장 데이터가 누락되었습니다."};
@@ -48,11 +46,56 @@ Result<> ValidateContents(const SaveEnvelope& envelope) {
     return {};
 }
 
+constexpr char kEmptySave[] = "저장 데이터가 비어 있습니다.";
+constexpr char kSeasonRefused[] = "시즌 데이터를 복원하지 못했습니다. ";
+
+Failure SeasonSyntaxFault(std::string_view error) {
+    return {"시즌 JSON이 손상되었습니다: " + std::string(error)};
+}
+
+Failure SeasonNotAnObject() {
+    return {"시즌 데이터 형식이 올바르지 않습니다."};
+}
+
+/// Reads the envelope, and hands the season's text to `season` instead of keeping it when there is
+/// one. The checks come in the order that tells the player most.
+Result<> ReadEnvelope(const SaveSource& source, SaveEnvelope& envelope,
+                      Json::RecordReader* season) {
+    if (season)
+        envelope.seasonJson.sink = [season](std::string_view piece) { season->Write(piece); };
+    Json::RecordReader reader(envelope);
+    source([&reader](std::string_view piece) { reader.Write(piece); });
+    envelope.seasonJson.sink = nullptr;
+
+    Result<> read = reader.Finish();
+    if (read) read = reader.Fitted();
+    if (!reader.First() || (!read && read.Error() == Json::kNullDocument)) {
+        return Failure{kEmptySave};
+    }
+    if (!read) return read;
+
+    if (!season) return ValidateEnvelope(envelope);
+    const Result<> seasonSyntax = season->Finish();
+    if (Result<> contents = CheckContents(envelope, season->First() != 0); !contents) {
+        return contents;
+    }
+    if (!seasonSyntax) return SeasonSyntaxFault(seasonSyntax.Error());
+    if (season->First() != '{') return SeasonNotAnObject();
+    return {};
+}
+
+}  // namespace
+
+Result<> ValidateContents(const SaveEnvelope& envelope) {
+    return CheckContents(envelope,
+                         envelope.seasonJson.source || !IsBlank(envelope.seasonJson.text));
+}
+
 Result<> ValidateEnvelope(const SaveEnvelope& envelope) {
     if (Result<> contents = ValidateContents(envelope); !contents) return contents;
     const Result<bool> isObject = Json::HoldsObject(envelope.seasonJson.text);
-    if (!isObject) return Failure{"시즌 JSON이 손상되었습니다: " + isObject.Error()};
-    if (!*isObject) return Failure{"시즌 데이터 형식이 올바르지 않습니다."};
+    if (!isObject) return SeasonSyntaxFault(isObject.Error());
+    if (!*isObject) return SeasonNotAnObject();
     return {};
 }
 
@@ -65,11 +108,31 @@ void StreamEnvelope(const SaveEnvelope& envelope, const TextSink& sink) {
 }
 
 Result<SaveEnvelope> EnvelopeFromJson(std::string_view text) {
-    if (IsBlank(text) || text == "null") return Failure{"저장 데이터가 비어 있습니다."};
-    Result<SaveEnvelope> envelope = Json::Read<SaveEnvelope>(text);
-    if (!envelope) return envelope;
-    if (const Result<> valid = ValidateEnvelope(*envelope); !valid) return Failure{valid.Error()};
+    SaveEnvelope envelope;
+    const Result<> read = ReadEnvelope([text](const auto& sink) { sink(text); }, envelope, nullptr);
+    if (!read) return Failure{read.Error()};
     return envelope;
+}
+
+Result<SaveEnvelope> SkimEnvelope(const SaveSource& source) {
+    SaveEnvelope envelope;
+    Json::NoRecord season;
+    Json::RecordReader seasonReader(season);
+    const Result<> read = ReadEnvelope(source, envelope, &seasonReader);
+    if (!read) return Failure{read.Error()};
+    return envelope;
+}
+
+Result<LoadedEnvelope> LoadEnvelope(const SaveSource& source) {
+    LoadedEnvelope loaded;
+    Json::RecordReader seasonReader(loaded.season);
+    if (const Result<> read = ReadEnvelope(source, loaded.envelope, &seasonReader); !read) {
+        return Failure{read.Error()};
+    }
+    Result<> season = seasonReader.Fitted();
+    if (season) season = SeasonSimulationStore::CheckSaveState(loaded.season);
+    if (!season) return Failure{kSeasonRefused + season.Error()};
+    return loaded;
 }
 
 std::string CareerIdFromEnvelope(const SaveEnvelope& envelope) {

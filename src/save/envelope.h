@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "save/lobby_snapshot.h"
 #include "save/slot_info.h"
 #include "season/records/manager_records.h"
+#include "season/season_state.h"
 
 struct PlayerNumberRecord {
     int playerId = 0;
@@ -52,6 +54,13 @@ BOOST_DESCRIBE_STRUCT(SaveEnvelope, (),
                        staff, databasePlayers, databaseTeams, databaseStaff, lobby, lineups,
                        tactics, delegatedDuties))
 
+/// A save as a load takes it: the season was made into records on its way in, and never held as
+/// text.
+struct LoadedEnvelope {
+    SaveEnvelope envelope;
+    SeasonState season;
+};
+
 namespace GameSaveService {
 
 inline constexpr int kCurrentVersion = 1;
@@ -63,8 +72,15 @@ Result<> ValidateEnvelope(const SaveEnvelope& envelope);
 
 std::string EnvelopeToJson(const SaveEnvelope& envelope);
 void StreamEnvelope(const SaveEnvelope& envelope, const TextSink& sink);
-/// Parses and validates.
+/// Hands a save's text to the sink piece by piece. Pieces may end inside a character.
+using SaveSource = std::function<void(const std::function<void(std::string_view)>& sink)>;
+
+/// Parses and validates, and keeps the season as text.
 Result<SaveEnvelope> EnvelopeFromJson(std::string_view text);
+/// Parses and validates, but only checks the season's text and keeps none of it.
+Result<SaveEnvelope> SkimEnvelope(const SaveSource& source);
+/// Parses and validates as a load does, which refuses a season that it could not run.
+Result<LoadedEnvelope> LoadEnvelope(const SaveSource& source);
 
 /// The career that a save belongs to; one from before careers had ids is named after its slot.
 std::string CareerIdFromEnvelope(const SaveEnvelope& envelope);

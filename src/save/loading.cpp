@@ -42,7 +42,7 @@ void EmptyCareerStores() {
     CoachDutyService::RestoreDelegatedKeys({});
 }
 
-Result<> TryApply(const SaveEnvelope& envelope) {
+Result<> TryApply(LoadedEnvelope& envelope) {
     try {
         return ApplyEnvelope(envelope);
     } catch (const std::exception& error) {
@@ -50,11 +50,14 @@ Result<> TryApply(const SaveEnvelope& envelope) {
     }
 }
 
-bool ApplyOrRollBack(const SaveEnvelope& envelope) {
-    const SaveEnvelope rollback = CaptureEnvelope(kRollbackSlotId, kRollbackSlotId);
+bool ApplyOrRollBack(LoadedEnvelope& loaded) {
+    // The running season is kept as records, not as text, which in a long career would take as much
+    // memory again as the career itself. Its records are replaced, never written to, like the rest.
+    LoadedEnvelope rollback{LiveEnvelope(kRollbackSlotId, kRollbackSlotId),
+                            SeasonSimulationStore::State()};
     const ActiveCareer careerBefore = Career();
 
-    const Result<> applied = TryApply(envelope);
+    const Result<> applied = TryApply(loaded);
     if (applied) return true;
     Log::Error("[GameSave] 불러오기 실패: {}", applied.Error());
 
@@ -100,13 +103,13 @@ Result<> LoadFile(const Files::Path& path) {
     if (!Files::IsFile(path) && !Files::IsFile(BackupPath(path))) {
         return Failure{"저장 파일을 찾을 수 없습니다."};
     }
-    const Result<StoredEnvelope> stored = TryReadEnvelope(path);
+    Result<StoredEnvelope> stored = TryReadEnvelope(path);
     if (!stored) {
         Log::Error("[GameSave] 불러오기 검증 실패: {}\n{}", path.string(), stored.Error());
         return Failure{kUnreadableSave};
     }
 
-    const bool loaded = ApplyOrRollBack(stored->envelope);
+    const bool loaded = ApplyOrRollBack(stored->loaded);
     DropPendingSaves();
     if (!loaded) return Failure{kUnreadableSave};
 

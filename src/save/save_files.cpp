@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/log.h"
@@ -93,6 +94,25 @@ Result<> SecureBackup(const Files::Path& path) {
     return renamed;
 }
 
+/// Hands the file to a reader piece by piece, so that a long career is never in memory as text.
+/// Fails when the file cannot be read to its end, whatever the reader made of it.
+template <typename Reader>
+auto ReadInPieces(const Files::Path& path, const Reader& read) -> decltype(read({})) {
+    if (!Files::IsFile(path)) return Failure{kNoSuchFile};
+    std::ifstream file(path, std::ios::binary);
+    bool whole = static_cast<bool>(file);
+    auto result = read([&](const auto& sink) {
+        constexpr std::size_t kPieceBytes = 1 << 20;
+        const auto piece = std::make_unique<char[]>(kPieceBytes);
+        while (file.read(piece.get(), kPieceBytes) || file.gcount() > 0) {
+            sink(std::string_view(piece.get(), file.gcount()));
+        }
+        whole = whole && file.eof() && !file.bad();
+    });
+    if (!whole) return Failure{fmt::format("{}: the file cannot be read", path.string())};
+    return result;
+}
+
 }  // namespace
 
 Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
@@ -122,11 +142,15 @@ Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path) {
 }
 
 Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path) {
-    Result<SaveEnvelope> primary = TryReadEnvelopeFile(path);
-    if (primary) return StoredEnvelope{std::move(*primary)};
-    Result<SaveEnvelope> backup = TryReadEnvelopeFile(BackupPath(path));
+    std::string primaryError;
+    {
+        Result<LoadedEnvelope> primary = ReadInPieces(path, LoadEnvelope);
+        if (primary) return StoredEnvelope{std::move(*primary)};
+        primaryError = primary.Error();
+    }
+    Result<LoadedEnvelope> backup = ReadInPieces(BackupPath(path), LoadEnvelope);
     if (backup) return StoredEnvelope{std::move(*backup), true};
-    return NeitherCopyReads(primary.Error(), backup.Error());
+    return NeitherCopyReads(primaryError, backup.Error());
 }
 
 void RestorePrimaryFromBackup(const Files::Path& path) {
@@ -140,7 +164,7 @@ Result<GameSaveSlotInfo> DescribeSaveFile(const Files::Path& path) {
     const FileStamp stamp = StampOf(path);
     KnownFile& known = knownFiles[path];
     if (known.stamp != stamp) {
-        const Result<SaveEnvelope> envelope = TryReadEnvelopeFile(path);
+        const Result<SaveEnvelope> envelope = ReadInPieces(path, SkimEnvelope);
         known = envelope ? KnownFile{stamp, *envelope->metadata}
                          : KnownFile{stamp, Failure{envelope.Error()}};
     }

@@ -13,14 +13,15 @@ namespace GameSaveService {
 /// process dies, the file is whole: the old one or the new.
 Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope);
 
+/// The save with its season as text.
 Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path);
 
 struct StoredEnvelope {
-    SaveEnvelope envelope;
+    LoadedEnvelope loaded;
     bool usedBackup = false;
 };
 
-/// Reads the save, or its backup when the save is damaged or gone.
+/// Reads the save for loading, or its backup when the save is damaged or gone.
 Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path);
 
 /// Mends a save that had to be read from its backup. A failure is only logged.

@@ -47,18 +47,27 @@ void StreamSaveJson(const TextSink& sink) {
 Result<> ImportSaveJson(std::string_view json) {
     Result<SeasonState> loaded = Json::Read<SeasonState>(json);
     if (!loaded) return Failure{loaded.Error()};
-    if (loaded->dayIndex < 0 || loaded->dayIndex > DaysBetween(SaveBaseDate(), kLastClockDate)) {
+    if (Result<> usable = CheckSaveState(*loaded); !usable) return usable;
+    ImportSaveState(std::move(*loaded));
+    return {};
+}
+
+Result<> CheckSaveState(const SeasonState& loaded) {
+    if (loaded.dayIndex < 0 || loaded.dayIndex > DaysBetween(SaveBaseDate(), kLastClockDate)) {
         return Failure{"dayIndex is outside the range of dates"};
     }
-    if (!HasUsableSequences(*loaded)) return Failure{"a report number is out of range"};
-    std::erase_if(loaded->results, IsImpossibleGame);
-    std::erase_if(loaded->draftProspects, [](const auto& prospect) { return !prospect->player; });
-    if (loaded->managerCareerStartDateKey.empty()) {
-        loaded->managerCareerStartDateKey = SaveBaseDate().Key();
-    }
-    ReplaceState(std::move(*loaded));
-    NormalizeLeagueTeamRecords();
+    if (!HasUsableSequences(loaded)) return Failure{"a report number is out of range"};
     return {};
+}
+
+void ImportSaveState(SeasonState loaded) {
+    std::erase_if(loaded.results, IsImpossibleGame);
+    std::erase_if(loaded.draftProspects, [](const auto& prospect) { return !prospect->player; });
+    if (loaded.managerCareerStartDateKey.empty()) {
+        loaded.managerCareerStartDateKey = SaveBaseDate().Key();
+    }
+    ReplaceState(std::move(loaded));
+    NormalizeLeagueTeamRecords();
 }
 
 }  // namespace SeasonSimulationStore

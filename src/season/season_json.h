@@ -6,6 +6,8 @@
 #include "core/result.h"
 #include "core/text_stream.h"
 
+struct SeasonState;
+
 namespace SeasonSimulationStore {
 
 /// The whole season as one JSON text.
@@ -13,7 +15,14 @@ std::string ExportSaveJson();
 void StreamSaveJson(const TextSink& sink);
 
 /// Replaces the season by the one in the text. Fails, with the running season untouched, for a text
-/// that is not a season and for a clock outside the range of dates.
+/// that is not a season and for one that `CheckSaveState` refuses.
 Result<> ImportSaveJson(std::string_view json);
+
+/// Whether a season read from a save can run: its clock within the range of dates, and its report
+/// numbers clear of overflow.
+Result<> CheckSaveState(const SeasonState& loaded);
+/// Replaces the season by one that has passed that check, less the games that no club of the
+/// selected league could have played.
+void ImportSaveState(SeasonState loaded);
 
 }  // namespace SeasonSimulationStore

@@ -63,6 +63,56 @@ TEST(Json, RefusesBadDocumentsWithAReason) {
               "wrong type at pitches.name");
 }
 
+struct Letter {
+    std::string to;
+    LongText body;
+};
+BOOST_DESCRIBE_STRUCT(Letter, (), (to, body))
+
+/// Reads the text in pieces of the given size.
+template <typename Record>
+Result<> ReadInPieces(std::string_view text, std::size_t size, Record& record) {
+    Json::RecordReader reader(record);
+    for (std::size_t start = 0; start < text.size(); start += size) {
+        reader.Write(text.substr(start, size));
+    }
+    Result<> read = reader.Finish();
+    return read ? reader.Fitted() : read;
+}
+
+TEST(Json, ReadsTheSameFromPiecesThatEndAnywhere) {
+    const std::string text = "\xEF\xBB\xBF " +
+                             Json::Write(Pitcher{.ticks = -12345678901234,
+                                                 .nickname = "\"에이스\"\\\n",
+                                                 .pitches = {MakeRef(Pitch{"슬라이더", 1.25f})}}) +
+                             " \n";
+    for (const std::size_t size : {1, 2, 3, 5, 64}) {
+        Pitcher pitcher;
+        ASSERT_TRUE(ReadInPieces(text, size, pitcher)) << size;
+        EXPECT_EQ(" " + Json::Write(pitcher) + " \n", text.substr(3)) << size;
+    }
+    for (const char* bad : {"{} x", "{\"id\":1}{}", "{\"nickname\":\"\xEA\xB0\"}", " "}) {
+        Pitcher pitcher;
+        EXPECT_FALSE(ReadInPieces(bad, 1, pitcher)) << bad;
+    }
+}
+
+TEST(Json, HandsALongTextToItsSinkAndChecksTheRestFirstForSyntax) {
+    Letter letter;
+    std::string received;
+    letter.body.sink = [&](std::string_view piece) { received += piece; };
+    const std::string body(100'000, 'x');
+    ASSERT_TRUE(
+        ReadInPieces(Json::Write(Letter{"팬", {"{\"야구\":\"" + body + "\"}"}}), 4096, letter));
+    EXPECT_EQ(received, "{\"야구\":\"" + body + "\"}");
+    EXPECT_EQ(letter.body.text, "");
+    EXPECT_EQ(letter.to, "팬");
+
+    // A syntax fault later in the text outweighs a value of the wrong type before it.
+    EXPECT_EQ(Json::Read<Pitcher>(R"({"id":"7","pitches":[})").Error(), "syntax error");
+    EXPECT_EQ(Json::Read<Pitcher>(R"({"x":{"id":[]},"id":[]})").Error(), "wrong type at id");
+}
+
 TEST(Json, NeverWritesWhatItCannotRead) {
     const auto pitch = Json::Read<Pitch>(Json::Write(Pitch{"가\xEA\xB0\x01", std::nanf("")}));
     ASSERT_TRUE(pitch) << pitch.Error();

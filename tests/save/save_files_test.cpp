@@ -74,6 +74,19 @@ TEST_F(SaveFiles, ADamagedOrMissingSaveIsListedLoadedAndMendedFromItsBackup) {
     }
 }
 
+TEST_F(SaveFiles, ASaveWhoseSeasonCannotRunIsLoadedFromItsBackup) {
+    for (const char* season : {R"({"dayIndex":"spring"})", R"({"results":[{"homeTeamId":[]}]})",
+                               R"({"trainingReportSequence":-1})"}) {
+        SCOPED_TRACE(season);
+        SaveTwice();
+        SaveEnvelope damaged = CaptureEnvelope("slot", "damaged");
+        damaged.seasonJson.text = season;
+        ASSERT_TRUE(Files::WriteDurably(path, EnvelopeToJson(damaged)));
+        EXPECT_TRUE(LoadSlot(ListSlots().at(0)));
+        EXPECT_EQ(NameIn(path), "first");
+    }
+}
+
 TEST_F(SaveFiles, SavingOverADamagedFileSparesTheGoodBackup) {
     SaveTwice();
     ASSERT_TRUE(Files::WriteDurably(path, "{"));

@@ -29,6 +29,26 @@ TEST(StreamedSaveTest, FileIsTheTextOfTheCapturedCareer) {
     EXPECT_TRUE(read->seasonJson.text == Json::Write(SeasonSimulationStore::State()));
 }
 
+TEST(StreamedSaveTest, ALoadReadsTheFileInPiecesThatEndAnywhere) {
+    StartCareer();
+    SeasonSimulationStore::State().playedKeys.assign(500, "\"야구\"\\\n\x01");
+    const SaveEnvelope captured = CaptureEnvelope("slot", "A");
+    const std::string& season = captured.seasonJson.text;
+    const std::string text = EnvelopeToJson(captured);
+
+    for (const std::size_t size : {5, 65'537}) {
+        Result<LoadedEnvelope> loaded = LoadEnvelope([&](const auto& sink) {
+            for (std::size_t start = 0; start < text.size(); start += size) {
+                sink(std::string_view(text).substr(start, size));
+            }
+        });
+        ASSERT_TRUE(loaded) << loaded.Error();
+        EXPECT_TRUE(Json::Write(loaded->season) == season) << size;
+        loaded->envelope.seasonJson.text = season;
+        EXPECT_TRUE(EnvelopeToJson(loaded->envelope) == text) << size;
+    }
+}
+
 TEST(StreamedSaveTest, SkimmingRefusesWhatParsingRefuses) {
     for (const char* text :
          {"", " ", "{", "{} x", "{\"a\":\"\xFF\"}", "\xEF\xBB\xBF {} \n", "[]", "1"}) {

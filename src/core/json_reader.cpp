@@ -1,0 +1,314 @@
+#include "core/json_reader.h"
+
+#include <fmt/format.h>
+
+#include <boost/json/basic_parser_impl.hpp>
+#include <cmath>
+#include <limits>
+
+namespace Json {
+namespace detail {
+namespace {
+
+template <typename Number>
+bool ReadNumber(const Value& in, Number& value) {
+    boost::json::error_code error;
+    const auto number = in.to_number<Number>(error);
+    if (!error) value = number;
+    return !error;
+}
+
+/// A record or list that is being filled.
+struct Frame {
+    void* object = nullptr;
+    const FieldTable* fields = nullptr;
+    const ListOps* items = nullptr;
+    /// The field after the last one met, where the next key is looked for first.
+    std::size_t next = 0;
+    /// The field whose value comes next, or null after a key that the record does not have.
+    const FieldOps* field = nullptr;
+};
+
+struct Slot {
+    void* target = nullptr;
+    const TypeOps* ops = nullptr;
+};
+
+}  // namespace
+
+class Reading {
+public:
+    Reading(void* root, const TypeOps& ops) : root_{root, &ops} {}
+
+    void PushFrame(const Frame& frame) { frames_.push_back(frame); }
+
+    bool Scalar(const Value& in) {
+        if (Passing()) return true;
+        const Slot slot = Next(in.is_null());
+        if (!slot.target) return true;
+        if (frames_.empty() && in.is_null()) {
+            nullDocument_ = true;
+        } else if (!slot.ops->scalar(slot.target, in)) {
+            Fail();
+        }
+        return true;
+    }
+
+    bool BeginContainer(bool (*const TypeOps::*begin)(void*, Reading&)) {
+        if (Passing()) return ++skipped_, true;
+        const Slot slot = Next(false);
+        if (!slot.target) {
+            skipped_ = 1;
+        } else if (!(slot.ops->*begin)(slot.target, *this)) {
+            Fail();
+        }
+        return true;
+    }
+
+    bool EndContainer() {
+        if (skipped_ > 0) {
+            --skipped_;
+        } else if (!failed_) {
+            frames_.pop_back();
+        }
+        return true;
+    }
+
+    bool TextPiece(std::string_view piece, bool last) {
+        if (!inText_) StartText();
+        if (text_.text) {
+            text_.text->append(piece);
+        } else if (text_.sink && !piece.empty()) {
+            (*text_.sink)(piece);
+        }
+        if (last) inText_ = false;
+        return true;
+    }
+
+    bool KeyPiece(std::string_view piece, bool last) {
+        if (Passing()) return true;
+        if (!last) return key_.append(piece), true;
+        if (!key_.empty()) {
+            key_.append(piece);
+            piece = key_;
+        }
+        frames_.back().field = Find(frames_.back(), piece);
+        key_.clear();
+        return true;
+    }
+
+    Result<> Outcome() const {
+        if (nullDocument_) return Failure{std::string(kNullDocument)};
+        if (!failed_) return {};
+        return Failure{path_.empty() ? "the document has the wrong type"
+                                     : "wrong type at " + path_};
+    }
+
+private:
+    /// Whether what comes now is only checked for syntax.
+    bool Passing() const { return failed_ || skipped_ > 0; }
+
+    /// Where the value that starts now belongs. No target means it is skipped.
+    Slot Next(bool isNull) {
+        if (frames_.empty()) return root_;
+        Frame& top = frames_.back();
+        if (top.fields)
+            return top.field ? Slot{top.field->locate(top.object), top.field->ops} : Slot{};
+        if (isNull) return {};
+        return {top.items->add(top.object), &top.items->item()};
+    }
+
+    static const FieldOps* Find(Frame& frame, std::string_view key) {
+        const FieldTable& table = *frame.fields;
+        if (frame.next < table.count && table.fields[frame.next].name == key) {
+            return &table.fields[frame.next++];
+        }
+        for (std::size_t index = 0; index < table.count; ++index) {
+            if (table.fields[index].name != key) continue;
+            frame.next = index + 1;
+            return &table.fields[index];
+        }
+        return nullptr;
+    }
+
+    void StartText() {
+        inText_ = true;
+        text_ = {};
+        if (Passing()) return;
+        const Slot slot = Next(false);
+        if (slot.target && !slot.ops->text(slot.target, text_)) Fail();
+    }
+
+    /// Names the fields that lead to the refused value, and lets the rest of the text through.
+    void Fail() {
+        for (const Frame& frame : frames_) {
+            if (!frame.fields || !frame.field) continue;
+            if (!path_.empty()) path_ += '.';
+            path_ += frame.field->name;
+        }
+        failed_ = true;
+        text_ = {};
+    }
+
+    Slot root_;
+    std::vector<Frame> frames_;
+    /// How deep the parser is inside a value that is skipped.
+    int skipped_ = 0;
+    bool failed_ = false;
+    bool nullDocument_ = false;
+    std::string path_;
+    std::string key_;
+    bool inText_ = false;
+    TextDestination text_;
+};
+
+void BeginRecord(Reading& reading, void* record, const FieldTable& fields) {
+    reading.PushFrame({.object = record, .fields = &fields});
+}
+
+void BeginList(Reading& reading, void* list, const ListOps& items) {
+    reading.PushFrame({.object = list, .items = &items});
+}
+
+namespace {
+
+/// Hands the parser's events to a reading.
+struct Handler {
+    static constexpr std::size_t max_object_size = SIZE_MAX;
+    static constexpr std::size_t max_array_size = SIZE_MAX;
+    static constexpr std::size_t max_key_size = SIZE_MAX;
+    static constexpr std::size_t max_string_size = SIZE_MAX;
+    using Error = boost::json::error_code;
+    using Text = boost::json::string_view;
+
+    bool on_document_begin(Error&) { return true; }
+    bool on_document_end(Error&) { return true; }
+    bool on_object_begin(Error&) { return reading.BeginContainer(&TypeOps::object); }
+    bool on_object_end(std::size_t, Error&) { return reading.EndContainer(); }
+    bool on_array_begin(Error&) { return reading.BeginContainer(&TypeOps::array); }
+    bool on_array_end(std::size_t, Error&) { return reading.EndContainer(); }
+    bool on_key_part(Text piece, std::size_t, Error&) { return reading.KeyPiece(piece, false); }
+    bool on_key(Text piece, std::size_t, Error&) { return reading.KeyPiece(piece, true); }
+    bool on_string_part(Text piece, std::size_t, Error&) { return reading.TextPiece(piece, false); }
+    bool on_string(Text piece, std::size_t, Error&) { return reading.TextPiece(piece, true); }
+    bool on_number_part(Text, Error&) { return true; }
+    bool on_int64(std::int64_t value, Text, Error&) { return reading.Scalar(Value(value)); }
+    bool on_uint64(std::uint64_t value, Text, Error&) { return reading.Scalar(Value(value)); }
+    bool on_double(double value, Text, Error&) { return reading.Scalar(Value(value)); }
+    bool on_bool(bool value, Error&) { return reading.Scalar(Value(value)); }
+    bool on_null(Error&) { return reading.Scalar(Value(nullptr)); }
+    bool on_comment_part(Text, Error&) { return true; }
+    bool on_comment(Text, Error&) { return true; }
+
+    Reading& reading;
+};
+
+}  // namespace
+
+/// The reading, its parser, and what has been seen of the text.
+struct ReaderState {
+    ReaderState(void* record, const TypeOps& ops) : reading(record, ops), parser({}, reading) {}
+
+    void Feed(std::string_view text) {
+        if (!first) {
+            const std::size_t start = text.find_first_not_of(" \t\r\n");
+            if (start != std::string_view::npos) first = text[start];
+        }
+        if (error || text.empty()) return;
+        const std::size_t used = parser.write_some(true, text.data(), text.size(), error);
+        if (!error && used < text.size()) error = boost::json::error::extra_data;
+    }
+
+    Reading reading;
+    boost::json::basic_parser<Handler> parser;
+    boost::json::error_code error;
+    /// The start of the text, kept until it is long enough to tell whether it has a byte order
+    /// mark.
+    std::string head;
+    bool started = false;
+    char first = 0;
+};
+
+}  // namespace detail
+
+RecordReader::RecordReader(void* record, const detail::TypeOps& ops)
+    : state_(std::make_unique<detail::ReaderState>(record, ops)) {}
+
+RecordReader::~RecordReader() = default;
+
+void RecordReader::Write(std::string_view piece) {
+    detail::ReaderState& state = *state_;
+    if (state.started) return state.Feed(piece);
+    // Only the very start of a text may be a byte order mark, which may come in more than one
+    // piece.
+    if (state.head.empty() && piece.size() >= detail::kByteOrderMark.size()) {
+        state.started = true;
+        return state.Feed(detail::WithoutByteOrderMark(piece));
+    }
+    state.head += piece;
+    if (state.head.size() >= detail::kByteOrderMark.size()) {
+        const std::string head = std::move(state.head);
+        state.head.clear();
+        Write(head);
+    }
+}
+
+char RecordReader::First() const {
+    return state_->first;
+}
+
+Result<> RecordReader::Finish() {
+    detail::ReaderState& state = *state_;
+    if (!state.started) {
+        state.started = true;
+        state.Feed(detail::WithoutByteOrderMark(state.head));
+    }
+    if (!state.error) state.parser.write_some(false, nullptr, 0, state.error);
+    if (state.error) return Failure{state.error.message()};
+    return {};
+}
+
+Result<> RecordReader::Fitted() const {
+    return state_->reading.Outcome();
+}
+
+namespace detail {
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+}
+
+bool ReadScalar(const Value& in, bool& value) {
+    if (in.is_bool()) value = in.get_bool();
+    return in.is_bool();
+}
+
+bool ReadScalar(const Value& in, int& value) {
+    return ReadNumber(in, value);
+}
+
+bool ReadScalar(const Value& in, std::int64_t& value) {
+    // A double this large has already lost digits.
+    constexpr double kExactLimit = 1LL << std::numeric_limits<double>::digits;
+    return !(in.is_double() && std::abs(in.get_double()) > kExactLimit) && ReadNumber(in, value);
+}
+
+bool ReadScalar(const Value& in, float& value) {
+    return ReadNumber(in, value) && std::isfinite(value);
+}
+
+bool ReadScalar(const Value& in, double& value) {
+    return ReadNumber(in, value) && std::isfinite(value);
+}
+
+bool ReadScalar(const Value& in, std::string& value) {
+    value = in.is_string() ? std::string_view(in.get_string()) : std::string_view();
+    return in.is_string() || in.is_null();
+}
+
+bool ReadScalar(const Value& in, LongText& value) {
+    return ReadScalar(in, value.text);
+}
+
+}  // namespace detail
+}  // namespace Json

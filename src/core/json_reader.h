@@ -1,0 +1,280 @@
+#pragma once
+
+#include <array>
+#include <boost/describe.hpp>
+#include <boost/json/value.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/ref.h"
+#include "core/result.h"
+#include "core/text_stream.h"
+
+/// Fills records from JSON by the field list of their BOOST_DESCRIBE_STRUCT, as the parser meets
+/// each value: no document is built, so a text far larger than memory could hold twice reads in
+/// pieces. A field is a number, bool, enum, text or record, or a vector, optional or `Ref` of
+/// those.
+///
+/// Reading is lenient about shape and strict about type: a missing key keeps its default, an
+/// unknown key and a null list entry are skipped, null empties a text, list, optional or `Ref`,
+/// and anything of the wrong type is a failure that names the field. A syntax fault anywhere in the
+/// text is reported before a value of the wrong type.
+namespace Json {
+
+using Value = boost::json::value;
+
+namespace detail {
+
+template <typename T>
+inline constexpr bool kIsList = false;
+template <typename T>
+inline constexpr bool kIsList<std::vector<T>> = true;
+
+template <typename T>
+inline constexpr bool kIsNullable = false;
+template <typename T>
+inline constexpr bool kIsNullable<std::optional<T>> = true;
+template <typename T>
+inline constexpr bool kIsNullable<Ref<T>> = true;
+
+/// A class that stands in for an int, and is saved as one.
+template <typename T>
+concept IntWrapper =
+    std::is_class_v<T> && std::convertible_to<T, int> && std::is_assignable_v<T&, int>;
+
+template <typename Record>
+using FieldsOf = boost::describe::describe_members<Record, boost::describe::mod_public |
+                                                               boost::describe::mod_inherited>;
+
+template <typename T>
+inline constexpr bool kIsRecord = boost::describe::has_describe_members<T>::value;
+
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+bool ReadScalar(const Value& in, bool& value);
+bool ReadScalar(const Value& in, int& value);
+bool ReadScalar(const Value& in, std::int64_t& value);
+bool ReadScalar(const Value& in, float& value);
+bool ReadScalar(const Value& in, double& value);
+bool ReadScalar(const Value& in, std::string& value);
+bool ReadScalar(const Value& in, LongText& value);
+
+/// The parser's side of a read.
+class Reading;
+struct ReaderState;
+
+/// Where the pieces of a text value go: into a string, or to a sink.
+struct TextDestination {
+    std::string* text = nullptr;
+    const TextSink* sink = nullptr;
+};
+
+/// What a value of one type does with each kind of JSON value meant for it. Each returns false
+/// for a kind that the type cannot hold.
+struct TypeOps {
+    /// A bool, a number or null.
+    bool (*scalar)(void* target, const Value& in);
+    /// The start of a text, whose pieces then go where `destination` says.
+    bool (*text)(void* target, TextDestination& destination);
+    /// The start of an array or object, whose contents then go to the target.
+    bool (*array)(void* target, Reading& reading);
+    bool (*object)(void* target, Reading& reading);
+};
+
+struct FieldOps {
+    std::string_view name;
+    void* (*locate)(void* record);
+    const TypeOps* ops;
+};
+
+struct FieldTable {
+    const FieldOps* fields;
+    std::size_t count;
+};
+
+struct ListOps {
+    /// Appends an item and returns it.
+    void* (*add)(void* list);
+    const TypeOps& (*item)();
+};
+
+void BeginRecord(Reading& reading, void* record, const FieldTable& fields);
+void BeginList(Reading& reading, void* list, const ListOps& items);
+
+template <typename T>
+const TypeOps& OpsOf();
+
+/// Fills an empty optional or `Ref`, and returns what is inside it with the operations for that.
+template <typename T>
+std::pair<void*, const TypeOps*> Filled(T& value) {
+    if constexpr (requires { value.emplace(); }) {
+        value.emplace();
+    } else {
+        value = MakeRef<typename T::element_type>();
+    }
+    return {&*value, &OpsOf<std::remove_cvref_t<decltype(*value)>>()};
+}
+
+template <typename T>
+bool TakeScalar(void* target, const Value& in) {
+    T& value = *static_cast<T*>(target);
+    if constexpr (std::is_enum_v<T>) {
+        int number = 0;
+        if (!ReadScalar(in, number)) return false;
+        value = static_cast<T>(number);
+        return true;
+    } else if constexpr (IntWrapper<T>) {
+        int number = value;
+        const bool read = ReadScalar(in, number);
+        value = number;
+        return read;
+    } else if constexpr (kIsNullable<T>) {
+        value = {};
+        if (in.is_null()) return true;
+        const auto [inner, ops] = Filled(value);
+        return ops->scalar(inner, in);
+    } else if constexpr (kIsList<T>) {
+        value.clear();
+        return in.is_null();
+    } else if constexpr (kIsRecord<T>) {
+        return in.is_null();
+    } else {
+        return ReadScalar(in, value);
+    }
+}
+
+template <typename T>
+bool TakeText(void* target, TextDestination& destination) {
+    T& value = *static_cast<T*>(target);
+    if constexpr (std::same_as<T, std::string>) {
+        value.clear();
+        destination = {.text = &value};
+        return true;
+    } else if constexpr (std::same_as<T, LongText>) {
+        value.text.clear();
+        destination = value.sink ? TextDestination{.sink = &value.sink}
+                                 : TextDestination{.text = &value.text};
+        return true;
+    } else if constexpr (kIsNullable<T>) {
+        const auto [inner, ops] = Filled(value);
+        return ops->text(inner, destination);
+    } else {
+        return false;
+    }
+}
+
+template <typename T>
+bool TakeArray(void* target, Reading& reading) {
+    T& value = *static_cast<T*>(target);
+    if constexpr (kIsNullable<T>) {
+        const auto [inner, ops] = Filled(value);
+        return ops->array(inner, reading);
+    } else if constexpr (kIsList<T>) {
+        static constexpr ListOps kItems{
+            [](void* list) -> void* { return &static_cast<T*>(list)->emplace_back(); },
+            &OpsOf<typename T::value_type>};
+        value.clear();
+        BeginList(reading, &value, kItems);
+        return true;
+    } else {
+        return false;
+    }
+}
+
+template <typename Record, typename Field>
+void* Locate(void* record) {
+    return &(static_cast<Record*>(record)->*Field::pointer);
+}
+
+template <typename Record>
+const FieldTable& FieldTableOf() {
+    using Fields = FieldsOf<Record>;
+    static const auto fields = [] {
+        std::array<FieldOps, boost::mp11::mp_size<Fields>::value> table{};
+        std::size_t next = 0;
+        boost::mp11::mp_for_each<Fields>([&](auto field) {
+            using Field = decltype(field);
+            using Member = std::remove_cvref_t<decltype(std::declval<Record&>().*Field::pointer)>;
+            table[next++] = {Field::name, &Locate<Record, Field>, &OpsOf<Member>()};
+        });
+        return table;
+    }();
+    static const FieldTable table{fields.data(), fields.size()};
+    return table;
+}
+
+template <typename T>
+bool TakeObject(void* target, Reading& reading) {
+    T& value = *static_cast<T*>(target);
+    if constexpr (kIsNullable<T>) {
+        const auto [inner, ops] = Filled(value);
+        return ops->object(inner, reading);
+    } else if constexpr (kIsRecord<T> && !IntWrapper<T>) {
+        BeginRecord(reading, &value, FieldTableOf<T>());
+        return true;
+    } else {
+        return false;
+    }
+}
+
+template <typename T>
+const TypeOps& OpsOf() {
+    static constexpr TypeOps kOps{&TakeScalar<T>, &TakeText<T>, &TakeArray<T>, &TakeObject<T>};
+    return kOps;
+}
+
+}  // namespace detail
+
+/// Fills a record from a JSON text that may come in pieces, by the rules above.
+class RecordReader {
+public:
+    template <typename Record>
+    explicit RecordReader(Record& record) : RecordReader(&record, detail::OpsOf<Record>()) {}
+    ~RecordReader();
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    /// Takes the next piece of the text. Pieces may end anywhere, even inside a character.
+    void Write(std::string_view piece);
+    /// After `Finish`, the first character of the text other than white space, or 0 for a blank
+    /// text.
+    char First() const;
+    /// Ends the text, and tells whether its syntax is sound.
+    Result<> Finish();
+    /// After `Finish`, whether every value fitted where it went: the first that did not, or a null
+    /// document.
+    Result<> Fitted() const;
+
+private:
+    RecordReader(void* record, const detail::TypeOps& ops);
+
+    std::unique_ptr<detail::ReaderState> state_;
+};
+
+inline constexpr std::string_view kNullDocument = "the document is null";
+
+/// A record with no fields, for a text that is only checked and kept nowhere.
+struct NoRecord {};
+BOOST_DESCRIBE_STRUCT(NoRecord, (), ())
+
+template <typename Record>
+Result<Record> Read(std::string_view text) {
+    Record record{};
+    RecordReader reader(record);
+    reader.Write(text);
+    Result<> read = reader.Finish();
+    if (read) read = reader.Fitted();
+    if (!read) return Failure{read.Error()};
+    return record;
+}
+
+}  // namespace Json
