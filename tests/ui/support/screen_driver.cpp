@@ -10,6 +10,7 @@
 #include "core/files.h"
 #include "core/lists.h"
 #include "core/log.h"
+#include "core/number_text.h"
 #include "core/text.h"
 #include "platform/device.h"
 #include "platform/window.h"
@@ -30,6 +31,8 @@ namespace {
 /// Wall-clock seconds without a finished frame, generous enough for a sanitizer on a busy machine.
 constexpr unsigned kWatchdogSeconds = 300;
 constexpr int kDragSteps = 4;
+
+constexpr Vec2 kUsualWindow{1600.0f, 900.0f};
 
 /// Long enough for a released list not to glide on.
 constexpr float kRestSeconds = 0.2f;
@@ -67,6 +70,21 @@ char32_t WithoutFinalConsonant(char32_t syllable) {
     return syllable - (syllable - U'가') % kFinals;
 }
 
+/// `$PENNANTRY_WINDOW` as "1920x1080" starts every screen at that size, so that a screenshot run
+/// can take the same screens at another size.
+Vec2 StartingWindow() {
+    const char* asked = std::getenv("PENNANTRY_WINDOW");
+    if (!asked || !*asked) return kUsualWindow;
+    const std::vector<std::string> sides = Split(asked, "x");
+    const std::optional<int> width = sides.size() == 2 ? ParseInt(sides[0]) : std::nullopt;
+    const std::optional<int> height = sides.size() == 2 ? ParseInt(sides[1]) : std::nullopt;
+    if (width.value_or(0) <= 0 || height.value_or(0) <= 0) {
+        ADD_FAILURE() << "PENNANTRY_WINDOW should read like 1920x1080, not " << asked;
+        return kUsualWindow;
+    }
+    return {static_cast<float>(*width), static_cast<float>(*height)};
+}
+
 bool CanBeSeen(Node text) {
     for (Node node = text; node; node = node.Parent()) {
         if (node.Opacity() <= 0.0f) return false;
@@ -97,9 +115,11 @@ private:
     }};
 };
 
-ScreenDriver::ScreenDriver() : watch_(std::make_unique<Watch>()) {
+ScreenDriver::ScreenDriver() : ScreenDriver(StartingWindow()) {}
+
+ScreenDriver::ScreenDriver(Vec2 window) : watch_(std::make_unique<Watch>()) {
     ui::Reset();
-    ui::SetWindowSize({1600.0f, 900.0f});
+    ui::SetWindowSize(window);
     ui::TakeMissingPictures();
 }
 

@@ -15,7 +15,8 @@
 #include "ui/node.h"
 
 /// Plays the real screens in a test, without a window. Make one before building anything: it
-/// starts from an empty 1600 x 900 screen and clears it again at its end. It fails the test on
+/// starts from an empty 1600 x 900 screen, or the size that `$PENNANTRY_WINDOW` gives, and clears
+/// it again at its end. It fails the test on
 /// any error in the log, and ends a test that hangs. Every action runs the frames it needs.
 class ScreenDriver {
 public:
@@ -32,6 +33,8 @@ public:
     };
 
     ScreenDriver();
+    /// At this window size whatever `$PENNANTRY_WINDOW` says, for tests that measure in pixels.
+    explicit ScreenDriver(Vec2 window);
     ScreenDriver(const ScreenDriver&) = delete;
     ScreenDriver& operator=(const ScreenDriver&) = delete;
     ~ScreenDriver();
