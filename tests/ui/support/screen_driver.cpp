@@ -34,6 +34,11 @@ constexpr int kDragSteps = 4;
 
 constexpr Vec2 kUsualWindow{1600.0f, 900.0f};
 
+/// Below this many pixels a Hangul syllable no longer reads. Smaller windows than the smallest we
+/// support may shrink text further.
+constexpr float kSmallestReadablePixels = 7.0f;
+constexpr Vec2 kSmallestSupportedWindow{1280.0f, 720.0f};
+
 /// Long enough for a released list not to glide on.
 constexpr float kRestSeconds = 0.2f;
 
@@ -313,6 +318,9 @@ std::vector<Node> ScreenDriver::Operable(ui::Operation operation) const {
 
 std::vector<std::string> ScreenDriver::Problems(bool countEllipses) {
     std::vector<std::string> problems;
+    const Vec2 window = ui::WindowSize();
+    const bool supportedWindow =
+        window.x >= kSmallestSupportedWindow.x && window.y >= kSmallestSupportedWindow.y;
     for (const Node text : Filter(VisibleTexts(ui::Root()), CanBeSeen)) {
         const ui::TextFit fit = ui::FitOf(text);
         const auto report = [&](std::string_view fault) {
@@ -323,6 +331,10 @@ std::vector<std::string> ScreenDriver::Problems(bool countEllipses) {
         if (fit.shortened && (countEllipses || !fit.ellipsis)) report("is cut off");
         if (fit.spills) report("spills out of its box");
         if (!fit.missingGlyphs.empty()) report("has no glyph for " + EncodeUtf8(fit.missingGlyphs));
+        const float pixelsPerUnit =
+            text.Height() > 0.0f ? text.ScreenRect().height / text.Height() : 1.0f;
+        if (supportedWindow && fit.fontSize * pixelsPerUnit < kSmallestReadablePixels)
+            report("is too small to read");
     }
     for (const std::string& path : ui::TakeMissingPictures()) AddUnique(missingPictures_, path);
     for (const std::string& path : missingPictures_) problems.push_back("missing picture: " + path);
