@@ -116,7 +116,9 @@ void BuildOperationsIncome(ui::Node card, int teamId) {
 
 void BuildOperationsExpense(ui::Node card, int teamId) {
     const auto row = [card](int index, std::string_view label, int amountMillion) {
-        OperationsFinanceRow(card, index, label, "-" + MoneyText(amountMillion),
+        // Nothing spent reads as a plain zero, not as "-0".
+        OperationsFinanceRow(card, index, label,
+                             (amountMillion > 0 ? "-" : "") + MoneyText(amountMillion),
                              amountMillion > 0 ? palette::kHomeLoss : palette::kMuted);
     };
     const ExpenseBreakdown spent = SeasonExpenses(teamId);

@@ -225,6 +225,7 @@ TEST_F(FrontOfficeTest, OperationsPageAgreesWithTheLedger) {
     EXPECT_THAT(screen.Find("ExpenseSummary").Text(),
                 testing::EndsWith((net < 0 ? "-" : "+") + MoneyText(std::abs(net))));
     EXPECT_TRUE(screen.Find("-" + MoneyText(salaries)));
+    EXPECT_FALSE(screen.Shows("-" + MoneyText(0)));
     EXPECT_THAT(screen.Texts("StatTile0"),
                 ElementsAre("보유 현금", MoneyText(Store::TeamCashMillion(1))));
 }
