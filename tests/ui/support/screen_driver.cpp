@@ -21,6 +21,7 @@
 
 using platform::Key;
 using ui::Node;
+using ui::Rect;
 
 // Present under the leak checker, which must not count what the graphics driver keeps for itself.
 extern "C" __attribute__((weak)) void __lsan_disable();
@@ -38,6 +39,8 @@ constexpr Vec2 kUsualWindow{1600.0f, 900.0f};
 /// support may shrink text further.
 constexpr float kSmallestReadablePixels = 7.0f;
 constexpr Vec2 kSmallestSupportedWindow{1280.0f, 720.0f};
+/// Pixels by which the letters of two texts may meet, as the tails of one line do the next.
+constexpr float kOverlapTolerance = 1.0f;
 
 /// Long enough for a released list not to glide on.
 constexpr float kRestSeconds = 0.2f;
@@ -88,6 +91,14 @@ Vec2 StartingWindow() {
         return kUsualWindow;
     }
     return {static_cast<float>(*width), static_cast<float>(*height)};
+}
+
+/// Whether the node is `ancestor` or lies inside it.
+bool IsWithin(Node node, Node ancestor) {
+    for (; node; node = node.Parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
 }
 
 bool CanBeSeen(Node text) {
@@ -321,6 +332,7 @@ std::vector<std::string> ScreenDriver::Problems(bool countEllipses) {
     const Vec2 window = ui::WindowSize();
     const bool supportedWindow =
         window.x >= kSmallestSupportedWindow.x && window.y >= kSmallestSupportedWindow.y;
+    std::vector<std::pair<Node, Rect>> inks;
     for (const Node text : Filter(VisibleTexts(ui::Root()), CanBeSeen)) {
         const ui::TextFit fit = ui::FitOf(text);
         const auto report = [&](std::string_view fault) {
@@ -335,6 +347,20 @@ std::vector<std::string> ScreenDriver::Problems(bool countEllipses) {
             text.Height() > 0.0f ? text.ScreenRect().height / text.Height() : 1.0f;
         if (supportedWindow && fit.fontSize * pixelsPerUnit < kSmallestReadablePixels)
             report("is too small to read");
+        if (!fit.ink.Empty()) inks.emplace_back(text, fit.ink);
+    }
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        for (std::size_t j = i + 1; j < inks.size(); ++j) {
+            const auto& [text, ink] = inks[i];
+            const auto& [other, otherInk] = inks[j];
+            const Rect both = ink.Overlap(otherInk);
+            if (both.width <= kOverlapTolerance || both.height <= kOverlapTolerance) continue;
+            // Where a panel covers one of them, as a dialog covers the page, they do not meet.
+            const Node top = ui::NodeAt(both.Center());
+            if (!IsWithin(text, top) || !IsWithin(other, top)) continue;
+            problems.push_back(fmt::format("{} lies on {}: \"{}\" and \"{}\"", ui::PathOf(text),
+                                           ui::PathOf(other), text.PlainText(), other.PlainText()));
+        }
     }
     for (const std::string& path : ui::TakeMissingPictures()) AddUnique(missingPictures_, path);
     for (const std::string& path : missingPictures_) problems.push_back("missing picture: " + path);

@@ -92,8 +92,9 @@ public:
     std::vector<ui::Node> Operable(ui::Operation operation = ui::Operation::Click) const;
 
     /// One line for each visible text that is cut off, spills out of its box, lacks a glyph or is
-    /// too small to read in a window of 1280 x 720 or more, and for each picture asked for in vain.
-    /// A text that ends in an ellipsis counts only on request.
+    /// too small to read in a window of 1280 x 720 or more, for each two texts whose letters lie on
+    /// each other, and for each picture asked for in vain. A text that ends in an ellipsis counts
+    /// only on request.
     std::vector<std::string> Problems(bool countEllipses = false);
 
     /// Writes `$PENNANTRY_SCREENSHOTS/name.png` when that variable is set.
