@@ -20,11 +20,18 @@ bench: build/release/build.ninja
 	cmake --build --preset release --target pennantry_bench
 	build/release/pennantry_bench
 
+# Every screen the tests visit, once for each window size.
+SCREENSHOT_WINDOWS = 1280x720 1920x1080
+
 screenshots: build/release/build.ninja
 	cmake --build --preset release
-	rm -rf build/screenshots && mkdir build/screenshots
-	PENNANTRY_SCREENSHOTS=$(CURDIR)/build/screenshots ctest --preset release --parallel $(JOBS) \
-		--label-regex '^(ui|match_screen|frontend|lobby|app|journeys)$$'
+	rm -rf build/screenshots
+	@failed=0; for window in $(SCREENSHOT_WINDOWS); do \
+		mkdir -p build/screenshots/$$window; \
+		PENNANTRY_WINDOW=$$window PENNANTRY_SCREENSHOTS=$(CURDIR)/build/screenshots/$$window \
+			ctest --preset release --parallel $(JOBS) \
+			--label-regex '^(ui|match_screen|frontend|lobby|app|journeys)$$' || failed=1; \
+	done; exit $$failed
 
 format: setup
 	@clang-format -i $(SOURCES)

@@ -24,12 +24,15 @@ void CollectVisible(const NodeData& node, std::vector<Node>& nodes) {
     for (const NodeData* child : node.children) CollectVisible(*child, nodes);
 }
 
-Rect UnclippedPart(Node node) {
-    Rect rect = node.ScreenRect();
+Rect UnclippedPart(Node node, Rect rect) {
     for (Node above = node.Parent(); above; above = above.Parent()) {
         if (above.Data()->clips || !above.Parent()) rect = rect.Overlap(above.ScreenRect());
     }
     return rect;
+}
+
+Rect UnclippedPart(Node node) {
+    return UnclippedPart(node, node.ScreenRect());
 }
 
 /// Sibling indexes from the root down, which compare in drawing order.
@@ -102,12 +105,16 @@ TextFit FitOf(Node text) {
     if (!text || !text.Data()->text) return {};
     internal::TextBlock& block = *text.Data()->text;
     const internal::TextLayout& layout = block.LayOut(text.Frame().Size());
-    TextFit fit{.fontSize = layout.fontSize,
-                .lines = Count(layout.lines),
-                .shortened = layout.shortened,
-                .ellipsis = Any(layout.lines, &internal::TextLine::ellipsis),
-                .spills = layout.bounds.width > layout.box.x + kSpillTolerance ||
-                          layout.bounds.height > layout.box.y + 2.0f * kSpillTolerance};
+    TextFit fit{
+        .fontSize = layout.fontSize,
+        .lines = Count(layout.lines),
+        .shortened = layout.shortened,
+        .ellipsis = Any(layout.lines, &internal::TextLine::ellipsis),
+        .spills = layout.bounds.width > layout.box.x + kSpillTolerance ||
+                  layout.bounds.height > layout.box.y + 2.0f * kSpillTolerance,
+        .ink = UnclippedPart(
+            text, Rect::Between(text.ToScreen({layout.bounds.x, layout.bounds.y}),
+                                text.ToScreen({layout.bounds.Right(), layout.bounds.Top()})))};
     const platform::Font& font = platform::Font::Get(block.Settings().weight);
     for (const internal::Letter& letter : block.Letters()) {
         if (letter.character != U'\n' && !font.Has(letter.character))

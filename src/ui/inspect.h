@@ -35,6 +35,7 @@ struct TextFit {
     bool shortened = false;  ///< Characters were left out, with an ellipsis or without.
     bool ellipsis = false;
     bool spills = false;  ///< It reaches out of its box.
+    Rect ink;  ///< In window pixels, where its letters show inside every box that clips them.
     std::u32string missingGlyphs;
 };
 

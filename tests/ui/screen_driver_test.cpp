@@ -31,4 +31,27 @@ TEST_F(ScreenDriverTest, ReportsWhatAPlayerWouldSeeAsBroken) {
                                      HasSubstr("no glyph for 😀"), HasSubstr("Logos/none")));
 }
 
+TEST_F(ScreenDriverTest, ReportsTextsTooSmallToReadOrLyingOnEachOther) {
+    const ui::Node card = page.AddPanel("Card", kBlack).Pin(ui::kTop, {0, -40}, {400, 200});
+    card.AddText("Tiny", "작은 글씨", {.size = 6}).Pin(ui::kTop, {0, -10}, {200, 20});
+    card.AddText("Score", "3 : 2").Pin(ui::kCenter, {}, {200, 30});
+    card.AddText("Final", "경기 종료").Pin(ui::kCenter, {10, 0}, {200, 30});
+    card.AddText("Apart", "관중 12,000명").Pin(ui::kBottom, {0, 10}, {200, 30});
+    // A dialog lies over the page's texts without its own reading on top of them.
+    page.AddPanel("Backing", kBlack)
+        .Pin(ui::kBottom, {0, 40}, {400, 100})
+        .AddText("Under", "아래 글씨");
+    page.AddPanel("Dialog", kWhite)
+        .Pin(ui::kBottom, {0, 40}, {400, 100})
+        .AddText("Over", "위 글씨");
+    EXPECT_THAT(screen.Problems(),
+                testing::ElementsAre(HasSubstr("Tiny is too small to read"),
+                                     HasSubstr("Score lies on Page/Card/Final")));
+
+    // A small window may shrink texts further.
+    screen.Resize(800, 450);
+    EXPECT_THAT(screen.Problems(),
+                testing::ElementsAre(HasSubstr("Score lies on Page/Card/Final")));
+}
+
 }  // namespace

@@ -103,7 +103,7 @@ void BuildWeekStrip(ui::Node card, DateTime today) {
              Bold(15, isToday ? palette::kHomeTodayInk : palette::kInk, ui::kCenter))
             .Anchor(0, 0.42f, 1, 0.95f);
         Text(box, "Day", KoreanDayLetter(date),
-             Plain(11, isToday ? palette::kHomeTodayInk : palette::kMuted, ui::kCenter))
+             Plain(12, isToday ? palette::kHomeTodayInk : palette::kMuted, ui::kCenter))
             .Anchor(0, 0.08f, 1, 0.45f);
     }
 }
@@ -147,7 +147,8 @@ void BuildUpcomingGames(ui::Node card, DateTime after, int teamId) {
         const float top = 0.33f - 0.073f * i;
         const ui::Node row = Tile(card, "ScheduleRow", palette::RowShade(i))
                                  .Anchor(kLeftEdge, top - 0.06f, kRightEdge, top);
-        FitText(row, "Text", CompactSchedulePanelMeta(date, teamId), Bold(14)).Inset(14, 0, 8, 0);
+        FitText(row, "Text", CompactSchedulePanelMeta(date, teamId), Bold(14), 12)
+            .Inset(14, 0, 8, 0);
     }
 }
 

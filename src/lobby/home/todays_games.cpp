@@ -15,16 +15,25 @@
 namespace FreshLobbyRuntime {
 namespace {
 
+/// A long name goes onto a second line before it shrinks.
+ui::Node TeamNameText(ui::Node row, std::string_view name, int teamId) {
+    return Text(row, name, GetTeamName(teamId), Bold(13))
+        .Wrap()
+        .MaxLines(2)
+        .AutoSize(10, 13)
+        .Ellipsis();
+}
+
 void BuildTodayLeagueGameRow(ui::Node slot, GamePairing game, DateTime date, int index) {
     const bool ours = game.Includes(SelectedTeamId());
     const ui::Node row =
         Tile(slot, "TodayLeagueGameRow", ours ? palette::kHomeSelected : palette::RowShade(index),
              ours ? palette::kAccent : palette::kHomeCardBorder);
     TeamLogo(row, "AwayTeamLogo", game.awayTeamId).Anchor(0.015f, 0.12f, 0.085f, 0.88f);
-    FitText(row, "AwayTeam", GetTeamName(game.awayTeamId), Bold(13)).Anchor(0.095f, 0, 0.385f, 1);
-    Text(row, "Versus", "vs", Bold(11, palette::kMuted, ui::kCenter)).Anchor(0.385f, 0, 0.455f, 1);
+    TeamNameText(row, "AwayTeam", game.awayTeamId).Anchor(0.095f, 0, 0.385f, 1);
+    Text(row, "Versus", "vs", Bold(12, palette::kMuted, ui::kCenter)).Anchor(0.385f, 0, 0.455f, 1);
     TeamLogo(row, "HomeTeamLogo", game.homeTeamId).Anchor(0.46f, 0.12f, 0.53f, 0.88f);
-    FitText(row, "HomeTeam", GetTeamName(game.homeTeamId), Bold(13)).Anchor(0.54f, 0, 0.83f, 1);
+    TeamNameText(row, "HomeTeam", game.homeTeamId).Anchor(0.54f, 0, 0.83f, 1);
 
     const Color upcoming = ours ? palette::kInk : palette::kMuted;
     const auto result =

@@ -67,7 +67,7 @@ void NewsListButton(ui::Node slot, const NewsRef& item, int index) {
             row.AddPanel("ResponseRequiredBadge", Color::Bytes(181, 106, 30, 245))
                 .Rounded(kRowCorner)
                 .Pin(ui::kTopLeft, {14, -6}, {72, 19});
-        FitText(badge, "Label", "응답 필요", Bold(11, kWhite, ui::kCenter));
+        FitText(badge, "Label", "응답 필요", Bold(12, kWhite, ui::kCenter));
     }
     row.AddText("Title", T(item->title), Bold(14))
         .Markup(false)

@@ -68,7 +68,7 @@ ui::Node BuildTopBar(ui::Node root) {
     ApplyLobbySurface(bar, "Generated/lobby_topbar_soft");
     ActionButton(bar, "HistoryBack", "<", NavigateBack).Pin(ui::kLeft, {18, 0}, {34, 38});
     ActionButton(bar, "HistoryForward", ">", NavigateForward).Pin(ui::kLeft, {58, 0}, {34, 38});
-    Text(bar, "SeasonLabel", "", Bold(11, palette::kMuted)).Place(Line(0, 106, 0.2f, 12));
+    Text(bar, "SeasonLabel", "", Bold(12, palette::kMuted)).Place(Line(0, 106, 0.2f, 12));
     FitText(bar, "Status", "", Bold(18)).Place(Line(0, 106, 0.2f, -9));
     FitText(bar, "Title", "", Bold(16), 10).Anchor(0.225f, 0, 0.335f, 1);
     Text(bar, "Subtitle", "", Plain(1)).Visible(false);

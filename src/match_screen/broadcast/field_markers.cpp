@@ -26,8 +26,9 @@ ui::Node CreateDot(ui::Node layer, std::string_view name, const PlayerRef& playe
         Dot(layer, name, style.homeClub ? kWhite : style.color, ui::kCenter, kDotSize)
             .Shadow(Rgb(0x000000, 110), {0, -1.5f}, 3);
     if (style.homeClub) {
+        // Faint enough that the dark number on top still reads in a small window.
         dot.AddImage("HomePinstripes", ui::LoadPicture("UI/Generated/home_marker_pinstripes"))
-            .Tint(style.color);
+            .Tint(style.color.WithAlpha(0.4f));
     } else {
         dot.Outline(Rgb(0xFFFFFF, 170));
     }

@@ -10,6 +10,7 @@
 #include "core/files.h"
 #include "core/lists.h"
 #include "core/log.h"
+#include "core/number_text.h"
 #include "core/text.h"
 #include "platform/device.h"
 #include "platform/window.h"
@@ -20,6 +21,7 @@
 
 using platform::Key;
 using ui::Node;
+using ui::Rect;
 
 // Present under the leak checker, which must not count what the graphics driver keeps for itself.
 extern "C" __attribute__((weak)) void __lsan_disable();
@@ -30,6 +32,15 @@ namespace {
 /// Wall-clock seconds without a finished frame, generous enough for a sanitizer on a busy machine.
 constexpr unsigned kWatchdogSeconds = 300;
 constexpr int kDragSteps = 4;
+
+constexpr Vec2 kUsualWindow{1600.0f, 900.0f};
+
+/// Below this many pixels a Hangul syllable no longer reads. Smaller windows than the smallest we
+/// support may shrink text further.
+constexpr float kSmallestReadablePixels = 7.0f;
+constexpr Vec2 kSmallestSupportedWindow{1280.0f, 720.0f};
+/// Pixels by which the letters of two texts may meet, as the tails of one line do the next.
+constexpr float kOverlapTolerance = 1.0f;
 
 /// Long enough for a released list not to glide on.
 constexpr float kRestSeconds = 0.2f;
@@ -67,6 +78,29 @@ char32_t WithoutFinalConsonant(char32_t syllable) {
     return syllable - (syllable - U'가') % kFinals;
 }
 
+/// `$PENNANTRY_WINDOW` as "1920x1080" starts every screen at that size, so that a screenshot run
+/// can take the same screens at another size.
+Vec2 StartingWindow() {
+    const char* asked = std::getenv("PENNANTRY_WINDOW");
+    if (!asked || !*asked) return kUsualWindow;
+    const std::vector<std::string> sides = Split(asked, "x");
+    const std::optional<int> width = sides.size() == 2 ? ParseInt(sides[0]) : std::nullopt;
+    const std::optional<int> height = sides.size() == 2 ? ParseInt(sides[1]) : std::nullopt;
+    if (width.value_or(0) <= 0 || height.value_or(0) <= 0) {
+        ADD_FAILURE() << "PENNANTRY_WINDOW should read like 1920x1080, not " << asked;
+        return kUsualWindow;
+    }
+    return {static_cast<float>(*width), static_cast<float>(*height)};
+}
+
+/// Whether the node is `ancestor` or lies inside it.
+bool IsWithin(Node node, Node ancestor) {
+    for (; node; node = node.Parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
 bool CanBeSeen(Node text) {
     for (Node node = text; node; node = node.Parent()) {
         if (node.Opacity() <= 0.0f) return false;
@@ -97,9 +131,11 @@ private:
     }};
 };
 
-ScreenDriver::ScreenDriver() : watch_(std::make_unique<Watch>()) {
+ScreenDriver::ScreenDriver() : ScreenDriver(StartingWindow()) {}
+
+ScreenDriver::ScreenDriver(Vec2 window) : watch_(std::make_unique<Watch>()) {
     ui::Reset();
-    ui::SetWindowSize({1600.0f, 900.0f});
+    ui::SetWindowSize(window);
     ui::TakeMissingPictures();
 }
 
@@ -293,6 +329,10 @@ std::vector<Node> ScreenDriver::Operable(ui::Operation operation) const {
 
 std::vector<std::string> ScreenDriver::Problems(bool countEllipses) {
     std::vector<std::string> problems;
+    const Vec2 window = ui::WindowSize();
+    const bool supportedWindow =
+        window.x >= kSmallestSupportedWindow.x && window.y >= kSmallestSupportedWindow.y;
+    std::vector<std::pair<Node, Rect>> inks;
     for (const Node text : Filter(VisibleTexts(ui::Root()), CanBeSeen)) {
         const ui::TextFit fit = ui::FitOf(text);
         const auto report = [&](std::string_view fault) {
@@ -303,6 +343,24 @@ std::vector<std::string> ScreenDriver::Problems(bool countEllipses) {
         if (fit.shortened && (countEllipses || !fit.ellipsis)) report("is cut off");
         if (fit.spills) report("spills out of its box");
         if (!fit.missingGlyphs.empty()) report("has no glyph for " + EncodeUtf8(fit.missingGlyphs));
+        const float pixelsPerUnit =
+            text.Height() > 0.0f ? text.ScreenRect().height / text.Height() : 1.0f;
+        if (supportedWindow && fit.fontSize * pixelsPerUnit < kSmallestReadablePixels)
+            report("is too small to read");
+        if (!fit.ink.Empty()) inks.emplace_back(text, fit.ink);
+    }
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        for (std::size_t j = i + 1; j < inks.size(); ++j) {
+            const auto& [text, ink] = inks[i];
+            const auto& [other, otherInk] = inks[j];
+            const Rect both = ink.Overlap(otherInk);
+            if (both.width <= kOverlapTolerance || both.height <= kOverlapTolerance) continue;
+            // Where a panel covers one of them, as a dialog covers the page, they do not meet.
+            const Node top = ui::NodeAt(both.Center());
+            if (!IsWithin(text, top) || !IsWithin(other, top)) continue;
+            problems.push_back(fmt::format("{} lies on {}: \"{}\" and \"{}\"", ui::PathOf(text),
+                                           ui::PathOf(other), text.PlainText(), other.PlainText()));
+        }
     }
     for (const std::string& path : ui::TakeMissingPictures()) AddUnique(missingPictures_, path);
     for (const std::string& path : missingPictures_) problems.push_back("missing picture: " + path);

@@ -15,7 +15,8 @@
 #include "ui/node.h"
 
 /// Plays the real screens in a test, without a window. Make one before building anything: it
-/// starts from an empty 1600 x 900 screen and clears it again at its end. It fails the test on
+/// starts from an empty 1600 x 900 screen, or the size that `$PENNANTRY_WINDOW` gives, and clears
+/// it again at its end. It fails the test on
 /// any error in the log, and ends a test that hangs. Every action runs the frames it needs.
 class ScreenDriver {
 public:
@@ -32,6 +33,8 @@ public:
     };
 
     ScreenDriver();
+    /// At this window size whatever `$PENNANTRY_WINDOW` says, for tests that measure in pixels.
+    explicit ScreenDriver(Vec2 window);
     ScreenDriver(const ScreenDriver&) = delete;
     ScreenDriver& operator=(const ScreenDriver&) = delete;
     ~ScreenDriver();
@@ -88,8 +91,10 @@ public:
     /// The enabled nodes in reach that take this kind of input now.
     std::vector<ui::Node> Operable(ui::Operation operation = ui::Operation::Click) const;
 
-    /// One line for each visible text that is cut off, spills out of its box or lacks a glyph, and
-    /// for each picture asked for in vain. A text that ends in an ellipsis counts only on request.
+    /// One line for each visible text that is cut off, spills out of its box, lacks a glyph or is
+    /// too small to read in a window of 1280 x 720 or more, for each two texts whose letters lie on
+    /// each other, and for each picture asked for in vain. A text that ends in an ellipsis counts
+    /// only on request.
     std::vector<std::string> Problems(bool countEllipses = false);
 
     /// Writes `$PENNANTRY_SCREENSHOTS/name.png` when that variable is set.

@@ -10,8 +10,10 @@
 /// A driver and an empty canvas whose units are the window's pixels.
 class ScreenTest : public testing::Test {
 protected:
-    ScreenDriver screen;
-    ui::Node page = ui::AddCanvas("Page", {.reference = {1600.0f, 900.0f}});
+    static constexpr Vec2 kWindow{1600.0f, 900.0f};
+
+    ScreenDriver screen{kWindow};
+    ui::Node page = ui::AddCanvas("Page", {.reference = kWindow});
 };
 
 inline void PrintTo(Vec2 point, std::ostream* out) {

@@ -59,7 +59,7 @@ ui::Node AddTeamManagementInjuryBadge(ui::Node parent, const PlayerRef& player) 
     if (!player || !SeasonSimulationStore::GetActiveInjury(player->id)) return {};
     const ui::Node badge =
         parent.AddPanel("InjuryBadge", Color::Bytes(190, 49, 52)).Rounded(kRowCorner).Size(38, 20);
-    FitText(badge, "Label", "부상", Bold(11, kWhite, ui::kCenter));
+    FitText(badge, "Label", "부상", Bold(12, kWhite, ui::kCenter));
     return badge;
 }
 

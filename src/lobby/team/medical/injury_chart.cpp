@@ -41,7 +41,7 @@ void MedicalChartGuide(ui::Node chart, Vec2 point, int count) {
         DottedLine(sketch, {kOrigin.x, point.y}, point);
     });
     Circle(chart, "InjuryPoint", Color::Bytes(112, 230, 160, 210)).Anchor(point).Size(7, 7);
-    Text(chart, "InjuryPointCount", fmt::format("{}명", count), Bold(11))
+    Text(chart, "InjuryPointCount", fmt::format("{}명", count), Bold(12))
         .Anchor(point)
         .Pivot(ui::kBottomLeft)
         .At(4, 3)

@@ -22,7 +22,7 @@ namespace FreshLobbyRuntime {
 namespace {
 
 constexpr int kRiskRows = 4;
-constexpr float kSmallPortrait = 22.0f;
+constexpr float kSmallPortrait = 26.0f;
 constexpr Color kRedOnGreen = Color::Bytes(255, 176, 164);
 
 struct MedicalCenterState {

@@ -127,9 +127,9 @@ void BuildTacticsPlayDemo(ui::Node ballpark, TacticsDemo demo) {
     const ui::Node layer = ballpark.AddGroup("DemoRoot");
     const ui::Node ball = DemoFigure(layer, "DemoBall", Color::Bytes(240, 244, 248), 11, kMound);
     const ui::Node batter =
-        DemoFigure(layer, "DemoBatter", Color::Bytes(232, 238, 236), 22, kBattersBox);
+        DemoFigure(layer, "DemoBatter", Color::Bytes(232, 238, 236), 28, kBattersBox);
     const ui::Node core = Circle(batter, "Core", Color::Bytes(31, 47, 43)).Inset(3);
-    Text(core, "Label", "타", Bold(8.5f, Color::Bytes(238, 244, 241), ui::kCenter));
+    Text(core, "Label", "타", Bold(12, Color::Bytes(238, 244, 241), ui::kCenter));
     Text(layer, "DemoCaption", steal ? "작전 미리보기 : 도루" : "작전 미리보기 : 번트",
          Plain(11.5f, palette::kMuted, ui::kRight))
         .Anchor(0.5f, 0.015f, 0.97f, 0.075f);

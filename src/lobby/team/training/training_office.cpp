@@ -51,7 +51,7 @@ std::string TrainingFocusText(const Trainee& trainee) {
 
 ui::Node TrainingProgressStrip(ui::Node row, const Trainee& trainee) {
     const ui::Node strip = Tile(row, "ProgressStrip", kInsetFill);
-    Text(strip, "Caption", "진행도", Bold(11, palette::kMuted)).Anchor(0.07f, 0.5f, 0.93f, 0.95f);
+    Text(strip, "Caption", "진행도", Bold(12, palette::kMuted)).Anchor(0.07f, 0.5f, 0.93f, 0.95f);
     for (int quarter = 0; quarter < 4; ++quarter) {
         const float left = 0.07f + 0.235f * quarter;
         const ui::Node slot = strip.AddPanel("ProgressSlot", kTrack)
