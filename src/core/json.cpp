@@ -49,10 +49,6 @@ void WriteReal(std::string& out, Real value) {
     out.insert(out.size() - written.size() + mantissaEnd, ".0");
 }
 
-bool IsPrintableAscii(char byte) {
-    return static_cast<signed char>(byte) >= ' ';
-}
-
 void WriteEscaped(std::string& out, char32_t character) {
     switch (character) {
         case '\n':
@@ -70,23 +66,51 @@ void WriteEscaped(std::string& out, char32_t character) {
     }
 }
 
-/// A save quotes a whole JSON text, so ASCII and its two escapes gather in a plain array.
+/// How many bytes the character at `offset` takes when they are well-formed UTF-8 and need no
+/// escape, which is what nearly all of a save's text is; 0 when the character needs more care.
+std::size_t PlainLength(std::string_view text, std::size_t offset) {
+    const auto byte = [&](std::size_t at) {
+        return offset + at < text.size() ? static_cast<unsigned char>(text[offset + at]) : 0u;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return lead >= ' ' && lead != '"' && lead != '\\';
+    const auto follows = [&](std::size_t at, unsigned low = 0x80, unsigned high = 0xBF) {
+        const unsigned next = byte(at);
+        return next >= low && next <= high;
+    };
+    if (lead < 0xC2 || lead > 0xF4) return 0;
+    if (lead < 0xE0) return follows(1) ? 2 : 0;
+    if (lead < 0xF0) {
+        // No overlong forms, and no surrogates.
+        const bool second = lead == 0xE0   ? follows(1, 0xA0)
+                            : lead == 0xED ? follows(1, 0x80, 0x9F)
+                                           : follows(1);
+        return second && follows(2) ? 3 : 0;
+    }
+    const bool second = lead == 0xF0   ? follows(1, 0x90)
+                        : lead == 0xF4 ? follows(1, 0x80, 0x8F)
+                                       : follows(1);
+    return second && follows(2) && follows(3) ? 4 : 0;
+}
+
+/// Copies the plain runs whole. Broken bytes are replaced, or the reader would refuse the file.
 void WriteCharacters(std::string& out, std::string_view text) {
-    char run[512];
+    std::size_t runStart = 0;
     for (std::size_t offset = 0; offset < text.size();) {
-        std::size_t length = 0;
-        for (; offset < text.size() && length < sizeof run - 1 && IsPrintableAscii(text[offset]);
-             ++offset) {
-            run[length] = '\\';
-            length += text[offset] == '"' || text[offset] == '\\';
-            run[length++] = text[offset];
+        if (const std::size_t length = PlainLength(text, offset); length > 0) {
+            offset += length;
+            continue;
         }
-        out.append(run, length);
-        // Broken bytes are replaced, or the reader would refuse the file.
-        while (offset < text.size() && !IsPrintableAscii(text[offset])) {
+        out.append(text.data() + runStart, offset - runStart);
+        if (text[offset] == '"' || text[offset] == '\\') {
+            out += '\\';
+            out += text[offset++];
+        } else {
             WriteEscaped(out, NextCharacter(text, offset));
         }
+        runStart = offset;
     }
+    out.append(text.data() + runStart, text.size() - runStart);
 }
 
 }  // namespace
@@ -135,11 +159,17 @@ void Drain(std::string& out, const TextSink& sink) {
 }
 
 void WriteKey(std::string& out, std::string_view name) {
-    if (out.back() != '{') out += ',';
-    out += '"';
-    out += name;
-    out += '"';
-    out += ':';
+    // Grown once and filled in place: a long career writes millions of keys.
+    const bool first = out.back() == '{';
+    std::size_t at = out.size();
+    out.resize(at + !first + name.size() + 3);
+    char* const key = out.data();
+    if (!first) key[at++] = ',';
+    key[at++] = '"';
+    name.copy(key + at, name.size());
+    at += name.size();
+    key[at++] = '"';
+    key[at] = ':';
 }
 
 }  // namespace detail
