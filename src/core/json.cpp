@@ -6,6 +6,7 @@
 #include <boost/json/parse.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/text.h"
@@ -66,22 +67,20 @@ void WriteEscaped(std::string& out, char32_t character) {
     }
 }
 
-/// How many bytes the character at `offset` takes when they are well-formed UTF-8 and need no
-/// escape, which is what nearly all of a save's text is; 0 when the character needs more care.
-std::size_t PlainLength(std::string_view text, std::size_t offset) {
+/// How many bytes the character at `offset` takes when they are well-formed UTF-8 beyond ASCII, or
+/// 0: no overlong forms, no surrogates, nothing past the last character.
+std::size_t WideCharacterLength(std::string_view text, std::size_t offset) {
     const auto byte = [&](std::size_t at) {
         return offset + at < text.size() ? static_cast<unsigned char>(text[offset + at]) : 0u;
     };
-    const unsigned lead = byte(0);
-    if (lead < 0x80) return lead >= ' ' && lead != '"' && lead != '\\';
     const auto follows = [&](std::size_t at, unsigned low = 0x80, unsigned high = 0xBF) {
         const unsigned next = byte(at);
         return next >= low && next <= high;
     };
+    const unsigned lead = byte(0);
     if (lead < 0xC2 || lead > 0xF4) return 0;
     if (lead < 0xE0) return follows(1) ? 2 : 0;
     if (lead < 0xF0) {
-        // No overlong forms, and no surrogates.
         const bool second = lead == 0xE0   ? follows(1, 0xA0)
                             : lead == 0xED ? follows(1, 0x80, 0x9F)
                                            : follows(1);
@@ -93,24 +92,56 @@ std::size_t PlainLength(std::string_view text, std::size_t offset) {
     return second && follows(2) && follows(3) ? 4 : 0;
 }
 
-/// Copies the plain runs whole. Broken bytes are replaced, or the reader would refuse the file.
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = kEachByte * 0x80;
+
+/// Whether none of the eight bytes is a quote, a backslash, a control or beyond ASCII.
+bool IsPlainAscii(std::uint64_t bytes) {
+    const auto zeroIn = [](std::uint64_t word) { return (word - kEachByte) & ~word; };
+    const std::uint64_t special = bytes | zeroIn(bytes ^ (kEachByte * '"')) |
+                                  zeroIn(bytes ^ (kEachByte * '\\')) |
+                                  zeroIn(bytes & ~(kEachByte * 0x1F));
+    return (special & kHighBits) == 0;
+}
+
+/// Escapes into a block on the stack, eight plain bytes at a time where it can, because nearly all
+/// of a save is plain text and a whole season's JSON passes through here quoted. Broken bytes are
+/// replaced, or the reader would refuse the file.
 void WriteCharacters(std::string& out, std::string_view text) {
-    std::size_t runStart = 0;
+    constexpr std::size_t kBlockBytes = 4096;
+    // Every byte may double, and the last character may run three bytes past the block.
+    char block[2 * (kBlockBytes + 3)];
+    const char* const bytes = text.data();
     for (std::size_t offset = 0; offset < text.size();) {
-        if (const std::size_t length = PlainLength(text, offset); length > 0) {
-            offset += length;
-            continue;
+        const std::size_t blockEnd = std::min(text.size(), offset + kBlockBytes);
+        std::size_t used = 0;
+        while (offset < blockEnd) {
+            std::uint64_t word = 0;
+            if (offset + sizeof word <= blockEnd) {
+                std::memcpy(&word, bytes + offset, sizeof word);
+                if (IsPlainAscii(word)) {
+                    std::memcpy(block + used, &word, sizeof word);
+                    used += sizeof word;
+                    offset += sizeof word;
+                    continue;
+                }
+            }
+            const auto lead = static_cast<unsigned char>(bytes[offset]);
+            if (lead >= ' ' && lead < 0x80) {
+                if (lead == '"' || lead == '\\') block[used++] = '\\';
+                block[used++] = bytes[offset++];
+            } else if (const std::size_t length = WideCharacterLength(text, offset); length > 0) {
+                std::memcpy(block + used, bytes + offset, length);
+                used += length;
+                offset += length;
+            } else {
+                out.append(block, used);
+                used = 0;
+                WriteEscaped(out, NextCharacter(text, offset));
+            }
         }
-        out.append(text.data() + runStart, offset - runStart);
-        if (text[offset] == '"' || text[offset] == '\\') {
-            out += '\\';
-            out += text[offset++];
-        } else {
-            WriteEscaped(out, NextCharacter(text, offset));
-        }
-        runStart = offset;
+        out.append(block, used);
     }
-    out.append(text.data() + runStart, text.size() - runStart);
 }
 
 }  // namespace
