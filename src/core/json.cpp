@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <charconv>
@@ -95,22 +96,27 @@ std::size_t WideCharacterLength(std::string_view text, std::size_t offset) {
 constexpr std::uint64_t kEachByte = 0x0101010101010101;
 constexpr std::uint64_t kHighBits = kEachByte * 0x80;
 
-/// Whether none of the eight bytes is a quote, a backslash, a control or beyond ASCII.
-bool IsPlainAscii(std::uint64_t bytes) {
+/// How many of the eight bytes, in the order they are in memory, come before the first quote,
+/// backslash, control or byte beyond ASCII. A borrow only carries towards later bytes, so the
+/// first byte flagged is always a true one.
+std::size_t PlainAsciiPrefix(std::uint64_t bytes) {
     const auto zeroIn = [](std::uint64_t word) { return (word - kEachByte) & ~word; };
-    const std::uint64_t special = bytes | zeroIn(bytes ^ (kEachByte * '"')) |
-                                  zeroIn(bytes ^ (kEachByte * '\\')) |
-                                  zeroIn(bytes & ~(kEachByte * 0x1F));
-    return (special & kHighBits) == 0;
+    const std::uint64_t special =
+        (bytes | zeroIn(bytes ^ (kEachByte * '"')) | zeroIn(bytes ^ (kEachByte * '\\')) |
+         zeroIn(bytes & ~(kEachByte * 0x1F))) &
+        kHighBits;
+    return static_cast<std::size_t>(std::countr_zero(special)) / 8;
 }
 
-/// Escapes into a block on the stack, eight plain bytes at a time where it can, because nearly all
-/// of a save is plain text and a whole season's JSON passes through here quoted. Broken bytes are
-/// replaced, or the reader would refuse the file.
+/// Escapes into a block on the stack, a word at a time where it can, because nearly all of a save
+/// is plain text and a whole season's JSON passes through here quoted. Broken bytes are replaced,
+/// or the reader would refuse the file.
 void WriteCharacters(std::string& out, std::string_view text) {
+    static_assert(std::endian::native == std::endian::little, "words are read lowest byte first");
     constexpr std::size_t kBlockBytes = 4096;
-    // Every byte may double, and the last character may run three bytes past the block.
-    char block[2 * (kBlockBytes + 3)];
+    // Every byte may double, the last character may run three bytes past the block, and a whole
+    // word is stored where only part of it counts.
+    char block[2 * (kBlockBytes + 3) + sizeof(std::uint64_t)];
     const char* const bytes = text.data();
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t blockEnd = std::min(text.size(), offset + kBlockBytes);
@@ -119,12 +125,11 @@ void WriteCharacters(std::string& out, std::string_view text) {
             std::uint64_t word = 0;
             if (offset + sizeof word <= blockEnd) {
                 std::memcpy(&word, bytes + offset, sizeof word);
-                if (IsPlainAscii(word)) {
-                    std::memcpy(block + used, &word, sizeof word);
-                    used += sizeof word;
-                    offset += sizeof word;
-                    continue;
-                }
+                std::memcpy(block + used, &word, sizeof word);
+                const std::size_t plain = PlainAsciiPrefix(word);
+                used += plain;
+                offset += plain;
+                if (plain == sizeof word) continue;
             }
             const auto lead = static_cast<unsigned char>(bytes[offset]);
             if (lead >= ' ' && lead < 0x80) {
