@@ -31,7 +31,7 @@ void LinkResponseButtons(NewsItem& article, const PendingOfferData& offer) {
 std::string ResultDetails(const PendingOfferData& offer) {
     if (IsTradeApprovalPending(offer))
         return "\n\n아래 승인·철회 버튼으로 답해야 일정을 진행할 수 있습니다.";
-    const std::string reason = offer.responseReason.empty() ? "" : "\n" + offer.responseReason;
+    std::string reason = offer.responseReason.empty() ? "" : "\n" + offer.responseReason;
     if (offer.status != offer_status::kCountered) return reason;
     return fmt::format(
         "\n\n선수 요구 조건: {}년 / 연봉 {} / 계약금 {}{}"
