@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 
 /// A list of shared records with distinct text ids, indexed by them. The records may be changed
 /// freely, but for their `id`. One whose id is empty or already present is not taken in.
+///
+/// The records sit in a deque, because archives that last a whole career take in their newest
+/// entries at the front, and a vector would move all the older ones each time.
 template <typename Record>
 class Inbox {
 public:
@@ -34,14 +38,14 @@ public:
         });
     }
 
-    const RefList<Record>& Records() const { return records_; }
+    const std::deque<Ref<Record>>& Records() const { return records_; }
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
     std::size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
 
 private:
-    bool Insert(typename RefList<Record>::iterator place, const Ref<Record>& record) {
+    bool Insert(typename std::deque<Ref<Record>>::iterator place, const Ref<Record>& record) {
         if (record->id.empty() || !byId_.try_emplace(record->id, record).second) return false;
         records_.insert(place, record);
         return true;
@@ -57,6 +61,6 @@ private:
         }
     };
 
-    RefList<Record> records_;
+    std::deque<Ref<Record>> records_;
     std::unordered_map<std::string, Ref<Record>, IdHash, std::equal_to<>> byId_;
 };
