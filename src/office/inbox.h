@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -33,10 +34,15 @@ public:
     /// Removes the records (passed as `const Record&`) that match.
     template <typename Test>
     void RemoveIf(Test matches) {
-        std::erase_if(records_, [&](const Ref<Record>& record) {
+        const std::size_t removed = std::erase_if(records_, [&](const Ref<Record>& record) {
             return matches(*record) && byId_.erase(record->id) > 0;
         });
+        if (removed > 0) generation_ = NextGeneration();
     }
+
+    /// Changes whenever a record leaves, and differs between any two inboxes: what was known to
+    /// be in here holds for as long as this stays the same.
+    std::uint64_t Generation() const { return generation_; }
 
     const std::deque<Ref<Record>>& Records() const { return records_; }
     auto begin() const { return records_.begin(); }
@@ -61,6 +67,12 @@ private:
         }
     };
 
+    static std::uint64_t NextGeneration() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+
     std::deque<Ref<Record>> records_;
     std::unordered_map<std::string, Ref<Record>, IdHash, std::equal_to<>> byId_;
+    std::uint64_t generation_ = NextGeneration();
 };
