@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 #include "data/records/player_data.h"
@@ -34,29 +34,32 @@ bool PublishNews(NewsItem item);
 
 bool IsArchived(std::string_view id);
 
-/// Remembers which records of a feed have their article in the archive, so that a daily check
-/// looks up only the new ones: the archive holds a whole career. It keeps the records it knows,
-/// so that no new one can be given an old one's address, and forgets them all once the archive
-/// loses an article or starts afresh.
+/// Remembers the archived articles of a feed's records, so that a daily check looks up only the
+/// new records: the archive holds a whole career. It keeps the records it knows, so that no new
+/// one can be given an old one's address, and forgets them all once the archive loses an article
+/// or starts afresh.
 template <typename Record>
 class ArchivedFeed {
 public:
-    bool Knows(const Ref<Record>& record) {
+    /// The record's article, or null. `id` gives the article's id; it is called only for a record
+    /// whose article is not known yet.
+    template <typename Id>
+    NewsRef ArticleOf(const Ref<Record>& record, Id id) {
         const std::uint64_t generation = News().marketNewsInbox.Generation();
         if (std::exchange(generation_, generation) != generation) known_.clear();
-        return known_.contains(record);
+        if (const auto found = known_.find(record); found != known_.end()) return found->second;
+        NewsRef article = News().marketNewsInbox.Find(id());
+        if (article) known_.emplace(record, article);
+        return article;
     }
-
-    /// Notes a record whose article is archived.
-    void Add(const Ref<Record>& record) { known_.insert(record); }
 
     /// Lets go of the records that have left the feed, now and then.
     template <typename Feed>
     void KeepOnly(const Feed& feed) {
         if (known_.size() <= 2 * std::size(feed) + kSlack) return;
-        std::unordered_set<Ref<Record>> kept;
+        std::unordered_map<Ref<Record>, NewsRef> kept;
         for (const Ref<Record>& record : feed) {
-            if (known_.contains(record)) kept.insert(record);
+            if (const auto found = known_.find(record); found != known_.end()) kept.insert(*found);
         }
         known_ = std::move(kept);
     }
@@ -64,7 +67,7 @@ public:
 private:
     static constexpr std::size_t kSlack = 64;
 
-    std::unordered_set<Ref<Record>> known_;
+    std::unordered_map<Ref<Record>, NewsRef> known_;
     std::uint64_t generation_ = 0;
 };
 

@@ -33,16 +33,13 @@ constexpr int kWholeFeed = std::numeric_limits<int>::max();
 template <typename Report>
 void PublishReport(ArchivedFeed<Report>& archived, const Ref<Report>& report, int playerId,
                    int hour, int minute) {
-    if (archived.Knows(report)) return;
-    if (IsArchived(report->id) ||
-        PublishNews({.id = report->id,
-                     .title = report->title,
-                     .category = T(report->category),
-                     .body = report->body,
-                     .playerId = playerId,
-                     .sentAt = ParseNewsDate(report->dateKey, hour, minute)})) {
-        archived.Add(report);
-    }
+    if (archived.ArticleOf(report, [&] { return report->id; })) return;
+    PublishNews({.id = report->id,
+                 .title = report->title,
+                 .category = T(report->category),
+                 .body = report->body,
+                 .playerId = playerId,
+                 .sentAt = ParseNewsDate(report->dateKey, hour, minute)});
 }
 
 /// Whatever changed a player is news; of the routine checks, about one in six.
@@ -167,12 +164,8 @@ void QueueSeasonMilestoneNews() {
         // The awards have articles of their own.
         if (milestone->id.empty() ||
             IsOneOf(milestone->kind, {milestone_kind::kMvp, milestone_kind::kRookie}) ||
-            archived.Knows(milestone))
+            archived.ArticleOf(milestone, [&] { return milestone->id; }))
             continue;
-        if (IsArchived(milestone->id)) {
-            archived.Add(milestone);
-            continue;
-        }
         PublishNews({.id = milestone->id,
                      .title = milestone->title,
                      .category = milestone->category,
