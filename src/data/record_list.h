@@ -3,10 +3,12 @@
 #include "core/ref.h"
 #include "data/records/data_revision.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 /// A live list of players, clubs or staff with look-ups by id and by club.
 ///
@@ -72,6 +74,29 @@ public:
         return byClub_[teamId];
     }
 
+    /// The members of the clubs from `firstTeamId` to `lastTeamId`, in list order. It walks those
+    /// clubs alone, which matters when most of the list belongs to none of them.
+    RefList<Record> OfTeams(int firstTeamId, int lastTeamId) const {
+        if (clubsRevision_ != DataRevision::Rosters()) {
+            IndexClubs();
+        }
+        std::vector<std::size_t> places;
+        for (int teamId = firstTeamId; teamId <= lastTeamId; ++teamId) {
+            const auto found = placesByClub_.find(teamId);
+            if (found != placesByClub_.end()) {
+                places.insert(places.end(), found->second.begin(), found->second.end());
+            }
+        }
+        // Each place is there once, so any sort puts them in the one list order.
+        std::sort(places.begin(), places.end());
+        RefList<Record> members;
+        members.reserve(places.size());
+        for (const std::size_t place : places) {
+            members.push_back(records_[place]);
+        }
+        return members;
+    }
+
     const RefList<Record>& Records() const { return records_; }
     operator const RefList<Record>&() const { return records_; }
 
@@ -95,8 +120,13 @@ private:
         for (auto& [teamId, members] : byClub_) {
             members.clear();
         }
-        for (const Ref<Record>& record : records_) {
+        for (auto& [teamId, places] : placesByClub_) {
+            places.clear();
+        }
+        for (std::size_t place = 0; place < records_.size(); ++place) {
+            const Ref<Record>& record = records_[place];
             byClub_[record->team_id].push_back(record);
+            placesByClub_[record->team_id].push_back(place);
         }
         clubsRevision_ = DataRevision::Rosters();
     }
@@ -104,5 +134,6 @@ private:
     RefList<Record> records_;
     std::unordered_map<int, std::size_t> byId_;
     mutable std::unordered_map<int, RefList<Record>> byClub_;
+    mutable std::unordered_map<int, std::vector<std::size_t>> placesByClub_;
     mutable std::uint64_t clubsRevision_ = 0;
 };
