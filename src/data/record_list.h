@@ -71,7 +71,7 @@ public:
         if (clubsRevision_ != DataRevision::Rosters()) {
             IndexClubs();
         }
-        return byClub_[teamId];
+        return clubs_[teamId].members;
     }
 
     /// The members of the clubs from `firstTeamId` to `lastTeamId`, in list order. It walks those
@@ -82,9 +82,10 @@ public:
         }
         std::vector<std::size_t> places;
         for (int teamId = firstTeamId; teamId <= lastTeamId; ++teamId) {
-            const auto found = placesByClub_.find(teamId);
-            if (found != placesByClub_.end()) {
-                places.insert(places.end(), found->second.begin(), found->second.end());
+            const auto found = clubs_.find(teamId);
+            if (found != clubs_.end()) {
+                places.insert(places.end(), found->second.places.begin(),
+                              found->second.places.end());
             }
         }
         // Each place is there once, so any sort puts them in the one list order.
@@ -115,25 +116,35 @@ private:
         }
     }
 
-    // Refilled in place, so that an untouched club's list comes out exactly where it was.
+    // Refilled in place, so that an untouched club's list comes out exactly where it was. Runs of
+    // one club's members are common, so the last club is kept at hand.
     void IndexClubs() const {
-        for (auto& [teamId, members] : byClub_) {
-            members.clear();
+        for (auto& [teamId, club] : clubs_) {
+            club.members.clear();
+            club.places.clear();
         }
-        for (auto& [teamId, places] : placesByClub_) {
-            places.clear();
-        }
+        Club* club = nullptr;
+        int clubId = 0;
         for (std::size_t place = 0; place < records_.size(); ++place) {
             const Ref<Record>& record = records_[place];
-            byClub_[record->team_id].push_back(record);
-            placesByClub_[record->team_id].push_back(place);
+            if (!club || record->team_id != clubId) {
+                clubId = record->team_id;
+                club = &clubs_[clubId];
+            }
+            club->members.push_back(record);
+            club->places.push_back(place);
         }
         clubsRevision_ = DataRevision::Rosters();
     }
 
+    /// A club's members, and where each stands in the list.
+    struct Club {
+        RefList<Record> members;
+        std::vector<std::size_t> places;
+    };
+
     RefList<Record> records_;
     std::unordered_map<int, std::size_t> byId_;
-    mutable std::unordered_map<int, RefList<Record>> byClub_;
-    mutable std::unordered_map<int, std::vector<std::size_t>> placesByClub_;
+    mutable std::unordered_map<int, Club> clubs_;
     mutable std::uint64_t clubsRevision_ = 0;
 };
