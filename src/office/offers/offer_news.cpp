@@ -95,15 +95,18 @@ void SettleOffer(PendingOfferData& offer, std::string_view status) {
 }
 
 void RepairResponseNewsArticles() {
-    for (const OfferRef& offer : PendingOfferInbox()) {
+    static ArchivedFeed<PendingOfferData> results;
+    const Inbox<PendingOfferData>& offers = PendingOfferInbox();
+    for (const OfferRef& offer : offers) {
         const NewsRef article =
-            News().marketNewsInbox.Find(OfferNewsId(*offer, OfferStage::Result));
+            results.ArticleOf(offer, [&] { return OfferNewsId(*offer, OfferStage::Result); });
         if (!article) continue;
         LinkResponseButtons(*article, *offer);
         if (article->newsKind.empty()) continue;
         article->title = OfferNewsTitle(*offer, OfferStage::Result);
         article->body = OfferNewsBody(*offer, OfferStage::Result);
     }
+    results.KeepOnly(offers);
     PullResponseRequiredNewsIntoView();
 }
 
