@@ -1,7 +1,9 @@
 #include "office/news/news_archive.h"
 
+#include <algorithm>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/numbers.h"
@@ -56,12 +58,21 @@ RefList<NewsItem> UnsettledNews() {
 }
 
 RefList<NewsItem> SortNewsItems(const Inbox<NewsItem>& items) {
+    // A long career keeps tens of thousands of articles, and the home page sorts them whenever it
+    // is built. So the keys are sorted beside a pointer to each article, with the comparison in
+    // line, and each article is shared out once; the order is that of a stable `SortedBy`.
+    struct Keyed {
+        std::tuple<Descending<DateTime>, std::string_view> key;
+        const NewsRef* item;
+    };
     const DateTime now = SeasonSimulationStore::CurrentDate();
-    const auto sent =
-        Filter(items.Records(), [now](const NewsRef& item) { return item->sentAt <= now; });
-    return SortedBy(sent, [](const NewsRef& item) {
-        return std::tuple(Descending(item->sentAt), std::string_view(item->title));
-    });
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
+    for (const NewsRef& item : items) {
+        if (item->sentAt <= now) keyed.push_back({{Descending(item->sentAt), item->title}, &item});
+    }
+    std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    return Map(keyed, [](const Keyed& entry) { return *entry.item; });
 }
 
 bool IsUnread(const NewsItem& item) {

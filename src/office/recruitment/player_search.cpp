@@ -22,6 +22,37 @@ bool PlaysOneOf(const PlayerData& player, const std::vector<std::string>& positi
            (player.IsPitcher() && Contains(positions, kAnyPitcherPosition));
 }
 
+/// The typed conditions, read once for a whole list.
+class ScoutConditions {
+public:
+    explicit ScoutConditions(const ScoutFilters& filters)
+        : name_(Trim(filters.scoutSearchText)),
+          club_(Trim(filters.scoutTeamText)),
+          lowestOverall_(ParseInt(filters.scoutOvrText)),
+          youngest_(ParseInt(filters.scoutAgeMinText)),
+          oldest_(ParseInt(filters.scoutAgeMaxText)),
+          positions_(filters.scoutPositionFilters),
+          fewestDots_(filters.scoutMinimumOverall) {}
+
+    bool Met(const PlayerData& player) const {
+        return (name_.empty() || ContainsIgnoreCase(player.name, name_)) &&
+               (club_.empty() || ContainsIgnoreCase(PlayerClubName(player), club_)) &&
+               (!lowestOverall_ || player.GetOverallRating() >= *lowestOverall_) &&
+               (!youngest_ || player.age >= *youngest_) && (!oldest_ || player.age <= *oldest_) &&
+               (positions_.empty() || PlaysOneOf(player, positions_)) &&
+               (fewestDots_ <= 0 || RatingToDots(PositionPerformanceRating(player)) >= fewestDots_);
+    }
+
+private:
+    std::string name_;
+    std::string club_;
+    std::optional<int> lowestOverall_;
+    std::optional<int> youngest_;
+    std::optional<int> oldest_;
+    const std::vector<std::string>& positions_;
+    int fewestDots_;
+};
+
 }  // namespace
 
 bool IsScoutTransferEligible(const PlayerData& player) {
@@ -33,24 +64,16 @@ bool IsScoutTransferEligible(const PlayerData& player) {
 
 RefList<PlayerData> FilterScoutPlayers(const RefList<PlayerData>& players,
                                        const ScoutFilters& filters) {
-    const std::string name = Trim(filters.scoutSearchText);
-    const std::string club = Trim(filters.scoutTeamText);
-    const std::optional<int> lowestOverall = ParseInt(filters.scoutOvrText);
-    const std::optional<int> youngest = ParseInt(filters.scoutAgeMinText);
-    const std::optional<int> oldest = ParseInt(filters.scoutAgeMaxText);
-    const std::vector<std::string>& positions = filters.scoutPositionFilters;
-    const int fewestDots = filters.scoutMinimumOverall;
-
-    return Filter(players, [&](const PlayerRef& candidate) {
-        const PlayerData& player = *candidate;
-        return IsScoutTransferEligible(player) &&
-               (name.empty() || ContainsIgnoreCase(player.name, name)) &&
-               (club.empty() || ContainsIgnoreCase(PlayerClubName(player), club)) &&
-               (!lowestOverall || player.GetOverallRating() >= *lowestOverall) &&
-               (!youngest || player.age >= *youngest) && (!oldest || player.age <= *oldest) &&
-               (positions.empty() || PlaysOneOf(player, positions)) &&
-               (fewestDots <= 0 || RatingToDots(PositionPerformanceRating(player)) >= fewestDots);
+    const ScoutConditions conditions(filters);
+    return Filter(players, [&](const PlayerRef& player) {
+        return IsScoutTransferEligible(*player) && conditions.Met(*player);
     });
+}
+
+RefList<PlayerData> NarrowScoutPlayers(const RefList<PlayerData>& eligible,
+                                       const ScoutFilters& filters) {
+    const ScoutConditions conditions(filters);
+    return Filter(eligible, [&](const PlayerRef& player) { return conditions.Met(*player); });
 }
 
 RefList<PlayerData> SortScoutPlayers(const RefList<PlayerData>& players, ScoutSort sort) {

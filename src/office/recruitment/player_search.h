@@ -37,6 +37,10 @@ bool IsScoutTransferEligible(const PlayerData& player);
 /// The eligible ones who meet every condition, in their order.
 RefList<PlayerData> FilterScoutPlayers(const RefList<PlayerData>& players,
                                        const ScoutFilters& filters);
+/// The same for a list that has been through `FilterScoutPlayers` already, which saves looking
+/// at every player's club and market again.
+RefList<PlayerData> NarrowScoutPlayers(const RefList<PlayerData>& eligible,
+                                       const ScoutFilters& filters);
 RefList<PlayerData> SortScoutPlayers(const RefList<PlayerData>& players, ScoutSort sort);
 
 bool IsScoutPositionSelected(const ScoutFilters& filters, std::string_view position);

@@ -43,13 +43,18 @@ bool IsWatched(const PlayerData& player) {
 }  // namespace
 
 RefList<PlayerData> RecruitmentFocusPlayers(const ScoutFilters& filters) {
+    return RecruitmentFocusPlayers(filters, FilterScoutPlayers(GetAllPlayers(), {}));
+}
+
+RefList<PlayerData> RecruitmentFocusPlayers(const ScoutFilters& filters,
+                                            const RefList<PlayerData>& eligible) {
     SyncPendingOfferInboxFromStore();
     std::vector<int> playerIds;
     Append(playerIds, Scouting().focusedPlayerIds);
     for (const OfferRef& offer : PendingOfferInbox()) {
         if (IsNegotiatedOffer(*offer)) playerIds.push_back(offer->targetPlayerId);
     }
-    Append(playerIds, Map(ScoutAiRecommendedPlayers(filters), &PlayerData::id));
+    Append(playerIds, Map(ScoutAiRecommendedPlayers(filters, eligible), &PlayerData::id));
 
     const auto priority = [](const PlayerRef& player) {
         return std::tuple(Descending(RecruitmentPriorityScore(*player)), player->age);

@@ -13,6 +13,10 @@ namespace FreshLobbyRuntime {
 
 /// At most 40 who meet the filters: those under offer, then the watched, then the recommended.
 RefList<PlayerData> RecruitmentFocusPlayers(const ScoutFilters& filters);
+/// The same from the players who passed `FilterScoutPlayers` without conditions, for a page that
+/// has them at hand.
+RefList<PlayerData> RecruitmentFocusPlayers(const ScoutFilters& filters,
+                                            const RefList<PlayerData>& eligible);
 
 /// The newest offer for that player, or null.
 OfferRef LatestPendingOffer(int playerId);

@@ -123,11 +123,16 @@ int ScoutCandidateNeedCoverage(const PlayerData& player,
 }
 
 RefList<PlayerData> ScoutAiRecommendedPlayers(const ScoutFilters& filters) {
+    return ScoutAiRecommendedPlayers(filters, FilterScoutPlayers(GetAllPlayers(), {}));
+}
+
+RefList<PlayerData> ScoutAiRecommendedPlayers(const ScoutFilters& filters,
+                                              const RefList<PlayerData>& eligible) {
     const std::vector<std::string_view> needs = ScoutRecommendationNeeds();
     if (needs.empty()) return {};
 
     const std::unordered_set<int> underOffer = PlayersUnderOffer();
-    RefList<PlayerData> pool = FilterScoutPlayers(GetAllPlayers(), filters);
+    RefList<PlayerData> pool = NarrowScoutPlayers(eligible, filters);
     std::erase_if(pool, [&](const PlayerRef& player) { return underOffer.contains(player->id); });
 
     // A pick takes every need that he covers with him, so he cannot be picked twice.

@@ -35,6 +35,9 @@ int ScoutCandidateNeedCoverage(const PlayerData& player,
 /// Players who meet the filters and between them cover the needs, the most versatile first.
 /// Nobody is among them for whom the club has made an offer, unless that was refused.
 RefList<PlayerData> ScoutAiRecommendedPlayers(const ScoutFilters& filters);
+/// The same from the players who passed `FilterScoutPlayers` without conditions.
+RefList<PlayerData> ScoutAiRecommendedPlayers(const ScoutFilters& filters,
+                                              const RefList<PlayerData>& eligible);
 
 /// The three players of other clubs in the pool whom the scouts would trade for first.
 RefList<PlayerData> ScoutTradePicks(const RefList<PlayerData>& pool);

@@ -145,8 +145,8 @@ void BuildScoutFeedbackPreview(ui::Node card) {
 }
 
 void BuildScoutDashboard(ui::Node dashboard) {
-    const RefList<PlayerData> candidates = RecruitmentFocusPlayers(ActiveScoutFilters());
     const RefList<PlayerData> eligible = FilterScoutPlayers(GetAllPlayers(), {});
+    const RefList<PlayerData> candidates = RecruitmentFocusPlayers(ActiveScoutFilters(), eligible);
     const RefList<PlayerData> squad = GetPlayers();
     const std::string reports = fmt::format("리포트 {}건  ›", Count(Scouting().scoutReports));
 

@@ -9,6 +9,19 @@
 #include "season/lookups/club_lookups.h"
 
 namespace FreshLobbyRuntime {
+namespace {
+
+/// The level in its usual spelling. Nearly every stored level has it already, and a market search
+/// asks for tens of thousands of players, so those skip the two new strings of normalising.
+std::string NormalizedLevel(const std::string& level) {
+    if (IsOneOf(level,
+                {RosterLevels::kFirstTeam, RosterLevels::kSecondTeam, RosterLevels::kProspect,
+                 RosterLevels::kFreeAgent, RosterLevels::kReleased}))
+        return level;
+    return RosterLevelNormalizer::Normalize(level);
+}
+
+}  // namespace
 
 bool IsRetiredScoutPlayer(const PlayerData& player) {
     return player.id > 0 && SeasonSimulationStore::IsRetiredPlayer(player.id);
@@ -21,7 +34,7 @@ bool IsLegacyFreeAgentRosterLevel(std::string_view level) {
 
 bool IsGenuineFreeAgent(const PlayerData& player) {
     if (player.team_id != 0 || IsRetiredScoutPlayer(player)) return false;
-    const std::string level = RosterLevelNormalizer::Normalize(player.roster_level);
+    const std::string level = NormalizedLevel(player.roster_level);
     return IsOneOf(level, {RosterLevels::kFreeAgent, RosterLevels::kReleased}) ||
            (player.contract_years <= 0 && IsLegacyFreeAgentRosterLevel(level));
 }
@@ -31,8 +44,7 @@ std::string_view ScoutMarketStatus(const PlayerData& player) {
     if (IsGenuineFreeAgent(player)) return market_status::kFreeAgent;
     const bool playsAbroad =
         player.team_id > 0 && !FrontOfficeDataAccess::IsActiveLeagueTeam(player.team_id);
-    if (playsAbroad &&
-        RosterLevelNormalizer::Normalize(player.roster_level) == RosterLevels::kSecondTeam) {
+    if (playsAbroad && NormalizedLevel(player.roster_level) == RosterLevels::kSecondTeam) {
         return market_status::kReserveAbroad;
     }
     return market_status::kNone;
