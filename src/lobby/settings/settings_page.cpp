@@ -27,6 +27,15 @@ constexpr float kMargin = 28.0f;
 constexpr Vec2 kButtonSize{200.0f, 52.0f};
 
 std::string settingsFeedback;
+// A display-mode notice is worded when the page is built, so it names the mode the window is in
+// now rather than the one asked for: the switch can fail, and the player can leave full screen
+// from outside the game.
+bool feedbackNamesDisplayMode = false;
+
+std::string FeedbackText() {
+    if (!feedbackNamesDisplayMode) return settingsFeedback;
+    return T(platform::IsFullScreen() ? "전체화면으로 전환했습니다." : "창 모드로 전환했습니다.");
+}
 
 SettingsLook LookOf(bool selected) {
     return selected ? SettingsLook::Accent : SettingsLook::Plain;
@@ -64,7 +73,9 @@ void SelectDisplayMode(bool windowed) {
     } else {
         platform::EnterFullScreen();
     }
-    ReportOnSettings(T(windowed ? "창 모드로 전환했습니다." : "전체화면으로 전환했습니다."));
+    settingsFeedback.clear();
+    feedbackNamesDisplayMode = true;
+    ShowSettings();
 }
 
 void BuildSaveSettings(ui::Node card) {
@@ -88,7 +99,7 @@ void BuildSaveSettings(ui::Node card) {
     SettingsButton(buttons, "SaveButton", "저장하기", SettingsLook::Accent, OpenManualSaveModal);
     SettingsButton(buttons, "ChangeFolderButton", "저장 폴더 변경", SettingsLook::Plain,
                    ChangeSaveFolder);
-    Text(card, "Feedback", settingsFeedback, Bold(15, palette::kAccent))
+    Text(card, "Feedback", FeedbackText(), Bold(15, palette::kAccent))
         .Markup(false)
         .Wrap()
         .TopStrip(270.0f, 48.0f, kMargin);
@@ -157,6 +168,7 @@ ui::Node SettingsButton(ui::Node parent, std::string_view name, std::string_view
 
 void ReportOnSettings(std::string message) {
     settingsFeedback = std::move(message);
+    feedbackNamesDisplayMode = false;
     ShowSettings();
 }
 
