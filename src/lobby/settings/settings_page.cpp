@@ -7,6 +7,7 @@
 #include "frontend/save_texts.h"
 #include "lobby/settings/manual_save_dialog.h"
 #include "lobby/settings/settings_kit.h"
+#include "lobby/shell/frame.h"
 #include "lobby/shell/kit/palette.h"
 #include "lobby/shell/kit/widgets.h"
 #include "lobby/shell/pages.h"
@@ -138,6 +139,13 @@ void BuildAutoSaveSettings(ui::Node card) {
 
 void BuildDisplaySettings(ui::Node card) {
     SectionTitle(card, "화면");
+    // Follows a change made outside the game, such as the window manager leaving full screen,
+    // unless that would close a dialog the player is using.
+    card.OnUpdate([fullScreen = platform::IsFullScreen()] {
+        if (platform::IsFullScreen() != fullScreen && PopupLayer().Children().empty()) {
+            ShowSettings();
+        }
+    });
     const ui::Node buttons = ButtonRow(card, 76.0f);
     SettingsButton(buttons, "FullScreenButton", "전체화면", LookOf(platform::IsFullScreen()),
                    [] { SelectDisplayMode(false); });
