@@ -91,6 +91,10 @@ void EnterWindowedMode(int width, int height) {
 }
 
 bool IsFullScreen() {
+    // The window manager can take a window out of full screen without asking the game.
+    if (SDL_Window* window = ShownWindow()) {
+        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
     return state.fullScreen;
 }
 

@@ -66,8 +66,23 @@ TEST(FieldMarkers, FollowEachKindOfPlay) {
             EXPECT_EQ(park.Child("FielderLayer").Children().size(), view.fielders.size());
             EXPECT_EQ(park.Child("RunnerLayer").Children().size(), view.runners.size());
             EXPECT_EQ(static_cast<bool>(screen.Find("Ball")), view.ball.has_value());
-            for (const RunnerMarker& runner : view.runners)
-                EXPECT_TRUE(screen.Shows(runner.player->name));
+            const auto plates = Filter(park.FindAll("NameCapsule"), &ui::Node::IsVisible);
+            for (std::size_t i = 0; i < plates.size(); ++i) {
+                for (std::size_t j = i + 1; j < plates.size(); ++j) {
+                    EXPECT_TRUE(plates[i].ScreenRect().Overlap(plates[j].ScreenRect()).Empty())
+                        << "frame " << frame << ": " << plates[i].Find("PlayerName").PlainText()
+                        << " lies on " << plates[j].Find("PlayerName").PlainText();
+                }
+            }
+            // A runner's plate gives way only to one nearer the ball.
+            const Vec2 ball = view.ball ? view.ball->position : Vec2();
+            for (const RunnerMarker& runner : view.runners) {
+                const bool nearest = !view.ball || All(view.fielders, [&](const auto& fielder) {
+                    return (fielder.position - ball).Length() > (runner.position - ball).Length();
+                });
+                if (nearest && view.runners.size() == 1)
+                    EXPECT_TRUE(screen.Shows(runner.player->name));
+            }
         }
     }
 }

@@ -45,6 +45,16 @@ TEST_F(ScrollViewTest, WheelDragAndScrollbarMoveTheContentWithinItsEnds) {
     EXPECT_EQ(view.Offset(), (Vec2{0, 750}));
 }
 
+TEST_F(ScrollViewTest, RowsLeaveRoomForTheBarOnlyWhileItShows) {
+    AddRows(3);
+    EXPECT_EQ(view.Content().Width(), 300);
+    AddRows(3);
+    const float barRoom = view.Width() - view.Content().Width();
+    EXPECT_GT(barRoom, 0);
+    // Nothing clickable lies under the bar: a press there moves the list instead.
+    EXPECT_LE(view.Content().Children().front().ScreenRect().Right(), 400 - barRoom);
+}
+
 TEST_F(ScrollViewTest, AFlungListGlidesToAStop) {
     AddRows(200);
     screen.PressAt({200, 110});

@@ -7,6 +7,7 @@
 #include "frontend/save_texts.h"
 #include "lobby/settings/manual_save_dialog.h"
 #include "lobby/settings/settings_kit.h"
+#include "lobby/shell/frame.h"
 #include "lobby/shell/kit/palette.h"
 #include "lobby/shell/kit/widgets.h"
 #include "lobby/shell/pages.h"
@@ -27,6 +28,15 @@ constexpr float kMargin = 28.0f;
 constexpr Vec2 kButtonSize{200.0f, 52.0f};
 
 std::string settingsFeedback;
+// A display-mode notice is worded when the page is built, so it names the mode the window is in
+// now rather than the one asked for: the switch can fail, and the player can leave full screen
+// from outside the game.
+bool feedbackNamesDisplayMode = false;
+
+std::string FeedbackText() {
+    if (!feedbackNamesDisplayMode) return settingsFeedback;
+    return T(platform::IsFullScreen() ? "전체화면으로 전환했습니다." : "창 모드로 전환했습니다.");
+}
 
 SettingsLook LookOf(bool selected) {
     return selected ? SettingsLook::Accent : SettingsLook::Plain;
@@ -64,7 +74,9 @@ void SelectDisplayMode(bool windowed) {
     } else {
         platform::EnterFullScreen();
     }
-    ReportOnSettings(T(windowed ? "창 모드로 전환했습니다." : "전체화면으로 전환했습니다."));
+    settingsFeedback.clear();
+    feedbackNamesDisplayMode = true;
+    ShowSettings();
 }
 
 void BuildSaveSettings(ui::Node card) {
@@ -88,7 +100,7 @@ void BuildSaveSettings(ui::Node card) {
     SettingsButton(buttons, "SaveButton", "저장하기", SettingsLook::Accent, OpenManualSaveModal);
     SettingsButton(buttons, "ChangeFolderButton", "저장 폴더 변경", SettingsLook::Plain,
                    ChangeSaveFolder);
-    Text(card, "Feedback", settingsFeedback, Bold(15, palette::kAccent))
+    Text(card, "Feedback", FeedbackText(), Bold(15, palette::kAccent))
         .Markup(false)
         .Wrap()
         .TopStrip(270.0f, 48.0f, kMargin);
@@ -127,6 +139,13 @@ void BuildAutoSaveSettings(ui::Node card) {
 
 void BuildDisplaySettings(ui::Node card) {
     SectionTitle(card, "화면");
+    // Follows a change made outside the game, such as the window manager leaving full screen,
+    // unless that would close a dialog the player is using.
+    card.OnUpdate([fullScreen = platform::IsFullScreen()] {
+        if (platform::IsFullScreen() != fullScreen && PopupLayer().Children().empty()) {
+            ShowSettings();
+        }
+    });
     const ui::Node buttons = ButtonRow(card, 76.0f);
     SettingsButton(buttons, "FullScreenButton", "전체화면", LookOf(platform::IsFullScreen()),
                    [] { SelectDisplayMode(false); });
@@ -157,6 +176,7 @@ ui::Node SettingsButton(ui::Node parent, std::string_view name, std::string_view
 
 void ReportOnSettings(std::string message) {
     settingsFeedback = std::move(message);
+    feedbackNamesDisplayMode = false;
     ShowSettings();
 }
 

@@ -115,6 +115,7 @@ void FieldMarkers::Show(const FieldView& view) {
     ShowFielders(view);
     ShowRunners(view);
     ShowBall(view.ball);
+    KeepNamePlatesApart(view);
 }
 
 void FieldMarkers::ShowFielders(const FieldView& view) {
@@ -152,6 +153,38 @@ void FieldMarkers::ShowRunners(const FieldView& view) {
             LabelRunner(marker.dot, runner);
         }
         marker.dot.Anchor(ScaleFieldPoint(runner.position));
+    }
+}
+
+/// As players pass each other their name plates would cover one another. The plate nearest the
+/// ball, or without a ball the runner's, is shown whole, and one that would lie on a plate shown
+/// already is hidden until they part.
+void FieldMarkers::KeepNamePlatesApart(const FieldView& view) const {
+    struct Plate {
+        ui::Node node;
+        float priority = 0.0f;
+    };
+    const auto priorityAt = [&](Vec2 position, float withoutBall) {
+        return view.ball ? (position - view.ball->position).Length() : withoutBall;
+    };
+    std::vector<Plate> plates;
+    plates.reserve(view.fielders.size() + view.runners.size());
+    for (const RunnerMarker& runner : view.runners) {
+        plates.push_back(
+            {runners_.at(runner.id).dot.Child("NameCapsule"), priorityAt(runner.position, 0.0f)});
+    }
+    for (const FielderMarker& fielder : view.fielders) {
+        plates.push_back({fielders_[static_cast<std::size_t>(fielder.key)].dot.Child("NameCapsule"),
+                          priorityAt(fielder.position, 1.0f)});
+    }
+    std::vector<ui::Rect> shown;
+    shown.reserve(plates.size());
+    for (const Plate& plate : SortedBy(plates, &Plate::priority)) {
+        const ui::Rect box = plate.node.ScreenRect();
+        const bool covers =
+            Any(shown, [&](const ui::Rect& other) { return !box.Overlap(other).Empty(); });
+        plate.node.Visible(!covers);
+        if (!covers) shown.push_back(box);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/lists.h"
 #include "core/numbers.h"
+#include "ui/internal/scrollbar.h"
 #include "ui/internal/tree.h"
 
 namespace ui::internal {
@@ -203,6 +204,14 @@ Rect ScrolledFrame(NodeData& content, const Scrolling& scrolling, Vec2 view) {
     Vec2 size = view;
     if (scrolling.options.horizontal) size.x = askedOrView(AskedWidth(&content), view.x);
     if (scrolling.options.vertical) size.y = askedOrView(AskedHeight(&content, size.x), view.y);
+    // A list that only scrolls down leaves the strip of its bar free, so the bar never lies over
+    // the right edge of its rows. Narrower content can only grow taller, so it stays scrollable.
+    const bool showsVerticalBar = scrolling.options.vertical && scrolling.options.scrollbar &&
+                                  !scrolling.options.horizontal && size.y > view.y + 0.5f;
+    if (showsVerticalBar) {
+        size.x = std::max(view.x - kTrackThickness, 0.0f);
+        size.y = askedOrView(AskedHeight(&content, size.x), view.y);
+    }
 
     // Scrolling by whole pixels keeps the snapped boxes and letters from shifting against each
     // other.

@@ -7,8 +7,6 @@
 namespace ui::internal {
 namespace {
 
-constexpr float kMargin = 2.0f;
-constexpr float kTrackThickness = kThumbThickness + 2.0f * kMargin;
 constexpr float kShortestThumb = 28.0f;
 
 }  // namespace
@@ -22,20 +20,20 @@ std::optional<Scrollbar> ScrollbarOf(NodeData& view, Axis axis) {
     const ScrollView scroll(view.handle);
     const Vec2 size = FrameOf(view).Size();
     const float range = scroll.Range().*axis;
-    const float room = size.*axis - 2.0f * kMargin;
+    const float room = size.*axis - 2.0f * kScrollbarMargin;
     const float length = std::max(room * size.*axis / (size.*axis + range), kShortestThumb);
     const float travel = room - length;
     if (travel <= 0.0f) return std::nullopt;
 
-    const float start = kMargin + travel * scroll.Offset().*axis / range;
+    const float start = kScrollbarMargin + travel * scroll.Offset().*axis / range;
     if (axis == &Vec2::x) {
         return Scrollbar{{0.0f, 0.0f, size.x, kTrackThickness},
-                         {start, kMargin, length, kThumbThickness},
+                         {start, kScrollbarMargin, length, kThumbThickness},
                          range / travel};
     }
     const float left = size.x - kTrackThickness;
     return Scrollbar{{left, 0.0f, kTrackThickness, size.y},
-                     {left + kMargin, size.y - start - length, kThumbThickness, length},
+                     {left + kScrollbarMargin, size.y - start - length, kThumbThickness, length},
                      -range / travel};
 }
 

@@ -10,6 +10,9 @@ using Axis = float Vec2::*;
 inline constexpr Axis kAxes[] = {&Vec2::x, &Vec2::y};
 
 inline constexpr float kThumbThickness = 6.0f;
+inline constexpr float kScrollbarMargin = 2.0f;
+/// The strip along the view's edge that a bar takes, which content keeps clear of.
+inline constexpr float kTrackThickness = kThumbThickness + 2.0f * kScrollbarMargin;
 
 /// In the view's units.
 struct Scrollbar {
