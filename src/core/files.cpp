@@ -31,6 +31,28 @@ private:
     int number_;
 };
 
+/// Starts the disk on what has been written so far, so that it works while the rest is made, and
+/// the closing fsync has little left to wait for. Only a hint: the fsync stays what makes it safe.
+class BackgroundFlush {
+public:
+    explicit BackgroundFlush(int descriptor) : descriptor_(descriptor) {}
+
+    void Wrote(std::size_t bytes) {
+        constexpr off_t kStepBytes = 8 << 20;
+        written_ += static_cast<off_t>(bytes);
+        if (written_ - flushed_ < kStepBytes) return;
+#ifdef __linux__
+        sync_file_range(descriptor_, flushed_, written_ - flushed_, SYNC_FILE_RANGE_WRITE);
+#endif
+        flushed_ = written_;
+    }
+
+private:
+    int descriptor_;
+    off_t written_ = 0;
+    off_t flushed_ = 0;
+};
+
 Result<> Outcome(const Path& path, std::error_code error) {
     if (!error) return {};
     return Failure{fmt::format("{}: {}", path.string(), error.message())};
@@ -107,11 +129,13 @@ Result<> WriteDurably(const Path& file, const TextSource& source) {
     const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC);
     if (!target.IsOpen()) return LastSystemFailure(file);
     Result<> written;
+    BackgroundFlush flush(target.Number());
     source([&](std::string_view bytes) {
         while (written && !bytes.empty()) {
             const ssize_t count = write(target.Number(), bytes.data(), bytes.size());
             if (count < 0 && errno != EINTR) written = LastSystemFailure(file);
             bytes.remove_prefix(std::max<ssize_t>(count, 0));
+            flush.Wrote(std::max<ssize_t>(count, 0));
         }
     });
     if (!written) return written;

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/text.h"
@@ -49,10 +51,6 @@ void WriteReal(std::string& out, Real value) {
     out.insert(out.size() - written.size() + mantissaEnd, ".0");
 }
 
-bool IsPrintableAscii(char byte) {
-    return static_cast<signed char>(byte) >= ' ';
-}
-
 void WriteEscaped(std::string& out, char32_t character) {
     switch (character) {
         case '\n':
@@ -70,22 +68,84 @@ void WriteEscaped(std::string& out, char32_t character) {
     }
 }
 
-/// A save quotes a whole JSON text, so ASCII and its two escapes gather in a plain array.
+/// How many bytes the character at `offset` takes when they are well-formed UTF-8 beyond ASCII, or
+/// 0: no overlong forms, no surrogates, nothing past the last character.
+std::size_t WideCharacterLength(std::string_view text, std::size_t offset) {
+    const auto byte = [&](std::size_t at) {
+        return offset + at < text.size() ? static_cast<unsigned char>(text[offset + at]) : 0u;
+    };
+    const auto follows = [&](std::size_t at, unsigned low = 0x80, unsigned high = 0xBF) {
+        const unsigned next = byte(at);
+        return next >= low && next <= high;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0xC2 || lead > 0xF4) return 0;
+    if (lead < 0xE0) return follows(1) ? 2 : 0;
+    if (lead < 0xF0) {
+        const bool second = lead == 0xE0   ? follows(1, 0xA0)
+                            : lead == 0xED ? follows(1, 0x80, 0x9F)
+                                           : follows(1);
+        return second && follows(2) ? 3 : 0;
+    }
+    const bool second = lead == 0xF0   ? follows(1, 0x90)
+                        : lead == 0xF4 ? follows(1, 0x80, 0x8F)
+                                       : follows(1);
+    return second && follows(2) && follows(3) ? 4 : 0;
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = kEachByte * 0x80;
+
+/// How many of the eight bytes, in the order they are in memory, come before the first quote,
+/// backslash, control or byte beyond ASCII. A borrow only carries towards later bytes, so the
+/// first byte flagged is always a true one.
+std::size_t PlainAsciiPrefix(std::uint64_t bytes) {
+    const auto zeroIn = [](std::uint64_t word) { return (word - kEachByte) & ~word; };
+    const std::uint64_t special =
+        (bytes | zeroIn(bytes ^ (kEachByte * '"')) | zeroIn(bytes ^ (kEachByte * '\\')) |
+         zeroIn(bytes & ~(kEachByte * 0x1F))) &
+        kHighBits;
+    return static_cast<std::size_t>(std::countr_zero(special)) / 8;
+}
+
+/// Escapes into a block on the stack, a word at a time where it can, because nearly all of a save
+/// is plain text and a whole season's JSON passes through here quoted. Broken bytes are replaced,
+/// or the reader would refuse the file.
 void WriteCharacters(std::string& out, std::string_view text) {
-    char run[512];
+    static_assert(std::endian::native == std::endian::little, "words are read lowest byte first");
+    constexpr std::size_t kBlockBytes = 4096;
+    // Every byte may double, the last character may run three bytes past the block, and a whole
+    // word is stored where only part of it counts.
+    char block[2 * (kBlockBytes + 3) + sizeof(std::uint64_t)];
+    const char* const bytes = text.data();
     for (std::size_t offset = 0; offset < text.size();) {
-        std::size_t length = 0;
-        for (; offset < text.size() && length < sizeof run - 1 && IsPrintableAscii(text[offset]);
-             ++offset) {
-            run[length] = '\\';
-            length += text[offset] == '"' || text[offset] == '\\';
-            run[length++] = text[offset];
+        const std::size_t blockEnd = std::min(text.size(), offset + kBlockBytes);
+        std::size_t used = 0;
+        while (offset < blockEnd) {
+            std::uint64_t word = 0;
+            if (offset + sizeof word <= blockEnd) {
+                std::memcpy(&word, bytes + offset, sizeof word);
+                std::memcpy(block + used, &word, sizeof word);
+                const std::size_t plain = PlainAsciiPrefix(word);
+                used += plain;
+                offset += plain;
+                if (plain == sizeof word) continue;
+            }
+            const auto lead = static_cast<unsigned char>(bytes[offset]);
+            if (lead >= ' ' && lead < 0x80) {
+                if (lead == '"' || lead == '\\') block[used++] = '\\';
+                block[used++] = bytes[offset++];
+            } else if (const std::size_t length = WideCharacterLength(text, offset); length > 0) {
+                std::memcpy(block + used, bytes + offset, length);
+                used += length;
+                offset += length;
+            } else {
+                out.append(block, used);
+                used = 0;
+                WriteEscaped(out, NextCharacter(text, offset));
+            }
         }
-        out.append(run, length);
-        // Broken bytes are replaced, or the reader would refuse the file.
-        while (offset < text.size() && !IsPrintableAscii(text[offset])) {
-            WriteEscaped(out, NextCharacter(text, offset));
-        }
+        out.append(block, used);
     }
 }
 
@@ -135,11 +195,17 @@ void Drain(std::string& out, const TextSink& sink) {
 }
 
 void WriteKey(std::string& out, std::string_view name) {
-    if (out.back() != '{') out += ',';
-    out += '"';
-    out += name;
-    out += '"';
-    out += ':';
+    // Grown once and filled in place: a long career writes millions of keys.
+    const bool first = out.back() == '{';
+    std::size_t at = out.size();
+    out.resize(at + !first + name.size() + 3);
+    char* const key = out.data();
+    if (!first) key[at++] = ',';
+    key[at++] = '"';
+    name.copy(key + at, name.size());
+    at += name.size();
+    key[at++] = '"';
+    key[at] = ':';
 }
 
 }  // namespace detail

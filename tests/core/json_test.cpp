@@ -1,6 +1,11 @@
 #include "core/json.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <random>
+
+#include "core/text.h"
 
 namespace {
 
@@ -118,6 +123,67 @@ TEST(Json, NeverWritesWhatItCannotRead) {
     ASSERT_TRUE(pitch) << pitch.Error();
     EXPECT_EQ(pitch->name, "가\uFFFD\x01");
     EXPECT_EQ(pitch->speed, 0.0f);
+}
+
+/// Escapes one character at a time, the plain way.
+std::string EscapedSlowly(std::string_view text) {
+    std::string out;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t character = NextCharacter(text, offset);
+        if (character == '"' || character == '\\') out += '\\';
+        if (character == '\n') {
+            out += "\\n";
+        } else if (character == '\r') {
+            out += "\\r";
+        } else if (character == '\t') {
+            out += "\\t";
+        } else if (character < ' ') {
+            out += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+        } else {
+            AppendCharacter(out, character);
+        }
+    }
+    return out;
+}
+
+TEST(Json, EscapesLongMixedTextAsOneCharacterAtATimeWould) {
+    // Runs of every length, so that each kind of character falls on every seam.
+    const std::vector<std::string> pieces = {"a",
+                                             "plain text",
+                                             "\"",
+                                             "\\",
+                                             "\n",
+                                             "\t",
+                                             "\x01",
+                                             "\x1F",
+                                             "\x7F",
+                                             "야구",
+                                             "\xC3\xA9",
+                                             "\xF0\x9F\x98\x80",
+                                             "\xEF\xBF\xBD",
+                                             "\x80",
+                                             "\xC0\xAF",
+                                             "\xC2",
+                                             "\xE0\x9F\xBF",
+                                             "\xED\xA0\x80",
+                                             "\xEA\xB0",
+                                             "\xF4\x90\x80\x80",
+                                             "\xF0\x9F\x98",
+                                             "\xFF",
+                                             "\xF8"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        std::string text;
+        while (text.size() < 9000) {
+            const std::string& piece = pieces[random() % pieces.size()];
+            for (int copies = static_cast<int>(random() % 20); copies >= 0; --copies) text += piece;
+        }
+        const std::string written = Json::Write(Pitch{text, 0.0f});
+        EXPECT_TRUE(written == "{\"name\":\"" + EscapedSlowly(text) + "\",\"speed\":0.0}") << round;
+        const auto read = Json::Read<Pitch>(written);
+        ASSERT_TRUE(read) << read.Error();
+        EXPECT_EQ(Json::Write(*read), written);
+    }
 }
 
 }  // namespace

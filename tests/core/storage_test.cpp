@@ -34,6 +34,20 @@ TEST(Files, AFailedAtomicWriteKeepsTheOldBytes) {
     EXPECT_EQ(*Files::Read(file), "old");
 }
 
+TEST(Files, ALongStreamedWriteKeepsEveryPieceInOrder) {
+    // Long enough that the disk is started on it part way.
+    std::string expected;
+    const Files::Path file = Files::DataFolder() / "long";
+    ASSERT_TRUE(Files::WriteDurably(file, [&](const TextSink& sink) {
+        for (int piece = 0; expected.size() < (20u << 20); ++piece) {
+            const std::string bytes(65'537 + piece % 3, static_cast<char>('a' + piece % 26));
+            expected += bytes;
+            sink(bytes);
+        }
+    }));
+    EXPECT_TRUE(*Files::Read(file) == expected);
+}
+
 TEST(Resources, APathCannotLeaveThePackage) {
     const Files::Path package = Files::DataFolder() / "package";
     ASSERT_TRUE(Files::CreateFolders(package));
