@@ -161,6 +161,8 @@ TEST_F(MatchScreen, GivesOrdersAndWarmsARelieverInTheField) {
     EXPECT_EQ(Game().orders.fielding, FieldingCommand::IntentionalWalk);
 
     screen.Click("선수교체");
+    EXPECT_THAT(screen.Find("Current").Child("Info").PlainText(),
+                testing::EndsWith("체력 " + Reads("StaminaPercent")));
     screen.Click("Row_1");
     const std::string reliever = screen.Find("Row_1").Child("Name").Text();
     ExpectLooksRight("pitcher_change");

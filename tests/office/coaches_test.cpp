@@ -3,6 +3,8 @@
 #include "core/lists.h"
 #include "office/coaches/coach_hiring.h"
 #include "office/coaches/staff_board.h"
+#include "season/clock.h"
+#include "season/staff/manager_profile.h"
 #include "tests/office/support/bare_desk.h"
 
 namespace FreshLobbyRuntime {
@@ -22,6 +24,13 @@ TEST_F(CoachesTest, TheBoardGoesByRoleAndTheLeagueTableByAbility) {
     const StaffRef manager = Hire(4, "감독", 70);
     const StaffRef best = Hire(4, "불펜코치", 80);
     EXPECT_THAT(CoachDatabasePool(), ElementsAre(best, manager, nearCoach, farCoach));
+}
+
+TEST_F(CoachesTest, TheManagersRowTellsHisAgeByTheBirthDateHeGave) {
+    EXPECT_EQ(CoachStaffList().front().age, 35);
+    ManagerProfile::SetBirthDate("1984-03-12");
+    SeasonSimulationStore::SetCurrentDate(DateTime(2031, 4, 1));
+    EXPECT_EQ(CoachStaffList().front().age, 47);
 }
 
 TEST_F(CoachesTest, DotsAndSalariesAreRounded) {

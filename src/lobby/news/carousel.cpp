@@ -102,8 +102,11 @@ ui::Node BuildNewsCarouselTrack(ui::Node hero, ShowSlide show) {
         Clamp(kCycleBudgetSeconds / segments, kMinimumRotationSeconds, kMaximumRotationSeconds);
     return track.OnUpdate(
         [&timer = track.Attach<SlideTimer>(), hero, fill, seconds, show = std::move(show)] {
-            // A new slide under the finger would swallow the click or the swipe.
-            if (ui::CurrentPointer().pressed.IsWithin(hero)) return;
+            // A new slide under the finger would swallow the click or the swipe, and one under
+            // the mouse would put another decision's button where the player was about to click.
+            const ui::Pointer& pointer = ui::CurrentPointer();
+            if (pointer.pressed.IsWithin(hero) || (!pointer.finger && pointer.hit.IsWithin(hero)))
+                return;
             timer.elapsed += Scheduler::Main().RealDeltaTime();
             fill.Filled(Clamp01(timer.elapsed / seconds));
             if (timer.elapsed < seconds) return;

@@ -101,9 +101,9 @@ void ManagerControls::RequestPlayerChange() {
 void ManagerControls::OfferPitcherChange() {
     const PitchingStaff& staff = game_.Fielding().pitching;
     if (!game_.orders.pendingManualPitcher && !staff.Bullpen().empty()) {
-        game_.ui.ShowPitcherChangePopup({staff.Current(), staff.outing.pitches,
-                                         staff.outing.runsAllowed,
-                                         game_.warmup.WithReadiness(staff.Bullpen())});
+        game_.ui.ShowPitcherChangePopup(
+            {staff.Current(), staff.outing.pitches, staff.outing.runsAllowed,
+             game_.warmup.WithReadiness(staff.Bullpen()), staff.PitcherEnergyRatio()});
     }
 }
 

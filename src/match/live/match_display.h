@@ -49,6 +49,7 @@ struct PitcherChangeOffer {
     int pitchCount = 0;
     int runsAllowed = 0;
     std::vector<RelieverReadiness> candidates;
+    float stamina = 1.0f;  ///< What the current pitcher has left in this game, 0 to 1.
 };
 
 /// All that a watched game tells its screen, apart from the field, which the screen fetches for

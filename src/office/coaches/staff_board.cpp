@@ -11,8 +11,10 @@
 #include "data/localization.h"
 #include "data/records/staff_roles.h"
 #include "data/staff_ability.h"
+#include "season/clock.h"
 #include "season/league.h"
 #include "season/lookups/club_lookups.h"
+#include "season/staff/manager_profile.h"
 
 namespace FreshLobbyRuntime {
 namespace {
@@ -33,11 +35,19 @@ constexpr RoleOrder kRoleOrders[] = {
 };
 constexpr int kUnknownRoleOrder = 20;
 
+/// His age by the birth date he gave; 35 when the stored settings hold none.
+int ManagerAge() {
+    constexpr int kAgeWithoutBirthDate = 35;
+    return ManagerProfile::BirthDate().empty()
+               ? kAgeWithoutBirthDate
+               : ManagerProfile::AgeAtYear(SeasonSimulationStore::CurrentDate().Year());
+}
+
 CoachStaff ManagerRow() {
     return {.name = T("나"),
             .role = StaffRoles::kManager,
             .nationality = "대한민국",
-            .age = 35,
+            .age = ManagerAge(),
             .salary = "-",
             .ability = 75};
 }

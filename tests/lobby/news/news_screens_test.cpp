@@ -132,6 +132,18 @@ TEST_F(NewsScreensTest, ASlowPressOpensTheSlideThatWasPressed) {
     EXPECT_EQ(ArticleTitle(), pressed);
 }
 
+TEST_F(NewsScreensTest, TheCardHoldsItsSlideWhileTheMouseIsOverIt) {
+    PublishShortNews(3);
+    screen.Click("Home");
+    const std::string shown = SlideTitle();
+    screen.Hover("NewsHero");
+    screen.RunSeconds(7.0f, 0.1f);
+    EXPECT_EQ(SlideTitle(), shown);
+    screen.Hover("Home");
+    screen.RunSeconds(7.0f, 0.1f);
+    EXPECT_NE(SlideTitle(), shown);
+}
+
 TEST_F(NewsScreensTest, TheOpponentReportLooksAheadAndKeepsItsPlaceAsSlidesChange) {
     const std::string firstOpponent = GetTeamName(NextUnplayedGame(1)->opponentId);
     PlayUntil(DateTime(2026, 3, 30));
