@@ -40,9 +40,10 @@ lint: setup
 	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check_layers
 
+# Needs only the precompiled headers, which every file of the game and its tests starts from.
 tidy: build/release/build.ninja
-	cmake --build --preset release --target pennantry
-	run-clang-tidy-16 -quiet -j $(JOBS) -p build/release '/src/.*\.cpp$$'
+	cmake --build --preset release --target game_headers test_headers
+	run-clang-tidy-16 -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(src|tests|tools|bench)/.*\.cpp$$'
 
 setup:
 	@tools/setup

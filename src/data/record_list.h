@@ -3,10 +3,12 @@
 #include "core/ref.h"
 #include "data/records/data_revision.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 /// A live list of players, clubs or staff with look-ups by id and by club.
 ///
@@ -69,7 +71,31 @@ public:
         if (clubsRevision_ != DataRevision::Rosters()) {
             IndexClubs();
         }
-        return byClub_[teamId];
+        return clubs_[teamId].members;
+    }
+
+    /// The members of the clubs from `firstTeamId` to `lastTeamId`, in list order. It walks those
+    /// clubs alone, which matters when most of the list belongs to none of them.
+    RefList<Record> OfTeams(int firstTeamId, int lastTeamId) const {
+        if (clubsRevision_ != DataRevision::Rosters()) {
+            IndexClubs();
+        }
+        std::vector<std::size_t> places;
+        for (int teamId = firstTeamId; teamId <= lastTeamId; ++teamId) {
+            const auto found = clubs_.find(teamId);
+            if (found != clubs_.end()) {
+                places.insert(places.end(), found->second.places.begin(),
+                              found->second.places.end());
+            }
+        }
+        // Each place is there once, so any sort puts them in the one list order.
+        std::sort(places.begin(), places.end());
+        RefList<Record> members;
+        members.reserve(places.size());
+        for (const std::size_t place : places) {
+            members.push_back(records_[place]);
+        }
+        return members;
     }
 
     const RefList<Record>& Records() const { return records_; }
@@ -90,19 +116,35 @@ private:
         }
     }
 
-    // Refilled in place, so that an untouched club's list comes out exactly where it was.
+    // Refilled in place, so that an untouched club's list comes out exactly where it was. Runs of
+    // one club's members are common, so the last club is kept at hand.
     void IndexClubs() const {
-        for (auto& [teamId, members] : byClub_) {
-            members.clear();
+        for (auto& [teamId, club] : clubs_) {
+            club.members.clear();
+            club.places.clear();
         }
-        for (const Ref<Record>& record : records_) {
-            byClub_[record->team_id].push_back(record);
+        Club* club = nullptr;
+        int clubId = 0;
+        for (std::size_t place = 0; place < records_.size(); ++place) {
+            const Ref<Record>& record = records_[place];
+            if (!club || record->team_id != clubId) {
+                clubId = record->team_id;
+                club = &clubs_[clubId];
+            }
+            club->members.push_back(record);
+            club->places.push_back(place);
         }
         clubsRevision_ = DataRevision::Rosters();
     }
 
+    /// A club's members, and where each stands in the list.
+    struct Club {
+        RefList<Record> members;
+        std::vector<std::size_t> places;
+    };
+
     RefList<Record> records_;
     std::unordered_map<int, std::size_t> byId_;
-    mutable std::unordered_map<int, RefList<Record>> byClub_;
+    mutable std::unordered_map<int, Club> clubs_;
     mutable std::uint64_t clubsRevision_ = 0;
 };

@@ -30,7 +30,7 @@ protected:
     }
 
     StaffRef FreeCoach(int ability) {
-        const StaffRef coach = Hire(0, kPost, ability);
+        StaffRef coach = Hire(0, kPost, ability);
         coach->salary_million_krw = 150;
         return coach;
     }

@@ -26,7 +26,7 @@ protected:
     ~Market() override { FreshLobbyRuntime::ResetLineupState(); }
 
     PlayerRef Rated(int teamId, std::string_view position, int overall) {
-        const PlayerRef player = Sign(teamId, position, overall);
+        PlayerRef player = Sign(teamId, position, overall);
         player->primary_ovr = overall;
         player->salary_million_krw = 300;
         player->contract_until_year = 2030;
@@ -34,7 +34,7 @@ protected:
     }
 
     PlayerRef FreeAgent(std::string_view position, int overall) {
-        const PlayerRef player = Rated(0, position, overall);
+        PlayerRef player = Rated(0, position, overall);
         player->roster_level = RosterLevels::kFreeAgent;
         return player;
     }

@@ -34,7 +34,7 @@ constexpr DateTime kSeasonEnd(2026, 10, 17);
 class Rollover : public BareSeasonTest {
 protected:
     PlayerRef Aged(int teamId, int age, int overall, std::string_view position = "LF") {
-        const PlayerRef player = Sign(teamId, position, 55);
+        PlayerRef player = Sign(teamId, position, 55);
         player->age = age;
         player->primary_ovr = overall;
         player->contract_until_year = 2030;
@@ -44,7 +44,7 @@ protected:
 
     /// Sure to want to retire, but free to play on.
     PlayerRef Weary(int teamId) {
-        const PlayerRef player = Aged(teamId, 39, 54);
+        PlayerRef player = Aged(teamId, 39, 54);
         player->roster_level = RosterLevels::kSecondTeam;
         return player;
     }
@@ -165,7 +165,7 @@ TEST_F(Rollover, NewYearFilesAwayASeasonThatWasNeverClosed) {
 
 TEST_F(Rollover, ComputerClubsCallUpPitchersFirstThenTheirBest) {
     const auto reserve = [&](int teamId, std::string_view position, int rating) {
-        const PlayerRef player = Sign(teamId, position, rating);
+        PlayerRef player = Sign(teamId, position, rating);
         player->roster_level = RosterLevels::kSecondTeam;
         return player;
     };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/json.h"
+#include "core/lists.h"
 #include "data/nationality.h"
+#include "data/record_list.h"
 #include "data/records/roster_levels.h"
 #include "data/staff_ability.h"
 #include "tests/data/support/league_fixture.h"
@@ -55,6 +57,23 @@ TEST(PlayerRecords, ClubAndContractSurviveJson) {
     EXPECT_EQ(copy->team_id, 7);
     EXPECT_EQ(copy->EnsureContractTerms().baseSalaryMillion, 120);
     EXPECT_EQ(copy->contract, player->contract);
+}
+
+TEST(PlayerLists, ClubMembersKeepListOrderAcrossClubsAndTransfers) {
+    RecordList<PlayerData> players;
+    for (const auto& [id, teamId] : {std::pair{1, 0}, {2, 2}, {3, 1}, {4, 0}, {5, 3}, {6, 2}}) {
+        auto player = MakeRef(PlayerData{.id = id});
+        player->team_id = teamId;
+        players.Add(player);
+    }
+    const auto ids = [&] { return Map(players.OfTeams(1, 2), &PlayerData::id); };
+    EXPECT_EQ(ids(), (std::vector<int>{2, 3, 6}));
+
+    players.Find(4)->team_id = 1;
+    players.Find(2)->team_id = 0;
+    EXPECT_EQ(ids(), (std::vector<int>{3, 4, 6}));
+    players.Remove(3);
+    EXPECT_EQ(ids(), (std::vector<int>{4, 6}));
 }
 
 TEST(RosterLevelAliases, BecomeCanonicalAndOtherTextsAreOnlyTrimmed) {

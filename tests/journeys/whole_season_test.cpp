@@ -98,7 +98,7 @@ protected:
                        return other->name.starts_with(player->name);
                    }) == 1;
         };
-        const PlayerRef target = FirstWhere(
+        PlayerRef target = FirstWhere(
             SortedBy(market,
                      [](const PlayerRef& player) { return PlayerMarketValueMillion(*player); }),
             isOnlyOneOfHisName);

@@ -19,7 +19,7 @@ class Statistics : public BareSeasonTest {
 protected:
     PlayerRef WithLine(int teamId, std::string_view position, PlayerSeasonRecord line,
                        int rating = 55) {
-        const PlayerRef player = Sign(teamId, position, rating);
+        PlayerRef player = Sign(teamId, position, rating);
         line.playerId = player->id;
         *SeasonSimulationStore::GetPlayerRecord(player->id) = line;
         return player;

@@ -25,7 +25,7 @@ class HealthTest : public BareSeasonTest {
 protected:
     /// A reliever with half his health who threw these outs yesterday and the day before.
     PlayerRef TiredReliever(int yesterday, int dayBefore) {
-        const PlayerRef pitcher = Sign(1, "RP", 35);
+        PlayerRef pitcher = Sign(1, "RP", 35);
         Season::GetPlayerRecord(pitcher->id)->pitcherHealth = 0.5f;
         Season::State().pitcherUsage.push_back(MakeRef(PitcherUsageRecord{
             .playerId = pitcher->id,

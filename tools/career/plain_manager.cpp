@@ -55,8 +55,8 @@ RefList<PlayerData> BestFirst(const RefList<PlayerData>& players, bool pitchers)
 
 void DeclineWhatWaits() {
     if (!FreshLobbyRuntime::HasPendingScheduleResponse()) return;
-    for (const OfferRef& offer :
-         RefList<PendingOfferData>(FreshLobbyRuntime::PendingOfferInbox().Records())) {
+    const auto& waiting = FreshLobbyRuntime::PendingOfferInbox().Records();
+    for (const OfferRef& offer : RefList<PendingOfferData>(waiting.begin(), waiting.end())) {
         if (FreshLobbyRuntime::IsTradeApprovalPending(*offer))
             std::ignore = FreshLobbyRuntime::DeclinePendingTrade(offer->id);
         if (offer->status == offer_status::kAwaitingClubApproval)

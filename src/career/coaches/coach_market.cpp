@@ -125,7 +125,7 @@ Offer SubmitCoachContractOffer(int teamId, int staffId, int contractYears, int a
     const int bonus = Within(kCoachBonusRange, signingBonusMillion);
     if (TeamCashMillion(teamId) < bonus) return nullptr;
 
-    const Offer offer = MakeRef(CoachContractOfferRecord{
+    Offer offer = MakeRef(CoachContractOfferRecord{
         .id = NextCoachMarketId("coach-offer"),
         .staffId = staffId,
         .teamId = teamId,

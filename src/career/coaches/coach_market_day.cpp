@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -35,9 +36,29 @@ int SalaryByAbility(const StaffData& coach, float millionsPerPoint) {
     return std::max(coach.salary_million_krw, RoundToMultiple(ability * millionsPerPoint, 10));
 }
 
+/// The offers that wait for an answer, in list order. Only a new offer is made waiting, and new
+/// ones enter the list at its front, so the answer of the last look and what has come in since are
+/// all that need looking at: the list itself keeps every offer of the career.
 RefList<CoachContractOfferRecord> PendingOffers() {
-    return Filter(State().coachContractOffers,
-                  [](const Offer& offer) { return IsPendingCoachOffer(*offer); });
+    static RefList<CoachContractOfferRecord> waiting;
+    static Offer back;
+    static std::size_t size = 0;
+    static int generation = -1;
+
+    const RefList<CoachContractOfferRecord>& offers = State().coachContractOffers;
+    const auto isPending = [](const Offer& offer) { return IsPendingCoachOffer(*offer); };
+    const bool grewInFront = generation == StateGeneration() && size > 0 && size <= offers.size() &&
+                             offers.back() == back;
+    RefList<CoachContractOfferRecord> pending =
+        grewInFront ? Filter(std::span(offers).first(offers.size() - size), isPending)
+                    : Filter(offers, isPending);
+    if (grewInFront) Append(pending, Filter(waiting, isPending));
+
+    waiting = pending;
+    back = offers.empty() ? nullptr : offers.back();
+    size = offers.size();
+    generation = StateGeneration();
+    return pending;
 }
 
 void ExpireCoachJobAdvertisements(DateTime date) {

@@ -9,6 +9,7 @@
 #include "season/clock.h"
 #include "season/health/availability.h"
 #include "season/league.h"
+#include "season/list_index.h"
 #include "season/season_state.h"
 #include "season/staff/coach_duties.h"
 #include "season/staff/training_focus.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -205,7 +207,16 @@ void ProcessDailyTrainingForAllTeams() {
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         ProcessDailyTrainingForTeam(teamId);
     }
-    std::erase_if(State().training, [](const auto& record) { return record->playerId <= 0; });
+    // The list holds a record for every player of the career, the free agents too; a record's
+    // player never changes, so only those added since the last day need looking at.
+    static ListWatch<Ref<PlayerTrainingRecord>> checked;
+    RefList<PlayerTrainingRecord>& training = State().training;
+    const auto unchecked =
+        training.begin() + static_cast<std::ptrdiff_t>(checked.CatchUp(training));
+    training.erase(std::remove_if(unchecked, training.end(),
+                                  [](const auto& record) { return record->playerId <= 0; }),
+                   training.end());
+    checked.CatchUp(training);
     TrimTrainingReports();
 }
 

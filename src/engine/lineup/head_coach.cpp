@@ -107,7 +107,7 @@ RefList<PlayerData> OrderBattingLineup(RefList<PlayerData> players) {
 }
 
 PlayerRef CloneForAiLineup(const PlayerData& source, std::string_view lineupPosition) {
-    const PlayerRef copy = MakeRef(source);
+    PlayerRef copy = MakeRef(source);
     copy->position = lineupPosition;
     copy->contract.reset();
     return copy;

@@ -57,7 +57,7 @@ ui::Node FindSceneBullpen(ui::Node panel, ui::Node rotationRoot) {
 }
 
 RefList<PlayerData> PitchersByRating(int teamId) {
-    const auto pitchers = SortedByDescending(
+    auto pitchers = SortedByDescending(
         Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), &PlayerData::IsPitcher),
         [](const PlayerRef& pitcher) { return FreshLobbyRuntime::PitcherAbility(*pitcher); });
     const auto inRole = [&](std::string_view role) {

@@ -29,19 +29,19 @@ Ref<GameResultRecord> SimulateGame(GamePairing game) {
         return SeasonSimulationStore::GetGameResult(game.homeTeamId, game.awayTeamId,
                                                     SeasonSimulationStore::Today());
     };
-    if (const auto result = play()) return result;
+    if (auto result = play()) return result;
 
     // A game left out is never made up and the season could not end, so when the lineup that the
     // manager left behind cannot play, the head coach picks one.
     const VacationLineupState left = std::exchange(VacationLineup(), {.vacationInProgress = true});
-    const auto result = play();
+    auto result = play();
     VacationLineup() = left;
     return result;
 }
 
 Ref<GameResultRecord> SimulateRegularSeasonDay(int teamId) {
     const GamePairing game = ScheduledPairingOnDate(teamId, SeasonSimulationStore::Today());
-    const auto result = SimulateGame(game);
+    auto result = SimulateGame(game);
     SeasonSimulationStore::SetCurrentTime(SeasonSimulationStore::kAfterGameHour, 0);
     if (result) AddGameResultNews(*result, T(kRegularSeasonCategory));
     SeasonSimulationStore::SimulateOtherTeamsForCurrentDate(teamId, game.OpponentOf(teamId));
@@ -113,7 +113,7 @@ Ref<GameResultRecord> SimulateCurrentPostseasonGame() {
     if (!HasPendingPostseasonGameToday()) return nullptr;
     const LivePostseasonGame game = *PostseasonGameOn(SeasonSimulationStore::Today());
     SeasonSimulationStore::AdvanceClockTo(SeasonSimulationStore::kGameHour);
-    const auto result = SimulateGame({game.homeTeamId, game.awayTeamId});
+    auto result = SimulateGame({game.homeTeamId, game.awayTeamId});
     if (!result) return nullptr;
 
     SeasonSimulationStore::SetCurrentTime(SeasonSimulationStore::kAfterGameHour, 0);

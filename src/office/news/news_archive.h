@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "data/records/player_data.h"
 #include "office/inbox.h"
@@ -28,11 +32,48 @@ NewsRef MakeNews(NewsItem item);
 /// Archives a new article as `MakeNews` makes it; false when its id is there already.
 bool PublishNews(NewsItem item);
 
+bool IsArchived(std::string_view id);
+
+/// Remembers the archived articles of a feed's records, so that a daily check looks up only the
+/// new records: the archive holds a whole career. It keeps the records it knows, so that no new
+/// one can be given an old one's address, and forgets them all once the archive loses an article
+/// or starts afresh.
+template <typename Record>
+class ArchivedFeed {
+public:
+    /// The record's article, or null. `id` gives the article's id; it is called only for a record
+    /// whose article is not known yet.
+    template <typename Id>
+    NewsRef ArticleOf(const Ref<Record>& record, Id id) {
+        const std::uint64_t generation = News().marketNewsInbox.Generation();
+        if (std::exchange(generation_, generation) != generation) known_.clear();
+        if (const auto found = known_.find(record); found != known_.end()) return found->second;
+        NewsRef article = News().marketNewsInbox.Find(id());
+        if (article) known_.emplace(record, article);
+        return article;
+    }
+
+    /// Lets go of the records that have left the feed, now and then.
+    template <typename Feed>
+    void KeepOnly(const Feed& feed) {
+        if (known_.size() <= 2 * std::size(feed) + kSlack) return;
+        std::unordered_map<Ref<Record>, NewsRef> kept;
+        for (const Ref<Record>& record : feed) {
+            if (const auto found = known_.find(record); found != known_.end()) kept.insert(*found);
+        }
+        known_ = std::move(kept);
+    }
+
+private:
+    static constexpr std::size_t kSlack = 64;
+
+    std::unordered_map<Ref<Record>, NewsRef> known_;
+    std::uint64_t generation_ = 0;
+};
+
 /// Archives the article, or gives the one with its id these contents; that one keeps its time and
 /// its read state.
 void PublishOrRewriteNews(NewsItem item);
-
-bool IsArchived(std::string_view id);
 
 /// The articles that may still change. New ones enter at the front, so this seldom looks far.
 RefList<NewsItem> UnsettledNews();

@@ -31,7 +31,7 @@ void LinkResponseButtons(NewsItem& article, const PendingOfferData& offer) {
 std::string ResultDetails(const PendingOfferData& offer) {
     if (IsTradeApprovalPending(offer))
         return "\n\n아래 승인·철회 버튼으로 답해야 일정을 진행할 수 있습니다.";
-    const std::string reason = offer.responseReason.empty() ? "" : "\n" + offer.responseReason;
+    std::string reason = offer.responseReason.empty() ? "" : "\n" + offer.responseReason;
     if (offer.status != offer_status::kCountered) return reason;
     return fmt::format(
         "\n\n선수 요구 조건: {}년 / 연봉 {} / 계약금 {}{}"
@@ -95,15 +95,18 @@ void SettleOffer(PendingOfferData& offer, std::string_view status) {
 }
 
 void RepairResponseNewsArticles() {
-    for (const OfferRef& offer : PendingOfferInbox()) {
+    static ArchivedFeed<PendingOfferData> results;
+    const Inbox<PendingOfferData>& offers = PendingOfferInbox();
+    for (const OfferRef& offer : offers) {
         const NewsRef article =
-            News().marketNewsInbox.Find(OfferNewsId(*offer, OfferStage::Result));
+            results.ArticleOf(offer, [&] { return OfferNewsId(*offer, OfferStage::Result); });
         if (!article) continue;
         LinkResponseButtons(*article, *offer);
         if (article->newsKind.empty()) continue;
         article->title = OfferNewsTitle(*offer, OfferStage::Result);
         article->body = OfferNewsBody(*offer, OfferStage::Result);
     }
+    results.KeepOnly(offers);
     PullResponseRequiredNewsIntoView();
 }
 

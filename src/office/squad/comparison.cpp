@@ -40,7 +40,7 @@ RefList<PlayerData> ComparisonCandidates(const PlayerData& player) {
 }
 
 PlayerRef FindComparisonPlayer(const PlayerData& player) {
-    const PlayerRef teamMate = MaxBy(FirstTeamRivals(player), [&](const PlayerRef& rival) {
+    PlayerRef teamMate = MaxBy(FirstTeamRivals(player), [&](const PlayerRef& rival) {
         return std::pair(DotsInPlaceOf(*rival, player), rival->GetOverallRating());
     });
     if (teamMate) return teamMate;

@@ -61,7 +61,7 @@ void FieldEditor::BeginEditing() {
 }
 
 std::string FieldEditor::EndEditing() {
-    const std::string syllable = EncodeUtf8(std::exchange(syllable_, {}));
+    std::string syllable = EncodeUtf8(std::exchange(syllable_, {}));
     anchor_ = caret_;
     Insert(syllable);
     editing_ = false;

@@ -72,6 +72,21 @@ TEST_F(DailyTrainingTest, AHundredPointsRaiseTheFocusOnceADayBelowTheCeiling) {
     EXPECT_TRUE(State().trainingReports.empty());
 }
 
+TEST_F(DailyTrainingTest, RecordsWithoutAPlayerAreDroppedOnTheDayAfterTheyCame) {
+    const PlayerRef batter = Sign(kUser, "SS", 55);
+    RecordOf(batter);
+    const auto withoutPlayer = [] { return MakeRef(PlayerTrainingRecord{.playerId = 0}); };
+    State().training.push_back(withoutPlayer());
+    TrainTomorrow();
+    EXPECT_EQ(Count(State().training), 1);
+
+    State().training.push_back(withoutPlayer());
+    TrainTomorrow();
+    State().training.insert(State().training.begin(), withoutPlayer());
+    TrainTomorrow();
+    EXPECT_EQ(Map(State().training, &PlayerTrainingRecord::playerId), std::vector{batter->id});
+}
+
 TEST_F(DailyTrainingTest, OnlyTheStaffRestAnExhaustedPlayer) {
     const PlayerRef ours = Sign(kUser, "SS", 55);
     const PlayerRef theirs = Sign(kRival, "SS", 55);

@@ -71,7 +71,7 @@ protected:
     }
 
     std::string TakeNotice() {
-        const std::string message = DialogMessage();
+        std::string message = DialogMessage();
         screen.Click("확인");
         return message;
     }

@@ -59,7 +59,7 @@ protected:
     }
 
     static OfferRef ReceiveTradeProposal() {
-        const OfferRef offer = MakeRef<PendingOfferData>();
+        OfferRef offer = MakeRef<PendingOfferData>();
         offer->id = "incoming";
         offer->kind = offer_kind::kIncomingTrade;
         offer->status = offer_status::kAwaitingFinalApproval;

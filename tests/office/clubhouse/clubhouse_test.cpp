@@ -26,7 +26,7 @@ class ClubhouseTest : public BareDeskTest {
 protected:
     /// A batter whose risk of injury comes from his condition alone.
     PlayerRef BatterAtRisk(int risk) {
-        const PlayerRef player = Sign(kUserClub, "LF");
+        PlayerRef player = Sign(kUserClub, "LF");
         player->age = 30;
         player->stats.injuryFrequency = 45;
         player->stats.flexibility = 55;
@@ -56,7 +56,7 @@ TEST_F(ClubhouseTest, HeadCoachJudgesTacticsByTheBatters) {
 
 TEST_F(ClubhouseTest, TrainingOverviewRanksByProgressAndThenByPromise) {
     const auto trainee = [&](std::string_view position, int age, float progress, float fatigue) {
-        const PlayerRef player = Sign(kUserClub, position);
+        PlayerRef player = Sign(kUserClub, position);
         player->age = age;
         GetTrainingRecord(player->id)->progress = progress;
         GetTrainingRecord(player->id)->fatigue = fatigue;

@@ -37,6 +37,40 @@ TEST_F(NewsArchiveTest, HoldsEachIdOnceAndFindsItAfterRemovals) {
     EXPECT_TRUE(PublishNews({.id = "a"}));
 }
 
+TEST_F(NewsArchiveTest, AFeedForgetsItsArticlesWhenTheArchiveLosesOneOrStartsAfresh) {
+    struct Report {
+        std::string id;
+    };
+    ArchivedFeed<Report> feed;
+    const auto report = MakeRef(Report{.id = "report"});
+    int lookups = 0;
+    const auto articleOf = [&] {
+        return feed.ArticleOf(report, [&] {
+            ++lookups;
+            return report->id;
+        });
+    };
+
+    EXPECT_EQ(articleOf(), nullptr);
+    PublishNews({.id = "report"});
+    PublishNews({.id = "other"});
+    const NewsRef article = articleOf();
+    ASSERT_NE(article, nullptr);
+    EXPECT_EQ(articleOf(), article);
+    EXPECT_EQ(lookups, 2);
+
+    News().marketNewsInbox.RemoveIf([](const NewsItem& item) { return item.id == "other"; });
+    EXPECT_EQ(articleOf(), article);
+    EXPECT_EQ(lookups, 3);
+    News().marketNewsInbox.RemoveIf([](const NewsItem& item) { return item.id == "report"; });
+    EXPECT_EQ(articleOf(), nullptr);
+
+    PublishNews({.id = "report"});
+    EXPECT_NE(articleOf(), nullptr);
+    News() = {};
+    EXPECT_EQ(articleOf(), nullptr);
+}
+
 TEST_F(NewsArchiveTest, SortingHidesTheFutureAndPutsTheNewestFirst) {
     SetCurrentTime(12, 0);
     Inbox<NewsItem> items;

@@ -89,7 +89,7 @@ protected:
     }
 
     PlayerRef Foreigner(int teamId) {
-        const PlayerRef player = Sign(teamId, "SP");
+        PlayerRef player = Sign(teamId, "SP");
         player->nationality = "USA";
         return player;
     }
@@ -104,7 +104,7 @@ protected:
     static OfferRef ApprovedPosting() {
         SetCurrentDate({2026, 6, 5, 9});
         QueueOverseasPostingNews();
-        const OfferRef posting = LoggedClubOffers().at(0);
+        OfferRef posting = LoggedClubOffers().at(0);
         EXPECT_TRUE(IsNewsResponseRequired(*Article(posting->id + "-proposal")));
         EXPECT_FALSE(ResolveOverseasPostingFromNews(posting->id, true).refused);
         EXPECT_EQ(Article(posting->id + "-proposal"), nullptr);

@@ -15,7 +15,7 @@ void ResetDesk() {
 }
 
 PlayerRef BareDeskTest::FreeAgent(std::string_view position, int rating) {
-    const PlayerRef player = Sign(0, position, rating);
+    PlayerRef player = Sign(0, position, rating);
     player->roster_level = RosterLevels::kFreeAgent;
     player->contract_years = 0;
     player->contract_until_year = 2025;

@@ -56,10 +56,8 @@ bool IsCompetitionNewsDate(DateTime day) {
 }
 
 RefList<PlayerData> ClubPlayers() {
-    const int clubCount = SeasonSimulationStore::LeagueTeamCount();
-    return Filter(FrontOfficeDataAccess::AllPlayersSnapshot(), [=](const PlayerRef& player) {
-        return player->team_id >= 1 && player->team_id <= clubCount;
-    });
+    return FrontOfficeDataAccess::AllPlayersSnapshot().OfTeams(
+        1, SeasonSimulationStore::LeagueTeamCount());
 }
 
 std::string SeasonLineText(const PlayerData& player) {

@@ -31,14 +31,15 @@ namespace {
 constexpr int kWholeFeed = std::numeric_limits<int>::max();
 
 template <typename Report>
-void PublishReport(const Report& report, int playerId, int hour, int minute) {
-    if (IsArchived(report.id)) return;
-    PublishNews({.id = report.id,
-                 .title = report.title,
-                 .category = T(report.category),
-                 .body = report.body,
+void PublishReport(ArchivedFeed<Report>& archived, const Ref<Report>& report, int playerId,
+                   int hour, int minute) {
+    if (archived.ArticleOf(report, [&] { return report->id; })) return;
+    PublishNews({.id = report->id,
+                 .title = report->title,
+                 .category = T(report->category),
+                 .body = report->body,
                  .playerId = playerId,
-                 .sentAt = ParseNewsDate(report.dateKey, hour, minute)});
+                 .sentAt = ParseNewsDate(report->dateKey, hour, minute)});
 }
 
 /// Whatever changed a player is news; of the routine checks, about one in six.
@@ -86,24 +87,44 @@ void PublishDraftStatus(std::string id, std::string title, std::string_view stat
 }  // namespace
 
 void QueueReportFeedNews() {
-    for (const auto& report :
-         SeasonSimulationStore::RecentTrainingReports(SelectedTeamId(), kWholeFeed)) {
-        if (ShouldShowTrainingNewsReport(*report)) PublishReport(*report, report->playerId, 10, 0);
+    static ArchivedFeed<TrainingReportRecord> training;
+    static ArchivedFeed<MedicalReportRecord> medical;
+    static ArchivedFeed<RetirementReportRecord> retirements;
+    static ArchivedFeed<RetirementAnnouncementRecord> announcements;
+    static ArchivedFeed<DraftReportRecord> draft;
+
+    const auto trainingFeed =
+        SeasonSimulationStore::RecentTrainingReports(SelectedTeamId(), kWholeFeed);
+    for (const auto& report : trainingFeed) {
+        if (ShouldShowTrainingNewsReport(*report))
+            PublishReport(training, report, report->playerId, 10, 0);
     }
-    for (const auto& report :
-         SeasonSimulationStore::RecentMedicalReports(SelectedTeamId(), kWholeFeed)) {
-        PublishReport(*report, report->playerId, 10, 30);
+    training.KeepOnly(trainingFeed);
+
+    const auto medicalFeed =
+        SeasonSimulationStore::RecentMedicalReports(SelectedTeamId(), kWholeFeed);
+    for (const auto& report : medicalFeed) PublishReport(medical, report, report->playerId, 10, 30);
+    medical.KeepOnly(medicalFeed);
+
+    const auto retirementFeed = SeasonSimulationStore::RecentRetirementReports(kWholeFeed);
+    for (const auto& report : retirementFeed) {
+        PublishReport(retirements, report, 0, report->star ? 14 : 11, report->star ? 30 : 0);
     }
-    for (const auto& report : SeasonSimulationStore::RecentRetirementReports(kWholeFeed)) {
-        PublishReport(*report, 0, report->star ? 14 : 11, report->star ? 30 : 0);
+    retirements.KeepOnly(retirementFeed);
+
+    const auto announcementFeed = SeasonSimulationStore::RecentRetirementAnnouncements(kWholeFeed);
+    for (const auto& report : announcementFeed) {
+        PublishReport(announcements, report, report->playerId, report->star ? 15 : 12,
+                      report->star ? 0 : 10);
     }
-    for (const auto& report : SeasonSimulationStore::RecentRetirementAnnouncements(kWholeFeed)) {
-        PublishReport(*report, report->playerId, report->star ? 15 : 12, report->star ? 0 : 10);
-    }
-    for (const auto& report : SeasonSimulationStore::RecentDraftReports(kWholeFeed)) {
+    announcements.KeepOnly(announcementFeed);
+
+    const auto draftFeed = SeasonSimulationStore::RecentDraftReports(kWholeFeed);
+    for (const auto& report : draftFeed) {
         const auto [hour, minute] = DraftNewsSentAt(*report);
-        PublishReport(*report, report->playerId, hour, minute);
+        PublishReport(draft, report, report->playerId, hour, minute);
     }
+    draft.KeepOnly(draftFeed);
 }
 
 void QueueScoutReportNews() {
@@ -136,12 +157,14 @@ void AddDraftStatusNews() {
 }
 
 void QueueSeasonMilestoneNews() {
+    static ArchivedFeed<SeasonMilestoneRecord> archived;
     SeasonSimulationStore::EnsureCurrentSeasonMilestones();
-    for (const auto& milestone : SeasonSimulationStore::RecentSeasonMilestones(kWholeFeed)) {
+    const auto milestones = SeasonSimulationStore::RecentSeasonMilestones(kWholeFeed);
+    for (const auto& milestone : milestones) {
         // The awards have articles of their own.
         if (milestone->id.empty() ||
             IsOneOf(milestone->kind, {milestone_kind::kMvp, milestone_kind::kRookie}) ||
-            IsArchived(milestone->id))
+            archived.ArticleOf(milestone, [&] { return milestone->id; }))
             continue;
         PublishNews({.id = milestone->id,
                      .title = milestone->title,
@@ -153,6 +176,7 @@ void QueueSeasonMilestoneNews() {
                      .newsKind = milestone->kind});
         QueueChampionshipPressCoverage(*milestone);
     }
+    archived.KeepOnly(milestones);
 }
 
 }  // namespace FreshLobbyRuntime
