@@ -122,7 +122,7 @@ void FirstTeamReport::ReadDay(Season& season) {
 }
 
 void FirstTeamReport::Print(int year) {
-    const Season season = seasons_[year];
+    const Season season = std::move(seasons_[year]);
     seasons_.erase(year);
     PrintResults(year);
     PrintFitness(season);

@@ -16,8 +16,8 @@
 
 /// Plays the real screens in a test, without a window. Make one before building anything: it
 /// starts from an empty 1600 x 900 screen, or the size that `$PENNANTRY_WINDOW` gives, and clears
-/// it again at its end. It fails the test on
-/// any error in the log, and ends a test that hangs. Every action runs the frames it needs.
+/// it again at its end. It fails the test on any error in the log, and ends a test that hangs.
+/// Every action runs the frames it needs.
 class ScreenDriver {
 public:
     /// A node, or a text to look for: first as a visible node's name, then as its whole text. Of
