@@ -27,6 +27,7 @@ int TrainingStat(const PlayerData& player, std::string_view key) {
 
 std::string_view PickTrainingFocus(const PlayerData& player) {
     const bool pitcher = player.IsPitcher();
+    // Ties go by name, not by table order as a new record's focus: one rule would change careers.
     // A focus of the other kind sorts after all of his own.
     const auto weakness = [&](const TrainingFocus& focus) {
         return std::tuple(focus.forPitchers != pitcher, player.stats.*focus.stat, focus.key);

@@ -27,6 +27,7 @@ Ref<PlayerTrainingRecord> NewTrainingRecord(int playerId) {
 }  // namespace
 
 std::string_view PickTrainingFocus(const PlayerData& player) {
+    // Ties go by table order, not by name as the coaches' pick: one rule would change careers.
     const auto weakness = [&player](const TrainingFocus& focus) {
         return std::pair(focus.forPitchers != player.IsPitcher(), player.stats.*focus.stat);
     };
