@@ -67,7 +67,6 @@ const Candidate* BestCover(const std::vector<Candidate>& candidates, std::uint32
         mostCovered = covered;
         finalists.push_back(&candidate);
     }
-    if (finalists.empty()) return nullptr;
     return MinBy(finalists, [](const Candidate* candidate) {
         return std::tuple(Descending(ScoutAiRecommendationScore(*candidate->player)),
                           candidate->player->age);
