@@ -59,7 +59,7 @@ Failure SeasonNotAnObject() {
 
 /// Reads the envelope, and hands the season's text to `season` instead of keeping it when there is
 /// one. The checks come in the order that tells the player most.
-Result<> ReadEnvelope(const SaveSource& source, SaveEnvelope& envelope,
+Result<> ReadEnvelope(const TextSource& source, SaveEnvelope& envelope,
                       Json::RecordReader* season) {
     if (season)
         envelope.seasonJson.sink = [season](std::string_view piece) { season->Write(piece); };
@@ -114,7 +114,7 @@ Result<SaveEnvelope> EnvelopeFromJson(std::string_view text) {
     return envelope;
 }
 
-Result<SaveEnvelope> SkimEnvelope(const SaveSource& source) {
+Result<SaveEnvelope> SkimEnvelope(const TextSource& source) {
     SaveEnvelope envelope;
     Json::NoRecord season;
     Json::RecordReader seasonReader(season);
@@ -123,7 +123,7 @@ Result<SaveEnvelope> SkimEnvelope(const SaveSource& source) {
     return envelope;
 }
 
-Result<LoadedEnvelope> LoadEnvelope(const SaveSource& source) {
+Result<LoadedEnvelope> LoadEnvelope(const TextSource& source) {
     LoadedEnvelope loaded;
     Json::RecordReader seasonReader(loaded.season);
     if (const Result<> read = ReadEnvelope(source, loaded.envelope, &seasonReader); !read) {

@@ -72,15 +72,12 @@ Result<> ValidateEnvelope(const SaveEnvelope& envelope);
 
 std::string EnvelopeToJson(const SaveEnvelope& envelope);
 void StreamEnvelope(const SaveEnvelope& envelope, const TextSink& sink);
-/// Hands a save's text to the sink piece by piece. Pieces may end inside a character.
-using SaveSource = std::function<void(const std::function<void(std::string_view)>& sink)>;
-
 /// Parses and validates, and keeps the season as text.
 Result<SaveEnvelope> EnvelopeFromJson(std::string_view text);
 /// Parses and validates, but only checks the season's text and keeps none of it.
-Result<SaveEnvelope> SkimEnvelope(const SaveSource& source);
+Result<SaveEnvelope> SkimEnvelope(const TextSource& source);
 /// Parses and validates as a load does, which refuses a season that it could not run.
-Result<LoadedEnvelope> LoadEnvelope(const SaveSource& source);
+Result<LoadedEnvelope> LoadEnvelope(const TextSource& source);
 
 /// The career that a save belongs to; one from before careers had ids is named after its slot.
 std::string CareerIdFromEnvelope(const SaveEnvelope& envelope);
