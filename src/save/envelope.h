@@ -72,7 +72,7 @@ Result<> ValidateEnvelope(const SaveEnvelope& envelope);
 
 std::string EnvelopeToJson(const SaveEnvelope& envelope);
 void StreamEnvelope(const SaveEnvelope& envelope, const TextSink& sink);
-/// Parses and validates, and keeps the season as text.
+/// Parses and validates, and keeps the season as text. Only tests read a save whole like this.
 Result<SaveEnvelope> EnvelopeFromJson(std::string_view text);
 /// Parses and validates, but only checks the season's text and keeps none of it.
 Result<SaveEnvelope> SkimEnvelope(const TextSource& source);

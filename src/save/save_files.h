@@ -13,7 +13,7 @@ namespace GameSaveService {
 /// process dies, the file is whole: the old one or the new.
 Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope);
 
-/// The save with its season as text.
+/// The save with its season as text. Only tests use it; the game reads saves streamed.
 Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path);
 
 struct StoredEnvelope {

@@ -15,7 +15,8 @@ std::string ExportSaveJson();
 void StreamSaveJson(const TextSink& sink);
 
 /// Replaces the season by the one in the text. Fails, with the running season untouched, for a text
-/// that is not a season and for one that `CheckSaveState` refuses.
+/// that is not a season and for one that `CheckSaveState` refuses. Only tests use it; a load
+/// streams the season.
 Result<> ImportSaveJson(std::string_view json);
 
 /// Whether a season read from a save can run: its clock within the range of dates, and its report
