@@ -1,7 +1,5 @@
 #include "core/json_reader.h"
 
-#include <fmt/format.h>
-
 #include <boost/json/basic_parser_impl.hpp>
 #include <cmath>
 #include <limits>
