@@ -105,6 +105,13 @@ KeyOf<List, Key> Sum(const List& list, Key key) {
     return sum;
 }
 
+/// The mean of the keys, computed in float; 0 for no items.
+template <typename List, typename Key = std::identity>
+float Mean(const List& list, Key key = {}) {
+    if (std::empty(list)) return 0.0f;
+    return static_cast<float>(Sum(list, key)) / static_cast<float>(Count(list));
+}
+
 /// Drops all but the first `count` items.
 template <typename Item>
 void KeepFirst(std::vector<Item>& list, int count) {

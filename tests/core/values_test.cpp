@@ -91,6 +91,13 @@ TEST(Lists, TheFirstOfEqualsWins) {
     EXPECT_EQ(MinBy(words, length), "a");
 }
 
+TEST(Lists, MeanIsInFloatAndZeroForNoItems) {
+    EXPECT_FLOAT_EQ(Mean(std::vector<int>{1, 2}), 1.5f);
+    const auto length = [](const std::string& word) { return Count(word); };
+    EXPECT_FLOAT_EQ(Mean(std::vector<std::string>{"a", "bcd"}, length), 2.0f);
+    EXPECT_EQ(Mean(std::vector<float>{}), 0.0f);
+}
+
 TEST(OrderedMap, KeepsInsertionOrderAcrossRemoval) {
     OrderedMap<int, int> map;
     for (const int key : {9, 2, 5}) map[key] = key * 10;

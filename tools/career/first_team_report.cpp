@@ -24,19 +24,14 @@ namespace {
 using SeasonSimulationStore::Today;
 using SeasonSimulationStore::TodayKey;
 
-template <typename List, typename Key>
-float MeanOf(const List& list, Key key) {
-    return list.empty() ? 0.0f : Sum(list, key) / static_cast<float>(Count(list));
-}
-
 float MeanLiveOverall(const std::vector<int>& playerIds) {
     const auto players = Filter(Map(playerIds, FreshLobbyRuntime::PlayerByAnyId),
                                 [](const PlayerRef& player) { return player != nullptr; });
-    return MeanOf(players, [](const PlayerRef& player) { return player->GetLiveOverallRating(); });
+    return Mean(players, [](const PlayerRef& player) { return player->GetLiveOverallRating(); });
 }
 
 float MeanCondition(const RefList<PlayerData>& players) {
-    return MeanOf(players, [](const PlayerRef& player) {
+    return Mean(players, [](const PlayerRef& player) {
         return static_cast<float>(EffectiveCondition(*player));
     });
 }
@@ -102,7 +97,7 @@ void FirstTeamReport::ReadDay(Season& season) {
     const auto firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
     season.conditions.push_back(MeanCondition(firstTeam));
     season.otherConditions.push_back(MeanCondition(OtherFirstTeams()));
-    season.fatigues.push_back(MeanOf(firstTeam, [](const PlayerRef& player) {
+    season.fatigues.push_back(Mean(firstTeam, [](const PlayerRef& player) {
         return SeasonSimulationStore::TrainingFatiguePercent(*player);
     }));
 
@@ -134,9 +129,8 @@ void FirstTeamReport::PrintFitness(const Season& season) {
     fmt::print(
         "      fitness  condition {:.0f} on opening day, {:.0f} at the end, {:.1f} on average"
         " (other clubs {:.1f}); training fatigue {:.1f} on average\n",
-        Front(season.conditions), Back(season.conditions),
-        MeanOf(season.conditions, std::identity{}), MeanOf(season.otherConditions, std::identity{}),
-        MeanOf(season.fatigues, std::identity{}));
+        Front(season.conditions), Back(season.conditions), Mean(season.conditions),
+        Mean(season.otherConditions), Mean(season.fatigues));
     fmt::print("      injuries {} in the club, {} days out\n", Count(season.injuries),
                Sum(season.injuries, [](const auto& injury) { return injury.second; }));
 }

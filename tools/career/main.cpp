@@ -156,7 +156,7 @@ float FirstTeamOverall() {
     const auto players = Filter(
         SeasonSimulationStore::AllActivePlayers(),
         [](const PlayerRef& player) { return player->team_id != 0 && IsFirstTeamPlayer(player); });
-    return Sum(players, &PlayerData::GetLiveOverallRating) / static_cast<float>(Count(players));
+    return Mean(players, &PlayerData::GetLiveOverallRating);
 }
 
 int FreeAgentCount() {

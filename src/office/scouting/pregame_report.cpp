@@ -35,9 +35,7 @@ bool IsBatter(const PlayerRef& player) {
 }
 
 float Average(const RefList<PlayerData>& players, Measure measure) {
-    return players.empty() ? 0.0f : Sum(players, [=](const PlayerRef& player) {
-                                        return measure(*player);
-                                    }) / Count(players);
+    return Mean(players, [=](const PlayerRef& player) { return measure(*player); });
 }
 
 PlayerRef BestBy(const RefList<PlayerData>& players, Measure measure) {
