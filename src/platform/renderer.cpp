@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/lists.h"
 #include "platform/gl_helpers.h"
 #include "platform/world/world_renderer.h"
 
@@ -119,8 +120,7 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::AlreadyShows(const DrawList& list) const {
-    return list.revision == drawnRevision_ &&
-           std::ranges::all_of(list.batches, [&](const Batch& batch) {
+    return list.revision == drawnRevision_ && All(list.batches, [&](const Batch& batch) {
                if (!batch.picture) return true;
                const auto upload = pictures_.find(batch.picture);
                return upload != pictures_.end() &&

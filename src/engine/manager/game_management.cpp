@@ -1,9 +1,9 @@
 #include "engine/manager/game_management.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <utility>
+#include <tuple>
 
+#include "core/lists.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/ref.h"
@@ -40,15 +40,9 @@ float SmallBallProfile(const StaffData& staff) {
 }
 
 StaffRef BestStaffByProfile(const RefList<StaffData>& staff, float (*profile)(const StaffData&)) {
-    // The ability depends on the role's text, so it is only worked out to break a tie.
-    const auto tieBreak = [](const StaffRef& member) {
-        return std::pair(CoachAIService::StaffAbility(member), -member->id);
-    };
-    const auto best = std::ranges::max_element(staff, [&](const StaffRef& a, const StaffRef& b) {
-        const float margin = profile(*b) - profile(*a);
-        return margin != 0.0f ? margin > 0.0f : tieBreak(a) < tieBreak(b);
+    return MaxBy(staff, [&](const StaffRef& member) {
+        return std::tuple(profile(*member), CoachAIService::StaffAbility(member), -member->id);
     });
-    return best == staff.end() ? nullptr : *best;
 }
 
 }  // namespace
