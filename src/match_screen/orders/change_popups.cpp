@@ -130,9 +130,9 @@ void AddCurrentPitcher(ui::Node window, const PitcherChangeOffer& offer) {
                                PitcherRoleText(*pitcher))
                  : "-",
          Bold(16, Rgb(0xE8EDF5)), {0.02f, 0, 0.5f, 1});
+    // His stamina in this game, as the bar beside the field shows it; the rested health that the
+    // relievers' rows give would read 100% for a starter deep in his outing.
     Text(strip, "Info",
-         // His stamina in this game, as the bar beside the field shows it; the rested health
-         // that the relievers' rows give would read 100% for a starter deep in his outing.
          fmt::format("투구수 {} · 실점 {} · 체력 {}", offer.pitchCount, offer.runsAllowed,
                      pitcher ? PercentText(offer.stamina) : "-"),
          Plain(14, kDetail, ui::kRight), {0.5f, 0, 0.97f, 1});
