@@ -60,5 +60,9 @@ ContractTerms& PlayerData::EnsureContractTerms() {
 }
 
 std::string NameWithPosition(const PlayerData& player) {
-    return player.name + "(" + player.position + ")";
+    return NameWithPosition(player.name, player.position);
+}
+
+std::string NameWithPosition(std::string_view name, std::string_view position) {
+    return std::string(name).append("(").append(position).append(")");
 }

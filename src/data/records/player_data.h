@@ -90,6 +90,7 @@ using PlayerRef = Ref<PlayerData>;
 
 /// "name(position)", as lists of players name them.
 std::string NameWithPosition(const PlayerData& player);
+std::string NameWithPosition(std::string_view name, std::string_view position);
 
 /// The root of a "players" file.
 struct PlayerDataList {

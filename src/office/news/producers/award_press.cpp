@@ -10,6 +10,7 @@
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "data/records/player_data.h"
 #include "office/news/news_archive.h"
 #include "office/news/news_time.h"
 #include "season/competition/player_archive.h"
@@ -123,7 +124,7 @@ void QueueGoldenGloveClubNews(const GoldenGloveSeasonRecord& season) {
     for (const GoldenGloveCategoryRecord& category : season.categories) {
         for (const GoldenGloveWinnerRecord& winner : category.winners) {
             if (winner.teamId == SelectedTeamId())
-                ours.push_back(fmt::format("{}({})", winner.playerName, winner.position));
+                ours.push_back(NameWithPosition(winner.playerName, winner.position));
         }
     }
     if (ours.empty()) return;
