@@ -72,8 +72,14 @@ RefList<NewsItem> BuildNewsCarouselItems(const RefList<NewsItem>& news) {
         return std::tuple(item->sentAt, std::string_view(item->title));
     });
     if (slides.empty()) return news;
-    Append(slides,
-           Take(Filter(news, std::not_fn(WaitsForAnswer)), kGeneralNewsBesideResponseRequired));
+    // The list holds the whole archive, so the walk stops at the few ordinary articles it needs.
+    int general = 0;
+    for (const NewsRef& item : news) {
+        if (general == kGeneralNewsBesideResponseRequired) break;
+        if (WaitsForAnswer(item)) continue;
+        slides.push_back(item);
+        ++general;
+    }
     return slides;
 }
 
