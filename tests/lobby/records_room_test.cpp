@@ -46,6 +46,13 @@ TEST_F(RecordsRoomTest, NewCareerHasEmptyBooks) {
     EXPECT_TRUE(screen.Shows("아직 기록된 우승이 없습니다."));
     screen.Click("시즌 연혁");
     EXPECT_TRUE(screen.Shows("시즌이 끝나면"));
+    // The season under way is not yet one of the books, also once the days have begun to pass.
+    PlayUntil(DateTime(2026, 3, 27));
+    screen.Click("Home");
+    screen.Click("Records");
+    screen.Click("시즌 연혁");
+    EXPECT_EQ(Figure("완료 시즌"), "0");
+    EXPECT_TRUE(screen.Shows("시즌이 끝나면"));
     screen.Click("감독 계약");
     EXPECT_TRUE(screen.Shows("현재 도착한 감독직 제안이 없습니다."));
 }
