@@ -17,6 +17,7 @@
 #include "office/news/news_response.h"
 #include "office/offers/offer_inbox.h"
 #include "season/clock.h"
+#include "season/competition/titles.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
 #include "tests/career/support/career_autoplay.h"
@@ -196,6 +197,21 @@ TEST_F(NewsScreensTest, TheOpponentReportLooksAheadAndKeepsItsPlaceAsSlidesChang
     screen.RunUntil([&] { return NewsView().newsCarouselIndex != slide; }, 7, 0.1f);
     EXPECT_EQ(ui::ScrollView(screen.Find("OpponentAnalysisPanel")).Offset().y, offset);
     ExpectLooksRight("news_starters");
+}
+
+TEST_F(NewsScreensTest, TheTopSeedSeesNoNextOpponentWhileItWaitsForOne) {
+    for (const char* league : {"KBO", "LIDOM"}) {
+        OpenLobby(league);
+        FinishRegularSeason();
+        SkipDays(4);
+        const std::vector<int> seeds = Store::RegularSeasonSeedTeamIds(2026);
+        OpenLobby(league, seeds.at(0));
+        FinishRegularSeason();
+        SkipDays(4);
+        screen.Click("Home");
+        EXPECT_FALSE(screen.Find("OpponentAnalysisPanel")) << league;
+        ExpectLooksRight(fmt::format("news_top_seed_waits_{}", league));
+    }
 }
 
 TEST_F(NewsScreensTest, AWaitingTradeComesFirstAndIsAnsweredFromCardOrArticle) {
