@@ -128,8 +128,11 @@ void AddAdvanceMilestone(std::string_view seriesKey, int teamId, int year) {
 void TryRecordRegularSeasonChampionship(int year, DateTime completedDate) {
     // A winter league's career begins in the off-season of a year that was never played.
     if (year < kFirstSeasonYear) return;
+    // The history holds seasons whose regular season is over, so a record waits for that.
+    const Ref<SeasonHistoryRecord> recorded = SeasonHistoryForYear(year, false);
+    if ((recorded && recorded->regularSeasonChampionTeamId > 0) || !AllTeamsRegularSeasonComplete())
+        return;
     SeasonHistoryRecord& season = *SeasonHistoryForYear(year, true);
-    if (season.regularSeasonChampionTeamId > 0 || !AllTeamsRegularSeasonComplete()) return;
     season.standings = BuildRegularSeasonSnapshot(year);
     Award(kRegularSeasonTitle, season.standings.front().teamId, season, completedDate);
 }
