@@ -60,6 +60,30 @@ TEST_F(Producers, ThePapersNoteRoutsStreaksAndMarksOnce) {
                 testing::HasSubstr("5승 0무 0패"));
 }
 
+TEST_F(Producers, ThePapersReadTheSeasonADayAtATimeAsIfWhole) {
+    // Read day by day, a late result dated before the others and a lost article still come out as
+    // a reading of the whole season would have them.
+    const DateTime first(2026, 8, 1);
+    for (int game = 0; game < 6; ++game) {
+        AddResult(first.AddDays(game), 2, 3, 3, 0);
+        SeasonSimulationStore::SetCurrentDate(first.AddDays(game + 1));
+        QueueLeagueJournalismNews();
+    }
+    EXPECT_THAT(ArchivedIds("journal-streak-"),
+                UnorderedElementsAre("journal-streak-20260805-2-win-5",
+                                     "journal-streak-20260805-3-loss-5"));
+
+    AddResult(first.AddDays(-2), 3, 2, 5, 0);
+    AddResult(first.AddDays(6), 2, 3, 3, 0);
+    News().marketNewsInbox.RemoveIf(
+        [](const NewsItem& item) { return item.id == "journal-streak-20260805-3-loss-5"; });
+    QueueLeagueJournalismNews();
+    EXPECT_THAT(ArchivedIds("journal-streak-"),
+                UnorderedElementsAre(
+                    "journal-streak-20260805-2-win-5", "journal-streak-20260805-3-loss-5",
+                    "journal-streak-20260807-2-win-7", "journal-streak-20260807-3-loss-7"));
+}
+
 TEST_F(Producers, TwoWindowsMeetOnTheLastOfJanuary) {
     AddMarketCheckpointNewsForDate({2027, 1, 31});
     EXPECT_THAT(

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "career/awards/award_scores.h"
 #include "core/hash.h"
@@ -16,6 +19,7 @@
 #include "office/news/bylines.h"
 #include "office/news/news_archive.h"
 #include "office/news/news_time.h"
+#include "office/news/producers/club_seasons.h"
 #include "office/news/producers/game_results.h"
 #include "office/offers/staff/front_office_scores.h"
 #include "office/statistics/rate_statistics.h"
@@ -117,19 +121,53 @@ void QueueStreakNews(int teamId, const GameResultRecord& game, bool winning, int
                            .newsKind = winning ? "winning-streak" : "losing-streak"}));
 }
 
-/// Walks the club's whole season, so an article that is missing gets written on the next run.
-void QueueClubGameNews(int teamId) {
+/// How far the papers have read a club's season, and the run of results that reading ends on.
+struct ClubReading {
+    std::uint64_t rebuild = 0;
+    std::size_t read = 0;
     GameOutcome previous = GameOutcome::Draw;
     int length = 0;
-    for (const auto& game : SeasonSimulationStore::TeamGameResultsForSeason(
-             teamId, SeasonSimulationStore::CurrentSeasonYear())) {
-        if (game->homeTeamId == teamId) QueueNotableLeagueGameNews(*game);
-        const GameOutcome outcome = TeamGameOutcome(*game, teamId);
-        length = std::exchange(previous, outcome) == outcome ? length + 1 : 1;
+};
+
+/// Reads the club's season from where it was left, or from its start when what was read may have
+/// lost an article, so that an article that is missing gets written on the next run.
+void QueueClubGameNews(const ClubSeasons& seasons, int teamId, ClubReading& reading,
+                       bool fromStart) {
+    if (fromStart || reading.rebuild != seasons.Rebuilds(teamId))
+        reading = {.rebuild = seasons.Rebuilds(teamId)};
+    const RefList<GameResultRecord>& games = seasons.Games(teamId);
+    for (; reading.read < games.size(); ++reading.read) {
+        const GameResultRecord& game = *games[reading.read];
+        if (game.homeTeamId == teamId) QueueNotableLeagueGameNews(game);
+        const GameOutcome outcome = TeamGameOutcome(game, teamId);
+        reading.length =
+            std::exchange(reading.previous, outcome) == outcome ? reading.length + 1 : 1;
+        const int length = reading.length;
         if (outcome != GameOutcome::Draw && (length == 5 || length == 7 || length % 10 == 0)) {
-            QueueStreakNews(teamId, *game, outcome == GameOutcome::Win, length);
+            QueueStreakNews(teamId, game, outcome == GameOutcome::Win, length);
         }
     }
+}
+
+/// Every club's season, read a day at a time.
+void QueueAllClubGameNews() {
+    static ClubSeasons seasons;
+    static std::vector<ClubReading> readings;
+    static std::uint64_t generation = 0;
+    static int userClub = 0;
+
+    seasons.CatchUp();
+    const int clubs = SeasonSimulationStore::LeagueTeamCount();
+    // The user's own games are left to other pages, and the archive may have lost what was read.
+    const std::uint64_t archive = News().marketNewsInbox.Generation();
+    const int user = SelectedTeamId();
+    const bool fromStart =
+        archive != generation || user != userClub || Count(readings) != clubs + 1;
+    generation = archive;
+    userClub = user;
+    readings.resize(clubs + 1);
+    for (int teamId = 1; teamId <= clubs; ++teamId)
+        QueueClubGameNews(seasons, teamId, readings[teamId], fromStart);
 }
 
 void QueuePlayerMilestones(const PlayerData& player) {
@@ -164,10 +202,10 @@ float TradeInterestScore(const PositionNeeds& needs, const PlayerData& player) {
     const PlayerSeasonRecord& line = SeasonLine(player);
     float form = 0.0f;
     if (player.IsPitcher() && line.outsPitched >= 30) {
-        form = Clamp((4.5f - PitcherEraValue(player)) * 2.0f, -4.0f, 7.0f);
+        form = Clamp((4.5f - EarnedRunAverage(line)) * 2.0f, -4.0f, 7.0f);
     } else if (line.atBats >= 40) {
         form = Clamp(line.homeRuns * 0.25f, 0.0f, 6.0f) +
-               Clamp((HitterAverageValue(player) - 0.26f) * 30.0f, -4.0f, 6.0f);
+               Clamp((BattingAverage(line) - 0.26f) * 30.0f, -4.0f, 6.0f);
     }
     return player.GetOverallRating() + form + 0.8f * needs.For(player) -
            0.7f * std::max(0, player.age - 30);
@@ -179,29 +217,46 @@ std::string_view PositionGroupText(const PlayerData& player) {
     return Positions::IsOutfield(player.position) ? "외야진" : "내야진";
 }
 
-PlayerRef RumouredTarget(int suitorId, const std::string& period) {
+/// The eight players the suitor would most like, best first; the order of a stable sort by
+/// interest and then id, without sorting the whole league every day.
+RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& players) {
+    constexpr std::size_t kShortlist = 8;
     const PositionNeeds needs(suitorId);
-    const auto pool = Filter(ClubPlayers(), [=](const PlayerRef& player) {
-        return player->team_id != suitorId && player->age < 35;
-    });
-    const auto shortlist = Take(
-        SortedBy(pool,
-                 [&](const PlayerRef& player) {
-                     return std::tuple(Descending(TradeInterestScore(needs, *player)), player->id);
-                 }),
-        8);
+    struct Ranked {
+        std::tuple<Descending<float>, int> key;
+        std::size_t place;
+        const PlayerRef* player;
+    };
+    std::vector<Ranked> ranked;
+    for (const PlayerRef& player : players) {
+        if (player->team_id == suitorId || player->age >= 35) continue;
+        ranked.push_back(
+            {{Descending(TradeInterestScore(needs, *player)), player->id}, ranked.size(), &player});
+    }
+    const auto shortlistEnd = ranked.begin() + std::min(kShortlist, ranked.size());
+    std::partial_sort(ranked.begin(), shortlistEnd, ranked.end(),
+                      [](const Ranked& a, const Ranked& b) {
+                          return std::tie(a.key, a.place) < std::tie(b.key, b.place);
+                      });
+    return Map(std::span(ranked.begin(), shortlistEnd),
+               [](const Ranked& entry) { return *entry.player; });
+}
+
+PlayerRef RumouredTarget(int suitorId, const std::string& period,
+                         const RefList<PlayerData>& players) {
+    const RefList<PlayerData> shortlist = TradeShortlist(suitorId, players);
     if (shortlist.empty()) return nullptr;
     const PlayerRef target =
         shortlist[HashIndex(StableHash("trade-interest-player-" + period), Count(shortlist))];
     return target->GetOverallRating() >= 66.0f ? target : nullptr;
 }
 
-void QueueTradeMarketInterestNews(DateTime today) {
+void QueueTradeMarketInterestNews(DateTime today, const RefList<PlayerData>& players) {
     // The rumour changes every six days.
     const std::string period = fmt::format("{}-{}", today.Year(), today.DayOfYear() / 6);
     const int suitorId = 1 + HashIndex(StableHash("trade-interest-team-" + period),
                                        SeasonSimulationStore::LeagueTeamCount());
-    const PlayerRef target = RumouredTarget(suitorId, period);
+    const PlayerRef target = RumouredTarget(suitorId, period, players);
     if (!target) return;
     const std::string id =
         fmt::format("journal-trade-interest-{}-{}-{}", period, suitorId, target->id);
@@ -234,13 +289,13 @@ void QueueTradeMarketInterestNews(DateTime today) {
 void QueueLeagueJournalismNews() {
     const DateTime today = SeasonSimulationStore::Today();
     const bool inCompetition = IsCompetitionNewsDate(today);
+    const bool rumours = !inCompetition || (today.Month() >= 4 && today.Month() <= 7);
+    const RefList<PlayerData> players = ClubPlayers();
     if (inCompetition) {
-        for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId)
-            QueueClubGameNews(teamId);
-        for (const PlayerRef& player : ClubPlayers()) QueuePlayerMilestones(*player);
+        QueueAllClubGameNews();
+        for (const PlayerRef& player : players) QueuePlayerMilestones(*player);
     }
-    if (!inCompetition || (today.Month() >= 4 && today.Month() <= 7))
-        QueueTradeMarketInterestNews(today);
+    if (rumours) QueueTradeMarketInterestNews(today, players);
 }
 
 }  // namespace FreshLobbyRuntime
