@@ -19,9 +19,9 @@
 #include "office/news/bylines.h"
 #include "office/news/news_archive.h"
 #include "office/news/news_time.h"
-#include "office/news/producers/club_seasons.h"
 #include "office/news/producers/game_results.h"
 #include "office/offers/staff/front_office_scores.h"
+#include "office/news/producers/club_seasons.h"
 #include "office/statistics/rate_statistics.h"
 #include "office/statistics/standings.h"
 #include "season/calendar/season_calendar.h"
@@ -58,6 +58,9 @@ bool IsCompetitionNewsDate(DateTime day) {
     return day >= SeasonSimulationStore::RegularSeasonOpeningDay(year).Date() &&
            day <= SeasonSimulationStore::KoreanSeriesEndDate(year);
 }
+
+/// The players' season lines, in the order of a list of players.
+using SeasonLines = std::vector<const PlayerSeasonRecord*>;
 
 RefList<PlayerData> ClubPlayers() {
     return FrontOfficeDataAccess::AllPlayersSnapshot().OfTeams(
@@ -170,8 +173,7 @@ void QueueAllClubGameNews() {
         QueueClubGameNews(seasons, teamId, readings[teamId], fromStart);
 }
 
-void QueuePlayerMilestones(const PlayerData& player) {
-    const PlayerSeasonRecord& line = SeasonLine(player);
+void QueuePlayerMilestones(const PlayerData& player, const PlayerSeasonRecord& line) {
     for (const SeasonMark& stat : player.IsPitcher() ? kPitcherMarks : kHitterMarks) {
         const int value = line.*stat.count;
         const auto nextMark = std::ranges::upper_bound(stat.marks, value);
@@ -198,8 +200,8 @@ void QueuePlayerMilestones(const PlayerData& player) {
     }
 }
 
-float TradeInterestScore(const PositionNeeds& needs, const PlayerData& player) {
-    const PlayerSeasonRecord& line = SeasonLine(player);
+float TradeInterestScore(const PositionNeeds& needs, const PlayerData& player,
+                         const PlayerSeasonRecord& line) {
     float form = 0.0f;
     if (player.IsPitcher() && line.outsPitched >= 30) {
         form = Clamp((4.5f - EarnedRunAverage(line)) * 2.0f, -4.0f, 7.0f);
@@ -219,7 +221,8 @@ std::string_view PositionGroupText(const PlayerData& player) {
 
 /// The eight players the suitor would most like, best first; the order of a stable sort by
 /// interest and then id, without sorting the whole league every day.
-RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& players) {
+RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& players,
+                                   const SeasonLines& lines) {
     constexpr std::size_t kShortlist = 8;
     const PositionNeeds needs(suitorId);
     struct Ranked {
@@ -228,10 +231,12 @@ RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& play
         const PlayerRef* player;
     };
     std::vector<Ranked> ranked;
-    for (const PlayerRef& player : players) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const PlayerRef& player = players[i];
         if (player->team_id == suitorId || player->age >= 35) continue;
-        ranked.push_back(
-            {{Descending(TradeInterestScore(needs, *player)), player->id}, ranked.size(), &player});
+        ranked.push_back({{Descending(TradeInterestScore(needs, *player, *lines[i])), player->id},
+                          ranked.size(),
+                          &player});
     }
     const auto shortlistEnd = ranked.begin() + std::min(kShortlist, ranked.size());
     std::partial_sort(ranked.begin(), shortlistEnd, ranked.end(),
@@ -243,20 +248,21 @@ RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& play
 }
 
 PlayerRef RumouredTarget(int suitorId, const std::string& period,
-                         const RefList<PlayerData>& players) {
-    const RefList<PlayerData> shortlist = TradeShortlist(suitorId, players);
+                         const RefList<PlayerData>& players, const SeasonLines& lines) {
+    const RefList<PlayerData> shortlist = TradeShortlist(suitorId, players, lines);
     if (shortlist.empty()) return nullptr;
     const PlayerRef target =
         shortlist[HashIndex(StableHash("trade-interest-player-" + period), Count(shortlist))];
     return target->GetOverallRating() >= 66.0f ? target : nullptr;
 }
 
-void QueueTradeMarketInterestNews(DateTime today, const RefList<PlayerData>& players) {
+void QueueTradeMarketInterestNews(DateTime today, const RefList<PlayerData>& players,
+                                  const SeasonLines& lines) {
     // The rumour changes every six days.
     const std::string period = fmt::format("{}-{}", today.Year(), today.DayOfYear() / 6);
     const int suitorId = 1 + HashIndex(StableHash("trade-interest-team-" + period),
                                        SeasonSimulationStore::LeagueTeamCount());
-    const PlayerRef target = RumouredTarget(suitorId, period, players);
+    const PlayerRef target = RumouredTarget(suitorId, period, players, lines);
     if (!target) return;
     const std::string id =
         fmt::format("journal-trade-interest-{}-{}-{}", period, suitorId, target->id);
@@ -291,11 +297,14 @@ void QueueLeagueJournalismNews() {
     const bool inCompetition = IsCompetitionNewsDate(today);
     const bool rumours = !inCompetition || (today.Month() >= 4 && today.Month() <= 7);
     const RefList<PlayerData> players = ClubPlayers();
+    const SeasonLines lines =
+        Map(players, [](const PlayerRef& player) { return &SeasonLine(*player); });
     if (inCompetition) {
         QueueAllClubGameNews();
-        for (const PlayerRef& player : players) QueuePlayerMilestones(*player);
+        for (std::size_t i = 0; i < players.size(); ++i)
+            QueuePlayerMilestones(*players[i], *lines[i]);
     }
-    if (rumours) QueueTradeMarketInterestNews(today, players);
+    if (rumours) QueueTradeMarketInterestNews(today, players, lines);
 }
 
 }  // namespace FreshLobbyRuntime

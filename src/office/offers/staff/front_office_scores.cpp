@@ -50,9 +50,10 @@ float PositionNeedScore(int teamId, std::string_view position) {
 }
 
 float PositionNeeds::For(const PlayerData& player) const {
-    const auto [need, isNew] = known_.try_emplace(player.position);
-    if (isNew) need->second = PositionNeedScore(teamId_, player.position);
-    return need->second;
+    for (const auto& [position, need] : known_) {
+        if (position == player.position) return need;
+    }
+    return known_.emplace_back(player.position, PositionNeedScore(teamId_, player.position)).second;
 }
 
 bool AreOnSameSide(const PlayerData& a, const PlayerData& b) {
