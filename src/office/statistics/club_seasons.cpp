@@ -1,4 +1,4 @@
-#include "office/news/producers/club_seasons.h"
+#include "office/statistics/club_seasons.h"
 
 #include <optional>
 
@@ -62,6 +62,21 @@ void ClubSeasons::CatchUp() {
             Append(games, sorted);
         }
     }
+}
+
+const ClubSeasons& RunningClubSeasons() {
+    static ClubSeasons seasons;
+    seasons.CatchUp();
+    return seasons;
+}
+
+const RefList<GameResultRecord>& RunningSeasonGames(int teamId) {
+    const ClubSeasons& seasons = RunningClubSeasons();
+    if (seasons.Knows(teamId)) return seasons.Games(teamId);
+    static RefList<GameResultRecord> other;
+    other = SeasonSimulationStore::TeamGameResultsForSeason(
+        teamId, SeasonSimulationStore::CurrentSeasonYear());
+    return other;
 }
 
 }  // namespace FreshLobbyRuntime

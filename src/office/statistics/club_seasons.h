@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/lists.h"
 #include "core/ref.h"
 #include "season/list_index.h"
 #include "season/records/game_records.h"
@@ -17,6 +18,8 @@ class ClubSeasons {
 public:
     /// Brings every club of the league up to date with the recorded results.
     void CatchUp();
+
+    bool Knows(int teamId) const { return teamId >= 1 && teamId < Count(games_); }
 
     /// The club's games, for a club of the league; valid until the next `CatchUp`.
     const RefList<GameResultRecord>& Games(int teamId) const { return games_[teamId]; }
@@ -33,5 +36,12 @@ private:
     std::vector<RefList<GameResultRecord>> games_;  ///< By club id; 0 stays empty.
     std::vector<std::uint64_t> rebuilds_;
 };
+
+/// The office's own, brought up to date with the recorded results.
+const ClubSeasons& RunningClubSeasons();
+
+/// What `SeasonSimulationStore::TeamGameResultsForSeason` gives for the running season, for any
+/// club; valid until the next call.
+const RefList<GameResultRecord>& RunningSeasonGames(int teamId);
 
 }  // namespace FreshLobbyRuntime

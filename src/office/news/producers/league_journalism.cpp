@@ -21,7 +21,7 @@
 #include "office/news/news_time.h"
 #include "office/news/producers/game_results.h"
 #include "office/offers/staff/front_office_scores.h"
-#include "office/news/producers/club_seasons.h"
+#include "office/statistics/club_seasons.h"
 #include "office/statistics/rate_statistics.h"
 #include "office/statistics/standings.h"
 #include "season/calendar/season_calendar.h"
@@ -154,12 +154,11 @@ void QueueClubGameNews(const ClubSeasons& seasons, int teamId, ClubReading& read
 
 /// Every club's season, read a day at a time.
 void QueueAllClubGameNews() {
-    static ClubSeasons seasons;
     static std::vector<ClubReading> readings;
     static std::uint64_t generation = 0;
     static int userClub = 0;
 
-    seasons.CatchUp();
+    const ClubSeasons& seasons = RunningClubSeasons();
     const int clubs = SeasonSimulationStore::LeagueTeamCount();
     // The user's own games are left to other pages, and the archive may have lost what was read.
     const std::uint64_t archive = News().marketNewsInbox.Generation();
