@@ -58,6 +58,12 @@ TEST_F(Producers, ThePapersNoteRoutsStreaksAndMarksOnce) {
                     fmt::format("journal-player-milestone-2026-{}-home-runs-40", slugger->id)));
     EXPECT_THAT(News().marketNewsInbox.Find("journal-streak-20260805-2-win-5")->body,
                 testing::HasSubstr("5승 0무 0패"));
+
+    const std::string mark =
+        fmt::format("journal-player-milestone-2026-{}-home-runs-40", slugger->id);
+    News().marketNewsInbox.RemoveIf([&](const NewsItem& item) { return item.id == mark; });
+    QueueLeagueJournalismNews();
+    EXPECT_TRUE(IsArchived(mark));
 }
 
 TEST_F(Producers, ThePapersReadTheSeasonADayAtATimeAsIfWhole) {

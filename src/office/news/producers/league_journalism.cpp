@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -172,17 +174,51 @@ void QueueAllClubGameNews() {
         QueueClubGameNews(seasons, teamId, readings[teamId], fromStart);
 }
 
-void QueuePlayerMilestones(const PlayerData& player, const PlayerSeasonRecord& line) {
-    for (const SeasonMark& stat : player.IsPitcher() ? kPitcherMarks : kHitterMarks) {
+/// Each player's highest marks whose articles are known to be in the archive, for one season and
+/// for as long as the archive loses nothing: on most days nobody passes a new mark.
+class ArchivedMarks {
+public:
+    /// Forgets them all when the season or the archive has changed.
+    void Refresh(int year) {
+        const std::uint64_t generation = News().marketNewsInbox.Generation();
+        if (year == year_ && generation == generation_) return;
+        marks_.clear();
+        year_ = year;
+        generation_ = generation;
+    }
+
+    int year() const { return year_; }
+
+    /// The player's known mark of that count, 0 for none; pitchers' counts follow the hitters'.
+    int& Of(const PlayerData& player, std::size_t stat) {
+        return marks_[player.id][player.IsPitcher() ? std::size(kHitterMarks) + stat : stat];
+    }
+
+private:
+    std::unordered_map<int, std::array<int, std::size(kHitterMarks) + std::size(kPitcherMarks)>>
+        marks_;
+    int year_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+void QueuePlayerMilestones(const PlayerData& player, const PlayerSeasonRecord& line,
+                           ArchivedMarks& archived) {
+    const std::span<const SeasonMark> stats = player.IsPitcher() ? kPitcherMarks : kHitterMarks;
+    for (std::size_t index = 0; index < stats.size(); ++index) {
+        const SeasonMark& stat = stats[index];
         const int value = line.*stat.count;
         const auto nextMark = std::ranges::upper_bound(stat.marks, value);
         if (nextMark == stat.marks.begin()) continue;
         const int mark = *std::prev(nextMark);
+        int& known = archived.Of(player, index);
+        if (known == mark) continue;
 
-        const std::string id =
-            fmt::format("journal-player-milestone-{}-{}-{}-{}",
-                        SeasonSimulationStore::CurrentSeasonYear(), player.id, stat.key, mark);
-        if (IsArchived(id)) continue;
+        const std::string id = fmt::format("journal-player-milestone-{}-{}-{}-{}", archived.year(),
+                                           player.id, stat.key, mark);
+        if (IsArchived(id)) {
+            known = mark;
+            continue;
+        }
         const std::string body =
             fmt::format("{}의 {}이 시즌 {}{}을 넘어섰다.\n\n현재 기록은 {}{}이다. {}",
                         GetTeamName(player.team_id), player.name, mark, stat.label, value,
@@ -196,6 +232,7 @@ void QueuePlayerMilestones(const PlayerData& player, const PlayerSeasonRecord& l
                        .playerId = player.id,
                        .sentAt = NaturalNewsTime(SeasonSimulationStore::Today(), id, 21),
                        .newsKind = "player-milestone"}));
+        if (IsArchived(id)) known = mark;
     }
 }
 
@@ -300,8 +337,10 @@ void QueueLeagueJournalismNews() {
         Map(players, [](const PlayerRef& player) { return &SeasonLine(*player); });
     if (inCompetition) {
         QueueAllClubGameNews();
+        static ArchivedMarks archived;
+        archived.Refresh(SeasonSimulationStore::CurrentSeasonYear());
         for (std::size_t i = 0; i < players.size(); ++i)
-            QueuePlayerMilestones(*players[i], *lines[i]);
+            QueuePlayerMilestones(*players[i], *lines[i], archived);
     }
     if (rumours) QueueTradeMarketInterestNews(today, players, lines);
 }
