@@ -50,8 +50,12 @@ float PositionNeedScore(int teamId, std::string_view position) {
 }
 
 float PositionNeeds::For(const PlayerData& player) const {
+    const std::string& wanted = player.position;
     for (const auto& [position, need] : known_) {
-        if (position == player.position) return need;
+        // Most positions are two letters, so the first one settles most comparisons.
+        if (position.size() == wanted.size() && (wanted.empty() || position[0] == wanted[0]) &&
+            position == wanted)
+            return need;
     }
     return known_.emplace_back(player.position, PositionNeedScore(teamId_, player.position)).second;
 }
