@@ -18,6 +18,7 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
+#include "data/records/data_revision.h"
 #include "office/news/bylines.h"
 #include "office/news/news_archive.h"
 #include "office/news/news_time.h"
@@ -64,9 +65,22 @@ bool IsCompetitionNewsDate(DateTime day) {
 /// The players' season lines, in the order of a list of players.
 using SeasonLines = std::vector<const PlayerSeasonRecord*>;
 
-RefList<PlayerData> ClubPlayers() {
-    return FrontOfficeDataAccess::AllPlayersSnapshot().OfTeams(
-        1, SeasonSimulationStore::LeagueTeamCount());
+/// The players of the league's clubs, listed again only once somebody has joined, left or
+/// changed club.
+const RefList<PlayerData>& ClubPlayers() {
+    static const RecordList<PlayerData>* listed = nullptr;
+    static std::uint64_t revision = 0;
+    static int clubs = 0;
+    static RefList<PlayerData> players;
+    const RecordList<PlayerData>& all = FrontOfficeDataAccess::AllPlayersSnapshot();
+    const int clubCount = SeasonSimulationStore::LeagueTeamCount();
+    if (listed != &all || revision != DataRevision::Rosters() || clubs != clubCount) {
+        players = all.OfTeams(1, clubCount);
+        listed = &all;
+        revision = DataRevision::Rosters();
+        clubs = clubCount;
+    }
+    return players;
 }
 
 std::string SeasonLineText(const PlayerData& player) {
@@ -332,7 +346,7 @@ void QueueLeagueJournalismNews() {
     const DateTime today = SeasonSimulationStore::Today();
     const bool inCompetition = IsCompetitionNewsDate(today);
     const bool rumours = !inCompetition || (today.Month() >= 4 && today.Month() <= 7);
-    const RefList<PlayerData> players = ClubPlayers();
+    const RefList<PlayerData>& players = ClubPlayers();
     const SeasonLines lines =
         Map(players, [](const PlayerRef& player) { return &SeasonLine(*player); });
     if (inCompetition) {
