@@ -50,9 +50,14 @@ float PositionNeedScore(int teamId, std::string_view position) {
 }
 
 float PositionNeeds::For(const PlayerData& player) const {
-    const auto [need, isNew] = known_.try_emplace(player.position);
-    if (isNew) need->second = PositionNeedScore(teamId_, player.position);
-    return need->second;
+    const std::string& wanted = player.position;
+    for (const auto& [position, need] : known_) {
+        // Most positions are two letters, so the first one settles most comparisons.
+        if (position.size() == wanted.size() && (wanted.empty() || position[0] == wanted[0]) &&
+            position == wanted)
+            return need;
+    }
+    return known_.emplace_back(player.position, PositionNeedScore(teamId_, player.position)).second;
 }
 
 bool AreOnSameSide(const PlayerData& a, const PlayerData& b) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/records/player_data.h"
 
@@ -23,7 +23,8 @@ public:
 
 private:
     int teamId_;
-    mutable std::map<std::string, float, std::less<>> known_;
+    /// By position. A league has a dozen, and a short list finds one faster than a tree.
+    mutable std::vector<std::pair<std::string, float>> known_;
 };
 
 /// Whether both are pitchers or neither is.
