@@ -65,6 +65,10 @@ public:
     UIManager(ui::Node canvas, ui::Action returnToLobby)
         : regions_(BuildRegions(canvas)), returnToLobby_(std::move(returnToLobby)) {
         canvas.OnUpdate([this] { Update(Scheduler::Main().RealDeltaTime()); });
+        // The game names its clubs and players in its first step. Taken now, before the first
+        // frame is drawn, it spares the player a screen of placeholders while the frame that
+        // follows the scene's building runs long.
+        match_.Step();
     }
 
     CleanGameSimulation& Match() { return match_; }

@@ -5,6 +5,7 @@
 #include "core/lists.h"
 #include "data/team_tactics.h"
 #include "match/live/live_game.h"
+#include "match_screen/widgets.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
 #include "tests/save/support/career_fixture.h"
@@ -102,6 +103,19 @@ TEST_F(MatchScreen, FollowsAGameToItsLastOut) {
 
     PlayUntil([&] { return match->IsFinished(); });
     ExpectResultAgreesWithRecord();
+}
+
+TEST(MatchScreenOpening, ShowsBothClubsAndTheFirstMatchupInItsFirstFrame) {
+    ScreenDriver screen;
+    StartCareer();
+    const LiveGame& game = BuildMatchScene([] {}).State();
+    EXPECT_THAT(screen.Find("Team1").PlainText(),
+                HasSubstr(broadcast::ShortTeamName(game.home.name)));
+    EXPECT_THAT(screen.Find("Team2").PlainText(),
+                HasSubstr(broadcast::ShortTeamName(game.away.name)));
+    EXPECT_EQ(screen.Find("LSHomeName").PlainText(), broadcast::ShortTeamName(game.home.name));
+    EXPECT_EQ(screen.Find("PName").PlainText(), game.Pitcher()->name);
+    EXPECT_EQ(screen.Find("BName").PlainText(), game.away.lineup.front()->name);
 }
 
 TEST_F(MatchScreen, SkipsToTheResult) {
