@@ -8,6 +8,7 @@
 #include "match_screen/widgets.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
+#include "tests/match_screen/support/longest_names.h"
 #include "tests/save/support/career_fixture.h"
 #include "tests/ui/support/screen_driver.h"
 
@@ -116,6 +117,20 @@ TEST(MatchScreenOpening, ShowsBothClubsAndTheFirstMatchupInItsFirstFrame) {
     EXPECT_EQ(screen.Find("LSHomeName").PlainText(), broadcast::ShortTeamName(game.home.name));
     EXPECT_EQ(screen.Find("PName").PlainText(), game.Pitcher()->name);
     EXPECT_EQ(screen.Find("BName").PlainText(), game.away.lineup.front()->name);
+}
+
+TEST(MatchScreenNames, TheLongestOfEachLeagueReadWhole) {
+    for (const char* league : {"KBO", "LMB", "LIDOM", "LVBP", "CNS"}) {
+        SCOPED_TRACE(league);
+        ScreenDriver screen;
+        StartCareer(league);
+        GiveTodaysClubsTheLongestNames();
+        CleanGameSimulation& match = BuildMatchScene([] {});
+        match.SetPlaybackSpeed(4.0f);
+        screen.RunUntil([&] { return match.State().board.inning >= 2; }, 1500.0f, 0.05f);
+        screen.Screenshot(fmt::format("match_longest_names_{}", league));
+        EXPECT_THAT(screen.Problems({.countEllipses = true}), testing::IsEmpty());
+    }
 }
 
 TEST_F(MatchScreen, SkipsToTheResult) {
