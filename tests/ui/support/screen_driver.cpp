@@ -132,6 +132,10 @@ private:
 ScreenDriver::ScreenDriver() : ScreenDriver(StartingWindow()) {}
 
 ScreenDriver::ScreenDriver(Vec2 window) : watch_(std::make_unique<Watch>()) {
+    // The packaged opening film has sound. Tests hear nothing, and starting the desktop's sound
+    // would call its message bus, whose library leaks.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     ui::Reset();
     ui::SetWindowSize(window);
     ui::TakeMissingPictures();
