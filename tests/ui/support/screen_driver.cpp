@@ -81,14 +81,9 @@ char32_t WithoutFinalConsonant(char32_t syllable) {
 Vec2 StartingWindow() {
     const char* asked = std::getenv("PENNANTRY_WINDOW");
     if (!asked || !*asked) return kUsualWindow;
-    const std::vector<std::string> sides = Split(asked, "x");
-    const std::optional<int> width = sides.size() == 2 ? ParseInt(sides[0]) : std::nullopt;
-    const std::optional<int> height = sides.size() == 2 ? ParseInt(sides[1]) : std::nullopt;
-    if (width.value_or(0) <= 0 || height.value_or(0) <= 0) {
-        ADD_FAILURE() << "PENNANTRY_WINDOW should read like 1920x1080, not " << asked;
-        return kUsualWindow;
-    }
-    return {static_cast<float>(*width), static_cast<float>(*height)};
+    const std::optional<Vec2> size = platform::ReadWindowSize(asked);
+    if (!size) ADD_FAILURE() << "PENNANTRY_WINDOW should read like 1920x1080, not " << asked;
+    return size.value_or(kUsualWindow);
 }
 
 /// Whether the node is `ancestor` or lies inside it.
