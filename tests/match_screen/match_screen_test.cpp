@@ -130,6 +130,10 @@ TEST(MatchScreenNames, TheLongestOfEachLeagueReadWhole) {
         screen.RunUntil([&] { return match.State().board.inning >= 2; }, 1500.0f, 0.05f);
         screen.Screenshot(fmt::format("match_longest_names_{}", league));
         EXPECT_THAT(screen.Problems({.countEllipses = true}), testing::IsEmpty());
+        screen.Click("경기 스킵");
+        screen.Click("경기 내용 보기");
+        screen.Screenshot(fmt::format("match_longest_names_{}_box", league));
+        EXPECT_THAT(screen.Problems(), testing::IsEmpty());
     }
 }
 
