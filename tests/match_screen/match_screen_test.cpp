@@ -117,6 +117,8 @@ TEST(MatchScreenOpening, ShowsBothClubsAndTheFirstMatchupInItsFirstFrame) {
     EXPECT_EQ(screen.Find("LSHomeName").PlainText(), broadcast::ShortTeamName(game.home.name));
     EXPECT_EQ(screen.Find("PName").PlainText(), game.Pitcher()->name);
     EXPECT_EQ(screen.Find("BName").PlainText(), game.away.lineup.front()->name);
+    EXPECT_TRUE(screen.Find("Fielder_SS"));
+    screen.Screenshot("match_opening");
 }
 
 TEST(MatchScreenNames, TheLongestOfEachLeagueReadWhole) {
