@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kHomeHitterRankCategories[] = {"AVG", "HR", "RBI", "SB", "OPS", "WAR"};
 constexpr std::string_view kHomePitcherRankCategories[] = {"W", "ERA", "SO", "SV", "WHIP", "WAR"};
-constexpr float kWidths[] = {0.1f, 0.4f, 0.35f, 0.15f};
+constexpr float kWidths[] = {0.13f, 0.37f, 0.35f, 0.15f};
 constexpr int kPlayersShown = 5;
 
 /// Line 0 holds the tabs and line 1 the header.
