@@ -1,6 +1,10 @@
 #include "office/statistics/leader_boards.h"
 
+#include <algorithm>
+#include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "office/statistics/rate_statistics.h"
@@ -14,10 +18,18 @@ using Line = const PlayerSeasonRecord&;
 
 template <typename Measure>
 RefList<PlayerData> Board(const RefList<PlayerData>& pool, Measure merit) {
-    return SortedBy(pool, [&](const PlayerRef& player) {
-        return std::tuple(Descending<Merit>(merit(*player, SeasonLine(*player))),
-                          std::string_view(player->name));
-    });
+    // A page ranks the whole league several times over, free agents included, so the keys are
+    // sorted in line beside each player's place; the order is that of a stable `SortedBy`.
+    using Key = std::tuple<Descending<Merit>, std::string_view>;
+    std::vector<std::pair<Key, int>> keyed;
+    keyed.reserve(pool.size());
+    for (int i = 0; i < Count(pool); ++i) {
+        const PlayerData& player = *pool[i];
+        keyed.emplace_back(Key(Descending<Merit>(merit(player, SeasonLine(player))), player.name),
+                           i);
+    }
+    std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
+    return Map(keyed, [&pool](const auto& entry) { return pool[entry.second]; });
 }
 
 RefList<PlayerData> CountBoard(const RefList<PlayerData>& pool, int PlayerSeasonRecord::*count,

@@ -62,12 +62,16 @@ std::string_view& ChosenRankCategory(bool pitchers) {
     return pitchers ? chosen.homePitcherRankCategory : chosen.homeHitterRankCategory;
 }
 
-LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category)
+LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category,
+                         const RefList<PlayerData>& players)
     : category_(&category),
-      players_(pitchers ? RankedPitchersBy(GetLeaguePlayers(), category.key)
-                        : RankedHittersBy(GetLeaguePlayers(), category.key)) {
+      players_(pitchers ? RankedPitchersBy(players, category.key)
+                        : RankedHittersBy(players, category.key)) {
     if (!category.value) leagueMean_ = pitchers ? LeaguePitcherFipComponent() : LeagueWoba();
 }
+
+LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category)
+    : LeaderBoard(pitchers, category, GetLeaguePlayers()) {}
 
 std::vector<TableCell> LeaderBoard::Cells(int index) const {
     const PlayerRef& player = players_[index];

@@ -31,6 +31,8 @@ std::string_view& ChosenRankCategory(bool pitchers);
 /// The league's pitchers or hitters in one category, best first.
 class LeaderBoard {
 public:
+    /// Ranks `players`, the league's by default.
+    LeaderBoard(bool pitchers, const RankCategory& category, const RefList<PlayerData>& players);
     LeaderBoard(bool pitchers, const RankCategory& category);
 
     int Size() const { return Count(players_); }
