@@ -42,13 +42,21 @@ public:
         const float margin = view_.Height();
         const float from = view_.Offset().y - margin;
         const float to = view_.Offset().y + view_.Height() + margin;
-        for (Entry& entry : entries_) {
-            if (entry.top + entry.height < from || entry.top > to) {
-                std::exchange(entry.slot, {}).Destroy();
-            } else if (!entry.slot) {
-                Build(entry);
-            }
+        // The entries run down the list, so those in sight are one run of them, and so are those
+        // built before.
+        const auto first = std::ranges::partition_point(
+            entries_, [from](const Entry& entry) { return entry.top + entry.height < from; });
+        const auto last = std::partition_point(
+            first, entries_.end(), [to](const Entry& entry) { return entry.top <= to; });
+        const auto sight = std::pair(static_cast<int>(first - entries_.begin()),
+                                     static_cast<int>(last - entries_.begin()));
+        for (int i = built_.first; i < built_.second; ++i) {
+            if (i < sight.first || i >= sight.second) std::exchange(entries_[i].slot, {}).Destroy();
         }
+        for (int i = sight.first; i < sight.second; ++i) {
+            if (!entries_[i].slot) Build(entries_[i]);
+        }
+        built_ = sight;
     }
 
     const ShownNews& Items() const { return news_; }
@@ -73,6 +81,8 @@ private:
     ui::ScrollView view_;
     ShownNews news_;
     std::vector<Entry> entries_;
+    /// The entries from `first` up to `second` have slots.
+    std::pair<int, int> built_;
 };
 
 /// Keeps the indexes inside their lists, and puts what waits for an answer first.
