@@ -29,11 +29,11 @@ std::string HomeTickerText(const RefList<PlayerData>& players) {
         pieces.push_back(fmt::format("{}{} ({})", T("리그 1위: "), GetTeamName(clubs[0]->teamId),
                                      WinPctText(*clubs[0])));
     }
-    if (const auto hitters = RankedHittersBy(players, "AVG"); !hitters.empty()) {
+    if (const auto hitters = RankedHittersBy(players, "AVG", 1); !hitters.empty()) {
         pieces.push_back(fmt::format("{}{} {}", T("타율 1위: "), hitters[0]->name,
                                      SeasonSimulationStore::AverageText(*hitters[0])));
     }
-    if (const auto pitchers = RankedPitchersBy(players, "ERA"); !pitchers.empty()) {
+    if (const auto pitchers = RankedPitchersBy(players, "ERA", 1); !pitchers.empty()) {
         pieces.push_back(fmt::format("{}{} {}", T("ERA 1위: "), pitchers[0]->name,
                                      SeasonSimulationStore::EraText(*pitchers[0])));
     }

@@ -17,7 +17,7 @@ using Merit = std::tuple<float, float, float>;
 using Line = const PlayerSeasonRecord&;
 
 template <typename Measure>
-RefList<PlayerData> Board(const RefList<PlayerData>& pool, Measure merit) {
+RefList<PlayerData> Board(int most, const RefList<PlayerData>& pool, Measure merit) {
     // A page ranks the whole league several times over, free agents included, so the keys are
     // sorted in line beside each player's place; the order is that of a stable `SortedBy`.
     using Key = std::tuple<Descending<Merit>, std::string_view>;
@@ -28,14 +28,23 @@ RefList<PlayerData> Board(const RefList<PlayerData>& pool, Measure merit) {
         keyed.emplace_back(Key(Descending<Merit>(merit(player, SeasonLine(player))), player.name),
                            i);
     }
-    std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (most < Count(keyed)) {
+        // The same leaders as the whole order, with the place deciding as the stable sort would.
+        const auto leaders = keyed.begin() + std::max(most, 0);
+        std::partial_sort(keyed.begin(), leaders, keyed.end());
+        keyed.erase(leaders, keyed.end());
+    } else {
+        std::ranges::stable_sort(keyed,
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
     return Map(keyed, [&pool](const auto& entry) { return pool[entry.second]; });
 }
 
-RefList<PlayerData> CountBoard(const RefList<PlayerData>& pool, int PlayerSeasonRecord::*count,
-                               int PlayerSeasonRecord::*tieBreak) {
-    return Board(
-        pool, [=](const PlayerData&, Line line) { return Merit(line.*count, line.*tieBreak, 0); });
+RefList<PlayerData> CountBoard(int most, const RefList<PlayerData>& pool,
+                               int PlayerSeasonRecord::*count, int PlayerSeasonRecord::*tieBreak) {
+    return Board(most, pool, [=](const PlayerData&, Line line) {
+        return Merit(line.*count, line.*tieBreak, 0);
+    });
 }
 
 /// Those who qualify; failing that those who have played, and failing that everybody.
@@ -52,62 +61,64 @@ RefList<PlayerData> RatePool(const RefList<PlayerData>& players,
 
 }  // namespace
 
-RefList<PlayerData> RankedHittersBy(const RefList<PlayerData>& players, std::string_view category) {
+RefList<PlayerData> RankedHittersBy(const RefList<PlayerData>& players, std::string_view category,
+                                    int most) {
     constexpr auto kAtBats = &PlayerSeasonRecord::atBats;
     const auto hitters =
         Filter(players, [](const PlayerRef& player) { return !player->IsPitcher(); });
-    if (category == "HR") return CountBoard(hitters, &PlayerSeasonRecord::homeRuns, kAtBats);
-    if (category == "RBI") return CountBoard(hitters, &PlayerSeasonRecord::rbi, kAtBats);
-    if (category == "SB") return CountBoard(hitters, &PlayerSeasonRecord::steals, kAtBats);
+    if (category == "HR") return CountBoard(most, hitters, &PlayerSeasonRecord::homeRuns, kAtBats);
+    if (category == "RBI") return CountBoard(most, hitters, &PlayerSeasonRecord::rbi, kAtBats);
+    if (category == "SB") return CountBoard(most, hitters, &PlayerSeasonRecord::steals, kAtBats);
     if (category == "R")
-        return Board(hitters, [](const PlayerData&, Line line) {
+        return Board(most, hitters, [](const PlayerData&, Line line) {
             return Merit(line.runs, BoardPlateAppearances(line), 0);
         });
     if (category == "WAR") {
-        return Board(hitters, [league = LeagueWoba()](const PlayerData& player, Line line) {
+        return Board(most, hitters, [league = LeagueWoba()](const PlayerData& player, Line line) {
             return Merit(HitterWarValue(player, league), line.atBats, 0);
         });
     }
 
     const auto pool = RatePool(hitters, QualifiedForBatting, kAtBats);
     if (category == "OPS")
-        return Board(pool, [](const PlayerData&, Line line) {
+        return Board(most, pool, [](const PlayerData&, Line line) {
             return Merit(OpsValue(line), BoardPlateAppearances(line), 0);
         });
-    return Board(pool, [](const PlayerData& player, Line line) {
+    return Board(most, pool, [](const PlayerData& player, Line line) {
         return Merit(HitterAverageValue(player), BoardPlateAppearances(line), line.hits);
     });
 }
 
-RefList<PlayerData> RankedPitchersBy(const RefList<PlayerData>& players,
-                                     std::string_view category) {
+RefList<PlayerData> RankedPitchersBy(const RefList<PlayerData>& players, std::string_view category,
+                                     int most) {
     constexpr auto kOuts = &PlayerSeasonRecord::outsPitched;
     const auto pitchers = Filter(players, &PlayerData::IsPitcher);
-    if (category == "SO") return CountBoard(pitchers, &PlayerSeasonRecord::strikeouts, kOuts);
+    if (category == "SO") return CountBoard(most, pitchers, &PlayerSeasonRecord::strikeouts, kOuts);
     if (category == "SV")
-        return Board(pitchers, [](const PlayerData& player, Line line) {
+        return Board(most, pitchers, [](const PlayerData& player, Line line) {
             return Merit(line.saves, -PitcherEraValue(player), 0);
         });
     if (category == "ERA") {
         return Board(
+            most,
             Filter(pitchers, [](const PlayerRef& player) { return QualifiedForEra(*player); }),
             [](const PlayerData& player, Line line) {
                 return Merit(-PitcherEraValue(player), line.outsPitched, 0);
             });
     }
     if (category == "WHIP") {
-        return Board(RatePool(pitchers, QualifiedForEra, kOuts),
+        return Board(most, RatePool(pitchers, QualifiedForEra, kOuts),
                      [](const PlayerData& player, Line line) {
                          return Merit(-PitcherWhipValue(player), line.outsPitched, 0);
                      });
     }
     if (category == "WAR") {
-        return Board(pitchers,
+        return Board(most, pitchers,
                      [league = LeaguePitcherFipComponent()](const PlayerData& player, Line line) {
                          return Merit(PitcherWarValue(player, league), line.outsPitched, 0);
                      });
     }
-    return Board(pitchers, [](const PlayerData& player, Line line) {
+    return Board(most, pitchers, [](const PlayerData& player, Line line) {
         return Merit(line.wins, line.outsPitched, -PitcherEraValue(player));
     });
 }

@@ -48,7 +48,7 @@ void BuildCompactPlayerRankingView(ui::Node view, bool pitchers,
         BuildHomeTableHeader(view, {"순위", "선수", "팀", std::string(category.label)}, kWidths),
         1);
 
-    const LeaderBoard board(pitchers, category, leaguePlayers);
+    const LeaderBoard board(pitchers, category, leaguePlayers, kPlayersShown);
     for (int i = 0; i < std::min(kPlayersShown, board.Size()); ++i) {
         PlaceLine(BuildHomeTableRow(view, board.Cells(i), kWidths, board.Look(i)), i + 2);
     }
