@@ -18,26 +18,12 @@ using Line = const PlayerSeasonRecord&;
 
 template <typename Measure>
 RefList<PlayerData> Board(int most, const RefList<PlayerData>& pool, Measure merit) {
-    // A page ranks the whole league several times over, free agents included, so the keys are
-    // sorted in line beside each player's place; the order is that of a stable `SortedBy`.
-    using Key = std::tuple<Descending<Merit>, std::string_view>;
-    std::vector<std::pair<Key, int>> keyed;
-    keyed.reserve(pool.size());
-    for (int i = 0; i < Count(pool); ++i) {
-        const PlayerData& player = *pool[i];
-        keyed.emplace_back(Key(Descending<Merit>(merit(player, SeasonLine(player))), player.name),
-                           i);
-    }
-    if (most < Count(keyed)) {
-        // The same leaders as the whole order, with the place deciding as the stable sort would.
-        const auto leaders = keyed.begin() + std::max(most, 0);
-        std::partial_sort(keyed.begin(), leaders, keyed.end());
-        keyed.erase(leaders, keyed.end());
-    } else {
-        std::ranges::stable_sort(keyed,
-                                 [](const auto& a, const auto& b) { return a.first < b.first; });
-    }
-    return Map(keyed, [&pool](const auto& entry) { return pool[entry.second]; });
+    // A page ranks the whole league several times over, free agents included.
+    const auto key = [&merit](const PlayerRef& player) {
+        return std::tuple(Descending<Merit>(merit(*player, SeasonLine(*player))),
+                          std::string_view(player->name));
+    };
+    return most < Count(pool) ? FirstSortedBy(pool, key, most) : SortedByInLine(pool, key);
 }
 
 RefList<PlayerData> CountBoard(int most, const RefList<PlayerData>& pool,
