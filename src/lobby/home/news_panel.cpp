@@ -23,6 +23,7 @@ constexpr float kEntrySpacing = 6.0f;
 class NewsList {
 public:
     NewsList(ui::ScrollView view, ShownNews news) : view_(view), news_(std::move(news)) {
+        entries_.reserve(2 * news_.Size());
         float top = 0.0f;
         const auto add = [&](int index, bool separator, float height) {
             entries_.push_back({index, separator, top, height, {}});

@@ -12,13 +12,6 @@
 
 namespace FreshLobbyRuntime {
 
-struct ShownNews::Order {
-    RefList<NewsItem> items;
-    std::vector<DateTime> sentAt;
-    /// Indexes of `items`, rising.
-    std::vector<int> mayWait;
-};
-
 namespace {
 
 /// An article with the values that place it, as they were when it was last looked at.
@@ -165,18 +158,6 @@ private:
 };
 
 }  // namespace
-
-int ShownNews::Size() const {
-    return Count(order_->items) - first_;
-}
-
-const NewsRef& ShownNews::At(int index) const {
-    return order_->items[first_ + index];
-}
-
-DateTime ShownNews::SentAt(int index) const {
-    return order_->sentAt[first_ + index];
-}
 
 RefList<NewsItem> ShownNews::Take(int count) const {
     const auto from = order_->items.begin() + first_;

@@ -14,14 +14,21 @@ namespace FreshLobbyRuntime {
 /// between calls, and a call only looks each article over and places the new and the changed.
 class ShownNews {
 public:
-    struct Order;
+    /// The whole archive in order, the future included.
+    struct Order {
+        RefList<NewsItem> items;
+        std::vector<DateTime> sentAt;
+        /// Indexes of `items`, rising.
+        std::vector<int> mayWait;
+    };
 
     ShownNews(std::shared_ptr<const Order> order, int first)
         : order_(std::move(order)), first_(first) {}
 
-    int Size() const;
-    const NewsRef& At(int index) const;
-    DateTime SentAt(int index) const;
+    // A list walks all of them each time it is built.
+    int Size() const { return static_cast<int>(order_->items.size()) - first_; }
+    const NewsRef& At(int index) const { return order_->items[first_ + index]; }
+    DateTime SentAt(int index) const { return order_->sentAt[first_ + index]; }
     /// The first `count`.
     RefList<NewsItem> Take(int count) const;
     RefList<NewsItem> All() const;
