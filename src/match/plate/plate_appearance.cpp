@@ -116,7 +116,7 @@ private:
             co_await TryPickoffPlay(game_, pickoffOrdered)) {
             co_return;
         }
-        if (orders_.pendingManualPitcher) {
+        if (orders_.pendingManualPitcher && game_.PlayerIsPitching()) {
             co_await ChangePitcher();
         }
         if (StealIsOn()) {
