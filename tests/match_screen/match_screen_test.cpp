@@ -238,7 +238,10 @@ TEST_F(MatchScreen, GivesOrdersAndWarmsARelieverInTheField) {
 
     PauseWhen([&] { return Game().PlayerIsPitching() && screen.Shows("준비 완료"); });
     screen.Click("투입");
+    EXPECT_EQ(Reads("PLabel"), "선발 투수");
     PlayUntil([&] { return Reads("PName") == reliever; });
+    EXPECT_EQ(Reads("PLabel"), "구원 투수");
+    ExpectLooksRight("reliever_in");
     EXPECT_TRUE(screen.Shows("불펜 대기 중..."));
 }
 

@@ -73,8 +73,9 @@ private:
     }
 
     void ShowMatchup() {
-        game_.ui.UpdateTeamInfoUI(game_.Pitcher(), batter_,
-                                  game_.Fielding().pitching.outing.pitches);
+        const PitchingStaff& staff = game_.Fielding().pitching;
+        game_.ui.UpdateTeamInfoUI(game_.Pitcher(), batter_, staff.outing.pitches,
+                                  staff.StarterIsPitching());
         game_.UpdatePitcherMarker();
     }
 
