@@ -120,10 +120,20 @@ std::optional<AiFreeAgentBid> BestBid(const std::vector<BiddingClub>& clubs,
     return best;
 }
 
-RefList<PlayerData> FreeAgentsByPriority(int seasonYear) {
+/// Whether any of the clubs might bid for him.
+bool IsWanted(const std::vector<BiddingClub>& clubs, const PlayerData& player) {
+    const FreeAgentListing listing{.overall = player.GetOverallRating(),
+                                   .group = PositionGroup(player.position)};
+    return Any(clubs, [&](const BiddingClub& club) { return MightBidFor(club, listing); });
+}
+
+/// Those whom a club might bid for, from the highest priority down. A signing only fills the
+/// buyer's roster and spends its money, so whom no club wants in the morning none wants all day.
+RefList<PlayerData> FreeAgentsByPriority(const std::vector<BiddingClub>& clubs, int seasonYear) {
     const RefList<PlayerData> available =
-        Filter(FrontOfficeDataAccess::ViewTeamPlayers(0),
-               [](const PlayerRef& player) { return IsAvailableFreeAgent(*player); });
+        Filter(FrontOfficeDataAccess::ViewTeamPlayers(0), [&](const PlayerRef& player) {
+            return IsAvailableFreeAgent(*player) && IsWanted(clubs, *player);
+        });
     return SortedBy(available, [seasonYear](const PlayerRef& player) {
         return std::tuple(Descending(FreeAgentMarketPriority(*player, seasonYear)), player->id);
     });
@@ -189,7 +199,7 @@ void ProcessAiFreeAgencySignings(int seasonYear, DateTime marketDate) {
     std::vector<BiddingClub> clubs = BiddingClubs();
     if (clubs.empty()) return;
     int signings = 0;
-    for (const PlayerRef& player : FreeAgentsByPriority(seasonYear)) {
+    for (const PlayerRef& player : FreeAgentsByPriority(clubs, seasonYear)) {
         const std::optional<AiFreeAgentBid> bid = BestBid(clubs, *player, seasonYear, marketDate);
         if (!bid || HasLoggedSigning(player->id)) continue;
         CompleteAiFreeAgentSigning(*player, *bid, seasonYear, marketDate);
