@@ -15,6 +15,7 @@
 #include "season/health/injury_names.h"
 #include "season/health/medical_decisions.h"
 #include "season/health/pitcher_workload.h"
+#include "season/list_index.h"
 #include "season/season_state.h"
 #include "season/staff/coach_duties.h"
 #include "season/staff/training_state.h"
@@ -50,6 +51,22 @@ void TrimFeed(RefList<Record>& feed, Order order, int cap) {
     }
     KeepFirst(feed, cap);
 }
+
+/// Knows a feed as this file last left it: in order, trimmed and clean. Every club's day adds to
+/// the feeds, and checking all of a feed each time cost more than the day's training. A loaded
+/// career, or anything else that changes a feed's length or ends, makes it check again.
+template <typename Record>
+class FeedWatch {
+public:
+    bool IsAsLeft(const RefList<Record>& feed) { return watch_.CatchUp(feed) == feed.size(); }
+    void Leave(const RefList<Record>& feed) { watch_.CatchUp(feed); }
+
+private:
+    ListWatch<Ref<Record>> watch_;
+};
+
+FeedWatch<MedicalSnapshot> snapshotsLeft;
+FeedWatch<MedicalReportRecord> reportsLeft;
 
 /// Adds an entry to an ordered feed, behind its equals.
 template <typename Record, typename Order>
@@ -112,6 +129,7 @@ float MedicalRiskScoreForStore(const PlayerData& player) {
 void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount) {
     if (teamId <= 0) return;
     RefList<MedicalSnapshot>& snapshots = State().medicalSnapshots;
+    const bool inOrder = snapshotsLeft.IsAsLeft(snapshots);
     const std::string& today = TodayKey();
     std::erase_if(snapshots, [&](const auto& snapshot) {
         const bool superseded = snapshot->teamId == teamId && snapshot->dateKey == today;
@@ -121,12 +139,20 @@ void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount) {
                   MakeRef(MedicalSnapshot{today, teamId, std::max(injuredCount, 0),
                                           std::max(highRiskCount, 0)}),
                   SnapshotOrder);
-    TrimFeed(snapshots, SnapshotOrder, kSnapshotCap);
+    // Taking entries out and adding one in its place keeps a feed in order.
+    if (inOrder) {
+        KeepFirst(snapshots, kSnapshotCap);
+    } else {
+        TrimFeed(snapshots, SnapshotOrder, kSnapshotCap);
+    }
+    snapshotsLeft.Leave(snapshots);
     Save();
 }
 
 void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& players) {
     if (teamId <= 0 || players.empty()) return;
+    // The reports added here are shown, and go in in order.
+    const bool clean = reportsLeft.IsAsLeft(State().medicalReports);
     if (CoachDutyService::CanCoachAutoManage(teamId, duty_key::kMedicalReturn)) {
         const auto daysLeft = [](const PlayerRef& player) {
             return InjuryDaysRemaining(player->id);
@@ -137,8 +163,14 @@ void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& players) {
         for (const PlayerRef& player : Take(SortedBy(dueBack, daysLeft), kReturnReportsPerDay))
             AddReturnReport(*player);
     }
-    std::erase_if(State().medicalReports, [](const auto& report) { return !IsShown(report); });
-    TrimFeed(State().medicalReports, ReportOrder, kReportCap);
+    RefList<MedicalReportRecord>& reports = State().medicalReports;
+    if (clean) {
+        KeepFirst(reports, kReportCap);
+    } else {
+        std::erase_if(reports, [](const auto& report) { return !IsShown(report); });
+        TrimFeed(reports, ReportOrder, kReportCap);
+    }
+    reportsLeft.Leave(reports);
 }
 
 RefList<MedicalSnapshot> RecentMedicalSnapshots(int teamId, int count) {
