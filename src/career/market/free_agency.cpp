@@ -31,7 +31,9 @@ std::string ExpiryRecordId(int seasonYear, int playerId) {
     return fmt::format("fa-release-{}-{}", seasonYear, playerId);
 }
 
-void MakeFreeAgent(PlayerData& player, int seasonYear, const std::string& dateKey) {
+/// Lets the player go, and gives the record of his release unless he has one.
+std::optional<FrontOfficeOfferRecord> MakeFreeAgent(PlayerData& player, int seasonYear,
+                                                    const std::string& dateKey) {
     const int formerTeamId = player.team_id;
     player.roster_level = RosterLevels::kFreeAgent;
     player.team_id = 0;
@@ -39,16 +41,17 @@ void MakeFreeAgent(PlayerData& player, int seasonYear, const std::string& dateKe
     player.contract_until_year = seasonYear;
 
     std::string id = ExpiryRecordId(seasonYear, player.id);
-    if (FrontOfficeOfferById(id)) return;
-    InsertFrontOfficeOffer({.id = std::move(id),
-                            .kind = offer_kind::kFaRelease,
-                            .targetPlayerId = player.id,
-                            .fromTeamId = formerTeamId,
-                            .salaryMillion = std::max(0, player.salary_million_krw),
-                            .sentDateKey = dateKey,
-                            .completionDateKey = dateKey,
-                            .status = offer_status::kFaConverted,
-                            .summary = fmt::format("{} 계약 만료, FA 시장 등록", player.name)});
+    if (FrontOfficeOfferById(id)) return std::nullopt;
+    return FrontOfficeOfferRecord{
+        .id = std::move(id),
+        .kind = offer_kind::kFaRelease,
+        .targetPlayerId = player.id,
+        .fromTeamId = formerTeamId,
+        .salaryMillion = std::max(0, player.salary_million_krw),
+        .sentDateKey = dateKey,
+        .completionDateKey = dateKey,
+        .status = offer_status::kFaConverted,
+        .summary = fmt::format("{} 계약 만료, FA 시장 등록", player.name)};
 }
 
 void LogSigning(const PlayerData& player, const AiFreeAgentBid& bid, int seasonYear,
@@ -184,12 +187,16 @@ void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate)
     };
     const std::string dateKey = effectiveDate.Key();
     std::vector<int> userDepartures;
+    // Each player's record has an id of its own, so none of them can find another.
+    std::vector<FrontOfficeOfferRecord> releases;
     for (const PlayerRef& player : SortedBy(expired, byClub)) {
         if (player->team_id == FrontOfficeDataAccess::SelectedTeamId()) {
             userDepartures.push_back(player->id);
         }
-        MakeFreeAgent(*player, seasonYear, dateKey);
+        if (auto release = MakeFreeAgent(*player, seasonYear, dateKey))
+            releases.push_back(std::move(*release));
     }
+    InsertFrontOfficeOffers(std::move(releases));
     TrimFrontOfficeOffers();
     ClearFreeAgentDeparturesFromUserLineups(userDepartures);
     Save();
