@@ -91,7 +91,7 @@ void RecordMedicalSnapshotForTeam(int teamId) {
     for (const PlayerRef& player : players) {
         if (GetActiveInjury(player->id)) {
             ++injured;
-        } else if (MedicalRiskScoreForStore(*player) >= kHighMedicalRisk) {
+        } else if (MedicalRiskScoreWhileFit(*player) >= kHighMedicalRisk) {
             ++highRisk;
         }
     }

@@ -115,7 +115,10 @@ void AddReturnReport(const PlayerData& player) {
 }  // namespace
 
 float MedicalRiskScoreForStore(const PlayerData& player) {
-    if (GetActiveInjury(player.id)) return 100.0f;
+    return GetActiveInjury(player.id) ? 100.0f : MedicalRiskScoreWhileFit(player);
+}
+
+float MedicalRiskScoreWhileFit(const PlayerData& player) {
     const float poorCondition = player.condition > 0 ? std::max(85 - player.condition, 0) : 10;
     const float tiredArm = 70.0f * (1.0f - PitcherHealthPercent(player));
     const float training = 0.35f * TrainingFatiguePercent(player);

@@ -8,6 +8,8 @@ namespace SeasonSimulationStore {
 
 /// A player's risk of injury from 0 to 100; 100 while he is injured.
 float MedicalRiskScoreForStore(const PlayerData& player);
+/// The same for a player known to have no injury, without looking for one.
+float MedicalRiskScoreWhileFit(const PlayerData& player);
 
 /// Sets a club's counts for today, and saves.
 void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount);
