@@ -8,8 +8,13 @@
 namespace CoachAIService {
 
 const TrainingFocus& TrainingFocusFor(std::string_view key) {
-    const auto found = std::ranges::find(kTrainingFocuses, key, &TrainingFocus::key);
-    return found != kTrainingFocuses.end() ? *found : TrainingFocusFor(kFallbackFocus);
+    // Every player's day asks several times; the length and first letter tell most keys apart
+    // before any text is compared.
+    for (const TrainingFocus& focus : kTrainingFocuses) {
+        if (focus.key.size() == key.size() && focus.key.front() == key.front() && focus.key == key)
+            return focus;
+    }
+    return TrainingFocusFor(kFallbackFocus);
 }
 
 std::string TrainingLabel(std::string_view key) {
