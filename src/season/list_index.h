@@ -17,6 +17,17 @@ public:
     /// How many entries at the start of `list` are as they were: the old length when entries were
     /// only appended, else 0.
     std::size_t CatchUp(const std::vector<Entry>& list) {
+        // Nearly always the list is as it was; that answer is kept short enough to be inlined.
+        if (size_ > 0 && size_ == list.size() &&
+            generation_ == SeasonSimulationStore::StateGeneration() && list.front() == front_ &&
+            list.back() == back_) {
+            return size_;
+        }
+        return CatchUpWithChanges(list);
+    }
+
+private:
+    std::size_t CatchUpWithChanges(const std::vector<Entry>& list) {
         const int generation = SeasonSimulationStore::StateGeneration();
         const bool intact = generation == generation_ && size_ > 0 && size_ <= list.size() &&
                             list.front() == front_ && list[size_ - 1] == back_;
@@ -30,7 +41,6 @@ public:
         return known;
     }
 
-private:
     // Holding the end records keeps a new record from being given one of their addresses.
     Entry front_{};
     Entry back_{};
