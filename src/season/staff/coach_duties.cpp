@@ -28,10 +28,12 @@ DutyKeys& EnsureDefaults() {
     return delegatedDutyKeys;
 }
 
+/// Read without a lowered copy, and the first team at once: every player's training day asks.
 bool TrainsWithFutures(std::string_view rosterLevel) {
-    const std::string level = ToLower(rosterLevel);
-    return level == RosterLevels::kSecondTeam || level == RosterLevels::kProspect ||
-           ContainsText(level, "future") || ContainsText(level, "2");
+    if (rosterLevel == RosterLevels::kFirstTeam) return false;
+    return EqualsIgnoreCase(rosterLevel, RosterLevels::kSecondTeam) ||
+           EqualsIgnoreCase(rosterLevel, RosterLevels::kProspect) ||
+           ContainsIgnoreCase(rosterLevel, "future") || ContainsText(rosterLevel, "2");
 }
 
 }  // namespace
