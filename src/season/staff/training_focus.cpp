@@ -37,7 +37,12 @@ std::string_view PickTrainingFocus(const PlayerData& player) {
     const auto weakness = [&](const TrainingFocus& focus) {
         return std::tuple(focus.forPitchers != pitcher, player.stats.*focus.stat, focus.key);
     };
-    return MinBy(kTrainingFocuses, weakness).key;
+    // Written out, as every player's day asks: the first of the weakest, as `MinBy` would give.
+    const TrainingFocus* weakest = &kTrainingFocuses.front();
+    for (const TrainingFocus& focus : kTrainingFocuses) {
+        if (weakness(focus) < weakness(*weakest)) weakest = &focus;
+    }
+    return weakest->key;
 }
 
 }  // namespace CoachAIService
