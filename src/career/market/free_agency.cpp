@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -123,20 +126,42 @@ std::optional<AiFreeAgentBid> BestBid(const std::vector<BiddingClub>& clubs,
     return best;
 }
 
-/// Whether any of the clubs might bid for him.
-bool IsWanted(const std::vector<BiddingClub>& clubs, const PlayerData& player) {
-    const FreeAgentListing listing{.overall = player.GetOverallRating(),
-                                   .group = PositionGroup(player.position)};
-    return Any(clubs, [&](const BiddingClub& club) { return MightBidFor(club, listing); });
-}
+/// Whether any of the clubs might bid for a player. In each group a club's ceiling only rises
+/// with his overall, so once a player is known to be wanted, or not, so is everyone of his group
+/// above him, or below him: the clubs are asked about a few players of the pool, not all.
+class Wanted {
+public:
+    explicit Wanted(const std::vector<BiddingClub>& clubs) : clubs_(clubs) {}
+
+    bool operator()(const PlayerData& player) {
+        const FreeAgentListing listing{.overall = player.GetOverallRating(),
+                                       .group = PositionGroup(player.position)};
+        Known& known = known_[static_cast<std::size_t>(listing.group)];
+        if (listing.overall >= known.lowestWanted) return true;
+        if (listing.overall <= known.highestUnwanted) return false;
+        const bool wanted =
+            Any(clubs_, [&](const BiddingClub& club) { return MightBidFor(club, listing); });
+        (wanted ? known.lowestWanted : known.highestUnwanted) = listing.overall;
+        return wanted;
+    }
+
+private:
+    struct Known {
+        float lowestWanted = std::numeric_limits<float>::infinity();
+        float highestUnwanted = -std::numeric_limits<float>::infinity();
+    };
+
+    const std::vector<BiddingClub>& clubs_;
+    std::array<Known, std::tuple_size_v<decltype(BiddingClub::depth)>> known_;
+};
 
 /// Those whom a club might bid for, from the highest priority down. A signing only fills the
 /// buyer's roster and spends its money, so whom no club wants in the morning none wants all day.
 RefList<PlayerData> FreeAgentsByPriority(const std::vector<BiddingClub>& clubs, int seasonYear) {
-    const RefList<PlayerData> available =
-        Filter(FrontOfficeDataAccess::ViewTeamPlayers(0), [&](const PlayerRef& player) {
-            return IsAvailableFreeAgent(*player) && IsWanted(clubs, *player);
-        });
+    Wanted wanted(clubs);
+    const RefList<PlayerData> available = Filter(
+        FrontOfficeDataAccess::ViewTeamPlayers(0),
+        [&](const PlayerRef& player) { return IsAvailableFreeAgent(*player) && wanted(*player); });
     return SortedBy(available, [seasonYear](const PlayerRef& player) {
         return std::tuple(Descending(FreeAgentMarketPriority(*player, seasonYear)), player->id);
     });
