@@ -86,17 +86,17 @@ void RecordMedicalSnapshotForTeam(int teamId) {
         Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [](const PlayerRef& player) {
             return player->roster_level != RosterLevels::kMilitaryService;
         });
-    int injured = 0;
+    RefList<PlayerData> injured;
     int highRisk = 0;
     for (const PlayerRef& player : players) {
         if (GetActiveInjury(player->id)) {
-            ++injured;
+            injured.push_back(player);
         } else if (MedicalRiskScoreWhileFit(*player) >= kHighMedicalRisk) {
             ++highRisk;
         }
     }
-    RecordMedicalSnapshot(teamId, injured, highRisk);
-    AddMedicalDutyReports(teamId, players);
+    RecordMedicalSnapshot(teamId, Count(injured), highRisk);
+    if (!players.empty()) AddMedicalDutyReports(teamId, injured);
 }
 
 }  // namespace SeasonSimulationStore

@@ -152,16 +152,16 @@ void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount) {
     Save();
 }
 
-void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& players) {
-    if (teamId <= 0 || players.empty()) return;
+void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& injured) {
+    if (teamId <= 0) return;
     // The reports added here are shown, and go in in order.
     const bool clean = reportsLeft.IsAsLeft(State().medicalReports);
     if (CoachDutyService::CanCoachAutoManage(teamId, duty_key::kMedicalReturn)) {
         const auto daysLeft = [](const PlayerRef& player) {
             return InjuryDaysRemaining(player->id);
         };
-        const auto dueBack = Filter(players, [&](const PlayerRef& player) {
-            return GetActiveInjury(player->id) && daysLeft(player) <= kReturnReportLeadDays;
+        const auto dueBack = Filter(injured, [&](const PlayerRef& player) {
+            return daysLeft(player) <= kReturnReportLeadDays;
         });
         for (const PlayerRef& player : Take(SortedBy(dueBack, daysLeft), kReturnReportsPerDay))
             AddReturnReport(*player);

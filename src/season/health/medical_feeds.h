@@ -14,8 +14,9 @@ float MedicalRiskScoreWhileFit(const PlayerData& player);
 /// Sets a club's counts for today, and saves.
 void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount);
 
-/// Where the staff decide on returns, reports on the two of `players` who are due back soonest.
-void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& players);
+/// Where the staff decide on returns, reports on the two of the club's injured who are due back
+/// soonest, and trims the reports; `injured` are those of its squad who are, in squad order.
+void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& injured);
 
 /// A club's newest snapshots, oldest first; at least one is asked for.
 RefList<MedicalSnapshot> RecentMedicalSnapshots(int teamId, int count);
