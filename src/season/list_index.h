@@ -75,11 +75,14 @@ public:
     bool Contains(const RefList<Record>& list, const Key& key) { return !All(list, key).empty(); }
 
 private:
+    // Kept short for the unchanged list, so that a look-up inlines it.
     void Refresh(const RefList<Record>& list) {
         const std::size_t known = watch_.CatchUp(list);
-        if (known == 0 && !entries_.empty()) {
-            entries_.clear();
-        }
+        if (known < list.size() || (known == 0 && !entries_.empty())) Index(list, known);
+    }
+
+    void Index(const RefList<Record>& list, std::size_t known) {
+        if (known == 0) entries_.clear();
         for (std::size_t i = known; i < list.size(); ++i) {
             entries_[std::invoke(KeyField, *list[i])].push_back(list[i]);
         }
