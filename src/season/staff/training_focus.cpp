@@ -1,9 +1,6 @@
 #include "season/staff/training_focus.h"
 
-#include <algorithm>
-#include <tuple>
-
-#include "core/lists.h"
+#include <cstdint>
 
 namespace CoachAIService {
 
@@ -33,14 +30,20 @@ int TrainingStat(const PlayerData& player, std::string_view key) {
 std::string_view PickTrainingFocus(const PlayerData& player) {
     const bool pitcher = player.IsPitcher();
     // Ties go by name, not by table order as a new record's focus: one rule would change careers.
-    // A focus of the other kind sorts after all of his own.
+    // A focus of the other kind sorts after all of his own. Kind and rating make one number, and
+    // the names are compared only on a tie: every player's day asks.
     const auto weakness = [&](const TrainingFocus& focus) {
-        return std::tuple(focus.forPitchers != pitcher, player.stats.*focus.stat, focus.key);
+        return (std::int64_t{focus.forPitchers != pitcher} << 32) + player.stats.*focus.stat;
     };
-    // Written out, as every player's day asks: the first of the weakest, as `MinBy` would give.
     const TrainingFocus* weakest = &kTrainingFocuses.front();
+    std::int64_t weakestWeakness = weakness(*weakest);
     for (const TrainingFocus& focus : kTrainingFocuses) {
-        if (weakness(focus) < weakness(*weakest)) weakest = &focus;
+        const std::int64_t focusWeakness = weakness(focus);
+        if (focusWeakness < weakestWeakness ||
+            (focusWeakness == weakestWeakness && focus.key < weakest->key)) {
+            weakest = &focus;
+            weakestWeakness = focusWeakness;
+        }
     }
     return weakest->key;
 }
