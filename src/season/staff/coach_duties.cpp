@@ -28,11 +28,14 @@ DutyKeys& EnsureDefaults() {
     return delegatedDutyKeys;
 }
 
-/// Read without a lowered copy, and the first team at once: every player's training day asks.
+/// Read without a lowered copy, and the levels as saved at once: every player's training day asks.
 bool TrainsWithFutures(std::string_view rosterLevel) {
-    if (rosterLevel == RosterLevels::kFirstTeam) return false;
-    return EqualsIgnoreCase(rosterLevel, RosterLevels::kSecondTeam) ||
-           EqualsIgnoreCase(rosterLevel, RosterLevels::kProspect) ||
+    constexpr std::string_view kFirstTeam = RosterLevels::kFirstTeam;
+    constexpr std::string_view kSecondTeam = RosterLevels::kSecondTeam;
+    constexpr std::string_view kProspect = RosterLevels::kProspect;
+    if (rosterLevel == kFirstTeam) return false;
+    if (rosterLevel == kSecondTeam || rosterLevel == kProspect) return true;
+    return EqualsIgnoreCase(rosterLevel, kSecondTeam) || EqualsIgnoreCase(rosterLevel, kProspect) ||
            ContainsIgnoreCase(rosterLevel, "future") || ContainsText(rosterLevel, "2");
 }
 
