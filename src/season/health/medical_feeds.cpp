@@ -132,20 +132,27 @@ float MedicalRiskScoreWhileFit(const PlayerData& player) {
 void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount) {
     if (teamId <= 0) return;
     RefList<MedicalSnapshot>& snapshots = State().medicalSnapshots;
-    const bool inOrder = snapshotsLeft.IsAsLeft(snapshots);
     const std::string& today = TodayKey();
-    std::erase_if(snapshots, [&](const auto& snapshot) {
-        const bool superseded = snapshot->teamId == teamId && snapshot->dateKey == today;
-        return superseded || snapshot->teamId <= 0 || snapshot->dateKey.empty();
-    });
-    InsertInOrder(snapshots,
-                  MakeRef(MedicalSnapshot{today, teamId, std::max(injuredCount, 0),
-                                          std::max(highRiskCount, 0)}),
-                  SnapshotOrder);
-    // Taking entries out and adding one in its place keeps a feed in order.
-    if (inOrder) {
+    const auto snapshot = MakeRef(
+        MedicalSnapshot{today, teamId, std::max(injuredCount, 0), std::max(highRiskCount, 0)});
+    if (snapshotsLeft.IsAsLeft(snapshots)) {
+        // In order and clean, with at most one snapshot of a club and day: the one that this
+        // supersedes stands just where this goes.
+        const auto place = std::ranges::lower_bound(
+            snapshots, snapshot,
+            [](const auto& a, const auto& b) { return SnapshotOrder(a) < SnapshotOrder(b); });
+        if (place != snapshots.end() && SnapshotOrder(*place) == SnapshotOrder(snapshot)) {
+            *place = snapshot;
+        } else {
+            snapshots.insert(place, snapshot);
+        }
         KeepFirst(snapshots, kSnapshotCap);
     } else {
+        std::erase_if(snapshots, [&](const auto& other) {
+            const bool superseded = other->teamId == teamId && other->dateKey == today;
+            return superseded || other->teamId <= 0 || other->dateKey.empty();
+        });
+        InsertInOrder(snapshots, snapshot, SnapshotOrder);
         TrimFeed(snapshots, SnapshotOrder, kSnapshotCap);
     }
     snapshotsLeft.Leave(snapshots);
