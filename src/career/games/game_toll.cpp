@@ -82,13 +82,13 @@ void EvaluateTeamInjuries(int teamId, const RefList<PlayerData>& players) {
 }
 
 void RecordMedicalSnapshotForTeam(int teamId) {
-    const auto players =
-        Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [](const PlayerRef& player) {
-            return player->roster_level != RosterLevels::kMilitaryService;
-        });
+    // Read in place: nobody changes club while the squad is counted.
+    bool hasSquad = false;
     RefList<PlayerData> injured;
     int highRisk = 0;
-    for (const PlayerRef& player : players) {
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+        if (player->roster_level == RosterLevels::kMilitaryService) continue;
+        hasSquad = true;
         if (GetActiveInjury(player->id)) {
             injured.push_back(player);
         } else if (MedicalRiskScoreWhileFit(*player) >= kHighMedicalRisk) {
@@ -96,7 +96,7 @@ void RecordMedicalSnapshotForTeam(int teamId) {
         }
     }
     RecordMedicalSnapshot(teamId, Count(injured), highRisk);
-    if (!players.empty()) AddMedicalDutyReports(teamId, injured);
+    if (hasSquad) AddMedicalDutyReports(teamId, injured);
 }
 
 }  // namespace SeasonSimulationStore
