@@ -32,9 +32,19 @@ public:
     }
 
     void Add(Ref<Record> record) {
-        byId_.try_emplace(record->id, records_.size());
-        records_.push_back(std::move(record));
-        DataRevision::NoteRosterChange();
+        if constexpr (requires { record->team_id; }) {
+            // A newcomer is often given his club just before he is added, as every drafted
+            // player is; when nothing else has moved since the clubs were indexed, he only joins
+            // his club.
+            const bool indexed = clubsIndexed_ && clubsRevision_ == DataRevision::Rosters();
+            const bool onlyHisClubMoved = clubsIndexed_ && !Contains(record->id) &&
+                                          clubsRevision_ + 1 == DataRevision::Rosters() &&
+                                          DataRevision::WasLastChangeOf(&record->team_id);
+            Append(std::move(record));
+            if (indexed || onlyHisClubMoved) JoinClub();
+        } else {
+            Append(std::move(record));
+        }
     }
 
     /// Removes the records (passed as `Ref`) that match, and tells how many those were.
@@ -134,6 +144,22 @@ private:
             places.erase(at);
         }
     };
+
+    void Append(Ref<Record> record) {
+        byId_.try_emplace(record->id, records_.size());
+        records_.push_back(std::move(record));
+        DataRevision::NoteRosterChange();
+    }
+
+    /// Indexes the last record under its club, the others being indexed already.
+    void JoinClub() {
+        const Ref<Record>& record = records_.back();
+        Club& club = clubs_[record->team_id];
+        club.members.push_back(record);
+        club.places.push_back(records_.size() - 1);
+        placeClubs_.push_back(record->team_id);
+        clubsRevision_ = DataRevision::Rosters();
+    }
 
     /// Past this many transfers at once, indexing the whole list costs less than moving each.
     static constexpr std::size_t kMostTransfersToMove = 64;

@@ -97,6 +97,12 @@ TEST(PlayerLists, ClubsKeepListOrderThroughFewOrManyTransfersAndArrivals) {
         add(1000 + transfers, transfers % 4);
         expectListOrder(transfers);
     }
+    // Newcomers join their club's list at once, whether given a club just before or none.
+    add(2000, 2);
+    expectListOrder(-2);
+    add(2001, 0);
+    add(2002, 3);
+    expectListOrder(-3);
     players.Remove(1000 + 5);
     expectListOrder(-1);
 }
