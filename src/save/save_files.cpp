@@ -5,8 +5,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "core/forked_task.h"
 #include "core/log.h"
 #include "save/save_paths.h"
 
@@ -35,6 +37,20 @@ struct KnownFile {
 };
 
 std::map<Files::Path, KnownFile> knownFiles;
+
+/// A write done by a copy of the game, and what this copy records once it is done.
+struct BackgroundWrite {
+    BackgroundWrite(Files::Path file, GameSaveSlotInfo written,
+                    const std::function<Result<>()>& work)
+        : path(std::move(file)), description(std::move(written)), task(work) {}
+
+    Files::Path path;
+    GameSaveSlotInfo description;
+    ForkedTask task;
+};
+
+std::optional<BackgroundWrite> backgroundWrite;
+std::optional<Result<>> backgroundOutcome;
 
 /// Stands for a piece of the text, which is too long to keep for comparing.
 struct Fingerprint {
@@ -113,9 +129,8 @@ auto ReadInPieces(const Files::Path& path, const Reader& read) -> decltype(read(
     return result;
 }
 
-}  // namespace
-
-Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
+/// Everything that a save does on the disk, and nothing that it notes in memory.
+Result<> WriteFiles(const Files::Path& path, const SaveEnvelope& envelope) {
     if (const Result<> valid = ValidateContents(envelope); !valid) {
         return Failure{"저장 직전 데이터 검증 실패: " + valid.Error()};
     }
@@ -124,14 +139,59 @@ Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
     if (done) done = WriteAndVerify(temporary, envelope);
     if (done) done = SecureBackup(path);
     if (done) done = Files::RenameDurably(temporary, path);
-
-    if (done) {
-        knownFiles[path] = {StampOf(path), *envelope.metadata};
-    } else {
+    if (!done) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
     }
     return done;
+}
+
+void Remember(const Files::Path& path, const GameSaveSlotInfo& description) {
+    knownFiles[path] = {StampOf(path), description};
+}
+
+/// Records the background write's outcome once it has ended.
+void Collect(bool wait) {
+    if (!backgroundWrite) return;
+    const std::optional<Result<>> outcome =
+        wait ? backgroundWrite->task.Wait() : backgroundWrite->task.Poll();
+    if (!outcome) return;
+    if (*outcome) Remember(backgroundWrite->path, backgroundWrite->description);
+    backgroundOutcome = *outcome;
+    backgroundWrite.reset();
+}
+
+}  // namespace
+
+Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
+    AwaitBackgroundWrite();
+    const Result<> done = WriteFiles(path, envelope);
+    if (done) Remember(path, *envelope.metadata);
+    return done;
+}
+
+void StartWriteAtomic(const Files::Path& path, const GameSaveSlotInfo& description,
+                      const std::function<SaveEnvelope()>& capture) {
+    AwaitBackgroundWrite();
+    // The copy's own list of files ends with it; this one forgets the backup that it replaces.
+    knownFiles.erase(BackupPath(path));
+    backgroundWrite.emplace(path, description,
+                            [&path, &capture] { return WriteFiles(path, capture()); });
+    Collect(false);
+}
+
+bool IsWritingInBackground() {
+    Collect(false);
+    return backgroundWrite.has_value();
+}
+
+void AwaitBackgroundWrite() {
+    Collect(true);
+}
+
+std::optional<Result<>> TakeBackgroundOutcome() {
+    Collect(false);
+    return std::exchange(backgroundOutcome, std::nullopt);
 }
 
 Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path) {
@@ -142,6 +202,7 @@ Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path) {
 }
 
 Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path) {
+    AwaitBackgroundWrite();
     std::string primaryError;
     {
         Result<LoadedEnvelope> primary = ReadInPieces(path, LoadEnvelope);
@@ -154,12 +215,14 @@ Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path) {
 }
 
 void RestorePrimaryFromBackup(const Files::Path& path) {
+    AwaitBackgroundWrite();
     if (const Result<> copied = Files::CopyAtomically(BackupPath(path), path); !copied) {
         Log::Warning("[GameSave] 백업에서 원본 복구 실패: {}", copied.Error());
     }
 }
 
 Result<GameSaveSlotInfo> DescribeSaveFile(const Files::Path& path) {
+    AwaitBackgroundWrite();
     if (!Files::IsFile(path)) return Failure{kNoSuchFile};
     const FileStamp stamp = StampOf(path);
     KnownFile& known = knownFiles[path];
