@@ -1,11 +1,17 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "data/league_catalog.h"
+#include <boost/json/basic_parser_impl.hpp>
 
+#include "bench/late_career_fixture.h"
+#include "core/json.h"
+#include "data/game_state_changes.h"
+#include "data/league_catalog.h"
+#include "save/active_career.h"
 #include "save/loading.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
+#include "save/save_settings.h"
 #include "save/saving.h"
 #include "tests/save/support/career_fixture.h"
 #include "tools/career/plain_manager.h"
@@ -45,5 +51,140 @@ BENCHMARK(ListTwentySaves)
     ->Setup(SaveLateSeasonCareer)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
+
+// The same in the summers of a long MLB career, each beside what its bytes cost at the least.
+
+int Season(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+std::string KeptBytes(const benchmark::State& state) {
+    Result<std::string> bytes = Files::Read(LateCareerFixture::SaveOf(Season(state)));
+    if (!bytes) std::abort();
+    return std::move(*bytes);
+}
+
+/// How long the screen waits when the auto-save falls due after a game.
+void AutoSaveHold(benchmark::State& state) {
+    LateCareerFixture::Enter(Season(state));
+    GameSaveSettings::SetAutoSaveEnabled(true);
+    for (auto _ : state) {
+        GameSaveService::NotifyGameStateChanged();
+        GameSaveService::Career().lastAutoSaveTeamGames = -1;
+        GameSaveService::WritePendingSaves();
+        state.PauseTiming();
+        GameSaveService::FinishSaves();
+        state.ResumeTiming();
+    }
+    GameSaveSettings::SetAutoSaveEnabled(false);
+}
+
+void WholeSave(benchmark::State& state) {
+    LateCareerFixture::Enter(Season(state));
+    for (auto _ : state) {
+        if (!GameSaveService::SaveSlot("bench", "")) state.SkipWithError("not saved");
+    }
+    state.counters["MB"] = std::filesystem::file_size(GameSaveService::LocalPath("bench")) / 1e6;
+}
+
+/// The save's bytes, made already, written as durably as a save writes them.
+void BareWrite(benchmark::State& state) {
+    const std::string bytes = KeptBytes(state);
+    const Files::Path file = GameSaveService::LocalDirectory() / "bare.bytes";
+    if (!Files::CreateFolders(file.parent_path())) std::abort();
+    for (auto _ : state) {
+        if (!Files::WriteDurably(file, bytes)) state.SkipWithError("not written");
+    }
+    state.counters["MB"] = bytes.size() / 1e6;
+}
+
+void Load(benchmark::State& state) {
+    const Files::Path save = LateCareerFixture::SaveOf(Season(state));
+    for (auto _ : state) {
+        if (!GameSaveService::LoadFile(save)) state.SkipWithError("not loaded");
+    }
+}
+
+/// Takes a JSON text's syntax and builds nothing, but for the text of one key's string.
+class PlainParse {
+public:
+    static constexpr std::size_t max_object_size = std::size_t(-1);
+    static constexpr std::size_t max_array_size = std::size_t(-1);
+    static constexpr std::size_t max_key_size = std::size_t(-1);
+    static constexpr std::size_t max_string_size = std::size_t(-1);
+    using Error = boost::json::error_code;
+    using Text = boost::json::string_view;
+
+    /// Parses the text, and keeps the string of the key in `kept`.
+    static bool Run(std::string_view text, std::string_view key, std::string& kept) {
+        boost::json::basic_parser<PlainParse> parser({}, key, kept);
+        Error error;
+        parser.write_some(false, text.data(), text.size(), error);
+        return !error;
+    }
+
+    PlainParse(std::string_view key, std::string& kept) : key_(key), kept_(kept) {}
+
+    bool on_document_begin(Error&) { return true; }
+    bool on_document_end(Error&) { return true; }
+    bool on_array_begin(Error&) { return true; }
+    bool on_array_end(std::size_t, Error&) { return true; }
+    bool on_object_begin(Error&) { return true; }
+    bool on_object_end(std::size_t, Error&) { return true; }
+    bool on_string_part(Text piece, std::size_t, Error&) { return Keep(piece); }
+    bool on_string(Text piece, std::size_t, Error&) {
+        Keep(piece);
+        keeping_ = false;
+        return true;
+    }
+    bool on_key_part(Text, std::size_t, Error&) { return true; }
+    bool on_key(Text piece, std::size_t size, Error&) {
+        keeping_ = size == key_.size() && std::string_view(piece.data(), piece.size()) == key_;
+        return true;
+    }
+    bool on_number_part(Text, Error&) { return true; }
+    bool on_int64(std::int64_t, Text, Error&) { return true; }
+    bool on_uint64(std::uint64_t, Text, Error&) { return true; }
+    bool on_double(double, Text, Error&) { return true; }
+    bool on_bool(bool, Error&) { return true; }
+    bool on_null(Error&) { return true; }
+    bool on_comment_part(Text, Error&) { return true; }
+    bool on_comment(Text, Error&) { return true; }
+
+private:
+    bool Keep(Text piece) {
+        if (keeping_) kept_.append(piece.data(), piece.size());
+        return true;
+    }
+
+    std::string_view key_;
+    std::string& kept_;
+    bool keeping_ = false;
+};
+
+/// Reads the save and takes its syntax with a parser that builds nothing, its season's text as
+/// well: what a load cannot do without.
+void ReadAndParse(benchmark::State& state) {
+    const Files::Path save = LateCareerFixture::SaveOf(Season(state));
+    for (auto _ : state) {
+        const Result<std::string> bytes = Files::Read(save);
+        std::string season;
+        std::string nothing;
+        if (!bytes || !PlainParse::Run(*bytes, "seasonJson", season) ||
+            !PlainParse::Run(season, "", nothing)) {
+            state.SkipWithError("not parsed");
+        }
+    }
+}
+
+void Summers(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("season")->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(AutoSaveHold)->Apply(Summers)->Iterations(5);
+BENCHMARK(WholeSave)->Apply(Summers)->Iterations(3);
+BENCHMARK(BareWrite)->Apply(Summers)->Iterations(3);
+BENCHMARK(Load)->Apply(Summers)->Iterations(2);
+BENCHMARK(ReadAndParse)->Apply(Summers)->Iterations(2);
 
 }  // namespace
