@@ -50,20 +50,24 @@ void WriteReal(std::string& out, Real value) {
     out.insert(out.size() - written.size() + mantissaEnd, ".0");
 }
 
+/// A character that JSON spells with a backslash, or one that replaces broken bytes. In a string
+/// within a string, the backslash is escaped once more.
+template <bool kInString>
 void WriteEscaped(std::string& out, char32_t character) {
+    const std::string_view backslash = kInString ? "\\\\" : "\\";
     switch (character) {
         case '\n':
-            out += "\\n";
+            out.append(backslash).append("n");
             break;
         case '\r':
-            out += "\\r";
+            out.append(backslash).append("r");
             break;
         case '\t':
-            out += "\\t";
+            out.append(backslash).append("t");
             break;
         default:
             if (character >= ' ') return AppendCharacter(out, character);
-            out += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+            out.append(backslash).append(fmt::format("u{:04x}", static_cast<unsigned>(character)));
     }
 }
 
@@ -108,14 +112,17 @@ std::size_t PlainAsciiPrefix(std::uint64_t bytes) {
 }
 
 /// Escapes into a block on the stack, a word at a time where it can, because nearly all of a save
-/// is plain text and a whole season's JSON passes through here quoted. Broken bytes are replaced,
-/// or the reader would refuse the file.
+/// is plain text. Broken bytes are replaced, or the reader would refuse the file. `kInString`
+/// escapes twice over in the one pass: a quote becomes \\\", as escaping the escaped text would
+/// make it.
+template <bool kInString>
 void WriteCharacters(std::string& out, std::string_view text) {
     static_assert(std::endian::native == std::endian::little, "words are read lowest byte first");
     constexpr std::size_t kBlockBytes = 4096;
-    // Every byte may double, the last character may run three bytes past the block, and a whole
-    // word is stored where only part of it counts.
-    char block[2 * (kBlockBytes + 3) + sizeof(std::uint64_t)];
+    constexpr std::size_t kGrowth = kInString ? 4 : 2;
+    // Every byte may grow that much, the last character may run three bytes past the block, and a
+    // whole word is stored where only part of it counts.
+    char block[kGrowth * (kBlockBytes + 3) + sizeof(std::uint64_t)];
     const char* const bytes = text.data();
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t blockEnd = std::min(text.size(), offset + kBlockBytes);
@@ -132,7 +139,14 @@ void WriteCharacters(std::string& out, std::string_view text) {
             }
             const auto lead = static_cast<unsigned char>(bytes[offset]);
             if (lead >= ' ' && lead < 0x80) {
-                if (lead == '"' || lead == '\\') block[used++] = '\\';
+                if (lead == '"' || lead == '\\') {
+                    if constexpr (kInString) {
+                        std::memcpy(block + used, "\\\\\\", 3);
+                        used += 3;
+                    } else {
+                        block[used++] = '\\';
+                    }
+                }
                 block[used++] = bytes[offset++];
             } else if (const std::size_t length = WideCharacterLength(text, offset); length > 0) {
                 std::memcpy(block + used, bytes + offset, length);
@@ -141,7 +155,7 @@ void WriteCharacters(std::string& out, std::string_view text) {
             } else {
                 out.append(block, used);
                 used = 0;
-                WriteEscaped(out, NextCharacter(text, offset));
+                WriteEscaped<kInString>(out, NextCharacter(text, offset));
             }
         }
         out.append(block, used);
@@ -170,19 +184,32 @@ void WriteScalar(std::string& out, double value) {
     WriteReal(out, value);
 }
 
-void WriteScalar(std::string& out, const std::string& value) {
-    out += '"';
-    WriteCharacters(out, value);
-    out += '"';
+template <bool kInString>
+void WriteString(std::string& out, const std::string& value) {
+    const std::string_view quote = kInString ? "\\\"" : "\"";
+    out += quote;
+    WriteCharacters<kInString>(out, value);
+    out += quote;
 }
 
+template void WriteString<false>(std::string& out, const std::string& value);
+template void WriteString<true>(std::string& out, const std::string& value);
+
 void WriteLongText(std::string& out, const LongText& value, const TextSink& sink) {
-    if (!value.source) return WriteScalar(out, value.text);
+    if (!value.source) return WriteString<false>(out, value.text);
     out += '"';
-    value.source([&](std::string_view piece) {
-        WriteCharacters(out, piece);
-        Drain(out, sink);
-    });
+    if (value.escaped && sink) {
+        sink(out);
+        out.clear();
+        value.source(sink);
+    } else if (value.escaped) {
+        value.source([&](std::string_view piece) { out += piece; });
+    } else {
+        value.source([&](std::string_view piece) {
+            WriteCharacters<false>(out, piece);
+            Drain(out, sink);
+        });
+    }
     out += '"';
 }
 
@@ -193,19 +220,26 @@ void Drain(std::string& out, const TextSink& sink) {
     out.clear();
 }
 
+template <bool kInString>
 void WriteKey(std::string& out, std::string_view name) {
+    constexpr std::string_view kQuote = kInString ? "\\\"" : "\"";
     // Grown once and filled in place: a long career writes millions of keys.
     const bool first = out.back() == '{';
     std::size_t at = out.size();
-    out.resize(at + !first + name.size() + 3);
+    out.resize(at + !first + name.size() + 2 * kQuote.size() + 1);
     char* const key = out.data();
     if (!first) key[at++] = ',';
-    key[at++] = '"';
+    kQuote.copy(key + at, kQuote.size());
+    at += kQuote.size();
     name.copy(key + at, name.size());
     at += name.size();
-    key[at++] = '"';
+    kQuote.copy(key + at, kQuote.size());
+    at += kQuote.size();
     key[at] = ':';
 }
+
+template void WriteKey<false>(std::string& out, std::string_view name);
+template void WriteKey<true>(std::string& out, std::string_view name);
 
 }  // namespace detail
 }  // namespace Json

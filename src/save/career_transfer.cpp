@@ -104,7 +104,7 @@ SaveEnvelope LiveEnvelope(GameSaveSlotInfo description) {
     const RefList<PlayerData>& players = FrontOfficeDataAccess::AllPlayersSnapshot();
     return {.version = kCurrentVersion,
             .metadata = std::move(description),
-            .seasonJson = {.source = SeasonSimulationStore::StreamSaveJson},
+            .seasonJson = {.source = SeasonSimulationStore::StreamEscapedSaveJson, .escaped = true},
             .manager = ManagerProfile::Capture(),
             .selectedTeamId = FrontOfficeDataAccess::SelectedTeamId(),
             .selectedMode = game.selectedMode,
