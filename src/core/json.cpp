@@ -73,7 +73,8 @@ void WriteEscaped(std::string& out, char32_t character) {
 
 /// How many bytes the character at `offset` takes when they are well-formed UTF-8 beyond ASCII, or
 /// 0: no overlong forms, no surrogates, nothing past the last character.
-std::size_t WideCharacterLength(std::string_view text, std::size_t offset) {
+[[gnu::always_inline]] inline std::size_t WideCharacterLength(std::string_view text,
+                                                              std::size_t offset) {
     const auto byte = [&](std::size_t at) {
         return offset + at < text.size() ? static_cast<unsigned char>(text[offset + at]) : 0u;
     };
@@ -148,10 +149,17 @@ void WriteCharacters(std::string& out, std::string_view text) {
                     }
                 }
                 block[used++] = bytes[offset++];
-            } else if (const std::size_t length = WideCharacterLength(text, offset); length > 0) {
-                std::memcpy(block + used, bytes + offset, length);
-                used += length;
-                offset += length;
+            } else if (std::size_t length = WideCharacterLength(text, offset); length > 0) {
+                // Korean comes in runs, which stay here rather than go back to words.
+                do {
+                    if (length == 3) {
+                        std::memcpy(block + used, bytes + offset, 3);
+                    } else {
+                        std::memcpy(block + used, bytes + offset, length);
+                    }
+                    used += length;
+                    offset += length;
+                } while (offset < blockEnd && (length = WideCharacterLength(text, offset)) > 0);
             } else {
                 out.append(block, used);
                 used = 0;
