@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -52,21 +55,40 @@ struct BackgroundWrite {
 std::optional<BackgroundWrite> backgroundWrite;
 std::optional<Result<>> backgroundOutcome;
 
-/// Stands for a piece of the text, which is too long to keep for comparing.
-struct Fingerprint {
-    explicit Fingerprint(std::string_view piece)
-        : size(piece.size()), hash(std::hash<std::string_view>{}(piece)) {}
+/// Stands for a piece of the text, which is too long to keep for comparing. Each of four lanes
+/// mixes in every fourth word, so that taking it costs little next to writing the bytes, and any
+/// change to the bytes changes the lane that holds them.
+class Fingerprint {
+public:
+    explicit Fingerprint(std::string_view piece) : size_(piece.size()) {
+        constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
+        std::array<std::uint64_t, 4> lanes = {1, 2, 3, 4};
+        std::size_t at = 0;
+        for (; at + sizeof lanes <= piece.size(); at += sizeof lanes) {
+            for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, piece.data() + at + lane * sizeof word, sizeof word);
+                lanes[lane] = std::rotl((lanes[lane] ^ word) * kOdd, 31);
+            }
+        }
+        hash_ = piece.size();
+        for (const std::uint64_t lane : lanes) hash_ = std::rotl((hash_ ^ lane) * kOdd, 31);
+        for (; at < piece.size(); ++at)
+            hash_ = (hash_ ^ static_cast<unsigned char>(piece[at])) * kOdd;
+    }
     bool operator==(const Fingerprint&) const = default;
+    std::size_t Size() const { return size_; }
 
-    std::size_t size;
-    std::size_t hash;
+private:
+    std::size_t size_;
+    std::uint64_t hash_ = 0;
 };
 
 bool ReadsBackAs(const Files::Path& path, const std::vector<Fingerprint>& pieces) {
     std::ifstream file(path, std::ios::binary);
     std::string piece;
     for (const Fingerprint& written : pieces) {
-        piece.resize(written.size);
+        piece.resize(written.Size());
         if (!file.read(piece.data(), std::ssize(piece)) || Fingerprint(piece) != written)
             return false;
     }
