@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include <boost/json/basic_parser_impl.hpp>
+#include <fstream>
+#include <vector>
 
 #include "bench/late_career_fixture.h"
 #include "core/json.h"
@@ -105,25 +107,19 @@ void Load(benchmark::State& state) {
     }
 }
 
-/// Takes a JSON text's syntax and builds nothing, but for the text of one key's string.
+/// Takes a JSON text's syntax and builds nothing. The text of one key's string, when it has one,
+/// is handed on to another such parser as it comes.
 class PlainParse {
 public:
     static constexpr std::size_t max_object_size = std::size_t(-1);
     static constexpr std::size_t max_array_size = std::size_t(-1);
     static constexpr std::size_t max_key_size = std::size_t(-1);
     static constexpr std::size_t max_string_size = std::size_t(-1);
+    using Parser = boost::json::basic_parser<PlainParse>;
     using Error = boost::json::error_code;
     using Text = boost::json::string_view;
 
-    /// Parses the text, and keeps the string of the key in `kept`.
-    static bool Run(std::string_view text, std::string_view key, std::string& kept) {
-        boost::json::basic_parser<PlainParse> parser({}, key, kept);
-        Error error;
-        parser.write_some(false, text.data(), text.size(), error);
-        return !error;
-    }
-
-    PlainParse(std::string_view key, std::string& kept) : key_(key), kept_(kept) {}
+    PlainParse(std::string_view key, Parser* inner) : key_(key), inner_(inner) {}
 
     bool on_document_begin(Error&) { return true; }
     bool on_document_end(Error&) { return true; }
@@ -131,15 +127,15 @@ public:
     bool on_array_end(std::size_t, Error&) { return true; }
     bool on_object_begin(Error&) { return true; }
     bool on_object_end(std::size_t, Error&) { return true; }
-    bool on_string_part(Text piece, std::size_t, Error&) { return Keep(piece); }
-    bool on_string(Text piece, std::size_t, Error&) {
-        Keep(piece);
-        keeping_ = false;
-        return true;
+    bool on_string_part(Text piece, std::size_t, Error& error) { return HandOn(piece, error); }
+    bool on_string(Text piece, std::size_t, Error& error) {
+        const bool handed = HandOn(piece, error);
+        handing_ = false;
+        return handed;
     }
     bool on_key_part(Text, std::size_t, Error&) { return true; }
     bool on_key(Text piece, std::size_t size, Error&) {
-        keeping_ = size == key_.size() && std::string_view(piece.data(), piece.size()) == key_;
+        handing_ = inner_ && size == key_.size() && std::string_view(piece) == key_;
         return true;
     }
     bool on_number_part(Text, Error&) { return true; }
@@ -152,28 +148,33 @@ public:
     bool on_comment(Text, Error&) { return true; }
 
 private:
-    bool Keep(Text piece) {
-        if (keeping_) kept_.append(piece.data(), piece.size());
-        return true;
+    bool HandOn(Text piece, Error& error) {
+        if (handing_) inner_->write_some(true, piece.data(), piece.size(), error);
+        return !error;
     }
 
     std::string_view key_;
-    std::string& kept_;
-    bool keeping_ = false;
+    Parser* inner_;
+    bool handing_ = false;
 };
 
-/// Reads the save and takes its syntax with a parser that builds nothing, its season's text as
-/// well: what a load cannot do without.
+/// Reads the save in the pieces that a load reads, and takes their syntax and that of the season's
+/// text with a parser that builds nothing: what a load cannot do without.
 void ReadAndParse(benchmark::State& state) {
     const Files::Path save = LateCareerFixture::SaveOf(Season(state));
+    constexpr std::size_t kPieceBytes = 1 << 20;
+    std::vector<char> piece(kPieceBytes);
     for (auto _ : state) {
-        const Result<std::string> bytes = Files::Read(save);
-        std::string season;
-        std::string nothing;
-        if (!bytes || !PlainParse::Run(*bytes, "seasonJson", season) ||
-            !PlainParse::Run(season, "", nothing)) {
-            state.SkipWithError("not parsed");
+        PlainParse::Parser season({}, "", nullptr);
+        PlainParse::Parser envelope({}, "seasonJson", &season);
+        std::ifstream file(save, std::ios::binary);
+        PlainParse::Error error;
+        while (!error && (file.read(piece.data(), kPieceBytes) || file.gcount() > 0)) {
+            envelope.write_some(true, piece.data(), static_cast<std::size_t>(file.gcount()), error);
         }
+        if (!error) envelope.write_some(false, nullptr, 0, error);
+        if (!error) season.write_some(false, nullptr, 0, error);
+        if (error) state.SkipWithError("not parsed");
     }
 }
 
