@@ -217,6 +217,9 @@ public:
     Node Hittable(bool hittable) const;
     /// Lets the pointer through the node and all below it.
     Node PassThrough(bool pass = true) const;
+    /// Lets the buttons in the node take no press for `seconds` from now, so that a press that
+    /// lands just as the node appears does not answer what the player has not read yet.
+    Node IgnorePressesFor(float seconds) const;
     /// Comes to the node that the press began on, wherever it ends, and before the click.
     Node OnRelease(PointerAction action) const;
     /// The pointer came onto, or left, the node and all below it; also during a drag.

@@ -1,3 +1,4 @@
+#include "core/routine.h"
 #include "ui/internal/keyboard.h"
 #include "ui/internal/tree.h"
 #include "ui/node.h"
@@ -36,6 +37,12 @@ Node SetHandler(Node node, T Handlers::*slot, T handler) {
 
 Node Node::OnClick(Action action) const {
     return SetHandler(*this, &Handlers::click, std::move(action));
+}
+
+Node Node::IgnorePressesFor(float seconds) const {
+    if (NodeData* node = Data())
+        HandlersOf(*node).pressesFrom = Scheduler::Main().RealTime() + static_cast<double>(seconds);
+    return *this;
 }
 
 Node Node::OnRelease(PointerAction action) const {

@@ -18,6 +18,7 @@
 #include "core/text.h"
 #include "data/league_catalog.h"
 #include "frontend/scene_names.h"
+#include "lobby/news/responses.h"
 #include "platform/device.h"
 #include "save/loading.h"
 #include "save/save_list.h"
@@ -210,9 +211,11 @@ private:
     void SkipAhead() {
         if (!InIdleLobby()) return;
         // On draft day the news on the home page asks him in.
-        if (Store::IsDraftAwaitingDecision() && ClickIfThere(ui::Find("Home")) &&
-            ClickIfThere(ui::Find("NewsDraftParticipate")))
-            return;
+        if (Store::IsDraftAwaitingDecision() && ClickIfThere(ui::Find("Home"))) {
+            // The card takes no answer before it has been read.
+            screen->RunSeconds(FreshLobbyRuntime::kReadingSeconds);
+            if (ClickIfThere(ui::Find("NewsDraftParticipate"))) return;
+        }
         const DateTime today = Store::Today();
         const DateTime draftDay = Store::DraftDate(Store::CurrentSeasonYear()).Date();
         DateTime day = today.AddDays(1 + Roll(90));

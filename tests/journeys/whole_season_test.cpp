@@ -6,6 +6,7 @@
 #include "data/front_office_data_access.h"
 #include "engine/lineup/picking.h"
 #include "frontend/scene_names.h"
+#include "lobby/news/responses.h"
 #include "lobby/shell/frame.h"
 #include "office/day/blockers.h"
 #include "office/offers/market/market_status.h"
@@ -128,6 +129,7 @@ protected:
     /// Gives the id of the club's first pick.
     int TakePartInTheDraft() {
         screen->RunUntil([&] { return static_cast<bool>(screen->Find("참여하기")); }, 120.0f, 0.5f);
+        screen->RunSeconds(FreshLobbyRuntime::kReadingSeconds);
         screen->Click("참여하기");
         screen->RunUntil([&] { return static_cast<bool>(screen->Find("지명")); }, 60.0f, 0.5f);
         screen->Click("지명");

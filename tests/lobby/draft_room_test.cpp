@@ -8,6 +8,7 @@
 #include "career/draft/pick_order.h"
 #include "career/draft/pick_ownership.h"
 #include "core/lists.h"
+#include "lobby/news/responses.h"
 #include "lobby/records/draft_room.h"
 #include "lobby/shell/frame.h"
 #include "lobby/shell/pages.h"
@@ -33,6 +34,7 @@ protected:
         ASSERT_TRUE(Store::OpenDraftDayIfDue());
         Store::EnsureDraftDecisionNewsVisible();
         screen.Click("Home");
+        screen.RunSeconds(kReadingSeconds);
     }
 
     void EnterRoom() {
@@ -84,6 +86,7 @@ TEST_F(DraftRoomTest, ManagerPicksOnceAndLeavesTheRestToHisCoaches) {
     EXPECT_EQ(Store::DraftPicksMade(kYear), 4);
 
     screen.Click("X");
+    screen.RunSeconds(kReadingSeconds);
     screen.Click("코치에게 맡기기");
     EXPECT_FALSE(screen.Find(kRoom));
     EXPECT_TRUE(Store::IsDraftCompleted(kYear));

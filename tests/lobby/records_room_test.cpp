@@ -12,6 +12,7 @@
 #include "season/competition/player_archive.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
+#include "season/season_state.h"
 #include "season/staff/manager_profile.h"
 #include "tests/career/support/career_autoplay.h"
 #include "tests/lobby/support/lobby_fixture.h"
@@ -45,6 +46,16 @@ TEST_F(RecordsRoomTest, NewCareerHasEmptyBooks) {
     EXPECT_EQ(Figure("재임 기간"), "1일");
     EXPECT_TRUE(screen.Shows("아직 기록된 우승이 없습니다."));
     screen.Click("시즌 연혁");
+    EXPECT_TRUE(screen.Shows("시즌이 끝나면"));
+    // The season under way is not yet one of the books, also once the days have begun to pass.
+    PlayUntil(DateTime(2026, 3, 27));
+    EXPECT_THAT(Store::SeasonHistory(), testing::IsEmpty());
+    // As a career saved before this rule holds it.
+    Store::State().seasonHistory.push_back(MakeRef(SeasonHistoryRecord{.year = 2026}));
+    screen.Click("Home");
+    screen.Click("Records");
+    screen.Click("시즌 연혁");
+    EXPECT_EQ(Figure("완료 시즌"), "0");
     EXPECT_TRUE(screen.Shows("시즌이 끝나면"));
     screen.Click("감독 계약");
     EXPECT_TRUE(screen.Shows("현재 도착한 감독직 제안이 없습니다."));

@@ -4,6 +4,7 @@
 #include "office/statistics/leader_boards.h"
 #include "office/statistics/rate_statistics.h"
 #include "office/statistics/standings.h"
+#include "season/competition/history.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
 #include "season/lookups/player_lookups.h"
@@ -69,15 +70,22 @@ TEST_F(Statistics, TitlesAskForPlayingTimeAlsoOfAPlayerWithoutAClub) {
     EXPECT_THAT(RankedPitchersBy(GetLeaguePlayers(), "ERA"), ElementsAre(ace));
 }
 
-TEST_F(Statistics, ADrawIsHalfAWinAndEqualRatesShareARank) {
-    SetRecord({.teamId = 1, .wins = 5, .draws = 2, .losses = 3});
+TEST_F(Statistics, TheTableRanksAsTheSeedsDoAndShowsADrawAsHalfAWin) {
+    // By the table's own win rate club 1 (.600) would stand level with club 2 and below club 4.
+    SetRecord({.teamId = 1, .wins = 5, .draws = 2, .losses = 3, .runsFor = 40, .runsAgainst = 30});
     SetRecord({.teamId = 2, .wins = 6, .losses = 4});
     SetRecord({.teamId = 3, .wins = 7, .losses = 3});
-    const auto ranked = Take(RankedTeamRecords(), 4);
-    EXPECT_THAT(Map(Take(ranked, 3), &TeamSeasonRecord::teamId), ElementsAre(3, 2, 1));
-    EXPECT_THAT(TeamRankNumbers(ranked), ElementsAre(1, 2, 2, 4));
+    SetRecord({.teamId = 4, .wins = 5, .losses = 3, .runsFor = 30, .runsAgainst = 30});
+    const auto ranked = Take(RankedTeamRecords(), 5);
+    EXPECT_THAT(Map(Take(ranked, 4), &TeamSeasonRecord::teamId), ElementsAre(3, 1, 4, 2));
+    EXPECT_EQ(Take(Map(SeasonSimulationStore::BuildRegularSeasonSnapshot(2026),
+                       &TeamSeasonSnapshot::teamId),
+                   4),
+              Map(Take(ranked, 4), &TeamSeasonRecord::teamId));
+    EXPECT_THAT(TeamRankNumbers(ranked), ElementsAre(1, 2, 2, 4, 5));
+    EXPECT_EQ(WinPctText(*ranked[1]), ".600");
     EXPECT_EQ(WinPctText(*ranked[0]), ".700");
-    EXPECT_EQ(TeamGamesBackText(*ranked[0], *ranked[2]), "1.0");
+    EXPECT_EQ(TeamGamesBackText(*ranked[0], *ranked[1]), "1.0");
 }
 
 TEST_F(Statistics, AWinterLeaguesFormSurvivesNewYear) {

@@ -128,7 +128,7 @@ TEST_F(PostseasonTest, SeedsFreezeWithTheTitle) {
     const std::vector<int> seeds = Season::RegularSeasonSeedTeamIds(2026);
     EXPECT_EQ(seeds, (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(Season::RecentSeasonMilestones(1).front()->body,
-              "구단1가 2026시즌 정규리그 정상에 올랐습니다.\n정규시즌 144경기 144승 0무 0패, 승률 "
+              "구단1이 2026시즌 정규리그 정상에 올랐습니다.\n정규시즌 144경기 144승 0무 0패, 승률 "
               "1.000\n득점 288 / 실점 144 / 득실차 144");
 
     Season::State().results.clear();

@@ -3,6 +3,7 @@
 #include "career/awards/award_eligibility.h"
 #include "career/awards/award_field.h"
 #include "career/awards/award_scores.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -113,8 +114,8 @@ std::string AwardArticle(const Award& award, int year, const Candidates& ranking
     const auto finalists = Map(Take(ranking, kFinalistsInArticle), [](const auto& finalist) {
         return fmt::format("{}({})", finalist.playerName, TeamName(finalist.teamId));
     });
-    return fmt::format(
-        "{}의 {}이 {} 정규시즌 {}에 선정됐습니다.\n\n"
+    return FormatWithParticles(
+        "{}의 {}이(가) {} 정규시즌 {}에 선정됐습니다.\n\n"
         "{}\n"
         "선정 점수 {}\n"
         "최종 후보: {}",

@@ -8,6 +8,7 @@
 #include "career/coaches/coach_market_books.h"
 #include "career/coaches/coach_seeding.h"
 #include "career/finance/club_finance.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -192,10 +193,10 @@ CoachDismissal DismissCoach(int teamId, int staffId) {
 
     ReleaseCoach(*coach);
     CancelPendingOffersForFilledOrMovedStaff(staffId, "기존 구단에서 해임됐습니다.");
-    AddCoachMarketEvent(
-        coach_event_kind::kDismissal, staffId, teamId,
-        fmt::format("{} {} 해임", coach->name, coach->role),
-        fmt::format("잔여 계약 비용 {}을 지급하고 계약을 종료했습니다.", MoneyText(cost)));
+    AddCoachMarketEvent(coach_event_kind::kDismissal, staffId, teamId,
+                        fmt::format("{} {} 해임", coach->name, coach->role),
+                        FormatWithParticles("잔여 계약 비용 {}을(를) 지급하고 계약을 종료했습니다.",
+                                            MoneyText(cost)));
     Save();
     return {.dismissed = true, .costMillion = cost};
 }

@@ -4,6 +4,7 @@
 #include "career/draft/draft_state.h"
 #include "career/draft/draft_texts.h"
 #include "career/draft/pick_ownership.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/text.h"
 #include "data/front_office_data_access.h"
@@ -164,9 +165,9 @@ void AddDraftPickNews(const DraftPickRecord& pick, DateTime date) {
     };
     report.title =
         fmt::format("{}, {}라운드서 {} {} 지명", club, pick.round, pick.position, pick.playerName);
-    report.body = fmt::format(
+    report.body = FormatWithParticles(
         "작성 : 스포츠부 / 분석 신뢰도 A\n"
-        "{}가 {}년 신인 드래프트 {}라운드 전체 {}순위로 {} 출신 {}({})을 지명했다.\n"
+        "{}이(가) {}년 신인 드래프트 {}라운드 전체 {}순위로 {} 출신 {}({})을(를) 지명했다.\n"
         "스카우터 평: {} / 현재 수행능력 {} / 성장 기대치 {}\n{}",
         club, pick.year, pick.round, pick.pick, pick.source, pick.playerName, pick.position,
         pick.archetype, pick.overall, pick.potentialHint, DraftPickComment(pick));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/finance/round_amount.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
@@ -104,8 +105,8 @@ void MakeJobOffer(CareerState& career, const TeamSeasonSnapshot& suitor, int yea
                   .teamId = suitor.teamId,
                   .kind = milestone_kind::kManagerJobOffer,
                   .title = fmt::format("{}, {} 감독에게 계약 제안", club, ManagerProfile::Name()),
-                  .body = fmt::format("{}이 {}년 계약과 연봉 {}백만원을 제안했습니다.", club,
-                                      offer.contractYears, offer.annualSalaryMillion),
+                  .body = FormatWithParticles("{}이(가) {}년 계약과 연봉 {}백만원을 제안했습니다.",
+                                              club, offer.contractYears, offer.annualSalaryMillion),
                   .category = milestone_category::kManager,
                   .headline = true});
 }

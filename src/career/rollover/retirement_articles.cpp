@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "career/rollover/retirement_judgement.h"
+#include "core/korean_particles.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "season/competition/player_archive.h"
@@ -82,9 +83,9 @@ std::string RetirementAnnouncementTitle(const PlayerData& player) {
 }
 
 std::string RetirementAnnouncementBody(const PlayerData& player, std::string_view reason) {
-    return fmt::format(
+    return FormatWithParticles(
         "{}\n"
-        "{}의 {}({})가 기자회견을 열고 이번 시즌을 끝으로 현역에서 물러나겠다는 뜻을 밝혔다.\n"
+        "{}의 {}({})이(가) 기자회견을 열고 이번 시즌을 끝으로 현역에서 물러나겠다는 뜻을 밝혔다.\n"
         "그는 \"{}\"고 말했다.\n"
         "은퇴 예고 사유: {} / 나이 {}세 / 수행능력 {}\n"
         "구단은 남은 시즌 동안 선수의 결정을 존중하며 정상적으로 엔트리 운영을 이어가겠다고 "
@@ -108,9 +109,9 @@ std::string BuildRetirementNewsBody(const PlayerData& player, std::string_view r
         IsRetiringStar(player)
             ? " 구단은 향후 기념 행사와 지도자 연수 가능성을 열어두겠다고 밝혔다."
             : " 구단은 선수의 결정을 존중하며 그동안의 헌신에 감사의 뜻을 전했다.";
-    return fmt::format(
+    return FormatWithParticles(
         "{}\n"
-        "{}의 {}({})가 시즌 종료 후 현역 은퇴를 발표했다.\n"
+        "{}의 {}({})이(가) 시즌 종료 후 현역 은퇴를 발표했다.\n"
         "그는 기자회견에서 \"{}\"고 말했다.\n"
         "{}\n"
         "은퇴 사유: {} / 나이 {}세\n"

@@ -41,7 +41,8 @@ void BuildNewsHero(ui::Node panel, const NewsRef& item) {
     const ui::Node hero = Tile(panel, "NewsHero", waits ? kResponseFill : palette::kHomeCardGlass,
                                waits ? palette::kResponseAccentColor : palette::kHomeCardBorder)
                               .Anchor(0.28f, 0.635f, 0.98f, 0.965f)
-                              .OnClick([item] { OpenFromCard(item); });
+                              .OnClick([item] { OpenFromCard(item); })
+                              .IgnorePressesFor(kReadingSeconds);
     if (waits)
         hero.AddPanel("ResponseRequiredEdge", palette::kResponseAccentColor)
             .Rounded(2.0f)

@@ -88,6 +88,7 @@ std::string ResponseCardDetailText(const NewsItem& item) {
 }  // namespace
 
 void BuildNewsModalResponse(ui::Node box, const NewsItem& item) {
+    box.IgnorePressesFor(kReadingSeconds);
     Text(box, "Title", "응답 필요", Bold(17, palette::kResponseAccentColor))
         .Anchor(0.04f, 0.82f, 0.96f, 0.97f);
     Text(box, "Detail", ResponseCardDetailText(item),

@@ -8,6 +8,11 @@ namespace FreshLobbyRuntime {
 /// The fill of a box that waits for the manager's answer.
 inline constexpr Color kResponseFill = Color::Bytes(44, 38, 24, 246);
 
+/// How long an item must have been in sight before a press answers it. The home card turns by
+/// itself and every item puts its buttons in the same place, so a press that lands as the card
+/// turns would otherwise answer what the player never saw.
+inline constexpr float kReadingSeconds = 0.5f;
+
 /// Fills the pop-up's box with what is asked and the buttons that answer it.
 void BuildNewsModalResponse(ui::Node box, const NewsItem& item);
 

@@ -1,5 +1,6 @@
 #include "match/live/manager_controls.h"
 
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "match/live/live_game.h"
 #include "match/live/substitutions.h"
@@ -131,7 +132,7 @@ void ManagerControls::DeployPitcher(PlayerRef pitcher) {
     game_.Announce(
         BullpenReadiness(pitcher) >= RelieverReadiness::kWarm
             ? fmt::format("{}의 준비가 끝났습니다. 다음 투구부터 마운드를 이어받습니다.", name)
-            : fmt::format("{}를 바로 마운드에 투입합니다.", name),
+            : FormatWithParticles("{}을(를) 바로 마운드에 투입합니다.", name),
         fmt::format("투수 투입 지시: {}", name));
     game_.RefreshManagerActionState();
 }

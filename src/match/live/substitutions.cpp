@@ -1,5 +1,6 @@
 #include "match/live/substitutions.h"
 
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/random.h"
 #include "engine/game/bullpen.h"
@@ -25,8 +26,8 @@ void PutOnMound(LiveGame& game, const PlayerRef& reliever, float readiness) {
 }
 
 std::string PitchingChangeComment(const PlayerRef& reliever, std::string_view role) {
-    return fmt::format("투수 교체입니다. {}가 {} 역할로 마운드에 오릅니다.", NameOf(reliever),
-                       role);
+    return FormatWithParticles("투수 교체입니다. {}이(가) {} 역할로 마운드에 오릅니다.",
+                               NameOf(reliever), role);
 }
 
 void AdviseRelief(LiveGame& game) {
@@ -79,9 +80,10 @@ void HandleBatterInjury(LiveGame& game, const PlayerRef& batter) {
     });
     if (replacement) {
         ReplaceBatter(game, club, {batter, replacement});
-        game.Announce(fmt::format("{}가 경기 중 통증을 호소합니다. {}가 대신 들어갑니다.",
-                                  NameOf(batter), NameOf(replacement)),
-                      fmt::format("부상 교체: {} → {}", NameOf(batter), NameOf(replacement)));
+        game.Announce(
+            FormatWithParticles("{}이(가) 경기 중 통증을 호소합니다. {}이(가) 대신 들어갑니다.",
+                                NameOf(batter), NameOf(replacement)),
+            fmt::format("부상 교체: {} → {}", NameOf(batter), NameOf(replacement)));
     }
 }
 
@@ -97,9 +99,10 @@ void HandlePitcherInjury(LiveGame& game) {
     }
     const PlayerRef reliever = club.pitching.Bullpen().front();
     ApplyManualPitcherChange(game, reliever);
-    game.Announce(fmt::format("{}가 마운드에서 내려갑니다. 부상으로 {}가 긴급 등판합니다.",
-                              NameOf(pitcher), NameOf(reliever)),
-                  fmt::format("투수 부상 교체: {} → {}", NameOf(pitcher), NameOf(reliever)));
+    game.Announce(
+        FormatWithParticles("{}이(가) 마운드에서 내려갑니다. 부상으로 {}이(가) 긴급 등판합니다.",
+                            NameOf(pitcher), NameOf(reliever)),
+        fmt::format("투수 부상 교체: {} → {}", NameOf(pitcher), NameOf(reliever)));
 }
 
 }  // namespace
@@ -166,7 +169,7 @@ void SubstituteBatter(LiveGame& game, Substitution change) {
     }
     const std::string target = NameOf(change.target);
     const std::string replacement = NameOf(change.replacement);
-    game.Announce(fmt::format("{} 대신 {}가 경기에 들어갑니다.", target, replacement),
+    game.Announce(FormatWithParticles("{} 대신 {}이(가) 경기에 들어갑니다.", target, replacement),
                   fmt::format("선수 교체: {} → {}", target, replacement));
     game.RefreshManagerActionState();
 }

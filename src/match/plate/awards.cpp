@@ -1,5 +1,6 @@
 #include "match/plate/awards.h"
 
+#include "core/korean_particles.h"
 #include "engine/rules/special_rules.h"
 #include "match/field/play/settling.h"
 #include "match/live/live_game.h"
@@ -36,7 +37,7 @@ RoutineOf<bool> TryBatteryEvent(LiveGame& game) {
         co_return false;
     }
     const std::string_view name = BookBatteryEvent(game, event);
-    game.Announce(fmt::format("{}가 나오며 주자들이 한 베이스씩 진루합니다.", name),
+    game.Announce(FormatWithParticles("{}이(가) 나오며 주자들이 한 베이스씩 진루합니다.", name),
                   fmt::format("{}. 주자 진루.", name));
     field.runners = field.bases.TakeRunnersOffBases();
     for (RunnerAgent& runner : field.runners) {

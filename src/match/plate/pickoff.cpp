@@ -1,5 +1,6 @@
 #include "match/plate/pickoff.h"
 
+#include "core/korean_particles.h"
 #include "engine/ratings/normalized_rating.h"
 #include "engine/rules/special_rules.h"
 #include "match/field/defense/throws.h"
@@ -62,7 +63,8 @@ RoutineOf<bool> TryPickoffPlay(LiveGame& game, bool forcedByManager) {
 
     FielderAgent& receiver = CoverForBase(game.field.defense, *base, nullptr);
     const bool out = BaseballSpecialRules::PickoffSucceeds(pitcher, runner->player, leadFraction);
-    game.ui.ShowComment(fmt::format("{}가 주자를 묶기 위해 견제구를 던집니다.", NameOf(pitcher)));
+    game.ui.ShowComment(
+        FormatWithParticles("{}이(가) 주자를 묶기 위해 견제구를 던집니다.", NameOf(pitcher)));
     co_await ThrowOver(game, *runner, receiver, bag, out);
     if (out) {
         ++game.box.LivePitcher(*pitcher).pickoffs;

@@ -1,5 +1,6 @@
 #include "match/plate/plate_appearance.h"
 
+#include "core/korean_particles.h"
 #include "core/random.h"
 #include "engine/ratings/normalized_rating.h"
 #include "engine/rules/special_rules.h"
@@ -104,7 +105,8 @@ private:
             std::exchange(orders_.fielding, FieldingCommand::None);
         if (fieldingCommand == FieldingCommand::IntentionalWalk) {
             game_.Announce(
-                fmt::format("{}와 승부하지 않습니다. 고의4구로 1루를 채웁니다.", BatterName()),
+                FormatWithParticles("{}과(와) 승부하지 않습니다. 고의4구로 1루를 채웁니다.",
+                                    BatterName()),
                 fmt::format("{} 고의4구.", BatterName()));
             co_await AwardFirstBase(game_, PlateLabel::IntentionalWalk);
             co_return;
@@ -182,8 +184,9 @@ private:
                                             command == ManagerCommand::HitAndRun);
 
         if (due == UnifiedPlateResult::HitByPitch) {
-            game_.Announce(fmt::format("{}가 몸에 맞는 공으로 출루합니다.", BatterName()),
-                           fmt::format("{} 몸에 맞는 공.", BatterName()));
+            game_.Announce(
+                FormatWithParticles("{}이(가) 몸에 맞는 공으로 출루합니다.", BatterName()),
+                fmt::format("{} 몸에 맞는 공.", BatterName()));
             co_await AwardFirstBase(game_, PlateLabel::HitByPitch);
             co_return;
         }

@@ -1,5 +1,6 @@
 #include "match/plate/steal.h"
 
+#include "core/korean_particles.h"
 #include "core/random.h"
 #include "engine/ratings/normalized_rating.h"
 #include "engine/rules/steal_success.h"
@@ -111,16 +112,17 @@ void BookSteal(LiveGame& game, int fromBase, bool safe) {
     if (safe) {
         BookStolenBase(game, fromBase);
         game.Announce(
-            fmt::format("{}가 {}를 훔칩니다. 빠른 스타트가 송구보다 앞섰습니다.", name, base),
+            FormatWithParticles("{}이(가) {}을(를) 훔칩니다. 빠른 스타트가 송구보다 앞섰습니다.",
+                                name, base),
             fmt::format("{} 도루 성공.", name));
         return;
     }
     ++game.box.LiveBatter(*runner).caughtStealing;
     game.field.bases[fromBase].reset();
     RecordOut(game);
-    game.Announce(
-        fmt::format("포수의 송구가 정확했습니다. {}가 {}에서 태그 아웃됩니다.", name, base),
-        fmt::format("{} 도루 실패.", name));
+    game.Announce(FormatWithParticles(
+                      "포수의 송구가 정확했습니다. {}이(가) {}에서 태그 아웃됩니다.", name, base),
+                  fmt::format("{} 도루 실패.", name));
 }
 
 }  // namespace
@@ -155,8 +157,9 @@ Routine AttemptSteal(LiveGame& game, bool pitchAlreadyDelivered) {
 
     FielderAgent& cover = CoverForBase(field.defense, fromBase + 1, nullptr);
     cover.target = dash.bag;
-    game.ui.ShowComment(fmt::format("{}가 스타트를 끊습니다! 배터리가 {} 승부에 들어갑니다.",
-                                    NameOf(runner.player), BaseName(fromBase + 1)));
+    game.ui.ShowComment(
+        FormatWithParticles("{}이(가) 스타트를 끊습니다! 배터리가 {} 승부에 들어갑니다.",
+                            NameOf(runner.player), BaseName(fromBase + 1)));
     const float end = std::max({trailerArrives, times.throwArrives, times.runnerArrives}) + 0.4f;
     for (float time = kStepSeconds; time < end; time += kStepSeconds) {
         // The tag stops a runner who is out where he is.

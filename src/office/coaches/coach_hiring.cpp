@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
@@ -72,8 +73,8 @@ Notice OfferCoachContract(const StaffData& coach, const CoachOfferTerms& terms) 
 Notice DismissOwnCoach(const StaffData& coach) {
     const CoachDismissal outcome = Store::DismissCoach(SelectedTeamId(), coach.id);
     if (!outcome.dismissed) return Notice::Refusal("잔여 계약 비용을 지급할 현금이 부족합니다.");
-    return Notice::Outcome(fmt::format("{}을 해임했습니다. 지급 비용 {}", coach.name,
-                                       StaffAmountText(outcome.costMillion)));
+    return Notice::Outcome(FormatWithParticles("{}을(를) 해임했습니다. 지급 비용 {}", coach.name,
+                                               StaffAmountText(outcome.costMillion)));
 }
 
 }  // namespace FreshLobbyRuntime

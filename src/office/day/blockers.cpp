@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "career/market/offer_log.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/text.h"
 #include "data/localization.h"
@@ -99,9 +100,10 @@ std::string CurrentUserLineupBlockMessage() {
         return T("선발 로테이션을 구성해야 경기를 진행할 수 있습니다.");
     if (!starter || !starter->IsPitcher()) return T("오늘 경기의 선발 투수를 지정해야 합니다.");
     if (IsLocked(starter)) {
-        return T("오늘의 선발 투수 ") + starter->name +
-               T("은(는) 부상 또는 출전 제한으로 등판할 수 없습니다. 선발 로테이션에서 직접 "
-                 "교체해주세요.");
+        return ChooseParticles(
+            T("오늘의 선발 투수 ") + starter->name +
+            T("은(는) 부상 또는 출전 제한으로 등판할 수 없습니다. 선발 로테이션에서 직접 "
+              "교체해주세요."));
     }
     return {};
 }

@@ -88,6 +88,11 @@ std::optional<UpcomingGame> NextUnplayedGame(int teamId) {
         const DateTime date = SeasonSimulationStore::Today().AddDays(days);
         if (const auto game = UnplayedGameOn(teamId, date))
             return UpcomingGame{date, game->OpponentOf(teamId), game->homeTeamId == teamId};
+        // A club that waits for its opponent has no next game to show, and next season's
+        // opener is not it.
+        const std::optional<PostseasonGame> postseason = VisiblePostseasonGame(date);
+        if (postseason && AwaitsPostseasonOpponent(teamId, postseason->seriesKey))
+            return std::nullopt;
     }
     return std::nullopt;
 }

@@ -25,7 +25,8 @@ std::optional<LivePostseasonGame> PostseasonGameOn(DateTime date);
 /// The club's game of that date, in either part of the season, unless it has been played.
 std::optional<GamePairing> UnplayedGameOn(int teamId, DateTime date);
 
-/// The club's first unplayed game from today on whose opponent is known.
+/// The club's first unplayed game from today on; none while it waits to learn its postseason
+/// opponent.
 std::optional<UpcomingGame> NextUnplayedGame(int teamId);
 
 bool HasPendingRegularGameToday(int teamId);

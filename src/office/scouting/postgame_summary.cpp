@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/korean_particles.h"
 #include "core/text.h"
 #include "office/scouting/pregame_report.h"
 #include "season/health/availability.h"
@@ -97,9 +98,9 @@ std::string DecidingRunText(int own, int allowed) {
 std::string MvpText(const GameResultRecord& result) {
     const std::string& summary = result.mvpSummary;
     if (const PlayerRef mvp = SeasonSimulationStore::FindPlayerById(result.mvpPlayerId)) {
-        return summary.empty()
-                   ? mvp->name + "이 경기 MVP로 선정됐다."
-                   : fmt::format("{}은 {} 활약으로 경기 MVP에 선정됐다.", mvp->name, summary);
+        return summary.empty() ? FormatWithParticles("{}이(가) 경기 MVP로 선정됐다.", mvp->name)
+                               : FormatWithParticles("{}은(는) {} 활약으로 경기 MVP에 선정됐다.",
+                                                     mvp->name, summary);
     }
     return summary.empty() ? "경기 MVP는 아직 집계되지 않았다."
                            : summary + " 활약이 경기의 중심에 있었다.";
@@ -126,11 +127,12 @@ std::string BuildPostgameSummary(int selectedTeamId, const GameResultRecord& res
     const int lead = own - allowed;
     const char* const outcome =
         lead > 0 ? "승리를 거뒀다" : (lead < 0 ? "패했다" : "무승부를 기록했다");
-    return fmt::format("{}는 {}를 상대로 {}-{}로 {}. {}.\n\n{} {}\n\n{} {}\n\n{}",
-                       TeamName(selectedTeamId), TeamName(result.OpponentOf(selectedTeamId)), own,
-                       allowed, outcome, MarginText(lead), OffenseText(own, lead),
-                       MoundText(allowed, lead), DecidingRunText(own, allowed), MvpText(result),
-                       InjuryLine(selectedTeamId, DateTime::FromKey(result.dateKey)));
+    return FormatWithParticles(
+        "{}은(는) {}을(를) 상대로 {}-{}(으)로 {}. {}.\n\n{} {}\n\n{} {}\n\n{}",
+        TeamName(selectedTeamId), TeamName(result.OpponentOf(selectedTeamId)), own, allowed,
+        outcome, MarginText(lead), OffenseText(own, lead), MoundText(allowed, lead),
+        DecidingRunText(own, allowed), MvpText(result),
+        InjuryLine(selectedTeamId, DateTime::FromKey(result.dateKey)));
 }
 
 }  // namespace AnalysisCoachAIService

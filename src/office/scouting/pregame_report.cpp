@@ -6,6 +6,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -76,7 +77,8 @@ std::string OpponentLeadText(int teamId, DateTime date) {
                                    ? "이제 막 시즌을 시작해 실전 표본이 많지 않습니다"
                                    : fmt::format("시즌 {}승 {}무 {}패를 기록 중입니다",
                                                  record->wins, record->draws, record->losses);
-    return fmt::format("{}는 {}. {}", TeamName(teamId), season, RecentFormText(teamId, date));
+    return FormatWithParticles("{}은(는) {}. {}", TeamName(teamId), season,
+                               RecentFormText(teamId, date));
 }
 
 std::string_view StarterType(const PlayerStats& stats) {
@@ -143,10 +145,10 @@ std::string LineupAnalysisText(const PlayerRef& keyHitter, const PlayerRef& keyR
     if (keyHitter) sentences.push_back(KeyHitterText(*keyHitter));
     if (keyRunner && keyRunner->stats.speed >= 70) {
         const PlayerSeasonRecord& line = SeasonLine(*keyRunner);
-        sentences.push_back(
-            fmt::format("{}은 팀 내에서 가장 빠른 주자입니다. 올 시즌 도루 {}개, 도루 실패 {}개를 "
-                        "기록했습니다.",
-                        keyRunner->name, line.steals, line.caughtStealing));
+        sentences.push_back(FormatWithParticles(
+            "{}은(는) 팀 내에서 가장 빠른 주자입니다. 올 시즌 도루 {}개, 도루 실패 {}개를 "
+            "기록했습니다.",
+            keyRunner->name, line.steals, line.caughtStealing));
     }
     if (bestReliever && PitcherScore(*bestReliever) >= 66.0f) {
         const PlayerSeasonRecord& line = SeasonLine(*bestReliever);
@@ -164,8 +166,9 @@ std::string StarterDuelText(const PlayerRef& ours, const PlayerRef& theirs) {
         return "선발 맞대결 평가는 양 팀의 선발 예고가 확정되는 대로 다시 보고드리겠습니다.";
     const float lead = PitcherScore(*ours) - PitcherScore(*theirs);
     if (std::abs(lead) < kTellingGap) return "양 팀 선발의 종합 평가는 사실상 대등합니다.";
-    return fmt::format("선발 종합 평가에서는 {}이 {}보다 앞섭니다.",
-                       (lead > 0.0f ? ours : theirs)->name, (lead > 0.0f ? theirs : ours)->name);
+    return FormatWithParticles("선발 종합 평가에서는 {}이(가) {}보다 앞섭니다.",
+                               (lead > 0.0f ? ours : theirs)->name,
+                               (lead > 0.0f ? theirs : ours)->name);
 }
 
 std::string_view OffenseDuelText(float ourLead) {
@@ -181,8 +184,9 @@ std::string MatchupDataText(const RefList<PlayerData>& ours, const RefList<Playe
     const float starterThreat = theirStarter
                                     ? PitcherScore(*theirStarter)
                                     : Average(Filter(theirs, &PlayerData::IsPitcher), PitcherScore);
-    return fmt::format(
-        "전력분석팀에서는 상대 타선을 {}으로, 선발진을 {}으로, 수비를 {}으로 평가했습니다. {} {}"
+    return FormatWithParticles(
+        "전력분석팀에서는 상대 타선을 {}(으)로, 선발진을 {}(으)로, 수비를 {}(으)로 평가했습니다. "
+        "{} {}"
         " 경기 전까지 선발 라인업이나 부상 상태에 변화가 확인되면 바로 전달해드리겠습니다.",
         ScoutingLevel(theirOffense), ScoutingLevel(starterThreat),
         ScoutingLevel(Average(theirBatters, DefenseScore)),

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 
 #include "core/lists.h"
 #include "core/number_text.h"
@@ -13,7 +12,6 @@
 #include "season/competition/game_results.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
-#include "season/lookups/club_lookups.h"
 
 namespace FreshLobbyRuntime {
 namespace {
@@ -33,14 +31,11 @@ std::vector<GameOutcome> OutcomesNewestFirst(int teamId) {
 
 }  // namespace
 
-float TeamWinRate(const TeamSeasonRecord& record) {
-    return record.Games() > 0 ? (record.wins + 0.5f * record.draws) / record.Games() : 0.0f;
-}
-
 bool HasExactlySameWinRate(const TeamSeasonRecord& first, const TeamSeasonRecord& second) {
-    if (first.Games() == 0 || second.Games() == 0) return first.Games() == second.Games();
-    return std::int64_t{first.Games()} * HalfWins(second) ==
-           std::int64_t{second.Games()} * HalfWins(first);
+    const auto decided = [](const TeamSeasonRecord& record) {
+        return std::int64_t{std::max(1, record.wins + record.losses)};
+    };
+    return decided(first) * second.wins == decided(second) * first.wins;
 }
 
 std::string WinPctText(const TeamSeasonRecord& record) {
@@ -48,10 +43,7 @@ std::string WinPctText(const TeamSeasonRecord& record) {
 }
 
 RefList<TeamSeasonRecord> RankedTeamRecords() {
-    return SortedBy(SeasonSimulationStore::TeamRecords(), [](const Ref<TeamSeasonRecord>& record) {
-        return std::tuple(Descending(TeamWinRate(*record)), Descending(record->wins),
-                          record->losses, GetTeamName(record->teamId));
-    });
+    return SeasonSimulationStore::InTableOrder(SeasonSimulationStore::TeamRecords());
 }
 
 std::vector<int> TeamRankNumbers(const RefList<TeamSeasonRecord>& ranked) {

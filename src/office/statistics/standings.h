@@ -9,14 +9,16 @@
 
 enum class GameOutcome { Win, Loss, Draw };
 
-// The league table as the lobby shows it, in which a draw is half a win.
+// The league table as the lobby shows it. Its rows stand in the order that seeds the postseason,
+// in which draws are left out; its win-rate column counts a draw as half a win.
 namespace FreshLobbyRuntime {
 
-float TeamWinRate(const TeamSeasonRecord& record);
+/// Whether the two stand level on the percentage that orders the table.
 bool HasExactlySameWinRate(const TeamSeasonRecord& first, const TeamSeasonRecord& second);
-/// ".705", cut off.
+/// ".705", cut off, with a draw as half a win.
 std::string WinPctText(const TeamSeasonRecord& record);
 
+/// The season's clubs in the order that also gives the postseason's seeds.
 RefList<TeamSeasonRecord> RankedTeamRecords();
 /// One number for each row; clubs with the same rate share theirs, as in 1, 2, 2, 4.
 std::vector<int> TeamRankNumbers(const RefList<TeamSeasonRecord>& ranked);

@@ -133,6 +133,15 @@ std::optional<PostseasonSeeds> PostseasonMatchup(std::string_view seriesKey) {
     return PostseasonSeeds{highSeedTeamId, feeder->winnerTeamId};
 }
 
+bool AwaitsPostseasonOpponent(int teamId, std::string_view seriesKey) {
+    const int rung =
+        IndexWhere(kLadder, [&](const SeriesPlan& series) { return series.key == seriesKey; });
+    const std::vector<int> seeds = Season::RegularSeasonSeedTeamIds(Season::CurrentSeasonYear());
+    if (rung <= 0 || Count(seeds) < kQualifiers || seeds[kLadder[rung].highSeed - 1] != teamId)
+        return false;
+    return !PostseasonMatchup(seriesKey);
+}
+
 bool PostseasonHighSeedHome(std::string_view seriesKey, int gameNumber) {
     if (seriesKey == series_key::kWildCard || gameNumber <= 2) return true;
     return seriesKey == series_key::kKoreanSeries ? gameNumber >= 6 : gameNumber == 5;

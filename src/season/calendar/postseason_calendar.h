@@ -58,6 +58,9 @@ std::optional<PostseasonGameSlot> PostseasonSlot(DateTime date);
 /// The clubs of a series of the current season, once the series before it is decided.
 std::optional<PostseasonSeeds> PostseasonMatchup(std::string_view seriesKey);
 
+/// Whether the club is seeded into the series but its opponent is still being played for.
+bool AwaitsPostseasonOpponent(int teamId, std::string_view seriesKey);
+
 /// Whether the better-seeded club hosts that game.
 bool PostseasonHighSeedHome(std::string_view seriesKey, int gameNumber);
 

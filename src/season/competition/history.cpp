@@ -51,7 +51,13 @@ std::unordered_map<int, int> ErrorsByClub() {
 }  // namespace
 
 RefList<SeasonHistoryRecord> SeasonHistory() {
-    return SortedByDescending(State().seasonHistory, &SeasonHistoryRecord::year);
+    // Older careers hold an empty record of the season that was under way when they were saved.
+    const auto holdsASeason = [](const Ref<SeasonHistoryRecord>& season) {
+        return season->managerTeamId > 0 || !season->standings.empty() ||
+               season->regularSeasonChampionTeamId > 0 || season->koreanSeriesChampionTeamId > 0;
+    };
+    return SortedByDescending(Filter(State().seasonHistory, holdsASeason),
+                              &SeasonHistoryRecord::year);
 }
 
 Ref<SeasonHistoryRecord> SeasonHistoryForYear(int year, bool create) {

@@ -8,7 +8,7 @@
 
 namespace SeasonSimulationStore {
 
-/// Every season's history record, newest first.
+/// The history records of the seasons that have been played out, newest first.
 RefList<SeasonHistoryRecord> SeasonHistory();
 
 /// A season's history record. When there is none: a new stored one if `create`, else null.

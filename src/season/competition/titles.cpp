@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "data/front_office_data_access.h"
@@ -48,8 +49,8 @@ std::string TitleHeadline(const Title& title, int teamId, int year) {
 }
 
 std::string TitleArticle(const Title& title, int teamId, const SeasonHistoryRecord& season) {
-    std::string article =
-        fmt::format("{}가 {}시즌 {} 정상에 올랐습니다.", TeamName(teamId), season.year, title.name);
+    std::string article = FormatWithParticles("{}이(가) {}시즌 {} 정상에 올랐습니다.",
+                                              TeamName(teamId), season.year, title.name);
     const TeamSeasonSnapshot* row =
         FindWhere(season.standings, [&](const auto& club) { return club.teamId == teamId; });
     if (row) {
@@ -94,9 +95,10 @@ void AddIntegratedTitleMilestone(int teamId, int year) {
         .teamId = teamId,
         .kind = milestone_kind::kIntegratedTitle,
         .title = club + ", 통합 우승 달성",
-        .body = fmt::format("{}가 정규리그 1위에 이어 한국시리즈 정상까지 차지하며 {}시즌 통합 "
-                            "우승을 완성했습니다.",
-                            club, year),
+        .body = FormatWithParticles(
+            "{}이(가) 정규리그 1위에 이어 한국시리즈 정상까지 차지하며 {}시즌 통합 "
+            "우승을 완성했습니다.",
+            club, year),
         .category = milestone_category::kTitle,
         .headline = true,
     });
@@ -117,8 +119,8 @@ void AddAdvanceMilestone(std::string_view seriesKey, int teamId, int year) {
         .teamId = teamId,
         .kind = milestone_kind::kPostseasonAdvance,
         .title = fmt::format("{}, {} 진출", club, nextStage),
-        .body = fmt::format("{}가 {}에서 승리하며 {} 진출을 확정했습니다.", club,
-                            SeriesDisplayName(seriesKey), nextStage),
+        .body = FormatWithParticles("{}이(가) {}에서 승리하며 {} 진출을 확정했습니다.", club,
+                                    SeriesDisplayName(seriesKey), nextStage),
         .category = milestone_category::kPostseason,
     });
 }
@@ -128,8 +130,11 @@ void AddAdvanceMilestone(std::string_view seriesKey, int teamId, int year) {
 void TryRecordRegularSeasonChampionship(int year, DateTime completedDate) {
     // A winter league's career begins in the off-season of a year that was never played.
     if (year < kFirstSeasonYear) return;
+    // The history holds seasons whose regular season is over, so a record waits for that.
+    const Ref<SeasonHistoryRecord> recorded = SeasonHistoryForYear(year, false);
+    if ((recorded && recorded->regularSeasonChampionTeamId > 0) || !AllTeamsRegularSeasonComplete())
+        return;
     SeasonHistoryRecord& season = *SeasonHistoryForYear(year, true);
-    if (season.regularSeasonChampionTeamId > 0 || !AllTeamsRegularSeasonComplete()) return;
     season.standings = BuildRegularSeasonSnapshot(year);
     Award(kRegularSeasonTitle, season.standings.front().teamId, season, completedDate);
 }

@@ -55,6 +55,7 @@ struct Handlers {
     std::function<void(bool)> focus;
     std::optional<Color> hoveredTint;
     std::optional<Color> pressedTint;
+    double pressesFrom = 0.0;  ///< The main scheduler's real time when presses begin to count.
 };
 
 struct Scrolling {

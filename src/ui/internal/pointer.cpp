@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/lists.h"
+#include "core/routine.h"
 #include "ui/input.h"
 #include "ui/internal/gestures.h"
 #include "ui/internal/keyboard.h"
@@ -34,6 +35,13 @@ Node HandlerAbove(Node node, PointerAction Handlers::*slot) {
 
 Node ControlAbove(Node node) {
     return HandleOf(Nearest(node.Data(), &NodeData::IsControl));
+}
+
+bool IgnoresPresses(Node node) {
+    const double now = Scheduler::Main().RealTime();
+    return Nearest(node.Data(), [now](const NodeData& above) {
+        return above.handlers && above.handlers->pressesFrom > now;
+    });
 }
 
 void Notify(Node node, PointerAction Handlers::*slot) {
@@ -129,7 +137,7 @@ void Handle(const platform::PointerPressed& event) {
     state.mayDrag = true;
     state.pointer.pressPosition = event.position;
     const Node pressed = state.pointer.pressed = state.pointer.hit;
-    const Node control = ControlAbove(pressed);
+    const Node control = IgnoresPresses(pressed) ? Node() : ControlAbove(pressed);
     state.pendingClick = control;
     state.releaseTarget = HandlerAbove(pressed, &Handlers::release);
 

@@ -10,6 +10,7 @@
 #include "data/records/roster_levels.h"
 #include "lobby/front_office/offer_panel.h"
 #include "lobby/home/home_page.h"
+#include "lobby/news/responses.h"
 #include "lobby/shell/popups.h"
 #include "lobby/team/team_pages.h"
 #include "office/day/vacation.h"
@@ -155,10 +156,12 @@ TEST_F(FrontOfficeTest, FormalRenewalIsCounteredAndTheCounterTaken) {
     });
     screen.Click(article->title);
     const int demanded = offer->counterSalaryMillion;
+    screen.RunSeconds(kReadingSeconds);
     screen.Click("조건 수정");
     EXPECT_EQ(screen.Find("Salary").Find("Label").Text(), MoneyText(demanded));
     screen.Click("Close");
     screen.Click(article->title);
+    screen.RunSeconds(kReadingSeconds);
     screen.Click("수용");
     EXPECT_EQ(player->salary_million_krw, demanded);
 }

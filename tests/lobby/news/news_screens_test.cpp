@@ -8,6 +8,7 @@
 #include "core/lists.h"
 #include "lobby/news/article_popup.h"
 #include "lobby/news/news_view.h"
+#include "lobby/news/responses.h"
 #include "lobby/shell/frame.h"
 #include "lobby/shell/pages.h"
 #include "office/day/todays_games.h"
@@ -16,6 +17,7 @@
 #include "office/news/news_response.h"
 #include "office/offers/offer_inbox.h"
 #include "season/clock.h"
+#include "season/competition/titles.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
 #include "tests/career/support/career_autoplay.h"
@@ -58,12 +60,12 @@ protected:
         }
     }
 
-    static OfferRef ReceiveTradeProposal() {
+    static OfferRef ReceiveTradeProposal(std::string id = "incoming", int player = 0) {
         OfferRef offer = MakeRef<PendingOfferData>();
-        offer->id = "incoming";
+        offer->id = std::move(id);
         offer->kind = offer_kind::kIncomingTrade;
         offer->status = offer_status::kAwaitingFinalApproval;
-        offer->targetPlayerId = GetPlayers().front()->id;
+        offer->targetPlayerId = GetPlayers().at(player)->id;
         offer->fromTeamId = 2;
         offer->toTeamId = 1;
         offer->sentDateKey = Store::TodayKey();
@@ -116,6 +118,7 @@ TEST_F(NewsScreensTest, TheCardTurnsByItselfAndBySwipeWithoutOpeningAnArticle) {
     EXPECT_EQ(SlideTitle(), slides[0]->title);
     EXPECT_FALSE(screen.Find("NewsArticleModal"));
 
+    screen.RunSeconds(kReadingSeconds);
     screen.Click("NewsHero");
     EXPECT_EQ(ArticleTitle(), slides[0]->title);
     EXPECT_FALSE(Row(slides[0]->title).Child("UnreadDot"));
@@ -125,6 +128,7 @@ TEST_F(NewsScreensTest, ASlowPressOpensTheSlideThatWasPressed) {
     PublishShortNews(2);
     screen.Click("Home");
     const std::string pressed = SlideTitle();
+    screen.RunSeconds(kReadingSeconds);
     screen.PressAt(screen.Find("NewsHero").ScreenRect().Center());
     screen.RunSeconds(6.1f, 0.1f);
     screen.Release();
@@ -142,6 +146,36 @@ TEST_F(NewsScreensTest, TheCardHoldsItsSlideWhileTheMouseIsOverIt) {
     screen.Hover("Home");
     screen.RunSeconds(7.0f, 0.1f);
     EXPECT_NE(SlideTitle(), shown);
+}
+
+TEST_F(NewsScreensTest, APressAsTheCardTurnsAnswersNothingAndHoldsTheCardTillItsRelease) {
+    const OfferRef offers[] = {ReceiveTradeProposal("first", 0), ReceiveTradeProposal("second", 1)};
+    const auto waiting = [&] {
+        return Count(Filter(offers, [](const OfferRef& offer) {
+            return offer->status == offer_status::kAwaitingFinalApproval;
+        }));
+    };
+    screen.Click("Home");
+    const std::string before = SlideTitle();
+    screen.RunUntil([&] { return SlideTitle() != before; }, 7.0f);
+    const std::string turned = SlideTitle();
+    const std::string turnedOffer =
+        NewsView().activeNewsCarouselItems[NewsView().newsCarouselIndex]->offerId;
+
+    // The next trade puts its answer where the last one's was; the press lands a frame after it.
+    screen.PressAt(screen.Find("NewsTradeApprove").ScreenRect().Center());
+    screen.RunSeconds(8.0f, 0.1f);
+    EXPECT_EQ(SlideTitle(), turned);
+    screen.Release();
+    EXPECT_EQ(waiting(), 2);
+
+    screen.Hover("NewsHero");
+    screen.RunSeconds(kReadingSeconds);
+    screen.Click("NewsTradeApprove");
+    ASSERT_EQ(waiting(), 1);
+    for (const OfferRef& offer : offers) {
+        EXPECT_EQ(offer->status != offer_status::kAwaitingFinalApproval, offer->id == turnedOffer);
+    }
 }
 
 TEST_F(NewsScreensTest, TheOpponentReportLooksAheadAndKeepsItsPlaceAsSlidesChange) {
@@ -165,6 +199,21 @@ TEST_F(NewsScreensTest, TheOpponentReportLooksAheadAndKeepsItsPlaceAsSlidesChang
     ExpectLooksRight("news_starters");
 }
 
+TEST_F(NewsScreensTest, TheTopSeedSeesNoNextOpponentWhileItWaitsForOne) {
+    for (const char* league : {"KBO", "LIDOM"}) {
+        OpenLobby(league);
+        FinishRegularSeason();
+        SkipDays(4);
+        const std::vector<int> seeds = Store::RegularSeasonSeedTeamIds(2026);
+        OpenLobby(league, seeds.at(0));
+        FinishRegularSeason();
+        SkipDays(4);
+        screen.Click("Home");
+        EXPECT_FALSE(screen.Find("OpponentAnalysisPanel")) << league;
+        ExpectLooksRight(fmt::format("news_top_seed_waits_{}", league));
+    }
+}
+
 TEST_F(NewsScreensTest, AWaitingTradeComesFirstAndIsAnsweredFromCardOrArticle) {
     for (const bool fromArticle : {false, true}) {
         OpenLobby();
@@ -172,8 +221,10 @@ TEST_F(NewsScreensTest, AWaitingTradeComesFirstAndIsAnsweredFromCardOrArticle) {
         screen.Click("Home");
         EXPECT_LE(Count(NewsView().activeNewsCarouselItems), 3);
         EXPECT_TRUE(Row(SlideTitle()).Child("ResponseRequiredBadge"));
+        screen.RunSeconds(kReadingSeconds);
         if (fromArticle) screen.Click("NewsHero");
         ExpectLooksRight(fromArticle ? "news_trade_article" : "news_trade_card");
+        screen.RunSeconds(kReadingSeconds);
 
         screen.Click(fromArticle ? "ArticleTradeDecline" : "NewsTradeDecline");
         EXPECT_NE(offer->status, offer_status::kAwaitingFinalApproval);
@@ -192,6 +243,7 @@ TEST_F(NewsScreensTest, ADelegatedDraftEndsInASummaryThatListsThePicks) {
                                          .category = "드래프트",
                                          .sentAt = Store::CurrentDate().AddMonths(-12)}));
     ExpectLooksRight("news_draft_card");
+    screen.RunSeconds(kReadingSeconds);
     screen.Click("코치에게 맡기기");
     EXPECT_TRUE(Store::IsDraftCompleted(2026));
     EXPECT_FALSE(screen.Find("NewsDraftDelegate"));

@@ -87,7 +87,7 @@ TEST_F(Scouts, TheAnalystReportsBeforeAndAfterAGame) {
                                                                  .awayTeamId = 2,
                                                                  .homeScore = 3,
                                                                  .awayScore = 4}),
-                AllOf(HasSubstr("구단2는 구단1를 상대로 4-3로 승리를 거뒀다."),
+                AllOf(HasSubstr("구단2는 구단1을 상대로 4-3으로 승리를 거뒀다."),
                       HasSubstr("결승점은 팀의 4번째 득점이었다.")));
 }
 

@@ -1,5 +1,6 @@
 #include "match/field/play/ball_in_play.h"
 
+#include "core/korean_particles.h"
 #include "engine/rules/special_rules.h"
 #include "match/field/defense/alignment.h"
 #include "match/field/planned_play.h"
@@ -26,9 +27,10 @@ Routine ResolveLiveContact(LiveGame& game, BattedBallState ball) {
     Field& field = game.field;
     const std::string name = NameOf(field.batter->player);
     game.ui.ShowComment(
-        ball.isBunt
-            ? fmt::format("{}가 번트를 댑니다. 내야진이 빠르게 앞으로 들어옵니다.", name)
-            : fmt::format("{}가 받아쳤습니다. 타구 방향을 야수들이 빠르게 따라갑니다.", name));
+        ball.isBunt ? FormatWithParticles(
+                          "{}이(가) 번트를 댑니다. 내야진이 빠르게 앞으로 들어옵니다.", name)
+                    : FormatWithParticles(
+                          "{}이(가) 받아쳤습니다. 타구 방향을 야수들이 빠르게 따라갑니다.", name));
     ball.infieldFly = IsInfieldFly(game, ball);
 
     field.StartPlayWithBatter();

@@ -1,5 +1,6 @@
 #include "match/field/play/foul_ball.h"
 
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/random.h"
 #include "match/field/defense/fielding.h"
@@ -98,16 +99,17 @@ std::string DescribeFoul(const FoulBall& foul, std::string_view batter) {
     return foul.alongLine
                ? fmt::format("{}의 타구가 라인 밖으로 휘어집니다. 야수가 끝까지 따라갑니다.",
                              batter)
-               : fmt::format("{}가 걷어낸 타구가 관중석 방향으로 향합니다.", batter);
+               : FormatWithParticles("{}이(가) 걷어낸 타구가 관중석 방향으로 향합니다.", batter);
 }
 
 void BookFoulOut(LiveGame& game, const PlayerRef& batter, const FielderAgent& catcher) {
     game.field.ball.reset();
     RecordOut(game);
     RecordLiveBatterResult(game, batter, PlateLabel::FlyOut);
-    game.Announce(fmt::format("{}가 파울 지역에서 타구를 잡아냅니다. 파울 플라이 아웃입니다.",
-                              NameOf(catcher.player)),
-                  fmt::format("{} 파울 플라이 아웃.", NameOf(batter)));
+    game.Announce(
+        FormatWithParticles("{}이(가) 파울 지역에서 타구를 잡아냅니다. 파울 플라이 아웃입니다.",
+                            NameOf(catcher.player)),
+        fmt::format("{} 파울 플라이 아웃.", NameOf(batter)));
 }
 
 void BookFoul(LiveGame& game, const PlayerRef& batter) {
@@ -117,7 +119,8 @@ void BookFoul(LiveGame& game, const PlayerRef& batter) {
         game.ShowCount();
         game.ui.ShowComment("타구가 수비가 닿지 않는 곳에 떨어집니다. 파울입니다.");
     } else {
-        game.ui.ShowComment(fmt::format("{}가 파울로 걷어내며 승부를 이어갑니다.", NameOf(batter)));
+        game.ui.ShowComment(
+            FormatWithParticles("{}이(가) 파울로 걷어내며 승부를 이어갑니다.", NameOf(batter)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "match/field/play/loose_ball.h"
 
+#include "core/korean_particles.h"
 #include "core/log.h"
 #include "match/field/defense/alignment.h"
 #include "match/field/defense/ball_chase.h"
@@ -40,9 +41,9 @@ void AttemptToField(LiveGame& game, LivePlay& play) {
             play.holder = fielder;
             break;
         case FieldingAttempt::Result::Bobbled:
-            game.ui.ShowComment(
-                fmt::format("{}가 타구를 한 번에 처리하지 못합니다. 공이 옆으로 흐릅니다.",
-                            NameOf(fielder->player)));
+            game.ui.ShowComment(FormatWithParticles(
+                "{}이(가) 타구를 한 번에 처리하지 못합니다. 공이 옆으로 흐릅니다.",
+                NameOf(fielder->player)));
             [[fallthrough]];
         case FieldingAttempt::Result::DroppedForError:
             game.box.ChargeError(fielder->player);

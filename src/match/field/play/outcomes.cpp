@@ -1,5 +1,6 @@
 #include "match/field/play/outcomes.h"
 
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "engine/rules/special_rules.h"
 #include "match/field/planned_play.h"
@@ -70,8 +71,9 @@ Routine PlayCaughtFly(LiveGame& game, LivePlay& play, PlayerRef batter) {
     CallBatterOut(game, play);
     const std::string name = NameOf(batter);
     const std::string fielder = play.holder->player ? NameOf(play.holder->player) : "수비수";
-    game.Announce(fmt::format("{}가 안정적으로 처리합니다. 타자는 물러납니다.", fielder),
-                  fmt::format("{}의 타구, {}가 잡아내며 플라이 아웃.", name, fielder));
+    game.Announce(
+        FormatWithParticles("{}이(가) 안정적으로 처리합니다. 타자는 물러납니다.", fielder),
+        FormatWithParticles("{}의 타구, {}이(가) 잡아내며 플라이 아웃.", name, fielder));
 
     if (!game.board.SideIsOut() && play.ball.deepOutfield) {
         SetTagUpRoutes(play);
@@ -133,26 +135,29 @@ void AnnounceBatterOut(LiveGame& game, const LivePlay& play, std::string_view na
         const std::string_view kind = play.ball.grounder  ? "땅볼 아웃"
                                       : play.ball.flyBall ? "플라이 아웃"
                                                           : "범타 아웃";
-        game.Announce(fmt::format("{}의 타구가 힘을 받지 못했습니다. {}으로 이닝 흐름이 끊깁니다.",
-                                  name, kind),
-                      fmt::format("{} {}. 수비가 차분하게 처리했습니다.", name, kind));
+        game.Announce(
+            FormatWithParticles("{}의 타구가 힘을 받지 못했습니다. {}(으)로 이닝 흐름이 끊깁니다.",
+                                name, kind),
+            fmt::format("{} {}. 수비가 차분하게 처리했습니다.", name, kind));
     }
 }
 
 void AnnounceBatterSafe(LiveGame& game, PlateLabel label, std::string_view name) {
     if (label == PlateLabel::FieldersChoice) {
-        game.Announce(fmt::format("수비가 앞선 주자를 선택했습니다. {}는 1루에 도착합니다.", name),
+        game.Announce(FormatWithParticles(
+                          "수비가 앞선 주자를 선택했습니다. {}은(는) 1루에 도착합니다.", name),
                       fmt::format("{} 야수선택 출루.", name));
     } else if (label == PlateLabel::HomeRun) {
         game.Announce(
-            fmt::format(
-                "{}가 수비가 공을 돌리는 사이 홈까지 파고듭니다. 인사이드 더 파크 홈런입니다!",
+            FormatWithParticles(
+                "{}이(가) 수비가 공을 돌리는 사이 홈까지 파고듭니다. 인사이드 더 파크 홈런입니다!",
                 name),
             fmt::format("{} 인사이드 더 파크 홈런.", name));
     } else if (IsHit(label)) {
         const std::string_view hit = PlateLabelText(label);
         game.Announce(
-            fmt::format("{}가 빈 곳을 정확히 갈랐습니다. {}, 공격 흐름이 이어집니다.", name, hit),
+            FormatWithParticles("{}이(가) 빈 곳을 정확히 갈랐습니다. {}, 공격 흐름이 이어집니다.",
+                                name, hit),
             fmt::format("{} {}.", name, hit));
     }
 }

@@ -7,6 +7,7 @@
 #include "career/awards/award_scores.h"
 #include "career/awards/golden_glove.h"
 #include "career/awards/season_awards.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -49,11 +50,12 @@ constexpr TitlePiece kTitlePieces[] = {
      "타선의 집중력, 시즌 운영의 완성도가 정규리그 1위로 이어졌다."},
     {milestone_kind::kRegularChampion, "-press-clubhouse", 24, kBaseballTimes,
      "마지막까지 흔들리지 않았다... {0} 정규리그 우승",
-     "{0}가 정규리그 우승 트로피의 주인이 됐다.\n\n선수단은 긴 시즌의 결실을 자축하면서도 "
+     "{0}이(가) 정규리그 우승 트로피의 주인이 됐다.\n\n선수단은 긴 시즌의 결실을 자축하면서도 "
      "한국시리즈까지 정상에 올라 통합 우승을 완성하겠다는 각오를 밝혔다."},
     {milestone_kind::kKoreanSeriesChampion, "-press-final", 10, kSportsLine,
-     "마지막 아웃카운트, {0}가 왕좌에 올랐다",
-     "{1}\n\n가을야구의 마지막 승자는 {0}였다. 결정적인 순간마다 투타의 균형을 앞세워 한국시리즈 "
+     "마지막 아웃카운트, {0}이(가) 왕좌에 올랐다",
+     "{1}\n\n가을야구의 마지막 승자는 {0}(이)었다. 결정적인 순간마다 투타의 균형을 앞세워 "
+     "한국시리즈 "
      "우승 트로피를 들어 올렸다."},
     {milestone_kind::kKoreanSeriesChampion, "-press-scene", 22, kDiamondDaily,
      "가을의 마지막 승자 {0}, 한국시리즈 제패",
@@ -61,7 +63,8 @@ constexpr TitlePiece kTitlePieces[] = {
      "시리즈 전체를 지배했고, 팬들은 시즌 마지막 순간까지 이어진 승부 끝에 우승을 함께 축하했다."},
     {milestone_kind::kIntegratedTitle, "-press-special", 34, kBaseballJournal,
      "정규리그부터 한국시리즈까지... {0} 통합 우승",
-     "{0}가 정규리그 1위와 한국시리즈 우승을 모두 차지했다.\n\n긴 페넌트레이스의 꾸준함과 단기전의 "
+     "{0}이(가) 정규리그 1위와 한국시리즈 우승을 모두 차지했다.\n\n긴 페넌트레이스의 꾸준함과 "
+     "단기전의 "
      "집중력을 동시에 증명하며 시즌의 유일한 통합 챔피언으로 남았다."},
 };
 
@@ -128,17 +131,17 @@ void QueueGoldenGloveClubNews(const GoldenGloveSeasonRecord& season) {
         }
     }
     if (ours.empty()) return;
-    PublishNews(
-        {.id = id,
-         .title = fmt::format("{}, 골든글러브 {}명 배출", GetTeamName(), ours.size()),
-         .category = "구단",
-         .body = fmt::format("{} 소속 {}이 포지션별 최고의 선수로 선정됐습니다.\n\n구단은 시즌 "
-                             "내내 보여준 활약과 팀 기여도를 높이 평가하며 수상을 축하했습니다.",
-                             GetTeamName(), Join(ours, ", ")),
-         .sentAt = ParseNewsDate(season.ceremonyDateKey, 18, 20),
-         .outlet = kBaseballSeoul.outlet,
-         .reporter = kBaseballSeoul.reporter,
-         .newsKind = "golden-glove-team"});
+    PublishNews({.id = id,
+                 .title = fmt::format("{}, 골든글러브 {}명 배출", GetTeamName(), ours.size()),
+                 .category = "구단",
+                 .body = FormatWithParticles(
+                     "{} 소속 {}이(가) 포지션별 최고의 선수로 선정됐습니다.\n\n구단은 시즌 "
+                     "내내 보여준 활약과 팀 기여도를 높이 평가하며 수상을 축하했습니다.",
+                     GetTeamName(), Join(ours, ", ")),
+                 .sentAt = ParseNewsDate(season.ceremonyDateKey, 18, 20),
+                 .outlet = kBaseballSeoul.outlet,
+                 .reporter = kBaseballSeoul.reporter,
+                 .newsKind = "golden-glove-team"});
 }
 
 void QueueRepeatWinnerNews(const GoldenGloveSeasonRecord& season,
@@ -149,18 +152,19 @@ void QueueRepeatWinnerNews(const GoldenGloveSeasonRecord& season,
     if (IsArchived(id)) return;
     const std::string feat = inARow ? fmt::format("{}년 연속", winner.consecutiveAwardCount)
                                     : fmt::format("개인 통산 {}번째", winner.careerAwardCount);
-    PublishNews({.id = id,
-                 .title = fmt::format("{}, 골든글러브 {} 수상", winner.playerName, feat),
-                 .category = milestone_category::kAwards,
-                 .body = fmt::format(
-                     "{}의 {}이 {} 골든글러브를 차지했습니다.\n\n꾸준한 성적과 수비 기여도를 함께 "
-                     "인정받으며 리그를 대표하는 선수로 다시 이름을 올렸습니다.",
-                     GetTeamName(winner.teamId), winner.playerName, feat),
-                 .playerId = winner.playerId,
-                 .sentAt = ParseNewsDate(season.ceremonyDateKey, 19, 0),
-                 .outlet = kBaseballTimes.outlet,
-                 .reporter = kBaseballTimes.reporter,
-                 .newsKind = "golden-glove-career"});
+    PublishNews(
+        {.id = id,
+         .title = fmt::format("{}, 골든글러브 {} 수상", winner.playerName, feat),
+         .category = milestone_category::kAwards,
+         .body = FormatWithParticles(
+             "{}의 {}이(가) {} 골든글러브를 차지했습니다.\n\n꾸준한 성적과 수비 기여도를 함께 "
+             "인정받으며 리그를 대표하는 선수로 다시 이름을 올렸습니다.",
+             GetTeamName(winner.teamId), winner.playerName, feat),
+         .playerId = winner.playerId,
+         .sentAt = ParseNewsDate(season.ceremonyDateKey, 19, 0),
+         .outlet = kBaseballTimes.outlet,
+         .reporter = kBaseballTimes.reporter,
+         .newsKind = "golden-glove-career"});
 }
 
 void QueueGoldenGloveCeremonyNews(const GoldenGloveSeasonRecord& season) {
@@ -195,8 +199,9 @@ std::string AwardBody(const RegularSeasonAwardRecord& award) {
         Map(Take(award.finalists, 5), [](const RegularSeasonAwardCandidate& finalist) {
             return fmt::format("{}({})", finalist.playerName, GetTeamName(finalist.teamId));
         });
-    return fmt::format(
-        "{}의 {}이 실제 정규시즌 성적과 출장 기여도를 바탕으로 {}에 선정됐습니다.\n\n{}\n선정 점수 "
+    return FormatWithParticles(
+        "{}의 {}이(가) 실제 정규시즌 성적과 출장 기여도를 바탕으로 {}에 선정됐습니다.\n\n{}\n선정 "
+        "점수 "
         "{}\n최종 후보: {}",
         GetTeamName(award.winner.teamId), award.winner.playerName, award.awardName,
         RegularSeasonAwardStatLine(award.year, award.winner),
@@ -208,7 +213,8 @@ std::string AwardBody(const RegularSeasonAwardRecord& award) {
 
 void QueueChampionshipPressCoverage(const SeasonMilestoneRecord& milestone) {
     const auto fill = [&](std::string_view text) {
-        return fmt::format(fmt::runtime(text), GetTeamName(milestone.teamId), milestone.body);
+        return FormatWithParticles(fmt::runtime(text), GetTeamName(milestone.teamId),
+                                   milestone.body);
     };
     for (const TitlePiece& piece : kTitlePieces) {
         if (piece.kind != milestone.kind) continue;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/text.h"
 #include "data/front_office_data_access.h"
@@ -69,10 +70,12 @@ std::string ScheduleText(const UpcomingGame& game) {
 std::string OpponentRecordText(int opponentId) {
     const auto record = SeasonSimulationStore::GetTeamRecord(opponentId);
     if (record->Games() < 1)
-        return GetTeamName(opponentId) +
-               "는 아직 정규시즌 경기 기록이 없어 순위와 최근 흐름을 평가할 표본이 없습니다.";
-    return fmt::format("{}는 현재 {}승 {}무 {}패를 기록하고 있습니다.", GetTeamName(opponentId),
-                       record->wins, record->draws, record->losses);
+        return FormatWithParticles(
+            "{}은(는) 아직 정규시즌 경기 기록이 없어 순위와 최근 흐름을 평가할 표본이 없습니다.",
+            GetTeamName(opponentId));
+    return FormatWithParticles("{}은(는) 현재 {}승 {}무 {}패를 기록하고 있습니다.",
+                               GetTeamName(opponentId), record->wins, record->draws,
+                               record->losses);
 }
 
 std::string PreviewBody(const UpcomingGame& game) {
@@ -89,7 +92,8 @@ std::string PreviewBody(const UpcomingGame& game) {
         "{} 실제 선발 라인업이 발표되면 출전 선수와 타순을 기준으로 주의할 선수를 다시 "
         "정리해드리겠습니다.",
         ScheduleText(game), GetTeamName(), OpponentRecordText(game.opponentId),
-        starter ? fmt::format("상대 선발은 {}으로 예상됩니다.", OpponentStarterSummary(starter))
+        starter ? FormatWithParticles("상대 선발은 {}(으)로 예상됩니다.",
+                                      OpponentStarterSummary(starter))
                 : "상대 선발 투수는 아직 발표되지 않았습니다.",
         HasHitterSeasonSample(keyHitter)
             ? fmt::format("상대 타선에서는 {}의 최근 성적이 가장 두드러집니다.",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/text.h"
 #include "office/day/progress_log.h"
@@ -58,12 +59,12 @@ std::string RecentFormText(int teamId, std::string_view dateKey) {
 
 std::string ScoreSentence(const GameResultRecord& result) {
     if (IsDraw(result)) {
-        return fmt::format("{}와 {}가 {}-{}로 승부를 가리지 못했다.",
-                           GetTeamName(result.awayTeamId), GetTeamName(result.homeTeamId),
-                           result.awayScore, result.homeScore);
+        return FormatWithParticles("{}과(와) {}이(가) {}-{}(으)로 승부를 가리지 못했다.",
+                                   GetTeamName(result.awayTeamId), GetTeamName(result.homeTeamId),
+                                   result.awayScore, result.homeScore);
     }
     const auto [winner, loser, high, low] = VerdictOf(result);
-    return fmt::format("{}가 {}를 {}-{}로 꺾었다.", winner, loser, high, low);
+    return FormatWithParticles("{}이(가) {}을(를) {}-{}(으)로 꺾었다.", winner, loser, high, low);
 }
 
 }  // namespace
@@ -116,12 +117,13 @@ std::string BuildGameResultNewsBody(const GameResultRecord& result) {
         fmt::format("{} 열린 {}-{}전에서 {}", ParseDateKey(result.dateKey).Format("M월 d일"), away,
                     home, ScoreSentence(result))};
     if (const PlayerRef mvp = PlayerByAnyId(result.mvpPlayerId)) {
-        paragraphs.push_back(
-            Trim(fmt::format("{}이 경기 MVP로 선정됐다. {}", mvp->name, Trim(result.mvpSummary))));
+        paragraphs.push_back(Trim(FormatWithParticles("{}이(가) 경기 MVP로 선정됐다. {}", mvp->name,
+                                                      Trim(result.mvpSummary))));
     }
-    paragraphs.push_back(fmt::format("경기 종료 기준 {}는 {}, {}는 {}를 기록했다.", home,
-                                     TeamNewsRecordText(result.homeTeamId, result.dateKey), away,
-                                     TeamNewsRecordText(result.awayTeamId, result.dateKey)));
+    paragraphs.push_back(
+        FormatWithParticles("경기 종료 기준 {}은(는) {}, {}은(는) {}을(를) 기록했다.", home,
+                            TeamNewsRecordText(result.homeTeamId, result.dateKey), away,
+                            TeamNewsRecordText(result.awayTeamId, result.dateKey)));
     paragraphs.push_back(fmt::format("{} 최근 5경기 {} / {} 최근 5경기 {}", home,
                                      RecentFormText(result.homeTeamId, result.dateKey), away,
                                      RecentFormText(result.awayTeamId, result.dateKey)));

@@ -9,6 +9,7 @@
 
 #include "career/awards/award_scores.h"
 #include "core/hash.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
@@ -99,8 +100,8 @@ void QueueStreakNews(int teamId, const GameResultRecord& game, bool winning, int
                                        winning ? "win" : "loss", length);
     if (IsArchived(id)) return;
     const std::string club = GetTeamName(teamId);
-    const std::string body = fmt::format(
-        "{}가 {}전에서 {}-{}{}{}{}\n\n이 경기까지 시즌 성적은 {}다. {}", club,
+    const std::string body = FormatWithParticles(
+        "{}이(가) {}전에서 {}-{}{}{}{}\n\n이 경기까지 시즌 성적은 {}(이)다. {}", club,
         GetTeamName(game.OpponentOf(teamId)), game.ScoreOf(teamId), game.ScoreAgainst(teamId),
         winning ? " 승리를 거두며 " : " 패배를 당하며 ", length,
         winning ? "연승을 기록했다." : "연패에 빠졌다.", TeamNewsRecordText(teamId, game.dateKey),
@@ -144,10 +145,10 @@ void QueuePlayerMilestones(const PlayerData& player) {
             fmt::format("journal-player-milestone-{}-{}-{}-{}",
                         SeasonSimulationStore::CurrentSeasonYear(), player.id, stat.key, mark);
         if (IsArchived(id)) continue;
-        const std::string body =
-            fmt::format("{}의 {}이 시즌 {}{}을 넘어섰다.\n\n현재 기록은 {}{}이다. {}",
-                        GetTeamName(player.team_id), player.name, mark, stat.label, value,
-                        stat.label, SeasonLineText(player));
+        const std::string body = FormatWithParticles(
+            "{}의 {}이(가) 시즌 {}{}을(를) 넘어섰다.\n\n현재 기록은 {}{}(이)다. {}",
+            GetTeamName(player.team_id), player.name, mark, stat.label, value, stat.label,
+            SeasonLineText(player));
         PublishNews(
             WrittenBy(news_beat::kRecord,
                       {.id = id,
@@ -214,9 +215,9 @@ void QueueTradeMarketInterestNews(DateTime today) {
     const std::string title =
         fmt::format(fmt::runtime(kTitles[HashIndex(StableHash(id + "-title"), Count(kTitles))]),
                     suitor, target->name);
-    const std::string body = fmt::format(
-        "{0}가 {1}의 {2}을 트레이드 후보군에 올려놓고 관찰 중인 것으로 알려졌다.\n\n{3}\n\n"
-        "{0}는 {4} 전력 보강을 검토하고 있다. 아직 구단 간 공식 제안이 오간 단계는 아닌 것으로 "
+    const std::string body = FormatWithParticles(
+        "{0}이(가) {1}의 {2}을(를) 트레이드 후보군에 올려놓고 관찰 중인 것으로 알려졌다.\n\n{3}\n\n"
+        "{0}은(는) {4} 전력 보강을 검토하고 있다. 아직 구단 간 공식 제안이 오간 단계는 아닌 것으로 "
         "전해졌다.",
         suitor, GetTeamName(target->team_id), target->name, SeasonLineText(*target),
         PositionGroupText(*target));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "career/finance/club_finance.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -47,10 +48,10 @@ std::string MarketRecommendationText(const MarketPeriodInfo& period) {
 }
 
 std::string MarketCheckpointBody(const MarketPeriodInfo& period, std::string_view timing) {
-    return fmt::format(
-        "{} 시장은 {} ~ {} 일정으로 진행된다. 현재 시점은 {}이다.\n"
-        "구단의 재정 현황은 {}으로 집계됐다.\n"
-        "스카우트 부서가 분류한 주요 후보는 {}이다.",
+    return FormatWithParticles(
+        "{} 시장은 {} ~ {} 일정으로 진행된다. 현재 시점은 {}(이)다.\n"
+        "구단의 재정 현황은 {}(으)로 집계됐다.\n"
+        "스카우트 부서가 분류한 주요 후보는 {}(이)다.",
         period.label, period.start.Format("M월 d일"), period.end.Format("M월 d일"), T(timing),
         ScoutPayrollRoomText(), MarketRecommendationText(period));
 }

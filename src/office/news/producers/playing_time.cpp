@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/hash.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -91,11 +92,13 @@ std::string PlayingTimeComplaintTitle(const PlayerData& player, int clubGames) {
 }
 
 std::string PlayingTimeComplaintBody(const PlayerData& player, int clubGames) {
-    return fmt::format(
-        "{0}의 {1}({2})이 최근 제한된 출전 기회 속에서도 1군 무대에 대한 의지를 감추지 않았다.\n"
-        "구단 주변에서는 {1}이 꾸준한 경기 감각을 원하고 있다는 이야기가 흘러나온다. "
+    return FormatWithParticles(
+        "{0}의 {1}({2})이(가) 최근 제한된 출전 기회 속에서도 1군 무대에 대한 의지를 감추지 "
+        "않았다.\n"
+        "구단 주변에서는 {1}이(가) 꾸준한 경기 감각을 원하고 있다는 이야기가 흘러나온다. "
         "올 시즌 팀이 {3}경기를 치르는 동안 그의 출전은 {4}경기에 그쳤다.\n"
-        "{1}은 측근을 통해 \"몸 상태는 문제없다. {5}에서 내가 할 수 있는 일이 있다고 생각한다\"는 "
+        "{1}은(는) 측근을 통해 \"몸 상태는 문제없다. {5}에서 내가 할 수 있는 일이 있다고 "
+        "생각한다\"는 "
         "뜻을 전한 것으로 알려졌다.\n"
         "구단은 당장 거취 문제에 대해서는 말을 아꼈지만, 벤치 경쟁을 둘러싼 공기는 이전보다 "
         "무거워졌다.",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "career/market/overseas_posting.h"
+#include "core/korean_particles.h"
 #include "core/text.h"
 #include "data/localization.h"
 #include "data/records/roster_levels.h"
@@ -30,7 +31,7 @@ struct PostingStory {
 
 constexpr PostingStory kProposal = {
     "-proposal", news_kind::kPostingDecision, "{club}, {name} 포스팅 공식 제안",
-    "{league}의 {club}이 {name} 선수 영입을 위해 포스팅 금액 {fee}을 제시했습니다.\n\n"
+    "{league}의 {club}이(가) {name} 선수 영입을 위해 포스팅 금액 {fee}을(를) 제시했습니다.\n\n"
     "구단이 승인하면 선수 측 협상을 거쳐 다음 날 해외 이적이 확정됩니다."};
 constexpr PostingStory kApproved = {
     "-approved", "overseas-posting-approved", "{name}, 해외 진출 절차 돌입",
@@ -38,8 +39,8 @@ constexpr PostingStory kApproved = {
     "{name} 선수는 다음 날 해외 구단으로 이적하며, 포스팅 수익은 구단 재정에 반영됩니다."};
 constexpr PostingStory kCompleted = {
     "-completed", "overseas-posting-completed", "{name}, {club} 이적 확정",
-    "{name} 선수가 {league}의 {club}으로 이적했습니다.\n\n"
-    "포스팅 수익 {fee}이 구단 보유 현금과 시즌 수익에 반영됐습니다."};
+    "{name} 선수가 {league}의 {club}(으)로 이적했습니다.\n\n"
+    "포스팅 수익 {fee}이(가) 구단 보유 현금과 시즌 수익에 반영됐습니다."};
 constexpr PostingStory kDeclined = {
     "-declined", "overseas-posting-declined", "{name} 해외 포스팅 제안 거절",
     "구단이 {club}의 포스팅 제안을 거절했습니다. 선수는 현 소속팀에 남습니다."};
@@ -58,10 +59,10 @@ void AddPostingNews(const FrontOfficeOfferRecord& posting) {
 
     const std::vector<std::string> bidder = Split(posting.summary, "|");
     const auto fill = [&](std::string_view pattern) {
-        return fmt::format(fmt::runtime(pattern), fmt::arg("league", bidder.front()),
-                           fmt::arg("club", bidder.size() > 1 ? bidder[1] : "해외 구단"),
-                           fmt::arg("name", player->name),
-                           fmt::arg("fee", MoneyText(posting.cashMillion)));
+        return FormatWithParticles(fmt::runtime(pattern), fmt::arg("league", bidder.front()),
+                                   fmt::arg("club", bidder.size() > 1 ? bidder[1] : "해외 구단"),
+                                   fmt::arg("name", player->name),
+                                   fmt::arg("fee", MoneyText(posting.cashMillion)));
     };
     PublishNews({.id = id,
                  .title = fill(story.title),

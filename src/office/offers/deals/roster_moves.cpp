@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "career/market/free_agency.h"
+#include "core/korean_particles.h"
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "data/game_state_changes.h"
@@ -31,8 +32,9 @@ void ReportRelease(const PlayerData& player) {
                          .summary = player.name + " 선수 방출"});
     PublishFrontOfficeNews(
         fmt::format("release-news-{}-{}", today, player.id), "선수 방출: " + player.name,
-        fmt::format("{}이 {} 선수와의 계약을 해지했습니다. 선수는 FA 자격으로 새 구단을 찾습니다.",
-                    GetTeamName(), player.name),
+        FormatWithParticles(
+            "{}이(가) {} 선수와의 계약을 해지했습니다. 선수는 FA 자격으로 새 구단을 찾습니다.",
+            GetTeamName(), player.name),
         player.id, SeasonSimulationStore::Today().At(10));
 }
 
