@@ -15,6 +15,7 @@
 #include "save/save_paths.h"
 #include "save/save_settings.h"
 #include "save/saving.h"
+#include "season/clock.h"
 #include "tests/save/support/career_fixture.h"
 #include "tools/career/plain_manager.h"
 
@@ -74,6 +75,30 @@ void AutoSaveHold(benchmark::State& state) {
         GameSaveService::NotifyGameStateChanged();
         GameSaveService::Career().lastAutoSaveTeamGames = -1;
         GameSaveService::WritePendingSaves();
+        state.PauseTiming();
+        GameSaveService::FinishSaves();
+        state.ResumeTiming();
+    }
+    GameSaveSettings::SetAutoSaveEnabled(false);
+}
+
+/// The next day alone (0), played while such an auto-save is written (1), or after it was (2): the
+/// game pays for each page of memory that it changes first while the copy lives.
+void DayAfterAutoSave(benchmark::State& state) {
+    LateCareerFixture::Enter(Season(state));
+    const auto saving = state.range(1);
+    GameSaveSettings::SetAutoSaveEnabled(saving != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (saving != 0) {
+            GameSaveService::NotifyGameStateChanged();
+            GameSaveService::Career().lastAutoSaveTeamGames = -1;
+            GameSaveService::WritePendingSaves();
+        }
+        if (saving == 2) GameSaveService::FinishSaves();
+        state.ResumeTiming();
+        if (!PlainManager::PlayUntil(SeasonSimulationStore::Today().AddDays(1)))
+            state.SkipWithError("stuck");
         state.PauseTiming();
         GameSaveService::FinishSaves();
         state.ResumeTiming();
@@ -183,6 +208,11 @@ void Summers(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(AutoSaveHold)->Apply(Summers)->Iterations(5);
+BENCHMARK(DayAfterAutoSave)
+    ->ArgNames({"season", "saving"})
+    ->ArgsProduct({{20}, {0, 1, 2}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeSave)->Apply(Summers)->Iterations(3);
 BENCHMARK(BareWrite)->Apply(Summers)->Iterations(3);
 BENCHMARK(Load)->Apply(Summers)->Iterations(2);
