@@ -83,6 +83,10 @@ void WriteEscaped(std::string& out, char32_t character) {
         return next >= low && next <= high;
     };
     const unsigned lead = byte(0);
+    // Nearly all of it is Hangul, whose lead bytes ask nothing special of the two that follow.
+    if (lead >= 0xE1 && lead <= 0xEC && offset + 2 < text.size()) {
+        return follows(1) && follows(2) ? 3 : 0;
+    }
     if (lead < 0xC2 || lead > 0xF4) return 0;
     if (lead < 0xE0) return follows(1) ? 2 : 0;
     if (lead < 0xF0) {
@@ -229,25 +233,13 @@ void Drain(std::string& out, const TextSink& sink) {
 }
 
 template <bool kInString>
-void WriteKey(std::string& out, std::string_view name) {
+std::string QuotedKey(std::string_view name) {
     constexpr std::string_view kQuote = kInString ? "\\\"" : "\"";
-    // Grown once and filled in place: a long career writes millions of keys.
-    const bool first = out.back() == '{';
-    std::size_t at = out.size();
-    out.resize(at + !first + name.size() + 2 * kQuote.size() + 1);
-    char* const key = out.data();
-    if (!first) key[at++] = ',';
-    kQuote.copy(key + at, kQuote.size());
-    at += kQuote.size();
-    name.copy(key + at, name.size());
-    at += name.size();
-    kQuote.copy(key + at, kQuote.size());
-    at += kQuote.size();
-    key[at] = ':';
+    return fmt::format("{}{}{}:", kQuote, name, kQuote);
 }
 
-template void WriteKey<false>(std::string& out, std::string_view name);
-template void WriteKey<true>(std::string& out, std::string_view name);
+template std::string QuotedKey<false>(std::string_view name);
+template std::string QuotedKey<true>(std::string_view name);
 
 }  // namespace detail
 }  // namespace Json

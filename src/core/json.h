@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -31,9 +32,22 @@ void WriteScalar(std::string& out, double value);
 /// content of a string.
 template <bool kInString>
 void WriteString(std::string& out, const std::string& value);
-/// Writes `"name":`, after a comma unless the object has just been opened.
+/// `"name":`, as a string of that depth spells it.
 template <bool kInString>
-void WriteKey(std::string& out, std::string_view name);
+std::string QuotedKey(std::string_view name);
+
+/// The quoted keys of the record's fields, made once: a long career writes millions of keys.
+template <bool kInString, typename Record>
+const auto& QuotedKeysOf() {
+    static const auto keys = [] {
+        std::array<std::string, boost::mp11::mp_size<FieldsOf<Record>>::value> quoted;
+        std::size_t next = 0;
+        boost::mp11::mp_for_each<FieldsOf<Record>>(
+            [&](auto field) { quoted[next++] = QuotedKey<kInString>(field.name); });
+        return quoted;
+    }();
+    return keys;
+}
 
 void WriteLongText(std::string& out, const LongText& value, const TextSink& sink);
 /// Empties `out` into the sink, if there is one and enough has gathered.
@@ -61,8 +75,11 @@ void Write(std::string& out, const T& value, const TextSink& sink) {
         out += ']';
     } else if constexpr (kIsRecord<T>) {
         out += '{';
+        const auto& keys = QuotedKeysOf<kInString, T>();
+        std::size_t index = 0;
         boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
-            WriteKey<kInString>(out, field.name);
+            if (index > 0) out += ',';
+            out += keys[index++];
             detail::Write<kInString>(out, value.*field.pointer, sink);
         });
         out += '}';
