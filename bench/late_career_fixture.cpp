@@ -2,63 +2,88 @@
 
 #include <fmt/format.h>
 
-#include <array>
+#include <algorithm>
 #include <stdexcept>
 
+#include "career/draft/draft_day.h"
+#include "career/draft/draft_picks.h"
 #include "core/random.h"
+#include "data/front_office_data_access.h"
 #include "data/league_catalog.h"
+#include "office/day/vacation.h"
 #include "save/loading.h"
 #include "save/save_paths.h"
 #include "save/saving.h"
 #include "season/clock.h"
 #include "tests/save/support/career_fixture.h"
-#include "tools/career/plain_manager.h"
 
-namespace LateCareerFixture {
+namespace LateCareer {
 namespace {
 
-constexpr std::array kSeasons = {1, 10, 20};
+constexpr int kFirstYear = 2026;
 
-Files::Path KeptFolder() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "bench_careers";
+Files::Path Folder() {
+    return Files::Path(PENNANTRY_BUILD_FOLDER) / "bench_careers";
 }
 
-Files::Path KeptSave(int season) {
-    return KeptFolder() / fmt::format("mlb_club1_seed1_season{}.dxsave", season);
+std::string SlotId(int season) {
+    return fmt::format("mlb_seed1_season{}", season);
 }
 
-/// Plays the career from its start and keeps a save on each of its days.
+/// Saves the running career under the slot of that season, in the build folder.
+void Keep(int season) {
+    GameSaveService::SetStorageRootOverride(Folder());
+    const bool saved = GameSaveService::SaveSlot(SlotId(season), "");
+    GameSaveService::SetStorageRootOverride({});
+    if (!saved) throw std::runtime_error("the bench career could not be saved");
+}
+
+/// Plays the career from its first day to the last kept one, keeping each on its way.
 void PlayAndKeep() {
+    fmt::print(stderr, "Playing the bench career once; it is kept in {}\n", Folder().string());
     Random::Seed(1);
     StartCareer("MLB", 1, LeagueSetupCatalog::DefaultDatabaseCountries());
-    if (!Files::CreateFolders(KeptFolder())) throw std::runtime_error("no folder for the saves");
-    for (const int season : kSeasons) {
-        if (!PlainManager::PlayUntil(SaveDay(season)))
-            throw std::runtime_error("the career got stuck");
-        const std::string slotId = fmt::format("season{}", season);
-        if (!GameSaveService::SaveSlot(slotId, slotId))
-            throw std::runtime_error("the career could not be saved");
-        std::filesystem::copy_file(GameSaveService::LocalPath(slotId), KeptSave(season),
-                                   std::filesystem::copy_options::overwrite_existing);
+    for (const int season : kKeptSeasons) {
+        const DateTime day = Summer(season);
+        // Every draft day ends a vacation.
+        for (int leaves = 0; leaves < 5 * season + 10 && SeasonSimulationStore::Today() < day;
+             ++leaves) {
+            if (SeasonSimulationStore::IsDraftAwaitingDecision()) {
+                SeasonSimulationStore::DelegateDraftToCoaches(
+                    FrontOfficeDataAccess::SelectedTeamId());
+            }
+            FreshLobbyRuntime::RunVacationInstant({.target = day});
+        }
+        if (SeasonSimulationStore::Today() != day) throw std::runtime_error("the career got stuck");
+        Keep(season);
     }
+}
+
+bool IsKept(int season) {
+    return std::ranges::find(kKeptSeasons, season) != std::end(kKeptSeasons);
 }
 
 }  // namespace
 
-DateTime SaveDay(int season) {
-    return {SeasonSimulationStore::SaveBaseDate().Year() + season - 1, 8, 15};
+DateTime Summer(int season) {
+    return DateTime(kFirstYear + season - 1, 7, 1);
 }
 
 Files::Path SaveOf(int season) {
-    if (!Files::IsFile(KeptSave(season))) PlayAndKeep();
-    return KeptSave(season);
+    if (!IsKept(season)) throw std::invalid_argument("that season of the bench career is not kept");
+    GameSaveService::SetStorageRootOverride(Folder());
+    Files::Path path = GameSaveService::LocalPath(SlotId(season));
+    GameSaveService::SetStorageRootOverride({});
+    if (!Files::IsFile(path)) PlayAndKeep();
+    return path;
 }
 
-void Enter(int season) {
-    const Files::Path save = SaveOf(season);
-    if (SeasonSimulationStore::Today() == SaveDay(season)) return;
-    if (!GameSaveService::LoadFile(save)) throw std::runtime_error("the kept save does not load");
+void Load(int season) {
+    if (GameSaveService::LoadFile(SaveOf(season))) return;
+    PlayAndKeep();
+    if (!GameSaveService::LoadFile(SaveOf(season))) {
+        throw std::runtime_error("the bench career does not load");
+    }
 }
 
-}  // namespace LateCareerFixture
+}  // namespace LateCareer

@@ -62,14 +62,21 @@ int Season(const benchmark::State& state) {
 }
 
 std::string KeptBytes(const benchmark::State& state) {
-    Result<std::string> bytes = Files::Read(LateCareerFixture::SaveOf(Season(state)));
+    Result<std::string> bytes = Files::Read(LateCareer::SaveOf(Season(state)));
     if (!bytes) std::abort();
     return std::move(*bytes);
 }
 
+/// Makes the running game the bench career in the summer of the benchmark's season.
+void EnterSummer(const benchmark::State& state) {
+    if (SeasonSimulationStore::Today() != LateCareer::Summer(Season(state))) {
+        LateCareer::Load(Season(state));
+    }
+}
+
 /// How long the screen waits when the auto-save falls due after a game.
 void AutoSaveHold(benchmark::State& state) {
-    LateCareerFixture::Enter(Season(state));
+    EnterSummer(state);
     GameSaveSettings::SetAutoSaveEnabled(true);
     for (auto _ : state) {
         GameSaveService::NotifyGameStateChanged();
@@ -85,7 +92,7 @@ void AutoSaveHold(benchmark::State& state) {
 /// The next day alone (0), played while such an auto-save is written (1), or after it was (2): the
 /// game pays for each page of memory that it changes first while the copy lives.
 void DayAfterAutoSave(benchmark::State& state) {
-    LateCareerFixture::Enter(Season(state));
+    EnterSummer(state);
     const auto saving = state.range(1);
     GameSaveSettings::SetAutoSaveEnabled(saving != 0);
     for (auto _ : state) {
@@ -107,7 +114,7 @@ void DayAfterAutoSave(benchmark::State& state) {
 }
 
 void WholeSave(benchmark::State& state) {
-    LateCareerFixture::Enter(Season(state));
+    EnterSummer(state);
     for (auto _ : state) {
         if (!GameSaveService::SaveSlot("bench", "")) state.SkipWithError("not saved");
     }
@@ -126,7 +133,7 @@ void BareWrite(benchmark::State& state) {
 }
 
 void Load(benchmark::State& state) {
-    const Files::Path save = LateCareerFixture::SaveOf(Season(state));
+    const Files::Path save = LateCareer::SaveOf(Season(state));
     for (auto _ : state) {
         if (!GameSaveService::LoadFile(save)) state.SkipWithError("not loaded");
     }
@@ -186,7 +193,7 @@ private:
 /// Reads the save in the pieces that a load reads, and takes their syntax and that of the season's
 /// text with a parser that builds nothing: what a load cannot do without.
 void ReadAndParse(benchmark::State& state) {
-    const Files::Path save = LateCareerFixture::SaveOf(Season(state));
+    const Files::Path save = LateCareer::SaveOf(Season(state));
     constexpr std::size_t kPieceBytes = 1 << 20;
     std::vector<char> piece(kPieceBytes);
     for (auto _ : state) {
@@ -204,7 +211,8 @@ void ReadAndParse(benchmark::State& state) {
 }
 
 void Summers(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("season")->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+    benchmark->ArgName("season")->Unit(benchmark::kMillisecond);
+    for (const int season : LateCareer::kKeptSeasons) benchmark->Arg(season);
 }
 
 BENCHMARK(AutoSaveHold)->Apply(Summers)->Iterations(5);

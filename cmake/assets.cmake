@@ -34,16 +34,16 @@ add_custom_command(
     COMMENT "Generating the leagues")
 add_custom_target(league_data DEPENDS league_data.stamp)
 
-# The intro plays the first of its forms that is packaged. The drawn title looks best and needs
-# no files, so the film and the pitcher are made outside the package, for the tests.
+# The intro plays the first of its forms that is packaged: the opening film, else the 3D pitcher,
+# else the drawn title. Both files are drawn by our own generator, 1.5 MB together.
 add_program(intro_generator tools/intro_generator/*.cpp core)
 target_link_libraries(intro_generator PRIVATE glm::glm PkgConfig::FFMPEG ${TINYGLTF_LIBRARY})
 set(intro_files Intro/pitcher.glb Opening/opening.mp4)
-list(TRANSFORM intro_files PREPEND ${PROJECT_BINARY_DIR}/intro_fixtures/)
+list(TRANSFORM intro_files PREPEND ${ASSETS}/)
 foreach(file ${intro_files})
     add_custom_command(OUTPUT ${file} COMMAND intro_generator ${file} DEPENDS intro_generator)
 endforeach()
-add_custom_target(intro_fixtures DEPENDS ${intro_files})
+add_custom_target(intro DEPENDS ${intro_files})
 
 add_custom_target(assets ALL)
-add_dependencies(assets art league_data)
+add_dependencies(assets art league_data intro)

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "app/scenes.h"
 #include "core/files.h"
@@ -13,12 +14,21 @@
 
 namespace {
 
-constexpr int kWindowWidth = 1600;
-constexpr int kWindowHeight = 900;
+constexpr Vec2 kUsualWindow{1600.0f, 900.0f};
 constexpr int kTargetFrameRate = 60;
 
+/// `$PENNANTRY_WINDOW`, as in "1280x720", opens the window at another size than the usual.
+Vec2 OpeningWindowSize() {
+    const char* asked = std::getenv("PENNANTRY_WINDOW");
+    if (!asked || !*asked) return kUsualWindow;
+    if (const std::optional<Vec2> size = platform::ReadWindowSize(asked)) return *size;
+    Log::Warning("[Pennantry] PENNANTRY_WINDOW should read like 1280x720, not {}", asked);
+    return kUsualWindow;
+}
+
 void Play() {
-    platform::Window window("Pennantry", kWindowWidth, kWindowHeight);
+    const Vec2 size = OpeningWindowSize();
+    platform::Window window("Pennantry", static_cast<int>(size.x), static_cast<int>(size.y));
     ui::SetWindowSize(window.Size());
     if (const ui::Picture icon = ui::LoadPicture("UI/window_icon")) platform::SetWindowIcon(*icon);
     StartGame();

@@ -88,8 +88,8 @@ Ending OfNumber(std::u32string_view text) {
 /// letter by letter, and of the letters' names only 엘 (L), 엠 (M) and 엔 (N) end in a consonant; R
 /// is 아르 to some and 알 to others, so it is left open. A word is read as it sounds: -m, -n, -ng,
 /// -me and -ne close on a consonant (Kim, Jane), -l and -le on ㄹ (Paul, Kyle), -ck on ㄱ (Nick),
-/// and vowels, -r, -s, -h and the like on a vowel (Garcia, Parker, Jones, Smith). A final b, d, g,
-/// k, p or t is 밥 in one name and 마크 in the next, so it is left open.
+/// and vowels, -r, -s, -h and the like on a vowel (Garcia, Parker, Jones, Smith). A final b, c, d,
+/// g, k, p or t is 밥 or 에릭 in one name and 마크 in the next, so it is left open.
 Ending OfLatin(std::u32string_view text) {
     std::size_t start = text.size();
     while (start > 0 && IsLatinLetter(text[start - 1])) --start;
@@ -120,7 +120,7 @@ Ending OfLatin(std::u32string_view text) {
     if (endsWith(U"m") || endsWith(U"n") || endsWith(U"ng") || endsWith(U"me") || endsWith(U"ne"))
         return Ending::Consonant;
     if (endsWith(U"ck")) return Ending::Consonant;
-    if (std::u32string_view(U"bdgkptjq").find(lower.back()) != std::u32string_view::npos)
+    if (std::u32string_view(U"bcdgkptjq").find(lower.back()) != std::u32string_view::npos)
         return Ending::Unknown;
     return Ending::Vowel;
 }

@@ -8,6 +8,7 @@ namespace Resources {
 namespace {
 
 Files::Path overlay;
+std::vector<std::string> hiddenInPackage;
 
 /// Beside the program in a build folder, under share/ once installed.
 Files::Path LocatePackage() {
@@ -28,7 +29,7 @@ std::optional<Files::Path> Find(std::string_view path) {
     static const Files::Path package = LocatePackage();
     if (!StaysInside(path)) return std::nullopt;
     if (!overlay.empty() && Files::IsFile(overlay / path)) return overlay / path;
-    if (Files::IsFile(package / path)) return package / path;
+    if (!Contains(hiddenInPackage, path) && Files::IsFile(package / path)) return package / path;
     return std::nullopt;
 }
 
@@ -40,8 +41,9 @@ std::optional<std::string> Read(std::string_view path) {
     return std::move(*bytes);
 }
 
-void UseOverlay(Files::Path folder) {
+void UseOverlay(Files::Path folder, std::vector<std::string> hidden) {
     overlay = std::move(folder);
+    hiddenInPackage = std::move(hidden);
 }
 
 }  // namespace Resources

@@ -65,6 +65,11 @@ public:
     UIManager(ui::Node canvas, ui::Action returnToLobby)
         : regions_(BuildRegions(canvas)), returnToLobby_(std::move(returnToLobby)) {
         canvas.OnUpdate([this] { Update(Scheduler::Main().RealDeltaTime()); });
+        // The game names its clubs and players and sets out the fielders in its first step.
+        // Taken now, with the field drawn from it, the first frame shows them, where it would
+        // show placeholders for as long as the frame after the scene's building runs.
+        match_.Step();
+        Update(0.0f);
     }
 
     CleanGameSimulation& Match() { return match_; }

@@ -16,7 +16,8 @@ ui::Node Text(ui::Node parent, std::string_view name, std::string_view value,
               const ui::TextStyle& style, Box box) {
     return parent.AddText(name, value, style)
         .Anchor(box.x0, box.y0, box.x1, box.y1)
-        .AutoSize(std::max(8.0f, style.size - 8.0f), style.size)
+        .AutoSize(std::max(kSmallestTextSize, style.size - 8.0f),
+                  std::max(kSmallestTextSize, style.size))
         .Ellipsis();
 }
 
@@ -54,6 +55,20 @@ std::string PercentText(float ratio) {
 
 std::string NameAndPosition(const PlayerRef& player) {
     return player ? fmt::format("{}  {}", player->name, player->position) : "-";
+}
+
+ui::Node ShowName(ui::Node text, std::string_view name, std::string_view prefix) {
+    const std::vector<std::string> words = Split(name, " ");
+    std::vector<std::string> forms{std::string(name)};
+    if (words.size() > 1) {
+        forms.push_back(Join({words.begin() + 1, words.end()}, " "));
+        forms.push_back(words[1]);
+    }
+    for (const std::string& form : forms) {
+        text.Text(fmt::format("{}{}", prefix, form));
+        if (text.NeededWidth() <= text.Width()) break;
+    }
+    return text;
 }
 
 }  // namespace broadcast

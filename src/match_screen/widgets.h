@@ -35,8 +35,11 @@ constexpr ui::TextStyle Plain(float size, Color color = kWhite, Vec2 align = ui:
     return {size, color, false, align};
 }
 
+/// The smallest size of the match screen's texts: 9 pixels in a window of 1280 x 720.
+inline constexpr float kSmallestTextSize = 12.0f;
+
 ui::Node Panel(ui::Node parent, std::string_view name, Color color, Box box = {});
-/// One line, which shrinks to fit its box.
+/// One line, which shrinks to fit its box, but no further than `kSmallestTextSize`.
 ui::Node Text(ui::Node parent, std::string_view name, std::string_view value,
               const ui::TextStyle& style, Box box = {});
 /// A rounded button whose centred label is its child "T".
@@ -55,5 +58,10 @@ std::string ShortTeamName(std::string_view teamName);
 std::string PercentText(float ratio);
 /// "김민준  SS".
 std::string NameAndPosition(const PlayerRef& player);
+
+/// Shows `prefix` and the player's name in the text, shortened as a broadcaster would when it is
+/// too wide for the text's box: first without the given name ("구티에레스 카브레라"), then to the
+/// first family name ("구티에레스").
+ui::Node ShowName(ui::Node text, std::string_view name, std::string_view prefix = "");
 
 }  // namespace broadcast

@@ -77,8 +77,20 @@ bool QuitRequested() {
 
 void EnterFullScreen() {
     SDL_Window* window = ShownWindow();
-    state.fullScreen =
-        !window || SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    SDL_Rect display{};
+    if (window && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) {
+        state.fullScreen = false;
+        return;
+    }
+    state.fullScreen = true;
+    if (!window) return;
+    // Full screen is only asked of the window manager, and without one SDL would take the
+    // display's size for the window's while the window stayed as it was. So the window is made
+    // to fill the display first, and is then marked full screen for a window manager to honour.
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    state.fullScreen = SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
 void EnterWindowedMode(int width, int height) {
@@ -86,7 +98,11 @@ void EnterWindowedMode(int width, int height) {
     if (SDL_Window* window = ShownWindow()) {
         SDL_SetWindowFullscreen(window, 0);
         SDL_RestoreWindow(window);
+        SDL_SetWindowBordered(window, SDL_TRUE);
         SDL_SetWindowSize(window, width, height);
+        const int display = SDL_GetWindowDisplayIndex(window);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
 }
 

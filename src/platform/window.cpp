@@ -9,6 +9,8 @@
 #include <thread>
 #include <utility>
 
+#include "core/number_text.h"
+#include "core/text.h"
 #include "platform/device.h"
 #include "platform/renderer.h"
 
@@ -97,6 +99,12 @@ void Window::Open(const char* title, int width, int height, Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
+    }
+    // A window larger than the display would run off its edge wherever nothing moves it back.
+    SDL_Rect usable{};
+    if (mode == Mode::Shown && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        width = std::clamp(usable.w, std::min(width, kSmallestWidth), width);
+        height = std::clamp(usable.h, std::min(height, kSmallestHeight), height);
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -196,6 +204,15 @@ float Window::AwaitFrame(int framesPerSecond) {
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> passed = now - std::exchange(lastFrame_, now);
     return std::min(passed.count(), kLongestFrameSeconds);
+}
+
+std::optional<Vec2> ReadWindowSize(std::string_view text) {
+    const std::vector<std::string> sides = Split(text, "x");
+    if (sides.size() != 2) return std::nullopt;
+    const std::optional<int> width = ParseInt(sides[0]);
+    const std::optional<int> height = ParseInt(sides[1]);
+    if (width.value_or(0) <= 0 || height.value_or(0) <= 0) return std::nullopt;
+    return Vec2{static_cast<float>(*width), static_cast<float>(*height)};
 }
 
 }  // namespace platform

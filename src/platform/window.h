@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/vec2.h"
@@ -57,5 +59,8 @@ private:
     Clock::time_point lastFrame_ = Clock::now();
     Clock::time_point frameDue_ = lastFrame_;
 };
+
+/// A window size written as "1280x720"; nothing for any other text or a side below 1.
+std::optional<Vec2> ReadWindowSize(std::string_view text);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "ui/inspect.h"
 
 #include "core/lists.h"
+#include "ui/frame.h"
 #include "ui/input.h"
 #include "ui/internal/layout.h"
 #include "ui/internal/scrollbar.h"
@@ -121,6 +122,28 @@ TextFit FitOf(Node text) {
             fit.missingGlyphs += letter.character;
     }
     return fit;
+}
+
+Rect UnclippedRect(Node node) {
+    return UnclippedPart(node);
+}
+
+float PixelsPerUnitIn(Node node, Vec2 window) {
+    const float now = node.Height() > 0.0f ? node.ScreenRect().height / node.Height() : 1.0f;
+    const NodeData* canvas = Nearest(node.Data(), &NodeData::canvas);
+    if (!canvas) return now;
+    const CanvasOptions& options = *canvas->canvas;
+    return now / internal::PixelsPerUnit(options, WindowSize()) *
+           internal::PixelsPerUnit(options, window);
+}
+
+bool BacksALabel(Node node) {
+    const NodeData* data = node.Data();
+    if (!data || data->hittable || data->text || data->opacity <= 0.0f) return false;
+    if (data->look.body != internal::Body::Box && !data->look.picture) return false;
+    return Any(data->children, [](const NodeData* child) {
+        return child->visible && child->text && !child->text->Settings().source.empty();
+    });
 }
 
 }  // namespace ui

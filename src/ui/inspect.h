@@ -41,4 +41,15 @@ struct TextFit {
 
 TextFit FitOf(Node text);
 
+/// The part of the node's box in window pixels that no clipping around it cuts away.
+Rect UnclippedRect(Node node);
+
+/// How many pixels one of the node's units would take up in a window of that size.
+float PixelsPerUnitIn(Node node, Vec2 window);
+
+/// Whether the node paints a box or a picture behind a text of its own and lets the pointer
+/// through, as a name plate or a badge does. What it is drawn over is hidden by a label, not by a
+/// dialog.
+bool BacksALabel(Node node);
+
 }  // namespace ui

@@ -59,6 +59,8 @@ TEST(KoreanParticles, FollowTheSoundOfTheWordBefore) {
         {"Parker", "가", "로"},
         {"Jones", "가", "로"},
         {"Robert", "이(가)", "(으)로"},
+        {"Eric", "이(가)", "(으)로"},
+        {"Marc", "이(가)", "(으)로"},
         // Mixed, quoted and bracketed: the word that is read last decides.
         {"KIA 타이거즈", "가", "로"},
         {"타이거즈 KIA", "가", "로"},

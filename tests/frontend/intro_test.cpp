@@ -50,8 +50,6 @@ class Intro : public testing::Test {
 protected:
     Intro() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // Starting SDL's sound would call the desktop's message bus, whose library leaks.
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         Resources::UseOverlay(package_);
     }
     ~Intro() override {
@@ -64,10 +62,12 @@ protected:
         ASSERT_TRUE(Files::WriteAtomically(package_ / path, bytes));
     }
 
+    /// The game ships both the film and the pitcher; the later forms play when they are missing.
     void Launch(Form form) {
-        if (form == Form::Film)
-            Package(StartupIntroVideo::kVideoRelativePath, *Files::Read(FilmFixture()));
-        if (form == Form::Pitcher) Package(kModelPath, PitcherFile());
+        std::vector<std::string> missing;
+        if (form != Form::Film) missing.emplace_back(StartupIntroVideo::kVideoRelativePath);
+        if (form == Form::Title) missing.emplace_back(kModelPath);
+        Resources::UseOverlay(package_, missing);
         ui::RegisterScene(scene::kMainMenu, BuildMainMenuScene);
         Scheduler::Main().SetTimeScale(0.0f);
         startedAt_ = Scheduler::Main().RealTime();
@@ -100,6 +100,11 @@ private:
     Files::Path package_ = Files::DataFolder() / "package";
     double startedAt_ = 0.0;
 };
+
+TEST(IntroFiles, TheGameShipsItsFilmAndItsPitcher) {
+    EXPECT_TRUE(Resources::Find(StartupIntroVideo::kVideoRelativePath));
+    EXPECT_TRUE(Resources::Find(kModelPath));
+}
 
 TEST_F(Intro, TheDrawnBallWritesTheTitle) {
     Launch(Form::Title);

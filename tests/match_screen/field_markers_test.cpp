@@ -1,12 +1,13 @@
 #include "match_screen/broadcast/field_markers.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <tuple>
 
 #include "core/lists.h"
 #include "match/field/geometry.h"
 #include "tests/match/support/match_fixture.h"
+#include "tests/match_screen/support/longest_names.h"
 #include "tests/save/support/career_fixture.h"
 #include "tests/ui/support/screen_driver.h"
 #include "ui/scene.h"
@@ -42,13 +43,19 @@ Film FilmPlay(std::string_view call, int outs) {
     return {};
 }
 
-TEST(FieldMarkers, FollowEachKindOfPlay) {
+class FieldMarkers : public testing::TestWithParam<const char*> {};
+
+/// With the longest names of a Korean and of a Latin-American league.
+INSTANTIATE_TEST_SUITE_P(Leagues, FieldMarkers, testing::Values("KBO", "LMB"));
+
+TEST_P(FieldMarkers, FollowEachKindOfPlay) {
     constexpr int kFramesPerPlay = 12;
     const std::tuple<const char*, const char*, int> plays[] = {
         {"ground_out", "땅볼", 1}, {"double_play", "땅볼", 2}, {"fly_out", "뜬공", 1},
         {"double", "2루타", 0},    {"home_run", "홈런", 0},    {"steal", "도루 성공", 0}};
     ScreenDriver screen;
-    StartCareer();
+    StartCareer(GetParam());
+    GiveTodaysClubsTheLongestNames();
     const ui::Node park = ui::AddCanvas("Canvas", {.reference = {1600.0f, 900.0f}})
                               .AddImage("Park", ui::LoadPicture("wolvesStadium"))
                               .Pin(ui::kCenter, {}, {kReferenceFieldWidth, kReferenceFieldHeight});
@@ -62,7 +69,8 @@ TEST(FieldMarkers, FollowEachKindOfPlay) {
             const FieldView& view = film[frame * (Count(film) - 1) / (kFramesPerPlay - 1)];
             markers.Show(view);
             screen.RunFrames();
-            screen.Screenshot(fmt::format("play_{}_{:02}", name, frame));
+            screen.Screenshot(fmt::format("play_{}_{}_{:02}", GetParam(), name, frame));
+            EXPECT_THAT(screen.Problems(), testing::IsEmpty()) << "frame " << frame;
             EXPECT_EQ(park.Child("FielderLayer").Children().size(), view.fielders.size());
             EXPECT_EQ(park.Child("RunnerLayer").Children().size(), view.runners.size());
             EXPECT_EQ(static_cast<bool>(screen.Find("Ball")), view.ball.has_value());
@@ -74,14 +82,21 @@ TEST(FieldMarkers, FollowEachKindOfPlay) {
                         << " lies on " << plates[j].Find("PlayerName").PlainText();
                 }
             }
-            // A runner's plate gives way only to one nearer the ball.
+            // A lone runner's plate gives way only to one nearer the ball, or to a badge.
             const Vec2 ball = view.ball ? view.ball->position : Vec2();
+            std::vector<ui::Node> badges = park.Child("FielderLayer").Children();
+            for (const ui::Node runner : park.Child("RunnerLayer").Children())
+                badges.push_back(runner);
             for (const RunnerMarker& runner : view.runners) {
                 const bool nearest = !view.ball || All(view.fielders, [&](const auto& fielder) {
                     return (fielder.position - ball).Length() > (runner.position - ball).Length();
                 });
-                if (nearest && view.runners.size() == 1)
-                    EXPECT_TRUE(screen.Shows(runner.player->name));
+                const ui::Node plate =
+                    park.Child("RunnerLayer").Children().front().Child("NameCapsule");
+                const bool onABadge = Any(badges, [&](ui::Node badge) {
+                    return !badge.ScreenRect().Overlap(plate.ScreenRect()).Empty();
+                });
+                if (nearest && view.runners.size() == 1) EXPECT_TRUE(plate.IsVisible() || onABadge);
             }
         }
     }

@@ -5,8 +5,10 @@
 #include "core/lists.h"
 #include "data/team_tactics.h"
 #include "match/live/live_game.h"
+#include "match_screen/widgets.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
+#include "tests/match_screen/support/longest_names.h"
 #include "tests/save/support/career_fixture.h"
 #include "tests/ui/support/screen_driver.h"
 
@@ -102,6 +104,39 @@ TEST_F(MatchScreen, FollowsAGameToItsLastOut) {
 
     PlayUntil([&] { return match->IsFinished(); });
     ExpectResultAgreesWithRecord();
+}
+
+TEST(MatchScreenOpening, ShowsBothClubsAndTheFirstMatchupInItsFirstFrame) {
+    ScreenDriver screen;
+    StartCareer();
+    const LiveGame& game = BuildMatchScene([] {}).State();
+    EXPECT_THAT(screen.Find("Team1").PlainText(),
+                HasSubstr(broadcast::ShortTeamName(game.home.name)));
+    EXPECT_THAT(screen.Find("Team2").PlainText(),
+                HasSubstr(broadcast::ShortTeamName(game.away.name)));
+    EXPECT_EQ(screen.Find("LSHomeName").PlainText(), broadcast::ShortTeamName(game.home.name));
+    EXPECT_EQ(screen.Find("PName").PlainText(), game.Pitcher()->name);
+    EXPECT_EQ(screen.Find("BName").PlainText(), game.away.lineup.front()->name);
+    EXPECT_TRUE(screen.Find("Fielder_SS"));
+    screen.Screenshot("match_opening");
+}
+
+TEST(MatchScreenNames, TheLongestOfEachLeagueReadWhole) {
+    for (const char* league : {"KBO", "LMB", "LIDOM", "LVBP", "CNS"}) {
+        SCOPED_TRACE(league);
+        ScreenDriver screen;
+        StartCareer(league);
+        GiveTodaysClubsTheLongestNames();
+        CleanGameSimulation& match = BuildMatchScene([] {});
+        match.SetPlaybackSpeed(4.0f);
+        screen.RunUntil([&] { return match.State().board.inning >= 2; }, 1500.0f, 0.05f);
+        screen.Screenshot(fmt::format("match_longest_names_{}", league));
+        EXPECT_THAT(screen.Problems({.countEllipses = true}), testing::IsEmpty());
+        screen.Click("경기 스킵");
+        screen.Click("경기 내용 보기");
+        screen.Screenshot(fmt::format("match_longest_names_{}_box", league));
+        EXPECT_THAT(screen.Problems(), testing::IsEmpty());
+    }
 }
 
 TEST_F(MatchScreen, SkipsToTheResult) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/lists.h"
+#include "office/statistics/club_seasons.h"
 #include "office/statistics/leader_boards.h"
 #include "office/statistics/rate_statistics.h"
 #include "office/statistics/standings.h"
+#include "season/calendar/season_calendar.h"
+#include "season/competition/game_results.h"
 #include "season/competition/history.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
@@ -97,6 +100,27 @@ TEST_F(Statistics, AWinterLeaguesFormSurvivesNewYear) {
     EXPECT_EQ(TeamLastTenText(1), "2승-0무-1패");
     EXPECT_EQ(TeamStreakText(1), "2승");
     EXPECT_EQ(TeamStreakText(3), "-");
+}
+
+TEST_F(Statistics, TheRunningSeasonKeepsTheOrderOfTheSeasonsOwnSort) {
+    // Each step adds results and then compares every club: games of later days, a double-header
+    // of both sides, a result dated among those known, and one of another season.
+    const DateTime first(2026, 6, 2);
+    const std::vector<std::vector<std::tuple<int, int, int>>> steps = {
+        {{0, 1, 2}, {1, 3, 1}},
+        {{2, 2, 1}, {2, 1, 3}, {2, 3, 1}},
+        {{1, 2, 3}, {3, 1, 2}},
+        {{-400, 1, 2}, {4, 3, 2}},
+    };
+    for (const auto& step : steps) {
+        for (const auto& [day, home, away] : step) AddResult(first.AddDays(day), home, away, 3, 2);
+        for (int teamId = 1; teamId <= 3; ++teamId) {
+            EXPECT_EQ(RunningSeasonGames(teamId),
+                      SeasonSimulationStore::TeamGameResultsForSeason(
+                          teamId, SeasonSimulationStore::CurrentSeasonYear()));
+        }
+    }
+    EXPECT_EQ(RunningSeasonGames(1).size(), 6u);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(PaintingTest, SamplePageHasNoFaultsAtAnyWindowSize) {
     grid.Grid({.size = {0, 420}, .spacing = {20, 20}, .columns = 3, .padding = ui::Edges::All(20)});
 
     const Node texts = SampleCard(grid, "글자").Column({.spacing = 6});
-    for (const float size : {9.0f, 11.0f, 13.0f, 15.0f, 20.0f})
+    for (const float size : {12.0f, 13.0f, 15.0f, 20.0f})
         texts.AddText("Line", "서울 울브스 3위 (10승 5패 1무) .312 Pennantry", {.size = size});
     texts.AddText("Tags", "울브스 <size=68%><color=#8FE1BD>(MY)</color></size> 72 → 65",
                   {.size = 28, .bold = true});

@@ -33,10 +33,16 @@ TEST_F(ScreenDriverTest, ReportsWhatAPlayerWouldSeeAsBroken) {
 
 TEST_F(ScreenDriverTest, ReportsTextsTooSmallToReadOrLyingOnEachOther) {
     const ui::Node card = page.AddPanel("Card", kBlack).Pin(ui::kTop, {0, -40}, {400, 200});
-    card.AddText("Tiny", "작은 글씨", {.size = 6}).Pin(ui::kTop, {0, -10}, {200, 20});
+    card.AddText("Tiny", "작은 글씨", {.size = 11}).Pin(ui::kTop, {0, -10}, {200, 20});
     card.AddText("Score", "3 : 2").Pin(ui::kCenter, {}, {200, 30});
     card.AddText("Final", "경기 종료").Pin(ui::kCenter, {10, 0}, {200, 30});
     card.AddText("Apart", "관중 12,000명").Pin(ui::kBottom, {0, 10}, {200, 30});
+    // A badge that lets the pointer through, drawn over a name, hides it as a label would.
+    card.AddText("Number", "11").Pin(ui::kBottomLeft, {10, 10}, {30, 30});
+    card.AddPanel("Badge", kWhite)
+        .Pin(ui::kBottomLeft, {20, 10}, {40, 30})
+        .Hittable(false)
+        .AddText("Name", "홀", {.align = ui::kRight});
     // A dialog lies over the page's texts without its own reading on top of them.
     page.AddPanel("Backing", kBlack)
         .Pin(ui::kBottom, {0, 40}, {400, 100})
@@ -44,14 +50,15 @@ TEST_F(ScreenDriverTest, ReportsTextsTooSmallToReadOrLyingOnEachOther) {
     page.AddPanel("Dialog", kWhite)
         .Pin(ui::kBottom, {0, 40}, {400, 100})
         .AddText("Over", "위 글씨");
-    EXPECT_THAT(screen.Problems(),
-                testing::ElementsAre(HasSubstr("Tiny is too small to read"),
-                                     HasSubstr("Score lies on Page/Card/Final")));
+    const auto problems = testing::ElementsAre(HasSubstr("Tiny is too small to read at 1280 x 720"),
+                                               HasSubstr("Score lies on Page/Card/Final"),
+                                               HasSubstr("Number is hidden under Page/Card/Badge"));
+    EXPECT_THAT(screen.Problems(), problems);
 
-    // A small window may shrink texts further.
-    screen.Resize(800, 450);
-    EXPECT_THAT(screen.Problems(),
-                testing::ElementsAre(HasSubstr("Score lies on Page/Card/Final")));
+    // Sizes are judged as the smallest window we support would show them, in any window.
+    screen.Resize(1920, 1080);
+    EXPECT_THAT(screen.Problems(), problems);
+    EXPECT_THAT(screen.Problems({.smallestPixels = 8.0f}), testing::SizeIs(2));
 }
 
 }  // namespace

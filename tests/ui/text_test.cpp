@@ -19,6 +19,23 @@ protected:
     }
 
     static std::size_t GlyphsDrawn() { return ui::Paint().vertices.size() / 4; }
+
+    /// White letters on black, `size` pixels high, starting `shift` pixels right of a pixel edge:
+    /// which columns have ink, as '#' and '.', from the first with ink to the last.
+    std::string InkColumns(std::string_view text, float size, float shift) {
+        page.DestroyChildren().AddPanel("Night", kBlack);
+        page.AddText("Label", text, {.size = size, .bold = true})
+            .Pin(ui::kBottomLeft, {10.0f + shift, 10.0f}, {400, 3 * size});
+        const platform::Bitmap shot = screen.Capture();
+        std::string columns;
+        for (int x = 0; x < 420; ++x) {
+            bool ink = false;
+            for (int y = shot.height - 15 - static_cast<int>(3 * size); y < shot.height; ++y)
+                ink = ink || shot.rgba[4 * (y * shot.width + x)] > 40;
+            columns += ink ? '#' : '.';
+        }
+        return columns.substr(columns.find('#'), columns.rfind('#') - columns.find('#') + 1);
+    }
 };
 
 TEST_F(TextTest, OnlyRealTagsAreTakenOutOfTheText) {
@@ -72,6 +89,20 @@ TEST_F(TextTest, RevealingCharactersDoesNotMoveThem) {
     label.VisibleCharacters(2);
     EXPECT_EQ(GlyphsDrawn(), 2u);
     EXPECT_EQ(ui::Paint().vertices[0].position, first);
+}
+
+TEST_F(TextTest, SmallWordsKeepTheirShapeAndTheirSpacesWhereverTheyLie) {
+    for (const float size : {8.0f, 9.0f, 10.0f, 11.0f, 13.0f}) {
+        const std::string era = InkColumns("ERA", size, 0.0f);
+        for (const float shift : {0.25f, 0.5f, 0.75f}) {
+            SCOPED_TRACE(testing::Message() << size << " pixels, " << shift << " to the right");
+            EXPECT_EQ(InkColumns("ERA", size, shift), era) << "no letter splits off";
+            const std::string both = InkColumns("NEXT MATCH", size, shift);
+            const std::string next = InkColumns("NEXT", size, shift);
+            EXPECT_EQ(both.substr(0, next.size()), next);
+            EXPECT_EQ(both.substr(next.size(), 2), "..") << "the space stays: " << both;
+        }
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
+#include "core/files.h"
 #include "tools/intro_generator/film.h"
 #include "tools/intro_generator/pitcher_file.h"
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     try {
+        if (!Files::CreateFolders(file.parent_path())) throw std::runtime_error("no folder for it");
         (file.extension() == ".glb" ? WritePitcher : WriteFilm)(file);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -28,7 +28,7 @@ ui::Node AddShade(ui::Node backdrop, std::string_view name, float y, float heigh
 ui::Node BuildStudioCard(ui::Node backdrop) {
     const ui::Node card = backdrop.AddGroup("Studio").Opacity(0.0f);
     intro::CreateText(card, "A PENNANTRY GAME", 25.0f, 22.0f, Color::Bytes(170, 185, 191), 6.0f);
-    intro::CreateText(card, "BUILT FOR THE DUGOUT", 13.0f, -20.0f, Color::Bytes(64, 205, 147),
+    intro::CreateText(card, "BUILT FOR THE DUGOUT", 14.0f, -20.0f, Color::Bytes(64, 205, 147),
                       4.0f);
     return card;
 }

@@ -58,10 +58,9 @@ void BattingOrder::Show(std::string_view teamName, const RefList<PlayerData>& li
         const PlayerRef batter = index < count ? lineup[index] : nullptr;
         const bool up = batter && index == PositiveModulo(battingIndex, count);
         const Color color = up ? Rgb(0x4ADCA0) : kWaiting;
-        rows_[index]
-            .name.Text(batter ? fmt::format("{}. {}", index + 1, batter->name) : "")
-            .Tint(color)
-            .Bold(up);
+        rows_[index].name.Bold(up).Tint(color);
+        ShowName(rows_[index].name, batter ? batter->name : "",
+                 batter ? fmt::format("{}. ", index + 1) : "");
         rows_[index].position.Text(batter ? batter->position : "").Tint(color);
         rows_[index].average.Text(batter ? LiveAverageText(*batter, lines) : "").Tint(color);
     }

@@ -12,8 +12,8 @@ namespace {
 
 ui::Node CreateBullpenMarker(ui::Node lane, std::string_view name, float x, Color color,
                              std::string_view label) {
-    const ui::Node marker = Dot(lane, name, color, {x, 0.5f}, 18.0f);
-    marker.AddText("Label", label, Bold(10, kWhite, ui::kCenter));
+    const ui::Node marker = Dot(lane, name, color, {x, 0.5f}, 21.0f);
+    marker.AddText("Label", label, Bold(kSmallestTextSize, kWhite, ui::kCenter));
     return marker;
 }
 

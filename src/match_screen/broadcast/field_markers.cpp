@@ -10,9 +10,16 @@
 namespace broadcast {
 namespace {
 
-constexpr float kDotSize = 20.0f;
-constexpr Vec2 kCapsuleSize{76.0f, 19.0f};
-constexpr Vec2 kSpeedCapsuleSize{126.0f, 19.0f};
+constexpr float kDotSize = 22.0f;
+constexpr float kPlateHeight = 19.0f;
+constexpr float kNarrowestPlate = 76.0f;
+/// Wider plates would cover too much of the field: longer names are shortened.
+constexpr float kWidestPlate = 124.0f;
+constexpr float kNamePadding = 7.0f;
+/// The room for "주력 72" at the right end of a runner's plate.
+constexpr float kSpeedWidth = 56.0f;
+/// Between two badges that would otherwise lie on each other.
+constexpr float kBadgeGap = 2.0f;
 
 /// A point of the fixed field as shares of the picture.
 Vec2 ScaleFieldPoint(Vec2 point) {
@@ -38,46 +45,46 @@ ui::Node CreateDot(ui::Node layer, std::string_view name, const PlayerRef& playe
     return dot;
 }
 
-/// A name plate `gap` units beyond that side of the dot.
-ui::Node AddCapsule(ui::Node dot, Vec2 side, float gap, Vec2 size) {
+/// A name plate `gap` units beyond that side of the dot, `extra` units wider than its name. The
+/// name is shortened to fit the widest plate, and the plate then fits the name.
+ui::Node AddPlate(ui::Node dot, Vec2 side, float gap, std::string_view name, float extra = 0.0f) {
     const Vec2 outward = (side - ui::kCenter) * 2.0f;
-    return dot.AddImage("NameCapsule", ui::LoadPicture("UI/Generated/player_name_capsule"))
-        .Tint(kWhite.WithAlpha(0.65f))
-        .Sliced(38.0f, 9.5f)
-        .Pin(side, outward * gap, size)
-        .Pivot(ui::kCenter - outward / 2.0f);
-}
-
-ui::Node AddName(ui::Node capsule, std::string_view name) {
-    return capsule.AddText("PlayerName", name, Bold(11, kWhite, ui::kCenter))
-        .Inset(7, 1, 7, 1)
-        .AutoSize(8, 11)
-        .Ellipsis();
+    const ui::Node plate =
+        dot.AddImage("NameCapsule", ui::LoadPicture("UI/Generated/player_name_capsule"))
+            .Tint(kWhite.WithAlpha(0.65f))
+            .Sliced(38.0f, 9.5f)
+            .Pin(side, outward * gap, {kWidestPlate, kPlateHeight})
+            .Pivot(ui::kCenter - outward / 2.0f);
+    const ui::Node text =
+        plate.AddText("PlayerName", "", Bold(kSmallestTextSize, kWhite, ui::kCenter))
+            .Inset(kNamePadding, 1, kNamePadding + extra, 1)
+            .Ellipsis();
+    ShowName(text, name);
+    plate.Width(std::max(kNarrowestPlate, text.NeededWidth() + 2 * kNamePadding + extra));
+    return plate;
 }
 
 /// Fielders are named above and runners below, so that the names at a base do not cover each other.
 void LabelRunner(ui::Node dot, const RunnerMarker& runner) {
     if (!runner.showsSpeed) {
-        AddName(AddCapsule(dot, ui::kRight, 4, kCapsuleSize), NameOf(runner.player));
+        AddPlate(dot, ui::kRight, 4, NameOf(runner.player));
         return;
     }
-    const ui::Node capsule = AddCapsule(dot, ui::kBottom, 4, kSpeedCapsuleSize);
-    AddName(capsule, NameOf(runner.player))
-        .Anchor(0, 0, 0.64f, 1)
-        .Inset(7, 1, 2, 1)
-        .Align(ui::kLeft);
-    capsule
+    const ui::Node plate = AddPlate(dot, ui::kBottom, 4, NameOf(runner.player), kSpeedWidth);
+    plate.Child("PlayerName").Align(ui::kLeft);
+    plate
         .AddText("RunnerSpeed", RunnerSpeedText(runner.player),
-                 Bold(9.5f, Color::Bytes(105, 239, 162), ui::kRight))
-        .Anchor(0.64f, 0, 1, 1)
-        .Inset(1, 1, 6, 1);
+                 Bold(kSmallestTextSize, Color::Bytes(105, 239, 162), ui::kRight))
+        .Anchor(1, 0, 1, 1)
+        .Pivot(ui::kRight)
+        .At(-kNamePadding, 0)
+        .Size(kSpeedWidth - kNamePadding, -2);
 }
 
 void LabelFielder(ui::Node dot, const FielderMarker& fielder) {
     const Vec2 side = fielder.key == FieldPosition::Catcher ? ui::kLeft : ui::kTop;
     const float gap = fielder.key == FieldPosition::Pitcher ? 11.0f : 4.0f;
-    AddName(AddCapsule(dot, side, gap, kCapsuleSize),
-            fielder.player ? fielder.player->name : PositionKey(fielder.key));
+    AddPlate(dot, side, gap, fielder.player ? fielder.player->name : PositionKey(fielder.key));
 }
 
 /// Returns the bar's fill.
@@ -115,6 +122,7 @@ void FieldMarkers::Show(const FieldView& view) {
     ShowFielders(view);
     ShowRunners(view);
     ShowBall(view.ball);
+    KeepBadgesApart(view);
     KeepNamePlatesApart(view);
 }
 
@@ -156,9 +164,34 @@ void FieldMarkers::ShowRunners(const FieldView& view) {
     }
 }
 
-/// As players pass each other their name plates would cover one another. The plate nearest the
-/// ball, or without a ball the runner's, is shown whole, and one that would lie on a plate shown
-/// already is hidden until they part.
+/// A fielder who stands where a runner does, as at a base, steps aside on the picture, so that
+/// neither badge hides the other's number and nobody seems to wear the other's.
+void FieldMarkers::KeepBadgesApart(const FieldView& view) const {
+    const ui::Rect park = fielderLayer_.ScreenRect();
+    if (park.Empty()) return;
+    for (const FielderMarker& fielder : view.fielders) {
+        const ui::Node dot = fielders_[static_cast<std::size_t>(fielder.key)].dot;
+        const ui::Rect badge = dot.ScreenRect();
+        Vec2 step{};
+        for (const RunnerMarker& runner : view.runners) {
+            const ui::Rect other = runners_.at(runner.id).dot.ScreenRect();
+            const float apart =
+                0.5f * (badge.width + other.width) + kBadgeGap * park.width / kReferenceFieldWidth;
+            const Vec2 away = badge.Center() - other.Center();
+            const float distance = away.Length();
+            if (distance >= apart) continue;
+            // Straight on top of him, the fielder steps toward the plate's side of the base.
+            step += (distance > 0.01f ? away / distance : Vec2{-1.0f, 0.0f}) * (apart - distance);
+        }
+        if (step == Vec2{}) continue;
+        dot.Anchor(ScaleFieldPoint(fielder.position) +
+                   Vec2{step.x / park.width, step.y / park.height});
+    }
+}
+
+/// As players pass each other their name plates would cover one another and their badges. The
+/// badges are always shown; the plate nearest the ball, or without a ball the runner's, is shown
+/// whole, and one that would lie on a badge or on a plate shown already is hidden until they part.
 void FieldMarkers::KeepNamePlatesApart(const FieldView& view) const {
     struct Plate {
         ui::Node node;
@@ -178,7 +211,10 @@ void FieldMarkers::KeepNamePlatesApart(const FieldView& view) const {
                           priorityAt(fielder.position, 1.0f)});
     }
     std::vector<ui::Rect> shown;
-    shown.reserve(plates.size());
+    shown.reserve(2 * plates.size());
+    for (const ui::Node layer : {fielderLayer_, runnerLayer_}) {
+        for (const ui::Node dot : layer.Children()) shown.push_back(dot.ScreenRect());
+    }
     for (const Plate& plate : SortedBy(plates, &Plate::priority)) {
         const ui::Rect box = plate.node.ScreenRect();
         const bool covers =

@@ -29,6 +29,7 @@ private:
     void ShowFielders(const FieldView& view);
     void ShowRunners(const FieldView& view);
     void ShowBall(const std::optional<BallMarker>& ball) const;
+    void KeepBadgesApart(const FieldView& view) const;
     void KeepNamePlatesApart(const FieldView& view) const;
 
     ui::Node fielderLayer_;

@@ -1,12 +1,9 @@
 #include "office/day/day_advance.h"
 
-#include <limits>
-
 #include "career/day/day_cycle.h"
 #include "career/draft/draft_day.h"
 #include "career/draft/draft_turns.h"
 #include "career/games/unwatched_games.h"
-#include "career/rollover/retirement.h"
 #include "core/lists.h"
 #include "core/log.h"
 #include "core/text.h"
@@ -28,6 +25,7 @@
 #include "season/competition/postseason.h"
 #include "season/league.h"
 #include "season/lookups/club_lookups.h"
+#include "season/season_state.h"
 
 namespace FreshLobbyRuntime {
 namespace {
@@ -48,9 +46,9 @@ bool NeedsDecision() {
 
 /// Each announcement stops the calendar once, also across saves.
 bool RegisterRetirementStopForCurrentDate() {
+    // In the feed's own order: which announcements stop the calendar does not depend on it.
     bool stops = false;
-    for (const auto& announcement :
-         SeasonSimulationStore::RecentRetirementAnnouncements(std::numeric_limits<int>::max())) {
+    for (const auto& announcement : SeasonSimulationStore::State().retirementAnnouncements) {
         if (announcement->dateKey != SeasonSimulationStore::TodayKey() || announcement->id.empty())
             continue;
         stops |= HandledScheduleStopEventIds().insert(announcement->id).second;

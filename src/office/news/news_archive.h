@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "data/records/player_data.h"
@@ -68,6 +69,51 @@ private:
     static constexpr std::size_t kSlack = 64;
 
     std::unordered_map<Ref<Record>, NewsRef> known_;
+    std::uint64_t generation_ = 0;
+};
+
+/// Tells whether a daily pass over a feed would write nothing: the feed holds the records of the
+/// last pass, in its order, and the archive has lost no article since. For passes that choose
+/// their records without looking at the day.
+template <typename Record>
+class PassedFeed {
+public:
+    bool Holds(const RefList<Record>& feed) const {
+        return generation_ == News().marketNewsInbox.Generation() && feed == records_;
+    }
+
+    /// Notes a pass over the records that the feed held before it.
+    void Passed(RefList<Record> records) {
+        records_ = std::move(records);
+        generation_ = News().marketNewsInbox.Generation();
+    }
+
+private:
+    RefList<Record> records_;  ///< Held, so that no new record can be given an old one's address.
+    std::uint64_t generation_ = 0;
+};
+
+/// Remembers the records whose articles are all written, for as long as the archive loses none.
+template <typename Record>
+class WrittenRecords {
+public:
+    bool Contains(const Ref<Record>& record) {
+        Refresh();
+        return written_.contains(record);
+    }
+
+    void Add(const Ref<Record>& record) {
+        Refresh();
+        written_.insert(record);
+    }
+
+private:
+    void Refresh() {
+        const std::uint64_t generation = News().marketNewsInbox.Generation();
+        if (std::exchange(generation_, generation) != generation) written_.clear();
+    }
+
+    std::unordered_set<Ref<Record>> written_;
     std::uint64_t generation_ = 0;
 };
 

@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
 #include "core/numbers.h"
 #include "data/localization.h"
 #include "office/news/news_archive.h"
@@ -24,7 +30,11 @@ std::string OfferNewsId(const PendingOfferData& offer, OfferStage stage) {
 
 void LinkResponseButtons(NewsItem& article, const PendingOfferData& offer) {
     article.newsKind = ResponseNewsKind(offer);
-    article.offerId = article.newsKind.empty() ? "" : offer.id;
+    if (article.newsKind.empty()) {
+        article.offerId.clear();
+    } else {
+        article.offerId = offer.id;
+    }
 }
 
 /// What follows the status and the summary in a result article.
@@ -39,6 +49,41 @@ std::string ResultDetails(const PendingOfferData& offer) {
         Clamp(offer.counterContractYears, 1, 10), MoneyText(offer.counterSalaryMillion),
         MoneyText(offer.counterSigningBonusMillion), reason);
 }
+
+/// Whether two states of an offer give the same result article body: all that `OfferNewsBody`
+/// reads of them.
+bool SameResultBody(const PendingOfferData& a, const PendingOfferData& b) {
+    return std::tie(a.kind, a.status, a.summary, a.responseReason, a.counterContractYears,
+                    a.counterSalaryMillion, a.counterSigningBonusMillion) ==
+           std::tie(b.kind, b.status, b.summary, b.responseReason, b.counterContractYears,
+                    b.counterSalaryMillion, b.counterSigningBonusMillion);
+}
+
+/// The result bodies of the offers that wait for an answer, whose articles are written again every
+/// day: a body is formatted again only when its offer or the language has changed.
+class ResultBodies {
+public:
+    const std::string& Of(const OfferRef& offer) {
+        const std::uint64_t box = PendingOfferInbox().Generation();
+        if (std::exchange(box_, box) != box) written_.clear();
+        const GameLocalization::Language language = GameLocalization::CurrentLanguage();
+        const auto [entry, isNew] = written_.try_emplace(offer);
+        Written& written = entry->second;
+        if (isNew || written.language != language || !SameResultBody(written.from, *offer))
+            written = {*offer, language, OfferNewsBody(*offer, OfferStage::Result)};
+        return written.body;
+    }
+
+private:
+    struct Written {
+        PendingOfferData from;
+        GameLocalization::Language language = GameLocalization::Language::Korean;
+        std::string body;
+    };
+
+    std::unordered_map<OfferRef, Written> written_;
+    std::uint64_t box_ = 0;
+};
 
 }  // namespace
 
@@ -96,6 +141,7 @@ void SettleOffer(PendingOfferData& offer, std::string_view status) {
 
 void RepairResponseNewsArticles() {
     static ArchivedFeed<PendingOfferData> results;
+    static ResultBodies bodies;
     const Inbox<PendingOfferData>& offers = PendingOfferInbox();
     for (const OfferRef& offer : offers) {
         const NewsRef article =
@@ -104,7 +150,7 @@ void RepairResponseNewsArticles() {
         LinkResponseButtons(*article, *offer);
         if (article->newsKind.empty()) continue;
         article->title = OfferNewsTitle(*offer, OfferStage::Result);
-        article->body = OfferNewsBody(*offer, OfferStage::Result);
+        article->body = bodies.Of(offer);
     }
     results.KeepOnly(offers);
     PullResponseRequiredNewsIntoView();

@@ -13,6 +13,7 @@
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
 #include "engine/ratings/player_scores.h"
+#include "office/statistics/club_seasons.h"
 #include "office/statistics/rate_statistics.h"
 #include "office/statistics/standings.h"
 #include "season/calendar/season_calendar.h"
@@ -57,8 +58,10 @@ std::string EraOf(const PlayerData& pitcher) {
 }
 
 std::string RecentFormText(int teamId, DateTime date) {
-    auto games = SeasonSimulationStore::TeamGameResultsForSeason(
-        teamId, SeasonSimulationStore::SeasonYear(date));
+    const int year = SeasonSimulationStore::SeasonYear(date);
+    auto games = year == SeasonSimulationStore::CurrentSeasonYear()
+                     ? FreshLobbyRuntime::RunningSeasonGames(teamId)
+                     : SeasonSimulationStore::TeamGameResultsForSeason(teamId, year);
     if (games.empty()) return "올 시즌 경기 표본이 없어 최근 흐름은 아직 집계되지 않았습니다.";
     std::ranges::reverse(games);
     KeepFirst(games, 5);

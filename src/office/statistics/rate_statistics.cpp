@@ -47,9 +47,12 @@ const PlayerSeasonRecord& SeasonLine(const PlayerData& player) {
     return record ? *record : kNoGames;
 }
 
-float HitterAverageValue(const PlayerData& player) {
-    const PlayerSeasonRecord& record = SeasonLine(player);
+float BattingAverage(const PlayerSeasonRecord& record) {
     return record.atBats > 0 ? static_cast<float>(record.hits) / record.atBats : 0.0f;
+}
+
+float HitterAverageValue(const PlayerData& player) {
+    return BattingAverage(SeasonLine(player));
 }
 
 float OpsValue(const PlayerSeasonRecord& record) {
@@ -65,9 +68,12 @@ std::string OpsText(const PlayerSeasonRecord& record) {
                        : fmt::format(".{:03}", FloorToInt(ops * 1000.0f));
 }
 
-float PitcherEraValue(const PlayerData& player) {
-    const PlayerSeasonRecord& record = SeasonLine(player);
+float EarnedRunAverage(const PlayerSeasonRecord& record) {
     return record.outsPitched > 0 ? record.earnedRuns * 27.0f / record.outsPitched : 999.0f;
+}
+
+float PitcherEraValue(const PlayerData& player) {
+    return EarnedRunAverage(SeasonLine(player));
 }
 
 float PitcherWhipValue(const PlayerData& player) {

@@ -17,12 +17,14 @@ inline int BoardPlateAppearances(const PlayerSeasonRecord& record) {
     return record.atBats + record.walks;
 }
 
+float BattingAverage(const PlayerSeasonRecord& record);
 float HitterAverageValue(const PlayerData& player);
 float OpsValue(const PlayerSeasonRecord& record);
 /// ".855", cut off; from 1 on rounded, as in "1.117".
 std::string OpsText(const PlayerSeasonRecord& record);
 
 /// Without an out these are 999 and 99, which sort last.
+float EarnedRunAverage(const PlayerSeasonRecord& record);
 float PitcherEraValue(const PlayerData& player);
 float PitcherWhipValue(const PlayerData& player);
 float PitcherFipComponent(const PlayerSeasonRecord& record);

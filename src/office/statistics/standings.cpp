@@ -8,8 +8,8 @@
 #include "core/lists.h"
 #include "core/number_text.h"
 #include "data/localization.h"
+#include "office/statistics/club_seasons.h"
 #include "season/calendar/season_calendar.h"
-#include "season/competition/game_results.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
 
@@ -21,8 +21,7 @@ int HalfWins(const TeamSeasonRecord& record) {
 }
 
 std::vector<GameOutcome> OutcomesNewestFirst(int teamId) {
-    const auto games = SeasonSimulationStore::TeamGameResultsForSeason(
-        teamId, SeasonSimulationStore::CurrentSeasonYear());
+    const RefList<GameResultRecord>& games = RunningSeasonGames(teamId);
     auto outcomes =
         Map(games, [teamId](const auto& game) { return TeamGameOutcome(*game, teamId); });
     std::ranges::reverse(outcomes);

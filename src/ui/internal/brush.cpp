@@ -16,11 +16,6 @@ constexpr Vec2 kCorners[] = {kBottomLeft, kBottomRight, kTopRight, kTopLeft};
 /// Larger letters are stretched from this size, so that no glyph floods the atlas.
 constexpr float kLargestGlyph = 320.0f;
 
-/// Halves go up, with a margin: an edge that two boxes share must round the same way for both.
-float Snap(float pixel) {
-    return std::floor(pixel + 0.505f);
-}
-
 Rect Snapped(const Rect& rect) {
     const Vec2 low{Snap(rect.x), Snap(rect.y)};
     const auto side = [](float from, float length, float snappedFrom) {
@@ -45,6 +40,10 @@ Rect FilledPart(Rect box, float share, FillFrom from) {
 }
 
 }  // namespace
+
+float Snap(float pixel) {
+    return std::floor(pixel + 0.505f);
+}
 
 /// A box on screen, measured in pixels from its centre.
 struct Brush::Surface {
@@ -159,10 +158,15 @@ void Brush::Wedge(const Surface& surface, const BoxStyle& style) {
     CloseFan(eighths + 2);
 }
 
+bool Brush::SetsLettersOnPixels() const {
+    const Transform& toWindow = state.toWindow;
+    return toWindow.Upright() && toWindow.xAxis.x == toWindow.yAxis.y;
+}
+
 void Brush::Glyph(platform::FontWeight weight, char32_t character, Vec2 pen, float size,
                   Color color) {
     const Transform& toWindow = state.toWindow;
-    const bool even = toWindow.Upright() && toWindow.xAxis.x == toWindow.yAxis.y;
+    const bool even = SetsLettersOnPixels();
     const float wanted = size * (even ? toWindow.yAxis.y : PixelsPerUnit());
     // Few enough sizes that a zoom or a resize does not rasterise anew in every frame.
     const float step = wanted < 24.0f ? 0.5f : 1.0f;

@@ -50,6 +50,9 @@ public:
 
     void Box(const Rect& box, const BoxStyle& style);
 
+    /// Upright and as wide as high, so that letters are laid on whole pixels.
+    bool SetsLettersOnPixels() const;
+
     /// `pen` is the point of the baseline at which the character starts.
     void Glyph(platform::FontWeight weight, char32_t character, Vec2 pen, float size, Color color);
 
@@ -69,6 +72,10 @@ private:
     platform::DrawList& list_;
     Rect batchClip_;
 };
+
+/// The nearest pixel edge. Halves go up, with a margin: an edge that two boxes share must round
+/// the same way for both.
+float Snap(float pixel);
 
 platform::PixelRect ToPixels(const Rect& rect);
 

@@ -191,10 +191,7 @@ Rect AnchoredFrame(NodeData& node, Vec2 parentSize) {
 }
 
 float PixelsPerUnit(const CanvasOptions& canvas) {
-    const Vec2 window = Tree::Get().Root().frame.Size();
-    const Vec2 ratio{window.x / canvas.reference.x, window.y / canvas.reference.y};
-    if (!canvas.match) return std::min(ratio.x, ratio.y);
-    return std::pow(ratio.x, 1.0f - *canvas.match) * std::pow(ratio.y, *canvas.match);
+    return internal::PixelsPerUnit(canvas, Tree::Get().Root().frame.Size());
 }
 
 Rect ScrolledFrame(NodeData& content, const Scrolling& scrolling, Vec2 view) {
@@ -225,6 +222,12 @@ Rect ScrolledFrame(NodeData& content, const Scrolling& scrolling, Vec2 view) {
 }
 
 }  // namespace
+
+float PixelsPerUnit(const CanvasOptions& canvas, Vec2 window) {
+    const Vec2 ratio{window.x / canvas.reference.x, window.y / canvas.reference.y};
+    if (!canvas.match) return std::min(ratio.x, ratio.y);
+    return std::pow(ratio.x, 1.0f - *canvas.match) * std::pow(ratio.y, *canvas.match);
+}
 
 const Rect& FrameOf(NodeData& node) {
     if (!node.parent || node.frameStamp == Tree::Get().LayoutStamp()) return node.frame;

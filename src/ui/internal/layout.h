@@ -6,6 +6,9 @@
 // Layout is lazy: asking for one node's frame works out only the path down to it.
 namespace ui::internal {
 
+/// How many of a window's pixels one of the canvas's units takes up.
+float PixelsPerUnit(const CanvasOptions& canvas, Vec2 window);
+
 /// The node's box in its parent's units.
 const Rect& FrameOf(NodeData& node);
 

@@ -1,8 +1,12 @@
 #include "ui/internal/painter.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "core/lists.h"
 #include "ui/input.h"
 #include "ui/internal/brush.h"
 #include "ui/internal/keyboard.h"
@@ -73,6 +77,40 @@ void PaintBox(Brush& brush, const NodeData& node) {
     }
 }
 
+/// Where each letter of a line starts, and after them the end of the line. Each glyph lands on a
+/// whole pixel, and rounding each on its own would widen or narrow every gap by a pixel as the
+/// line moves: at small sizes a letter then splits off and a space closes up. So a word is laid
+/// on pixels as a whole, its letters always at the same offsets from its first, and it starts at
+/// least its spaces, each rounded to a pixel or more, after the word before.
+std::vector<float> LetterPens(const Brush& brush, TextBlock& text, const TextLine& line,
+                              float fontSize, float penX) {
+    const std::vector<Letter>& letters = text.Letters();
+    std::vector<float> pens{penX};
+    for (int index = line.begin; index < line.end; ++index)
+        pens.push_back(pens.back() + text.Advance(letters[index], fontSize));
+    if (!brush.SetsLettersOnPixels()) return pens;
+
+    const Transform& toWindow = brush.state.toWindow;
+    const float scale = toWindow.xAxis.x;
+    const auto toPixels = [&](float x) { return toWindow.origin.x + x * scale; };
+    float nextWord = -std::numeric_limits<float>::infinity();
+    std::optional<std::pair<float, float>> word;  // Where it would start, and where it does.
+    for (int index = 0; index < Count(pens); ++index) {
+        const float ideal = pens[index];
+        const bool space =
+            line.begin + index < line.end && letters[line.begin + index].character == U' ';
+        if (!space && !word) word.emplace(ideal, std::max(Snap(toPixels(ideal)), nextWord));
+        const float pixel = word ? word->second + Snap((ideal - word->first) * scale)
+                                 : std::max(Snap(toPixels(ideal)), nextWord);
+        if (space) {
+            word.reset();
+            nextWord = pixel + std::max(Snap((pens[index + 1] - ideal) * scale), 1.0f);
+        }
+        pens[index] = (pixel - toWindow.origin.x) / scale;
+    }
+    return pens;
+}
+
 /// With `ownColors` the colour tags count; a shadow or an outline is all in `color`.
 void PaintLetters(Brush& brush, const NodeData& node, const TextLayout& layout, Vec2 shift,
                   Color color, bool ownColors) {
@@ -81,18 +119,19 @@ void PaintLetters(Brush& brush, const NodeData& node, const TextLayout& layout, 
     const platform::FontWeight weight = text.Settings().weight;
     const int shown = node.look.visibleCharacters;
     for (const TextLine& line : layout.lines) {
-        Vec2 pen = line.pen + shift;
+        const Vec2 pen = line.pen + shift;
         if (!brush.Reaches(Rect{pen.x, pen.y, line.width, line.size}.Grown(line.size))) continue;
+        const std::vector<float> pens = LetterPens(brush, text, line, layout.fontSize, pen.x);
         for (int index = line.begin; index < line.end; ++index) {
             if (shown >= 0 && index >= shown) return;
             const Letter& letter = letters[index];
             const Color ink = ownColors && letter.color
                                   ? letter.color->WithAlpha(letter.color->a * color.a)
                                   : color;
-            brush.Glyph(weight, letter.character, pen, letter.scale * layout.fontSize, ink);
-            pen.x += text.Advance(letter, layout.fontSize);
+            brush.Glyph(weight, letter.character, {pens[index - line.begin], pen.y},
+                        letter.scale * layout.fontSize, ink);
         }
-        if (line.ellipsis) brush.Glyph(weight, kEllipsis, pen, line.size, color);
+        if (line.ellipsis) brush.Glyph(weight, kEllipsis, {pens.back(), pen.y}, line.size, color);
     }
 }
 

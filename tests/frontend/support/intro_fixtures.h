@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-/// The generated film and pitcher, laid out as they would be in the package.
+/// The package that the build lays out beside the tests, with the intro's film and pitcher.
 inline std::filesystem::path IntroFixtures() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "intro_fixtures";
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
 }

@@ -71,6 +71,35 @@ TEST_F(NewsArchiveTest, AFeedForgetsItsArticlesWhenTheArchiveLosesOneOrStartsAfr
     EXPECT_EQ(articleOf(), nullptr);
 }
 
+TEST_F(NewsArchiveTest, APassIsLeftOutOnlyWhileItsFeedAndTheArchiveStandStill) {
+    struct Report {
+        std::string id;
+    };
+    RefList<Report> reports = {MakeRef(Report{.id = "a"})};
+    PassedFeed<Report> pass;
+    WrittenRecords<Report> written;
+    EXPECT_FALSE(pass.Holds(reports));
+    pass.Passed(reports);
+    written.Add(reports.front());
+    PublishNews({.id = "other"});
+    EXPECT_TRUE(pass.Holds(reports));
+    EXPECT_TRUE(written.Contains(reports.front()));
+
+    // A record of the same contents is another record.
+    reports.insert(reports.begin(), MakeRef(Report{.id = "a"}));
+    EXPECT_FALSE(pass.Holds(reports));
+    EXPECT_FALSE(written.Contains(reports.front()));
+    pass.Passed(reports);
+    EXPECT_TRUE(pass.Holds(reports));
+
+    News().marketNewsInbox.RemoveIf([](const NewsItem& item) { return item.id == "other"; });
+    EXPECT_FALSE(pass.Holds(reports));
+    EXPECT_FALSE(written.Contains(reports.back()));
+    pass.Passed(reports);
+    News() = {};
+    EXPECT_FALSE(pass.Holds(reports));
+}
+
 TEST_F(NewsArchiveTest, SortingHidesTheFutureAndPutsTheNewestFirst) {
     SetCurrentTime(12, 0);
     Inbox<NewsItem> items;

@@ -58,6 +58,36 @@ TEST_F(Producers, ThePapersNoteRoutsStreaksAndMarksOnce) {
                     fmt::format("journal-player-milestone-2026-{}-home-runs-40", slugger->id)));
     EXPECT_THAT(News().marketNewsInbox.Find("journal-streak-20260805-2-win-5")->body,
                 testing::HasSubstr("5승 0무 0패"));
+
+    const std::string mark =
+        fmt::format("journal-player-milestone-2026-{}-home-runs-40", slugger->id);
+    News().marketNewsInbox.RemoveIf([&](const NewsItem& item) { return item.id == mark; });
+    QueueLeagueJournalismNews();
+    EXPECT_TRUE(IsArchived(mark));
+}
+
+TEST_F(Producers, ThePapersReadTheSeasonADayAtATimeAsIfWhole) {
+    // Read day by day, a late result dated before the others and a lost article still come out as
+    // a reading of the whole season would have them.
+    const DateTime first(2026, 8, 1);
+    for (int game = 0; game < 6; ++game) {
+        AddResult(first.AddDays(game), 2, 3, 3, 0);
+        SeasonSimulationStore::SetCurrentDate(first.AddDays(game + 1));
+        QueueLeagueJournalismNews();
+    }
+    EXPECT_THAT(ArchivedIds("journal-streak-"),
+                UnorderedElementsAre("journal-streak-20260805-2-win-5",
+                                     "journal-streak-20260805-3-loss-5"));
+
+    AddResult(first.AddDays(-2), 3, 2, 5, 0);
+    AddResult(first.AddDays(6), 2, 3, 3, 0);
+    News().marketNewsInbox.RemoveIf(
+        [](const NewsItem& item) { return item.id == "journal-streak-20260805-3-loss-5"; });
+    QueueLeagueJournalismNews();
+    EXPECT_THAT(ArchivedIds("journal-streak-"),
+                UnorderedElementsAre(
+                    "journal-streak-20260805-2-win-5", "journal-streak-20260805-3-loss-5",
+                    "journal-streak-20260807-2-win-7", "journal-streak-20260807-3-loss-7"));
 }
 
 TEST_F(Producers, TwoWindowsMeetOnTheLastOfJanuary) {

@@ -21,6 +21,7 @@
 #include "office/offers/editor/offer_editor.h"
 #include "office/offers/editor/offer_submission.h"
 #include "office/offers/offer_inbox.h"
+#include "office/offers/offer_news.h"
 #include "office/offers/staff/coach_offers.h"
 #include "office/offers/value/contract_demand.h"
 #include "office/offers/value/offer_budget.h"
@@ -240,6 +241,20 @@ TEST_F(DealsTest, ACounterOfferSurvivesARefusalAndSignsOnce) {
     EXPECT_EQ(player->salary_million_krw, demand.annualSalaryMillion);
     EXPECT_EQ(Cash(), kFunds - demand.signingBonusMillion);
     EXPECT_FALSE(IsNewsResponseRequired(*Article(offer->id + "-result")));
+}
+
+TEST_F(DealsTest, ACounterArticleIsWrittenAgainWhenItsOfferChanges) {
+    const OfferRef offer = ProvokeCounter(FreeAgent("LF", 70));
+    const NewsRef article = Article(offer->id + "-result");
+    RepairResponseNewsArticles();
+    const std::string asked = article->body;
+    EXPECT_EQ(asked, OfferNewsBody(*offer, OfferStage::Result));
+
+    offer->counterSalaryMillion += 1'000;
+    offer->responseReason = "구단의 성의를 확인하고 싶다.";
+    RepairResponseNewsArticles();
+    EXPECT_EQ(article->body, OfferNewsBody(*offer, OfferStage::Result));
+    EXPECT_NE(article->body, asked);
 }
 
 TEST_F(DealsTest, AStaleCounterOfferIsWithdrawn) {

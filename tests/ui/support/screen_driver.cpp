@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -35,9 +36,6 @@ constexpr int kDragSteps = 4;
 
 constexpr Vec2 kUsualWindow{1600.0f, 900.0f};
 
-/// Below this many pixels a Hangul syllable no longer reads. Smaller windows than the smallest we
-/// support may shrink text further.
-constexpr float kSmallestReadablePixels = 7.0f;
 constexpr Vec2 kSmallestSupportedWindow{1280.0f, 720.0f};
 /// Pixels by which the letters of two texts may meet, as the tails of one line do the next.
 constexpr float kOverlapTolerance = 1.0f;
@@ -83,14 +81,9 @@ char32_t WithoutFinalConsonant(char32_t syllable) {
 Vec2 StartingWindow() {
     const char* asked = std::getenv("PENNANTRY_WINDOW");
     if (!asked || !*asked) return kUsualWindow;
-    const std::vector<std::string> sides = Split(asked, "x");
-    const std::optional<int> width = sides.size() == 2 ? ParseInt(sides[0]) : std::nullopt;
-    const std::optional<int> height = sides.size() == 2 ? ParseInt(sides[1]) : std::nullopt;
-    if (width.value_or(0) <= 0 || height.value_or(0) <= 0) {
-        ADD_FAILURE() << "PENNANTRY_WINDOW should read like 1920x1080, not " << asked;
-        return kUsualWindow;
-    }
-    return {static_cast<float>(*width), static_cast<float>(*height)};
+    const std::optional<Vec2> size = platform::ReadWindowSize(asked);
+    if (!size) ADD_FAILURE() << "PENNANTRY_WINDOW should read like 1920x1080, not " << asked;
+    return size.value_or(kUsualWindow);
 }
 
 /// Whether the node is `ancestor` or lies inside it.
@@ -134,6 +127,10 @@ private:
 ScreenDriver::ScreenDriver() : ScreenDriver(StartingWindow()) {}
 
 ScreenDriver::ScreenDriver(Vec2 window) : watch_(std::make_unique<Watch>()) {
+    // The packaged opening film has sound. Tests hear nothing, and starting the desktop's sound
+    // would call its message bus, whose library leaks.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     ui::Reset();
     ui::SetWindowSize(window);
     ui::TakeMissingPictures();
@@ -327,11 +324,9 @@ std::vector<Node> ScreenDriver::Operable(ui::Operation operation) const {
     });
 }
 
-std::vector<std::string> ScreenDriver::Problems(bool countEllipses) {
+std::vector<std::string> ScreenDriver::Problems(const ProblemChecks& checks) {
     std::vector<std::string> problems;
-    const Vec2 window = ui::WindowSize();
-    const bool supportedWindow =
-        window.x >= kSmallestSupportedWindow.x && window.y >= kSmallestSupportedWindow.y;
+    const bool countEllipses = checks.countEllipses;
     std::vector<std::pair<Node, Rect>> inks;
     for (const Node text : Filter(VisibleTexts(ui::Root()), CanBeSeen)) {
         const ui::TextFit fit = ui::FitOf(text);
@@ -343,23 +338,36 @@ std::vector<std::string> ScreenDriver::Problems(bool countEllipses) {
         if (fit.shortened && (countEllipses || !fit.ellipsis)) report("is cut off");
         if (fit.spills) report("spills out of its box");
         if (!fit.missingGlyphs.empty()) report("has no glyph for " + EncodeUtf8(fit.missingGlyphs));
-        const float pixelsPerUnit =
-            text.Height() > 0.0f ? text.ScreenRect().height / text.Height() : 1.0f;
-        if (supportedWindow && fit.fontSize * pixelsPerUnit < kSmallestReadablePixels)
-            report("is too small to read");
+        const float pixelsPerUnit = ui::PixelsPerUnitIn(text, kSmallestSupportedWindow);
+        if (fit.fontSize * pixelsPerUnit < checks.smallestPixels - 0.01f)
+            report(fmt::format("is too small to read at {:.0f} x {:.0f}",
+                               kSmallestSupportedWindow.x, kSmallestSupportedWindow.y));
         if (!fit.ink.Empty()) inks.emplace_back(text, fit.ink);
     }
+    // Where a panel covers both, as a dialog covers the page, they do not meet.
+    const auto meet = [](Node one, Node other, const Rect& both) {
+        if (both.width <= kOverlapTolerance || both.height <= kOverlapTolerance) return false;
+        const Node top = ui::NodeAt(both.Center());
+        return IsWithin(one, top) && IsWithin(other, top);
+    };
     for (std::size_t i = 0; i < inks.size(); ++i) {
         for (std::size_t j = i + 1; j < inks.size(); ++j) {
             const auto& [text, ink] = inks[i];
             const auto& [other, otherInk] = inks[j];
-            const Rect both = ink.Overlap(otherInk);
-            if (both.width <= kOverlapTolerance || both.height <= kOverlapTolerance) continue;
-            // Where a panel covers one of them, as a dialog covers the page, they do not meet.
-            const Node top = ui::NodeAt(both.Center());
-            if (!IsWithin(text, top) || !IsWithin(other, top)) continue;
+            if (!meet(text, other, ink.Overlap(otherInk))) continue;
             problems.push_back(fmt::format("{} lies on {}: \"{}\" and \"{}\"", ui::PathOf(text),
                                            ui::PathOf(other), text.PlainText(), other.PlainText()));
+        }
+    }
+    // A plate or a badge drawn later hides the letters under it.
+    const std::vector<Node> drawn = ui::VisibleNodes(ui::Root());
+    for (const auto& [text, ink] : inks) {
+        const auto after = std::find(drawn.begin(), drawn.end(), text);
+        for (auto label = after; label != drawn.end(); ++label) {
+            if (!ui::BacksALabel(*label) || !CanBeSeen(*label) || IsWithin(text, *label)) continue;
+            if (!meet(text, *label, ink.Overlap(ui::UnclippedRect(*label)))) continue;
+            problems.push_back(fmt::format("{} is hidden under {}: \"{}\"", ui::PathOf(text),
+                                           ui::PathOf(*label), text.PlainText()));
         }
     }
     for (const std::string& path : ui::TakeMissingPictures()) AddUnique(missingPictures_, path);

@@ -14,6 +14,13 @@
 #include "ui/inspect.h"
 #include "ui/node.h"
 
+/// What `ScreenDriver::Problems` looks for.
+struct ProblemChecks {
+    bool countEllipses = false;
+    /// Below this many pixels in a window of 1280 x 720 a Hangul syllable no longer reads.
+    float smallestPixels = 9.0f;
+};
+
 /// Plays the real screens in a test, without a window. Make one before building anything: it
 /// starts from an empty 1600 x 900 screen, or the size that `$PENNANTRY_WINDOW` gives, and clears
 /// it again at its end. It fails the test on any error in the log, and ends a test that hangs.
@@ -91,11 +98,11 @@ public:
     /// The enabled nodes in reach that take this kind of input now.
     std::vector<ui::Node> Operable(ui::Operation operation = ui::Operation::Click) const;
 
-    /// One line for each visible text that is cut off, spills out of its box, lacks a glyph or is
-    /// too small to read in a window of 1280 x 720 or more, for each two texts whose letters lie on
-    /// each other, and for each picture asked for in vain. A text that ends in an ellipsis counts
-    /// only on request.
-    std::vector<std::string> Problems(bool countEllipses = false);
+    /// One line for each visible text that is cut off, spills out of its box, lacks a glyph or
+    /// would be too small to read in a window of 1280 x 720, for each two texts whose letters lie
+    /// on each other, for each text hidden under a name plate or a badge, and for each picture
+    /// asked for in vain. A text that ends in an ellipsis counts only on request.
+    std::vector<std::string> Problems(const ProblemChecks& checks = {});
 
     /// Writes `$PENNANTRY_SCREENSHOTS/name.png` when that variable is set.
     void Screenshot(std::string_view name);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kHomeHitterRankCategories[] = {"AVG", "HR", "RBI", "SB", "OPS", "WAR"};
 constexpr std::string_view kHomePitcherRankCategories[] = {"W", "ERA", "SO", "SV", "WHIP", "WAR"};
-constexpr float kWidths[] = {0.1f, 0.4f, 0.35f, 0.15f};
+constexpr float kWidths[] = {0.13f, 0.37f, 0.35f, 0.15f};
 constexpr int kPlayersShown = 5;
 
 /// Line 0 holds the tabs and line 1 the header.
@@ -40,14 +40,15 @@ void BuildHomeRankTabs(ui::Node row, bool pitchers) {
 
 }  // namespace
 
-void BuildCompactPlayerRankingView(ui::Node view, bool pitchers) {
+void BuildCompactPlayerRankingView(ui::Node view, bool pitchers,
+                                   const RefList<PlayerData>& leaguePlayers) {
     const RankCategory& category = FindRankCategory(pitchers, ChosenRankCategory(pitchers));
     BuildHomeRankTabs(PlaceLine(view.AddGroup("HomeRankTabs"), 0), pitchers);
     PlaceLine(
         BuildHomeTableHeader(view, {"순위", "선수", "팀", std::string(category.label)}, kWidths),
         1);
 
-    const LeaderBoard board(pitchers, category);
+    const LeaderBoard board(pitchers, category, leaguePlayers, kPlayersShown);
     for (int i = 0; i < std::min(kPlayersShown, board.Size()); ++i) {
         PlaceLine(BuildHomeTableRow(view, board.Cells(i), kWidths, board.Look(i)), i + 2);
     }

@@ -230,25 +230,37 @@ void QueueChampionshipPressCoverage(const SeasonMilestoneRecord& milestone) {
 }
 
 void QueueGoldenGloveNews() {
+    // A season's articles are all written once its ceremony has come, so the career's earlier
+    // seasons are passed over; the club's article asks again when the user takes another club.
+    static WrittenRecords<GoldenGloveSeasonRecord> written;
+    static int userClub = 0;
+    if (const int club = SelectedTeamId(); std::exchange(userClub, club) != club) written = {};
     for (const Ref<GoldenGloveSeasonRecord>& season : SeasonSimulationStore::GoldenGloveHistory()) {
-        if (HasCome(season->nomineesDateKey)) QueueGoldenGloveNomineeNews(*season);
-        if (HasCome(season->ceremonyDateKey)) QueueGoldenGloveCeremonyNews(*season);
+        if (written.Contains(season)) continue;
+        const bool nominated = HasCome(season->nomineesDateKey);
+        const bool awarded = HasCome(season->ceremonyDateKey);
+        if (nominated) QueueGoldenGloveNomineeNews(*season);
+        if (awarded) QueueGoldenGloveCeremonyNews(*season);
+        if (nominated && awarded) written.Add(season);
     }
 }
 
 void QueueRegularSeasonAwardNews() {
-    for (const Ref<SeasonMilestoneRecord>& milestone :
-         SeasonSimulationStore::State().seasonMilestones) {
+    static ArchivedFeed<SeasonMilestoneRecord> archived;
+    const RefList<SeasonMilestoneRecord>& milestones =
+        SeasonSimulationStore::State().seasonMilestones;
+    for (const Ref<SeasonMilestoneRecord>& milestone : milestones) {
         const bool rookie = milestone->kind == milestone_kind::kRookie;
         if (!rookie && milestone->kind != milestone_kind::kMvp) continue;
         const char* const awardKey = rookie ? kRookieAwardKey : kMvpAwardKey;
-        const std::string id =
-            fmt::format("regular-season-award-news-{}-{}", milestone->year, awardKey);
+        const auto id = [&] {
+            return fmt::format("regular-season-award-news-{}-{}", milestone->year, awardKey);
+        };
         // Ranking a season's players is costly, so it waits until the article is due.
-        if (IsArchived(id) || !HasCome(milestone->dateKey)) continue;
+        if (archived.ArticleOf(milestone, id) || !HasCome(milestone->dateKey)) continue;
         if (const auto award =
                 SeasonSimulationStore::RegularSeasonAward(milestone->year, awardKey)) {
-            PublishNews({.id = id,
+            PublishNews({.id = id(),
                          .title = fmt::format("{}, {} 정규시즌 {} 수상", award->winner.playerName,
                                               award->year, award->awardName),
                          .category = milestone_category::kAwards,
@@ -259,6 +271,7 @@ void QueueRegularSeasonAwardNews() {
                          .newsKind = milestone->kind});
         }
     }
+    archived.KeepOnly(milestones);
 }
 
 }  // namespace FreshLobbyRuntime

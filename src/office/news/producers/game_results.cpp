@@ -12,6 +12,7 @@
 #include "office/news/bylines.h"
 #include "office/news/news_archive.h"
 #include "office/news/news_time.h"
+#include "office/statistics/club_seasons.h"
 #include "office/statistics/standings.h"
 #include "season/calendar/season_calendar.h"
 #include "season/competition/game_results.h"
@@ -44,8 +45,7 @@ bool IsDraw(const GameResultRecord& result) {
 
 std::vector<GameOutcome> OutcomesThrough(int teamId, std::string_view dateKey) {
     std::vector<GameOutcome> outcomes;
-    for (const auto& game : SeasonSimulationStore::TeamGameResultsForSeason(
-             teamId, SeasonSimulationStore::CurrentSeasonYear())) {
+    for (const auto& game : RunningSeasonGames(teamId)) {
         if (game->dateKey <= dateKey) outcomes.push_back(TeamGameOutcome(*game, teamId));
     }
     return outcomes;

@@ -3,9 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "career/awards/award_scores.h"
 #include "core/hash.h"
@@ -14,11 +19,13 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
+#include "data/records/data_revision.h"
 #include "office/news/bylines.h"
 #include "office/news/news_archive.h"
 #include "office/news/news_time.h"
 #include "office/news/producers/game_results.h"
 #include "office/offers/staff/front_office_scores.h"
+#include "office/statistics/club_seasons.h"
 #include "office/statistics/rate_statistics.h"
 #include "office/statistics/standings.h"
 #include "season/calendar/season_calendar.h"
@@ -56,9 +63,25 @@ bool IsCompetitionNewsDate(DateTime day) {
            day <= SeasonSimulationStore::KoreanSeriesEndDate(year);
 }
 
-RefList<PlayerData> ClubPlayers() {
-    return FrontOfficeDataAccess::AllPlayersSnapshot().OfTeams(
-        1, SeasonSimulationStore::LeagueTeamCount());
+/// The players' season lines, in the order of a list of players.
+using SeasonLines = std::vector<const PlayerSeasonRecord*>;
+
+/// The players of the league's clubs, listed again only once somebody has joined, left or
+/// changed club.
+const RefList<PlayerData>& ClubPlayers() {
+    static const RecordList<PlayerData>* listed = nullptr;
+    static std::uint64_t revision = 0;
+    static int clubs = 0;
+    static RefList<PlayerData> players;
+    const RecordList<PlayerData>& all = FrontOfficeDataAccess::AllPlayersSnapshot();
+    const int clubCount = SeasonSimulationStore::LeagueTeamCount();
+    if (listed != &all || revision != DataRevision::Rosters() || clubs != clubCount) {
+        players = all.OfTeams(1, clubCount);
+        listed = &all;
+        revision = DataRevision::Rosters();
+        clubs = clubCount;
+    }
+    return players;
 }
 
 std::string SeasonLineText(const PlayerData& player) {
@@ -118,33 +141,99 @@ void QueueStreakNews(int teamId, const GameResultRecord& game, bool winning, int
                            .newsKind = winning ? "winning-streak" : "losing-streak"}));
 }
 
-/// Walks the club's whole season, so an article that is missing gets written on the next run.
-void QueueClubGameNews(int teamId) {
+/// How far the papers have read a club's season, and the run of results that reading ends on.
+struct ClubReading {
+    std::uint64_t rebuild = 0;
+    std::size_t read = 0;
     GameOutcome previous = GameOutcome::Draw;
     int length = 0;
-    for (const auto& game : SeasonSimulationStore::TeamGameResultsForSeason(
-             teamId, SeasonSimulationStore::CurrentSeasonYear())) {
-        if (game->homeTeamId == teamId) QueueNotableLeagueGameNews(*game);
-        const GameOutcome outcome = TeamGameOutcome(*game, teamId);
-        length = std::exchange(previous, outcome) == outcome ? length + 1 : 1;
+};
+
+/// Reads the club's season from where it was left, or from its start when what was read may have
+/// lost an article, so that an article that is missing gets written on the next run.
+void QueueClubGameNews(const ClubSeasons& seasons, int teamId, ClubReading& reading,
+                       bool fromStart) {
+    if (fromStart || reading.rebuild != seasons.Rebuilds(teamId))
+        reading = {.rebuild = seasons.Rebuilds(teamId)};
+    const RefList<GameResultRecord>& games = seasons.Games(teamId);
+    for (; reading.read < games.size(); ++reading.read) {
+        const GameResultRecord& game = *games[reading.read];
+        if (game.homeTeamId == teamId) QueueNotableLeagueGameNews(game);
+        const GameOutcome outcome = TeamGameOutcome(game, teamId);
+        reading.length =
+            std::exchange(reading.previous, outcome) == outcome ? reading.length + 1 : 1;
+        const int length = reading.length;
         if (outcome != GameOutcome::Draw && (length == 5 || length == 7 || length % 10 == 0)) {
-            QueueStreakNews(teamId, *game, outcome == GameOutcome::Win, length);
+            QueueStreakNews(teamId, game, outcome == GameOutcome::Win, length);
         }
     }
 }
 
-void QueuePlayerMilestones(const PlayerData& player) {
-    const PlayerSeasonRecord& line = SeasonLine(player);
-    for (const SeasonMark& stat : player.IsPitcher() ? kPitcherMarks : kHitterMarks) {
+/// Every club's season, read a day at a time.
+void QueueAllClubGameNews() {
+    static std::vector<ClubReading> readings;
+    static std::uint64_t generation = 0;
+    static int userClub = 0;
+
+    const ClubSeasons& seasons = RunningClubSeasons();
+    const int clubs = SeasonSimulationStore::LeagueTeamCount();
+    // The user's own games are left to other pages, and the archive may have lost what was read.
+    const std::uint64_t archive = News().marketNewsInbox.Generation();
+    const int user = SelectedTeamId();
+    const bool fromStart =
+        archive != generation || user != userClub || Count(readings) != clubs + 1;
+    generation = archive;
+    userClub = user;
+    readings.resize(clubs + 1);
+    for (int teamId = 1; teamId <= clubs; ++teamId)
+        QueueClubGameNews(seasons, teamId, readings[teamId], fromStart);
+}
+
+/// Each player's highest marks whose articles are known to be in the archive, for one season and
+/// for as long as the archive loses nothing: on most days nobody passes a new mark.
+class ArchivedMarks {
+public:
+    /// Forgets them all when the season or the archive has changed.
+    void Refresh(int year) {
+        const std::uint64_t generation = News().marketNewsInbox.Generation();
+        if (year == year_ && generation == generation_) return;
+        marks_.clear();
+        year_ = year;
+        generation_ = generation;
+    }
+
+    int year() const { return year_; }
+
+    /// The player's known mark of that count, 0 for none; pitchers' counts follow the hitters'.
+    int& Of(const PlayerData& player, std::size_t stat) {
+        return marks_[player.id][player.IsPitcher() ? std::size(kHitterMarks) + stat : stat];
+    }
+
+private:
+    std::unordered_map<int, std::array<int, std::size(kHitterMarks) + std::size(kPitcherMarks)>>
+        marks_;
+    int year_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+void QueuePlayerMilestones(const PlayerData& player, const PlayerSeasonRecord& line,
+                           ArchivedMarks& archived) {
+    const std::span<const SeasonMark> stats = player.IsPitcher() ? kPitcherMarks : kHitterMarks;
+    for (std::size_t index = 0; index < stats.size(); ++index) {
+        const SeasonMark& stat = stats[index];
         const int value = line.*stat.count;
         const auto nextMark = std::ranges::upper_bound(stat.marks, value);
         if (nextMark == stat.marks.begin()) continue;
         const int mark = *std::prev(nextMark);
+        int& known = archived.Of(player, index);
+        if (known == mark) continue;
 
-        const std::string id =
-            fmt::format("journal-player-milestone-{}-{}-{}-{}",
-                        SeasonSimulationStore::CurrentSeasonYear(), player.id, stat.key, mark);
-        if (IsArchived(id)) continue;
+        const std::string id = fmt::format("journal-player-milestone-{}-{}-{}-{}", archived.year(),
+                                           player.id, stat.key, mark);
+        if (IsArchived(id)) {
+            known = mark;
+            continue;
+        }
         const std::string body = FormatWithParticles(
             "{}의 {}이(가) 시즌 {}{}을(를) 넘어섰다.\n\n현재 기록은 {}{}(이)다. {}",
             GetTeamName(player.team_id), player.name, mark, stat.label, value, stat.label,
@@ -158,17 +247,18 @@ void QueuePlayerMilestones(const PlayerData& player) {
                        .playerId = player.id,
                        .sentAt = NaturalNewsTime(SeasonSimulationStore::Today(), id, 21),
                        .newsKind = "player-milestone"}));
+        if (IsArchived(id)) known = mark;
     }
 }
 
-float TradeInterestScore(const PositionNeeds& needs, const PlayerData& player) {
-    const PlayerSeasonRecord& line = SeasonLine(player);
+float TradeInterestScore(const PositionNeeds& needs, const PlayerData& player,
+                         const PlayerSeasonRecord& line) {
     float form = 0.0f;
     if (player.IsPitcher() && line.outsPitched >= 30) {
-        form = Clamp((4.5f - PitcherEraValue(player)) * 2.0f, -4.0f, 7.0f);
+        form = Clamp((4.5f - EarnedRunAverage(line)) * 2.0f, -4.0f, 7.0f);
     } else if (line.atBats >= 40) {
         form = Clamp(line.homeRuns * 0.25f, 0.0f, 6.0f) +
-               Clamp((HitterAverageValue(player) - 0.26f) * 30.0f, -4.0f, 6.0f);
+               Clamp((BattingAverage(line) - 0.26f) * 30.0f, -4.0f, 6.0f);
     }
     return player.GetOverallRating() + form + 0.8f * needs.For(player) -
            0.7f * std::max(0, player.age - 30);
@@ -180,29 +270,50 @@ std::string_view PositionGroupText(const PlayerData& player) {
     return Positions::IsOutfield(player.position) ? "외야진" : "내야진";
 }
 
-PlayerRef RumouredTarget(int suitorId, const std::string& period) {
+/// The eight players the suitor would most like, best first; the order of a stable sort by
+/// interest and then id, without sorting the whole league every day.
+RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& players,
+                                   const SeasonLines& lines) {
+    constexpr std::size_t kShortlist = 8;
     const PositionNeeds needs(suitorId);
-    const auto pool = Filter(ClubPlayers(), [=](const PlayerRef& player) {
-        return player->team_id != suitorId && player->age < 35;
-    });
-    const auto shortlist = Take(
-        SortedBy(pool,
-                 [&](const PlayerRef& player) {
-                     return std::tuple(Descending(TradeInterestScore(needs, *player)), player->id);
-                 }),
-        8);
+    struct Ranked {
+        std::tuple<Descending<float>, int> key;
+        std::size_t place;
+        const PlayerRef* player;
+    };
+    std::vector<Ranked> ranked;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const PlayerRef& player = players[i];
+        if (player->team_id == suitorId || player->age >= 35) continue;
+        ranked.push_back({{Descending(TradeInterestScore(needs, *player, *lines[i])), player->id},
+                          ranked.size(),
+                          &player});
+    }
+    const auto shortlistEnd = ranked.begin() + std::min(kShortlist, ranked.size());
+    std::partial_sort(ranked.begin(), shortlistEnd, ranked.end(),
+                      [](const Ranked& a, const Ranked& b) {
+                          return std::tie(a.key, a.place) < std::tie(b.key, b.place);
+                      });
+    return Map(std::span(ranked.begin(), shortlistEnd),
+               [](const Ranked& entry) { return *entry.player; });
+}
+
+PlayerRef RumouredTarget(int suitorId, const std::string& period,
+                         const RefList<PlayerData>& players, const SeasonLines& lines) {
+    const RefList<PlayerData> shortlist = TradeShortlist(suitorId, players, lines);
     if (shortlist.empty()) return nullptr;
     const PlayerRef target =
         shortlist[HashIndex(StableHash("trade-interest-player-" + period), Count(shortlist))];
     return target->GetOverallRating() >= 66.0f ? target : nullptr;
 }
 
-void QueueTradeMarketInterestNews(DateTime today) {
+void QueueTradeMarketInterestNews(DateTime today, const RefList<PlayerData>& players,
+                                  const SeasonLines& lines) {
     // The rumour changes every six days.
     const std::string period = fmt::format("{}-{}", today.Year(), today.DayOfYear() / 6);
     const int suitorId = 1 + HashIndex(StableHash("trade-interest-team-" + period),
                                        SeasonSimulationStore::LeagueTeamCount());
-    const PlayerRef target = RumouredTarget(suitorId, period);
+    const PlayerRef target = RumouredTarget(suitorId, period, players, lines);
     if (!target) return;
     const std::string id =
         fmt::format("journal-trade-interest-{}-{}-{}", period, suitorId, target->id);
@@ -235,13 +346,18 @@ void QueueTradeMarketInterestNews(DateTime today) {
 void QueueLeagueJournalismNews() {
     const DateTime today = SeasonSimulationStore::Today();
     const bool inCompetition = IsCompetitionNewsDate(today);
+    const bool rumours = !inCompetition || (today.Month() >= 4 && today.Month() <= 7);
+    const RefList<PlayerData>& players = ClubPlayers();
+    const SeasonLines lines =
+        Map(players, [](const PlayerRef& player) { return &SeasonLine(*player); });
     if (inCompetition) {
-        for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId)
-            QueueClubGameNews(teamId);
-        for (const PlayerRef& player : ClubPlayers()) QueuePlayerMilestones(*player);
+        QueueAllClubGameNews();
+        static ArchivedMarks archived;
+        archived.Refresh(SeasonSimulationStore::CurrentSeasonYear());
+        for (std::size_t i = 0; i < players.size(); ++i)
+            QueuePlayerMilestones(*players[i], *lines[i], archived);
     }
-    if (!inCompetition || (today.Month() >= 4 && today.Month() <= 7))
-        QueueTradeMarketInterestNews(today);
+    if (rumours) QueueTradeMarketInterestNews(today, players, lines);
 }
 
 }  // namespace FreshLobbyRuntime

@@ -24,6 +24,7 @@
 #include "season/competition/titles.h"
 #include "season/health/medical_feeds.h"
 #include "season/lookups/club_lookups.h"
+#include "season/season_state.h"
 
 namespace FreshLobbyRuntime {
 namespace {
@@ -92,6 +93,9 @@ void QueueReportFeedNews() {
     static ArchivedFeed<RetirementReportRecord> retirements;
     static ArchivedFeed<RetirementAnnouncementRecord> announcements;
     static ArchivedFeed<DraftReportRecord> draft;
+    static PassedFeed<RetirementReportRecord> retirementPass;
+    static PassedFeed<RetirementAnnouncementRecord> announcementPass;
+    static PassedFeed<DraftReportRecord> draftPass;
 
     const auto trainingFeed =
         SeasonSimulationStore::RecentTrainingReports(SelectedTeamId(), kWholeFeed);
@@ -106,25 +110,40 @@ void QueueReportFeedNews() {
     for (const auto& report : medicalFeed) PublishReport(medical, report, report->playerId, 10, 30);
     medical.KeepOnly(medicalFeed);
 
-    const auto retirementFeed = SeasonSimulationStore::RecentRetirementReports(kWholeFeed);
-    for (const auto& report : retirementFeed) {
-        PublishReport(retirements, report, 0, report->star ? 14 : 11, report->star ? 30 : 0);
+    // These feeds change a few times a season, and sorting them is most of a day's pass.
+    const SeasonState& season = SeasonSimulationStore::State();
+    if (!retirementPass.Holds(season.retirementReports)) {
+        RefList<RetirementReportRecord> passed = season.retirementReports;
+        const auto retirementFeed = SeasonSimulationStore::RecentRetirementReports(kWholeFeed);
+        for (const auto& report : retirementFeed) {
+            PublishReport(retirements, report, 0, report->star ? 14 : 11, report->star ? 30 : 0);
+        }
+        retirements.KeepOnly(retirementFeed);
+        retirementPass.Passed(std::move(passed));
     }
-    retirements.KeepOnly(retirementFeed);
 
-    const auto announcementFeed = SeasonSimulationStore::RecentRetirementAnnouncements(kWholeFeed);
-    for (const auto& report : announcementFeed) {
-        PublishReport(announcements, report, report->playerId, report->star ? 15 : 12,
-                      report->star ? 0 : 10);
+    if (!announcementPass.Holds(season.retirementAnnouncements)) {
+        RefList<RetirementAnnouncementRecord> passed = season.retirementAnnouncements;
+        const auto announcementFeed =
+            SeasonSimulationStore::RecentRetirementAnnouncements(kWholeFeed);
+        for (const auto& report : announcementFeed) {
+            PublishReport(announcements, report, report->playerId, report->star ? 15 : 12,
+                          report->star ? 0 : 10);
+        }
+        announcements.KeepOnly(announcementFeed);
+        announcementPass.Passed(std::move(passed));
     }
-    announcements.KeepOnly(announcementFeed);
 
-    const auto draftFeed = SeasonSimulationStore::RecentDraftReports(kWholeFeed);
-    for (const auto& report : draftFeed) {
-        const auto [hour, minute] = DraftNewsSentAt(*report);
-        PublishReport(draft, report, report->playerId, hour, minute);
+    if (!draftPass.Holds(season.draftReports)) {
+        RefList<DraftReportRecord> passed = season.draftReports;
+        const auto draftFeed = SeasonSimulationStore::RecentDraftReports(kWholeFeed);
+        for (const auto& report : draftFeed) {
+            const auto [hour, minute] = DraftNewsSentAt(*report);
+            PublishReport(draft, report, report->playerId, hour, minute);
+        }
+        draft.KeepOnly(draftFeed);
+        draftPass.Passed(std::move(passed));
     }
-    draft.KeepOnly(draftFeed);
 }
 
 void QueueScoutReportNews() {
@@ -158,7 +177,11 @@ void AddDraftStatusNews() {
 
 void QueueSeasonMilestoneNews() {
     static ArchivedFeed<SeasonMilestoneRecord> archived;
+    static PassedFeed<SeasonMilestoneRecord> passedFeed;
     SeasonSimulationStore::EnsureCurrentSeasonMilestones();
+    const RefList<SeasonMilestoneRecord>& feed = SeasonSimulationStore::State().seasonMilestones;
+    if (passedFeed.Holds(feed)) return;
+    RefList<SeasonMilestoneRecord> passed = feed;
     const auto milestones = SeasonSimulationStore::RecentSeasonMilestones(kWholeFeed);
     for (const auto& milestone : milestones) {
         // The awards have articles of their own.
@@ -177,6 +200,7 @@ void QueueSeasonMilestoneNews() {
         QueueChampionshipPressCoverage(*milestone);
     }
     archived.KeepOnly(milestones);
+    passedFeed.Passed(std::move(passed));
 }
 
 }  // namespace FreshLobbyRuntime

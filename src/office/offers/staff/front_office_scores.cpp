@@ -50,9 +50,14 @@ float PositionNeedScore(int teamId, std::string_view position) {
 }
 
 float PositionNeeds::For(const PlayerData& player) const {
-    const auto [need, isNew] = known_.try_emplace(player.position);
-    if (isNew) need->second = PositionNeedScore(teamId_, player.position);
-    return need->second;
+    const std::string& wanted = player.position;
+    for (const auto& [position, need] : known_) {
+        // Most positions are two letters, so the first one settles most comparisons.
+        if (position.size() == wanted.size() && (wanted.empty() || position[0] == wanted[0]) &&
+            position == wanted)
+            return need;
+    }
+    return known_.emplace_back(player.position, PositionNeedScore(teamId_, player.position)).second;
 }
 
 bool AreOnSameSide(const PlayerData& a, const PlayerData& b) {
@@ -87,6 +92,10 @@ float RenewalCoachSalaryRate(const PlayerData& player) {
 }
 
 float ScoutAiRecommendationScore(const PlayerData& player) {
+    return ScoutAiRecommendationScore(player, FirstTeamDepth());
+}
+
+float ScoutAiRecommendationScore(const PlayerData& player, const FirstTeamDepth& firstTeam) {
     const float youth = player.age < 26   ? 8.0f
                         : player.age < 30 ? 4.0f
                         : player.age < 35 ? 0.0f
@@ -94,7 +103,7 @@ float ScoutAiRecommendationScore(const PlayerData& player) {
     const float availability = IsGenuineFreeAgent(player) ? 6.0f : 0.0f;
     const float cost = Clamp(player.salary_million_krw / 250.0f, 0.0f, 12.0f);
     return PositionPerformanceRating(player) + youth + availability - cost +
-           RosterDepthNeedBonus(player) + ScoutReportBonus(player);
+           firstTeam.NeedBonus(player) + ScoutReportBonus(player);
 }
 
 float FreeAgentPriorityScore(const PositionNeeds& needs, const PlayerData& player) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/records/player_data.h"
 
@@ -23,7 +23,8 @@ public:
 
 private:
     int teamId_;
-    mutable std::map<std::string, float, std::less<>> known_;
+    /// By position. A league has a dozen, and a short list finds one faster than a tree.
+    mutable std::vector<std::pair<std::string, float>> known_;
 };
 
 /// Whether both are pitchers or neither is.
@@ -38,8 +39,12 @@ float RenewalPriorityScore(const PlayerData& player, const RefList<PlayerData>& 
 /// By what factor the head coach would raise his salary.
 float RenewalCoachSalaryRate(const PlayerData& player);
 
+class FirstTeamDepth;
+
 /// How much the scouts want the player for the user's club.
 float ScoutAiRecommendationScore(const PlayerData& player);
+/// The same against the first team taken beforehand, for scoring many players.
+float ScoutAiRecommendationScore(const PlayerData& player, const FirstTeamDepth& firstTeam);
 
 float FreeAgentPriorityScore(const PositionNeeds& needs, const PlayerData& player);
 
