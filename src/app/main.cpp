@@ -8,6 +8,7 @@
 #include "core/stored_settings.h"
 #include "platform/device.h"
 #include "platform/window.h"
+#include "save/saving.h"
 #include "ui/frame.h"
 #include "ui/picture.h"
 
@@ -38,6 +39,7 @@ void Play() {
         ui::RunFrame(seconds, events);
         window.Present(ui::Paint());
     }
+    GameSaveService::FinishSaves();
     ui::Reset();
     StoredSettings::Flush();
 }

@@ -50,26 +50,31 @@ void WriteReal(std::string& out, Real value) {
     out.insert(out.size() - written.size() + mantissaEnd, ".0");
 }
 
+/// A character that JSON spells with a backslash, or one that replaces broken bytes. In a string
+/// within a string, the backslash is escaped once more.
+template <bool kInString>
 void WriteEscaped(std::string& out, char32_t character) {
+    const std::string_view backslash = kInString ? "\\\\" : "\\";
     switch (character) {
         case '\n':
-            out += "\\n";
+            out.append(backslash).append("n");
             break;
         case '\r':
-            out += "\\r";
+            out.append(backslash).append("r");
             break;
         case '\t':
-            out += "\\t";
+            out.append(backslash).append("t");
             break;
         default:
             if (character >= ' ') return AppendCharacter(out, character);
-            out += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+            out.append(backslash).append(fmt::format("u{:04x}", static_cast<unsigned>(character)));
     }
 }
 
 /// How many bytes the character at `offset` takes when they are well-formed UTF-8 beyond ASCII, or
 /// 0: no overlong forms, no surrogates, nothing past the last character.
-std::size_t WideCharacterLength(std::string_view text, std::size_t offset) {
+[[gnu::always_inline]] inline std::size_t WideCharacterLength(std::string_view text,
+                                                              std::size_t offset) {
     const auto byte = [&](std::size_t at) {
         return offset + at < text.size() ? static_cast<unsigned char>(text[offset + at]) : 0u;
     };
@@ -78,6 +83,10 @@ std::size_t WideCharacterLength(std::string_view text, std::size_t offset) {
         return next >= low && next <= high;
     };
     const unsigned lead = byte(0);
+    // Nearly all of it is Hangul, whose lead bytes ask nothing special of the two that follow.
+    if (lead >= 0xE1 && lead <= 0xEC && offset + 2 < text.size()) {
+        return follows(1) && follows(2) ? 3 : 0;
+    }
     if (lead < 0xC2 || lead > 0xF4) return 0;
     if (lead < 0xE0) return follows(1) ? 2 : 0;
     if (lead < 0xF0) {
@@ -108,14 +117,17 @@ std::size_t PlainAsciiPrefix(std::uint64_t bytes) {
 }
 
 /// Escapes into a block on the stack, a word at a time where it can, because nearly all of a save
-/// is plain text and a whole season's JSON passes through here quoted. Broken bytes are replaced,
-/// or the reader would refuse the file.
+/// is plain text. Broken bytes are replaced, or the reader would refuse the file. `kInString`
+/// escapes twice over in the one pass: a quote becomes \\\", as escaping the escaped text would
+/// make it.
+template <bool kInString>
 void WriteCharacters(std::string& out, std::string_view text) {
     static_assert(std::endian::native == std::endian::little, "words are read lowest byte first");
     constexpr std::size_t kBlockBytes = 4096;
-    // Every byte may double, the last character may run three bytes past the block, and a whole
-    // word is stored where only part of it counts.
-    char block[2 * (kBlockBytes + 3) + sizeof(std::uint64_t)];
+    constexpr std::size_t kGrowth = kInString ? 4 : 2;
+    // Every byte may grow that much, the last character may run three bytes past the block, and a
+    // whole word is stored where only part of it counts.
+    char block[kGrowth * (kBlockBytes + 3) + sizeof(std::uint64_t)];
     const char* const bytes = text.data();
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t blockEnd = std::min(text.size(), offset + kBlockBytes);
@@ -132,16 +144,30 @@ void WriteCharacters(std::string& out, std::string_view text) {
             }
             const auto lead = static_cast<unsigned char>(bytes[offset]);
             if (lead >= ' ' && lead < 0x80) {
-                if (lead == '"' || lead == '\\') block[used++] = '\\';
+                if (lead == '"' || lead == '\\') {
+                    if constexpr (kInString) {
+                        std::memcpy(block + used, "\\\\\\", 3);
+                        used += 3;
+                    } else {
+                        block[used++] = '\\';
+                    }
+                }
                 block[used++] = bytes[offset++];
-            } else if (const std::size_t length = WideCharacterLength(text, offset); length > 0) {
-                std::memcpy(block + used, bytes + offset, length);
-                used += length;
-                offset += length;
+            } else if (std::size_t length = WideCharacterLength(text, offset); length > 0) {
+                // Korean comes in runs, which stay here rather than go back to words.
+                do {
+                    if (length == 3) {
+                        std::memcpy(block + used, bytes + offset, 3);
+                    } else {
+                        std::memcpy(block + used, bytes + offset, length);
+                    }
+                    used += length;
+                    offset += length;
+                } while (offset < blockEnd && (length = WideCharacterLength(text, offset)) > 0);
             } else {
                 out.append(block, used);
                 used = 0;
-                WriteEscaped(out, NextCharacter(text, offset));
+                WriteEscaped<kInString>(out, NextCharacter(text, offset));
             }
         }
         out.append(block, used);
@@ -170,19 +196,32 @@ void WriteScalar(std::string& out, double value) {
     WriteReal(out, value);
 }
 
-void WriteScalar(std::string& out, const std::string& value) {
-    out += '"';
-    WriteCharacters(out, value);
-    out += '"';
+template <bool kInString>
+void WriteString(std::string& out, const std::string& value) {
+    const std::string_view quote = kInString ? "\\\"" : "\"";
+    out += quote;
+    WriteCharacters<kInString>(out, value);
+    out += quote;
 }
 
+template void WriteString<false>(std::string& out, const std::string& value);
+template void WriteString<true>(std::string& out, const std::string& value);
+
 void WriteLongText(std::string& out, const LongText& value, const TextSink& sink) {
-    if (!value.source) return WriteScalar(out, value.text);
+    if (!value.source) return WriteString<false>(out, value.text);
     out += '"';
-    value.source([&](std::string_view piece) {
-        WriteCharacters(out, piece);
-        Drain(out, sink);
-    });
+    if (value.escaped && sink) {
+        sink(out);
+        out.clear();
+        value.source(sink);
+    } else if (value.escaped) {
+        value.source([&](std::string_view piece) { out += piece; });
+    } else {
+        value.source([&](std::string_view piece) {
+            WriteCharacters<false>(out, piece);
+            Drain(out, sink);
+        });
+    }
     out += '"';
 }
 
@@ -193,19 +232,14 @@ void Drain(std::string& out, const TextSink& sink) {
     out.clear();
 }
 
-void WriteKey(std::string& out, std::string_view name) {
-    // Grown once and filled in place: a long career writes millions of keys.
-    const bool first = out.back() == '{';
-    std::size_t at = out.size();
-    out.resize(at + !first + name.size() + 3);
-    char* const key = out.data();
-    if (!first) key[at++] = ',';
-    key[at++] = '"';
-    name.copy(key + at, name.size());
-    at += name.size();
-    key[at++] = '"';
-    key[at] = ':';
+template <bool kInString>
+std::string QuotedKey(std::string_view name) {
+    constexpr std::string_view kQuote = kInString ? "\\\"" : "\"";
+    return fmt::format("{}{}{}:", kQuote, name, kQuote);
 }
+
+template std::string QuotedKey<false>(std::string_view name);
+template std::string QuotedKey<true>(std::string_view name);
 
 }  // namespace detail
 }  // namespace Json

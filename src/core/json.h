@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -27,35 +28,59 @@ void WriteScalar(std::string& out, int value);
 void WriteScalar(std::string& out, std::int64_t value);
 void WriteScalar(std::string& out, float value);
 void WriteScalar(std::string& out, double value);
-void WriteScalar(std::string& out, const std::string& value);
-/// Writes `"name":`, after a comma unless the object has just been opened.
-void WriteKey(std::string& out, std::string_view name);
+/// A string, quoted and escaped; `kInString` escapes it once more, for a text that is itself the
+/// content of a string.
+template <bool kInString>
+void WriteString(std::string& out, const std::string& value);
+/// `"name":`, as a string of that depth spells it.
+template <bool kInString>
+std::string QuotedKey(std::string_view name);
+
+/// The quoted keys of the record's fields, made once: a long career writes millions of keys.
+template <bool kInString, typename Record>
+const auto& QuotedKeysOf() {
+    static const auto keys = [] {
+        std::array<std::string, boost::mp11::mp_size<FieldsOf<Record>>::value> quoted;
+        std::size_t next = 0;
+        boost::mp11::mp_for_each<FieldsOf<Record>>(
+            [&](auto field) { quoted[next++] = QuotedKey<kInString>(field.name); });
+        return quoted;
+    }();
+    return keys;
+}
 
 void WriteLongText(std::string& out, const LongText& value, const TextSink& sink);
 /// Empties `out` into the sink, if there is one and enough has gathered.
 void Drain(std::string& out, const TextSink& sink);
 
-template <typename T>
+/// `kInString` writes the text as it would stand escaped in a string, without its quotes.
+template <bool kInString, typename T>
 void Write(std::string& out, const T& value, const TextSink& sink) {
     if constexpr (std::is_enum_v<T>) {
         WriteScalar(out, static_cast<int>(value));
     } else if constexpr (std::same_as<T, LongText>) {
+        static_assert(!kInString, "a long text is written only at the top");
         WriteLongText(out, value, sink);
+    } else if constexpr (std::same_as<T, std::string>) {
+        WriteString<kInString>(out, value);
     } else if constexpr (kIsNullable<T>) {
-        value ? detail::Write(out, *value, sink) : void(out += "null");
+        value ? detail::Write<kInString>(out, *value, sink) : void(out += "null");
     } else if constexpr (kIsList<T>) {
         out += '[';
         for (const auto& item : value) {
             if (out.back() != '[') out += ',';
             Drain(out, sink);
-            detail::Write(out, item, sink);
+            detail::Write<kInString>(out, item, sink);
         }
         out += ']';
     } else if constexpr (kIsRecord<T>) {
         out += '{';
+        const auto& keys = QuotedKeysOf<kInString, T>();
+        std::size_t index = 0;
         boost::mp11::mp_for_each<FieldsOf<T>>([&](auto field) {
-            WriteKey(out, field.name);
-            detail::Write(out, value.*field.pointer, sink);
+            if (index > 0) out += ',';
+            out += keys[index++];
+            detail::Write<kInString>(out, value.*field.pointer, sink);
         });
         out += '}';
     } else {
@@ -69,7 +94,7 @@ void Write(std::string& out, const T& value, const TextSink& sink) {
 template <typename Record>
 std::string Write(const Record& record) {
     std::string out;
-    detail::Write(out, record, {});
+    detail::Write<false>(out, record, {});
     return out;
 }
 
@@ -77,7 +102,16 @@ std::string Write(const Record& record) {
 template <typename Record>
 void Write(const Record& record, const TextSink& sink) {
     std::string out;
-    detail::Write(out, record, sink);
+    detail::Write<false>(out, record, sink);
+    sink(out);
+}
+
+/// The same text as it stands escaped in a JSON string, less the quotes, made in one pass: for a
+/// `LongText` whose source is `escaped`.
+template <typename Record>
+void WriteEscaped(const Record& record, const TextSink& sink) {
+    std::string out;
+    detail::Write<true>(out, record, sink);
     sink(out);
 }
 

@@ -16,5 +16,7 @@ using TextSource = std::function<void(const TextSink&)>;
 struct LongText {
     std::string text;
     TextSource source;
+    /// The source hands the text already escaped for a JSON string, so it is written as it comes.
+    bool escaped = false;
     TextSink sink;
 };

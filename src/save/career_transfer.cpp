@@ -22,29 +22,6 @@
 namespace GameSaveService {
 namespace {
 
-GameSaveSlotInfo DescribeCareer(std::string_view slotId, std::string_view displayName) {
-    const GameManager& game = GameManager::Instance();
-    const int teamId = FrontOfficeDataAccess::SelectedTeamId();
-    const TeamRef team = FrontOfficeDataAccess::GetTeam(teamId);
-    const auto record = SeasonSimulationStore::GetTeamRecord(teamId);
-    const DateTime date = SeasonSimulationStore::CurrentDate();
-    return {.slotId = std::string(slotId),
-            .careerId = Career().activeCareerId,
-            .displayName = TextOr(Trim(displayName), slotId),
-            .savedAtUtc = DateTime::UtcNow().Format(kUtcPattern),
-            .gameDate = date.Format("yyyy-MM-dd HH:mm"),
-            .managerName = ManagerProfile::Name(),
-            .teamName = team ? team->name : "알 수 없는 구단",
-            .teamId = teamId,
-            .seasonYear = date.Year(),
-            .wins = record->wins,
-            .draws = record->draws,
-            .losses = record->losses,
-            .gameMode = game.selectedMode,
-            .leagueId = game.selectedLeagueId,
-            .countryCode = game.selectedCountryCode};
-}
-
 void SelectLeague(const SaveEnvelope& envelope) {
     const auto& countries = envelope.selectedDatabaseCountries;
     GameManager::Instance().ConfigureLeague(
@@ -88,6 +65,29 @@ Result<> RestorePlayerNumbers(const std::vector<PlayerNumberRecord>& records) {
 
 }  // namespace
 
+GameSaveSlotInfo DescribeCareer(std::string_view slotId, std::string_view displayName) {
+    const GameManager& game = GameManager::Instance();
+    const int teamId = FrontOfficeDataAccess::SelectedTeamId();
+    const TeamRef team = FrontOfficeDataAccess::GetTeam(teamId);
+    const auto record = SeasonSimulationStore::GetTeamRecord(teamId);
+    const DateTime date = SeasonSimulationStore::CurrentDate();
+    return {.slotId = std::string(slotId),
+            .careerId = Career().activeCareerId,
+            .displayName = TextOr(Trim(displayName), slotId),
+            .savedAtUtc = DateTime::UtcNow().Format(kUtcPattern),
+            .gameDate = date.Format("yyyy-MM-dd HH:mm"),
+            .managerName = ManagerProfile::Name(),
+            .teamName = team ? team->name : "알 수 없는 구단",
+            .teamId = teamId,
+            .seasonYear = date.Year(),
+            .wins = record->wins,
+            .draws = record->draws,
+            .losses = record->losses,
+            .gameMode = game.selectedMode,
+            .leagueId = game.selectedLeagueId,
+            .countryCode = game.selectedCountryCode};
+}
+
 SaveEnvelope CaptureEnvelope(std::string_view slotId, std::string_view displayName) {
     SaveEnvelope envelope = LiveEnvelope(slotId, displayName);
     envelope.seasonJson = {.text = SeasonSimulationStore::ExportSaveJson()};
@@ -95,12 +95,16 @@ SaveEnvelope CaptureEnvelope(std::string_view slotId, std::string_view displayNa
 }
 
 SaveEnvelope LiveEnvelope(std::string_view slotId, std::string_view displayName) {
+    return LiveEnvelope(DescribeCareer(slotId, displayName));
+}
+
+SaveEnvelope LiveEnvelope(GameSaveSlotInfo description) {
     const GameManager& game = GameManager::Instance();
     const DataLoader& loader = DataLoader::Instance();
     const RefList<PlayerData>& players = FrontOfficeDataAccess::AllPlayersSnapshot();
     return {.version = kCurrentVersion,
-            .metadata = DescribeCareer(slotId, displayName),
-            .seasonJson = {.source = SeasonSimulationStore::StreamSaveJson},
+            .metadata = std::move(description),
+            .seasonJson = {.source = SeasonSimulationStore::StreamEscapedSaveJson, .escaped = true},
             .manager = ManagerProfile::Capture(),
             .selectedTeamId = FrontOfficeDataAccess::SelectedTeamId(),
             .selectedMode = game.selectedMode,

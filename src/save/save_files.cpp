@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "core/forked_task.h"
 #include "core/log.h"
 #include "save/save_paths.h"
 
@@ -36,21 +41,54 @@ struct KnownFile {
 
 std::map<Files::Path, KnownFile> knownFiles;
 
-/// Stands for a piece of the text, which is too long to keep for comparing.
-struct Fingerprint {
-    explicit Fingerprint(std::string_view piece)
-        : size(piece.size()), hash(std::hash<std::string_view>{}(piece)) {}
-    bool operator==(const Fingerprint&) const = default;
+/// A write done by a copy of the game, and what this copy records once it is done.
+struct BackgroundWrite {
+    BackgroundWrite(Files::Path file, GameSaveSlotInfo written,
+                    const std::function<Result<>()>& work)
+        : path(std::move(file)), description(std::move(written)), task(work) {}
 
-    std::size_t size;
-    std::size_t hash;
+    Files::Path path;
+    GameSaveSlotInfo description;
+    ForkedTask task;
+};
+
+std::optional<BackgroundWrite> backgroundWrite;
+std::optional<Result<>> backgroundOutcome;
+
+/// Stands for a piece of the text, which is too long to keep for comparing. Each of four lanes
+/// mixes in every fourth word, so that taking it costs little next to writing the bytes, and any
+/// change to the bytes changes the lane that holds them.
+class Fingerprint {
+public:
+    explicit Fingerprint(std::string_view piece) : size_(piece.size()) {
+        constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
+        std::array<std::uint64_t, 4> lanes = {1, 2, 3, 4};
+        std::size_t at = 0;
+        for (; at + sizeof lanes <= piece.size(); at += sizeof lanes) {
+            for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, piece.data() + at + lane * sizeof word, sizeof word);
+                lanes[lane] = std::rotl((lanes[lane] ^ word) * kOdd, 31);
+            }
+        }
+        hash_ = piece.size();
+        for (const std::uint64_t lane : lanes) hash_ = std::rotl((hash_ ^ lane) * kOdd, 31);
+        for (; at < piece.size(); ++at)
+            hash_ = (hash_ ^ static_cast<unsigned char>(piece[at])) * kOdd;
+    }
+    bool operator==(const Fingerprint&) const = default;
+    std::size_t Size() const { return size_; }
+
+private:
+    std::size_t size_;
+    std::uint64_t hash_ = 0;
 };
 
 bool ReadsBackAs(const Files::Path& path, const std::vector<Fingerprint>& pieces) {
     std::ifstream file(path, std::ios::binary);
     std::string piece;
     for (const Fingerprint& written : pieces) {
-        piece.resize(written.size);
+        piece.resize(written.Size());
         if (!file.read(piece.data(), std::ssize(piece)) || Fingerprint(piece) != written)
             return false;
     }
@@ -113,9 +151,8 @@ auto ReadInPieces(const Files::Path& path, const Reader& read) -> decltype(read(
     return result;
 }
 
-}  // namespace
-
-Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
+/// Everything that a save does on the disk, and nothing that it notes in memory.
+Result<> WriteFiles(const Files::Path& path, const SaveEnvelope& envelope) {
     if (const Result<> valid = ValidateContents(envelope); !valid) {
         return Failure{"저장 직전 데이터 검증 실패: " + valid.Error()};
     }
@@ -124,14 +161,59 @@ Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
     if (done) done = WriteAndVerify(temporary, envelope);
     if (done) done = SecureBackup(path);
     if (done) done = Files::RenameDurably(temporary, path);
-
-    if (done) {
-        knownFiles[path] = {StampOf(path), *envelope.metadata};
-    } else {
+    if (!done) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
     }
     return done;
+}
+
+void Remember(const Files::Path& path, const GameSaveSlotInfo& description) {
+    knownFiles[path] = {StampOf(path), description};
+}
+
+/// Records the background write's outcome once it has ended.
+void Collect(bool wait) {
+    if (!backgroundWrite) return;
+    const std::optional<Result<>> outcome =
+        wait ? backgroundWrite->task.Wait() : backgroundWrite->task.Poll();
+    if (!outcome) return;
+    if (*outcome) Remember(backgroundWrite->path, backgroundWrite->description);
+    backgroundOutcome = *outcome;
+    backgroundWrite.reset();
+}
+
+}  // namespace
+
+Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
+    AwaitBackgroundWrite();
+    const Result<> done = WriteFiles(path, envelope);
+    if (done) Remember(path, *envelope.metadata);
+    return done;
+}
+
+void StartWriteAtomic(const Files::Path& path, const GameSaveSlotInfo& description,
+                      const std::function<SaveEnvelope()>& capture) {
+    AwaitBackgroundWrite();
+    // The copy's own list of files ends with it; this one forgets the backup that it replaces.
+    knownFiles.erase(BackupPath(path));
+    backgroundWrite.emplace(path, description,
+                            [&path, &capture] { return WriteFiles(path, capture()); });
+    Collect(false);
+}
+
+bool IsWritingInBackground() {
+    Collect(false);
+    return backgroundWrite.has_value();
+}
+
+void AwaitBackgroundWrite() {
+    Collect(true);
+}
+
+std::optional<Result<>> TakeBackgroundOutcome() {
+    Collect(false);
+    return std::exchange(backgroundOutcome, std::nullopt);
 }
 
 Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path) {
@@ -142,6 +224,7 @@ Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path) {
 }
 
 Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path) {
+    AwaitBackgroundWrite();
     std::string primaryError;
     {
         Result<LoadedEnvelope> primary = ReadInPieces(path, LoadEnvelope);
@@ -154,12 +237,14 @@ Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path) {
 }
 
 void RestorePrimaryFromBackup(const Files::Path& path) {
+    AwaitBackgroundWrite();
     if (const Result<> copied = Files::CopyAtomically(BackupPath(path), path); !copied) {
         Log::Warning("[GameSave] 백업에서 원본 복구 실패: {}", copied.Error());
     }
 }
 
 Result<GameSaveSlotInfo> DescribeSaveFile(const Files::Path& path) {
+    AwaitBackgroundWrite();
     if (!Files::IsFile(path)) return Failure{kNoSuchFile};
     const FileStamp stamp = StampOf(path);
     KnownFile& known = knownFiles[path];

@@ -65,6 +65,7 @@ void AddLegacyAutoSaveRecoverySlot(std::vector<GameSaveSlotInfo>& slots) {
 
 std::vector<GameSaveSlotInfo> ListSlots(GameSaveStorage storage) {
     if (storage == GameSaveStorage::Cloud) return {};
+    AwaitBackgroundWrite();
     std::vector<GameSaveSlotInfo> slots;
     for (const Files::Path& path : CandidatePaths()) {
         if (const Result<GameSaveSlotInfo> slot = DescribeSlot(path)) {
@@ -82,6 +83,7 @@ std::vector<GameSaveSlotInfo> ListSlots(GameSaveStorage storage) {
 
 bool DeleteSlot(const GameSaveSlotInfo& slot) {
     if (slot.storage == GameSaveStorage::Cloud) return false;
+    AwaitBackgroundWrite();
     const Files::Path path = PathOfSlot(slot);
     // The save itself goes last, or a failure would bring the older backup back in its place.
     for (const Files::Path& file :

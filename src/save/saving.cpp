@@ -14,21 +14,70 @@
 #include "save/save_paths.h"
 #include "save/save_settings.h"
 #include "season/clock.h"
+#include "season/competition/team_records.h"
 #include "season/staff/manager_profile.h"
 #include "season/team_change_save.h"
 
 namespace GameSaveService {
 namespace {
 
-bool SaveTo(const Files::Path& path, std::string_view slotId, std::string_view displayName) {
-    if (!ManagerProfile::HasProfile()) return false;
-    if (const Result<> written = WriteAtomic(path, LiveEnvelope(slotId, displayName)); !written) {
-        Log::Error("[GameSave] 저장 실패: {}", written.Error());
-        return false;
-    }
+/// Where a save goes and what it is called there.
+struct SaveTarget {
+    Files::Path path;
+    std::string slotId;
+    std::string displayName;
+};
+
+void LogFailure(const Result<>& written) {
+    Log::Error("[GameSave] 저장 실패: {}", written.Error());
+}
+
+/// Takes the outcome of a save written in the background. A failed one leaves the auto-save due,
+/// as a failed save does in the foreground.
+void TakeBackgroundSave() {
+    const std::optional<Result<>> outcome = TakeBackgroundOutcome();
+    if (!outcome || *outcome) return;
+    LogFailure(*outcome);
+    Career().lastAutoSaveDate = {};
+    Career().lastAutoSaveTeamGames = -1;
+}
+
+void NoteSaved() {
     Career().careerActive = true;
     ResetAutoSaveSchedule();
+}
+
+bool SaveTo(const SaveTarget& target) {
+    if (!ManagerProfile::HasProfile()) return false;
+    FinishSaves();
+    const Result<> written =
+        WriteAtomic(target.path, LiveEnvelope(target.slotId, target.displayName));
+    if (!written) {
+        LogFailure(written);
+        return false;
+    }
+    NoteSaved();
     return true;
+}
+
+/// The same, written by a copy of the game while the game goes on. The copy sees the career as it
+/// stands now, between operations.
+void StartSavingTo(const SaveTarget& target) {
+    if (!ManagerProfile::HasProfile()) return;
+    FinishSaves();
+    // What writing the season would tidy up must also be tidy here, where the career goes on.
+    SeasonSimulationStore::NormalizeLeagueTeamRecords();
+    const GameSaveSlotInfo description = DescribeCareer(target.slotId, target.displayName);
+    StartWriteAtomic(target.path, description,
+                     [&description] { return LiveEnvelope(description); });
+    NoteSaved();
+}
+
+std::optional<SaveTarget> LocalTarget(std::string_view slotId, std::string_view displayName) {
+    std::string id = SafeSlotId(slotId);
+    if (id.empty()) return std::nullopt;
+    Files::Path path = LocalPath(id);
+    return SaveTarget{std::move(path), std::move(id), std::string(displayName)};
 }
 
 void EnsureActiveCareerId() {
@@ -39,6 +88,24 @@ std::string AutoSlotIdForActiveCareer() {
     const std::string& careerId = Career().activeCareerId;
     return EqualsIgnoreCase(careerId, "legacy_autosave") ? kLegacyAutoSlotId
                                                          : kAutoSlotPrefix + careerId;
+}
+
+std::optional<SaveTarget> AutoTarget() {
+    RemoveLegacyAutoSaveBackups();
+    EnsureActiveCareerId();
+    return LocalTarget(AutoSlotIdForActiveCareer(),
+                       TextOr(Trim(ManagerProfile::Name()), "감독") + " - 자동 저장");
+}
+
+std::optional<SaveTarget> TeamChangeTarget() {
+    const int teamId = FrontOfficeDataAccess::SelectedTeamId();
+    const TeamRef team = FrontOfficeDataAccess::GetTeam(teamId);
+    const DateTime date = SeasonSimulationStore::CurrentDate();
+    return LocalTarget(
+        fmt::format("team_change_{}_team_{}_{}", date.Key(), teamId,
+                    DateTime::UtcNow().Format("HHmmssfff")),
+        fmt::format("{} - {} - {}", ManagerProfile::Name(),
+                    TextOr(team ? Trim(team->name) : "", "새 구단"), date.Format("yyyy.MM.dd")));
 }
 
 bool IsAutoSaveDue() {
@@ -53,41 +120,44 @@ bool IsAutoSaveDue() {
 }  // namespace
 
 bool SaveSlot(std::string_view slotId, std::string_view displayName, GameSaveStorage storage) {
-    const std::string id = SafeSlotId(slotId);
-    return storage == GameSaveStorage::Local && !id.empty() &&
-           SaveTo(LocalPath(id), id, displayName);
+    const std::optional<SaveTarget> target = LocalTarget(slotId, displayName);
+    return storage == GameSaveStorage::Local && target && SaveTo(*target);
 }
 
 bool OverwriteSlot(const GameSaveSlotInfo& slot, std::string_view displayName) {
-    const Files::Path path = PathOfSlot(slot);
+    Files::Path path = PathOfSlot(slot);
+    std::string slotId = path.stem().string();
     return slot.storage == GameSaveStorage::Local &&
-           SaveTo(path, path.stem().string(), displayName);
+           SaveTo({std::move(path), std::move(slotId), std::string(displayName)});
 }
 
 bool SaveAuto() {
-    RemoveLegacyAutoSaveBackups();
-    EnsureActiveCareerId();
-    return SaveSlot(AutoSlotIdForActiveCareer(),
-                    TextOr(Trim(ManagerProfile::Name()), "감독") + " - 자동 저장");
+    const std::optional<SaveTarget> target = AutoTarget();
+    return target && SaveTo(*target);
 }
 
 bool SaveTeamChangeSnapshot() {
-    const int teamId = FrontOfficeDataAccess::SelectedTeamId();
-    const TeamRef team = FrontOfficeDataAccess::GetTeam(teamId);
-    const DateTime date = SeasonSimulationStore::CurrentDate();
-    return SaveSlot(
-        fmt::format("team_change_{}_team_{}_{}", date.Key(), teamId,
-                    DateTime::UtcNow().Format("HHmmssfff")),
-        fmt::format("{} - {} - {}", ManagerProfile::Name(),
-                    TextOr(team ? Trim(team->name) : "", "새 구단"), date.Format("yyyy.MM.dd")));
+    const std::optional<SaveTarget> target = TeamChangeTarget();
+    return target && SaveTo(*target);
 }
 
 void WritePendingSaves() {
-    if (TakeTeamChangeSaveRequest()) SaveTeamChangeSnapshot();
+    TakeBackgroundSave();
+    if (TakeTeamChangeSaveRequest()) {
+        if (const std::optional<SaveTarget> target = TeamChangeTarget()) StartSavingTo(*target);
+    }
+    // A change made while the last save is still being written waits for the next frame, and the
+    // save that it calls for then holds everything up to that frame.
+    if (IsWritingInBackground()) return;
     if (TakeGameStateChanged() && Career().careerActive && GameSaveSettings::AutoSaveEnabled() &&
         IsAutoSaveDue()) {
-        SaveAuto();
+        if (const std::optional<SaveTarget> target = AutoTarget()) StartSavingTo(*target);
     }
+}
+
+void FinishSaves() {
+    AwaitBackgroundWrite();
+    TakeBackgroundSave();
 }
 
 }  // namespace GameSaveService

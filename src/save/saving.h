@@ -25,4 +25,7 @@ bool SaveTeamChangeSnapshot();
 /// frame, so that no file ever holds half a day.
 void WritePendingSaves();
 
+/// Waits for a save that is still being written.
+void FinishSaves();
+
 }  // namespace GameSaveService

@@ -44,6 +44,11 @@ void StreamSaveJson(const TextSink& sink) {
     Json::Write(State(), sink);
 }
 
+void StreamEscapedSaveJson(const TextSink& sink) {
+    NormalizeLeagueTeamRecords();
+    Json::WriteEscaped(State(), sink);
+}
+
 Result<> ImportSaveJson(std::string_view json) {
     Result<SeasonState> loaded = Json::Read<SeasonState>(json);
     if (!loaded) return Failure{loaded.Error()};

@@ -13,6 +13,8 @@ namespace SeasonSimulationStore {
 /// The whole season as one JSON text.
 std::string ExportSaveJson();
 void StreamSaveJson(const TextSink& sink);
+/// The same text escaped as a string in JSON, as a save holds it.
+void StreamEscapedSaveJson(const TextSink& sink);
 
 /// Replaces the season by the one in the text. Fails, with the running season untouched, for a text
 /// that is not a season and for one that `CheckSaveState` refuses. Only tests use it; a load

@@ -180,6 +180,9 @@ TEST(Json, EscapesLongMixedTextAsOneCharacterAtATimeWould) {
         }
         const std::string written = Json::Write(Pitch{text, 0.0f});
         EXPECT_TRUE(written == "{\"name\":\"" + EscapedSlowly(text) + "\",\"speed\":0.0}") << round;
+        std::string inString;
+        Json::WriteEscaped(Pitch{text, 0.0f}, [&](std::string_view piece) { inString += piece; });
+        EXPECT_TRUE(inString == EscapedSlowly(written)) << "escaped twice over in round " << round;
         const auto read = Json::Read<Pitch>(written);
         ASSERT_TRUE(read) << read.Error();
         EXPECT_EQ(Json::Write(*read), written);

@@ -1,0 +1,90 @@
+#include "core/forked_task.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <string>
+
+namespace {
+
+/// A pipe takes this much in one piece, whoever reads it and when, so the copy never waits to end.
+constexpr std::size_t kLongestMessage = PIPE_BUF;
+
+[[noreturn]] void EndCopy(int messages, const Result<>& outcome) {
+    const std::string message = outcome.Error().substr(0, kLongestMessage);
+    if (!message.empty()) [[maybe_unused]]
+        const ssize_t ignored = write(messages, message.data(), message.size());
+    // Neither the exit handlers nor the buffered output are this copy's to run or to print.
+    _exit(outcome ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+std::string ReadMessage(int messages) {
+    std::string message;
+    char piece[256];
+    for (ssize_t count; (count = read(messages, piece, sizeof piece)) != 0;) {
+        if (count > 0)
+            message.append(piece, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            break;
+    }
+    return message;
+}
+
+}  // namespace
+
+ForkedTask::ForkedTask(const std::function<Result<>()>& work) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) == 0) {
+        copy_ = fork();
+        if (copy_ == 0) {
+            close(ends[0]);
+            EndCopy(ends[1], work());
+        }
+        close(ends[1]);
+        messages_ = ends[0];
+        if (copy_ > 0) return;
+        close(messages_);
+        messages_ = -1;
+    }
+    outcome_ = work();
+}
+
+ForkedTask::~ForkedTask() {
+    Collect(true);
+}
+
+std::optional<Result<>> ForkedTask::Poll() {
+    return Collect(false);
+}
+
+Result<> ForkedTask::Wait() {
+    return *Collect(true);
+}
+
+std::optional<Result<>> ForkedTask::Collect(bool wait) {
+    if (outcome_) return outcome_;
+    int status = 0;
+    pid_t ended;
+    do {
+        ended = waitpid(copy_, &status, wait ? 0 : WNOHANG);
+    } while (ended < 0 && errno == EINTR);
+    if (ended == 0) return std::nullopt;
+
+    const std::string message = ReadMessage(messages_);
+    close(messages_);
+    if (ended < 0) {
+        outcome_ = Failure{"the copy of the process was lost"};
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) {
+        outcome_ = Result<>{};
+    } else if (WIFEXITED(status)) {
+        outcome_ = Failure{message.empty() ? "the copy of the process failed" : message};
+    } else {
+        outcome_ = Failure{
+            fmt::format("the copy of the process was ended by signal {}", WTERMSIG(status))};
+    }
+    return outcome_;
+}
