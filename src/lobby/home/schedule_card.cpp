@@ -147,8 +147,7 @@ void BuildUpcomingGames(ui::Node card, DateTime after, int teamId) {
         const float top = 0.33f - 0.073f * i;
         const ui::Node row = Tile(card, "ScheduleRow", palette::RowShade(i))
                                  .Anchor(kLeftEdge, top - 0.06f, kRightEdge, top);
-        FitText(row, "Text", CompactSchedulePanelMeta(date, teamId), Bold(14), 12)
-            .Inset(14, 0, 8, 0);
+        FitText(row, "Text", CompactSchedulePanelMeta(date, teamId), Bold(14)).Inset(10, 0, 6, 0);
     }
 }
 
