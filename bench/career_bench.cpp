@@ -1,24 +1,25 @@
 #include <benchmark/benchmark.h>
 
-#include "core/date_time.h"
-#include "data/league_catalog.h"
+#include "bench/career_at_season.h"
 #include "season/clock.h"
-#include "tests/career/support/career_autoplay.h"
+#include "tools/career/plain_manager.h"
 
 namespace {
 
-/// One calendar year of a career, from March to March: every game and every daily process.
+/// One calendar year of a career, from March to March, through the advance button as the game
+/// plays it: every game, every daily process and the office's day, with auto-save off.
 void CareerYear(benchmark::State& state, const char* leagueId) {
-    const int yearsBefore = static_cast<int>(state.range(0)) - 1;
-    const DateTime start = SeasonSimulationStore::SaveBaseDate().AddYears(yearsBefore);
+    const int season = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        StartUnattendedCareer(leagueId, LeagueSetupCatalog::DefaultDatabaseCountries());
-        PlayUntil(start);
+        if (const Result<> loaded = LoadCareerAtSeason(leagueId, season); !loaded) {
+            state.SkipWithError(loaded.Error().c_str());
+            break;
+        }
+        const DateTime end = SeasonSimulationStore::Today().AddYears(1);
         state.ResumeTiming();
-        PlayUntil(start.AddYears(1));
+        if (!PlainManager::PlayUntil(end)) state.SkipWithError("stuck");
     }
-    EndUnattendedCareer();
 }
 
 void SecondAndTwentiethSeason(benchmark::internal::Benchmark* benchmark) {

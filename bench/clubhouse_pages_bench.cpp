@@ -11,7 +11,7 @@ namespace FreshLobbyRuntime {
 namespace {
 
 void ClubhousePage(benchmark::State& state, void (*show)()) {
-    ReachTenthSummer();
+    ReachSummer(state);
     TimeRebuilds(state, show);
 }
 
@@ -27,18 +27,14 @@ void OpenTrade() {
     OpenOfferForPlayerOf(SelectedTeamId() == 1 ? 2 : 1);
 }
 
-void Rebuilds(benchmark::internal::Benchmark* run) {
-    run->Unit(benchmark::kMillisecond)->Iterations(100);
-}
-
-BENCHMARK_CAPTURE(ClubhousePage, Tactics, ShowTeamTactics)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(ClubhousePage, Training, ShowTraining)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(ClubhousePage, IndividualTraining, ShowIndividualTraining)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(ClubhousePage, MedicalCenter, ShowMedicalCenter)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(ClubhousePage, RiskAssessment, ShowMedicalRiskAssessment)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(ClubhousePage, Operations, ShowClubOperations)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(ClubhousePage, RenewalOffer, OpenRenewal)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(ClubhousePage, TradeOffer, OpenTrade)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(ClubhousePage, Tactics, ShowTeamTactics)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(ClubhousePage, Training, ShowTraining)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(ClubhousePage, IndividualTraining, ShowIndividualTraining)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(ClubhousePage, MedicalCenter, ShowMedicalCenter)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(ClubhousePage, RiskAssessment, ShowMedicalRiskAssessment)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(ClubhousePage, Operations, ShowClubOperations)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(ClubhousePage, RenewalOffer, OpenRenewal)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(ClubhousePage, TradeOffer, OpenTrade)->Apply(InKeptSeasons);
 
 }  // namespace
 }  // namespace FreshLobbyRuntime

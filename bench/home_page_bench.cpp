@@ -7,10 +7,10 @@
 namespace {
 
 void HomePage(benchmark::State& state) {
-    PlayCareerUntil(kTenthSummer);
+    LoadSummer(state);
     TimeRebuilds(state, FreshLobbyRuntime::ShowHome);
     state.counters["articles"] = FreshLobbyRuntime::News().marketNewsInbox.Records().size();
 }
-BENCHMARK(HomePage)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(HomePage)->Apply(InKeptSeasons);
 
 }  // namespace

@@ -1,35 +1,32 @@
 #include "bench/page_rebuilds.h"
 
-#include <stdexcept>
-
-#include "career/draft/draft_day.h"
-#include "career/draft/draft_picks.h"
+#include "bench/late_career_fixture.h"
 #include "career/rollover/roster_upkeep.h"
-#include "core/random.h"
 #include "data/front_office_data_access.h"
-#include "data/league_catalog.h"
 #include "lobby/shell/frame.h"
-#include "office/day/vacation.h"
 #include "season/clock.h"
-#include "tests/save/support/career_fixture.h"
 #include "ui/frame.h"
 
-void PlayCareerUntil(DateTime day) {
-    Random::Seed(1);
-    StartCareer("MLB", 1, LeagueSetupCatalog::DefaultDatabaseCountries());
-    // Every draft day ends a vacation.
-    for (int leaves = 0; leaves < 30 && SeasonSimulationStore::Today() < day; ++leaves) {
-        if (SeasonSimulationStore::IsDraftAwaitingDecision())
-            SeasonSimulationStore::DelegateDraftToCoaches(FrontOfficeDataAccess::SelectedTeamId());
-        FreshLobbyRuntime::RunVacationInstant({.target = day});
-    }
-    if (SeasonSimulationStore::Today() != day) throw std::runtime_error("the career got stuck");
-    // Nobody has been called up for years, and an empty first team makes for empty pages.
+namespace {
+
+int SeasonOf(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+}  // namespace
+
+void InKeptSeasons(benchmark::internal::Benchmark* run) {
+    run->ArgName("season")->Unit(benchmark::kMillisecond)->Iterations(100);
+    for (const int season : LateCareer::kKeptSeasons) run->Arg(season);
+}
+
+void LoadSummer(const benchmark::State& state) {
+    LateCareer::Load(SeasonOf(state));
     SeasonSimulationStore::PromoteToFirstTeam(FrontOfficeDataAccess::SelectedTeamId());
 }
 
-void ReachTenthSummer() {
-    if (SeasonSimulationStore::Today() != kTenthSummer) PlayCareerUntil(kTenthSummer);
+void ReachSummer(const benchmark::State& state) {
+    if (SeasonSimulationStore::Today() != LateCareer::Summer(SeasonOf(state))) LoadSummer(state);
 }
 
 void TimeRebuilds(benchmark::State& state, const std::function<void()>& show) {

@@ -4,16 +4,16 @@
 
 #include <functional>
 
-#include "core/date_time.h"
+/// Rebuilds a page 100 times in each kept season of the bench career, in milliseconds. The
+/// benchmark's argument is the season.
+void InKeptSeasons(benchmark::internal::Benchmark* run);
 
-/// The middle of a tenth season.
-inline constexpr DateTime kTenthSummer(2035, 7, 1);
+/// Loads the bench career on the summer day of the benchmark's season, and calls the first team
+/// up: nobody has been called up for years, and an empty first team makes for empty pages.
+void LoadSummer(const benchmark::State& state);
 
-/// Starts an MLB career with all databases and plays it, on vacation, up to that day.
-void PlayCareerUntil(DateTime day);
-
-/// Plays such a career to `kTenthSummer`, unless it is there: pages that change nothing share one.
-void ReachTenthSummer();
+/// The same, unless the career is on that day already: pages that change nothing share one.
+void ReachSummer(const benchmark::State& state);
 
 /// Times `show` in the lobby of the running career, from the call to the finished triangles.
 void TimeRebuilds(benchmark::State& state, const std::function<void()>& show);

@@ -15,12 +15,12 @@ namespace FreshLobbyRuntime {
 namespace {
 
 void RecordsView(benchmark::State& state, void (*build)(ui::Node)) {
-    ReachTenthSummer();
+    ReachSummer(state);
     TimeRebuilds(state, [build] { build(ClearContent("기록실", "")); });
 }
 
 void RankingPopup(benchmark::State& state, void (*open)()) {
-    ReachTenthSummer();
+    ReachSummer(state);
     TimeRebuilds(state, open);
 }
 
@@ -30,8 +30,9 @@ void OpenHittersByWar() {
 }
 
 void DraftRoom(benchmark::State& state) {
-    ReachTenthSummer();
-    RunVacationInstant({.target = SeasonSimulationStore::DraftDate(kTenthSummer.Year())});
+    ReachSummer(state);
+    RunVacationInstant(
+        {.target = SeasonSimulationStore::DraftDate(SeasonSimulationStore::Today().Year())});
     if (!SeasonSimulationStore::HasDraftDecisionBlockingAdvance()) {
         state.SkipWithError("no draft is open");
         return;
@@ -39,19 +40,15 @@ void DraftRoom(benchmark::State& state) {
     TimeRebuilds(state, OpenDraftParticipationPanel);
 }
 
-void Rebuilds(benchmark::internal::Benchmark* run) {
-    run->Unit(benchmark::kMillisecond)->Iterations(100);
-}
-
-BENCHMARK_CAPTURE(RecordsView, Manager, BuildManagerCareerRecords)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(RecordsView, Seasons, BuildSeasonHistoryRecords)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(RecordsView, Acquisitions, BuildAcquisitionRecords)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(RecordsView, Rules, BuildLeagueRulesRecords)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(RecordsView, Players, BuildPlayerCareerRecords)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(RecordsView, Contract, BuildManagerEmploymentRecords)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(RankingPopup, Standings, OpenTeamRankingModal)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(RankingPopup, HittersByWar, OpenHittersByWar)->Apply(Rebuilds);
-BENCHMARK(DraftRoom)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(RecordsView, Manager, BuildManagerCareerRecords)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(RecordsView, Seasons, BuildSeasonHistoryRecords)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(RecordsView, Acquisitions, BuildAcquisitionRecords)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(RecordsView, Rules, BuildLeagueRulesRecords)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(RecordsView, Players, BuildPlayerCareerRecords)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(RecordsView, Contract, BuildManagerEmploymentRecords)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(RankingPopup, Standings, OpenTeamRankingModal)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(RankingPopup, HittersByWar, OpenHittersByWar)->Apply(InKeptSeasons);
+BENCHMARK(DraftRoom)->Apply(InKeptSeasons);
 
 }  // namespace
 }  // namespace FreshLobbyRuntime

@@ -17,7 +17,7 @@ namespace {
 constexpr int kScoutedPlayers = 40;
 
 void StaffPage(benchmark::State& state, void (*show)()) {
-    ReachTenthSummer();
+    ReachSummer(state);
     TimeRebuilds(state, show);
     state.counters["players"] = GetAllPlayers().size();
 }
@@ -35,14 +35,14 @@ void FillScoutReports() {
 }
 
 void ScoutPageWithReports(benchmark::State& state, void (*show)()) {
-    ReachTenthSummer();
+    ReachSummer(state);
     FillScoutReports();
     TimeRebuilds(state, show);
     state.counters["reports"] = Count(Scouting().scoutReports);
 }
 
 void CoachOffer(benchmark::State& state) {
-    ReachTenthSummer();
+    ReachSummer(state);
     const RefList<StaffData> free = SeasonSimulationStore::FreeAgentCoaches();
     if (free.empty()) return state.SkipWithError("the market has no coach");
     TimeRebuilds(state, [&] { OpenCoachOffer(free.front()->id); });
@@ -50,33 +50,29 @@ void CoachOffer(benchmark::State& state) {
 }
 
 void CoachContract(benchmark::State& state) {
-    ReachTenthSummer();
+    ReachSummer(state);
     const auto staff =
         FrontOfficeDataAccess::ViewTeamStaff(FrontOfficeDataAccess::SelectedTeamId());
     if (staff.empty()) return state.SkipWithError("the club has no coach");
     TimeRebuilds(state, [&] { ShowEmployedCoachDetail(staff.front()->id); });
 }
 
-void Rebuilds(benchmark::internal::Benchmark* run) {
-    run->Unit(benchmark::kMillisecond)->Iterations(100);
-}
-
-BENCHMARK_CAPTURE(StaffPage, ScoutDashboard, ShowScout)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(StaffPage, PlayerDatabase, ShowScoutDatabase)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(StaffPage, Contracts, ShowScoutContracts)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(StaffPage, Focus, ShowScoutFocus)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(StaffPage, Feedback, ShowScoutFeedback)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(StaffPage, DepthMap, ShowRosterDepthMap)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(StaffPage, Coaches, ShowCoaches)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(StaffPage, Duties, ShowCoachDuties)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(StaffPage, LeagueStaff, ShowCoachDatabase)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(StaffPage, CoachMarket, ShowCoachMarket)->Apply(Rebuilds);
-BENCHMARK(CoachOffer)->Apply(Rebuilds);
-BENCHMARK(CoachContract)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(StaffPage, ScoutDashboard, ShowScout)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(StaffPage, PlayerDatabase, ShowScoutDatabase)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(StaffPage, Contracts, ShowScoutContracts)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(StaffPage, Focus, ShowScoutFocus)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(StaffPage, Feedback, ShowScoutFeedback)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(StaffPage, DepthMap, ShowRosterDepthMap)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(StaffPage, Coaches, ShowCoaches)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(StaffPage, Duties, ShowCoachDuties)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(StaffPage, LeagueStaff, ShowCoachDatabase)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(StaffPage, CoachMarket, ShowCoachMarket)->Apply(InKeptSeasons);
+BENCHMARK(CoachOffer)->Apply(InKeptSeasons);
+BENCHMARK(CoachContract)->Apply(InKeptSeasons);
 // Only the scout pages show the reports, so the shared career may keep them.
-BENCHMARK_CAPTURE(ScoutPageWithReports, ScoutDashboard, ShowScout)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(ScoutPageWithReports, Feedback, ShowScoutFeedback)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(ScoutPageWithReports, Focus, ShowScoutFocus)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(ScoutPageWithReports, ScoutDashboard, ShowScout)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(ScoutPageWithReports, Feedback, ShowScoutFeedback)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(ScoutPageWithReports, Focus, ShowScoutFocus)->Apply(InKeptSeasons);
 
 }  // namespace
 }  // namespace FreshLobbyRuntime

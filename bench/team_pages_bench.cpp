@@ -9,9 +9,8 @@
 
 namespace {
 
-/// One page in the middle of a tenth MLB season, from the call to the finished triangles.
 void TeamPage(benchmark::State& state, void (*show)()) {
-    ReachTenthSummer();
+    ReachSummer(state);
     TimeRebuilds(state, show);
 }
 
@@ -36,17 +35,13 @@ void ShowLineupWhileDragging() {
     FreshLobbyRuntime::ShowTeamManagementDragComparison(batters.at(0)->id, batters.at(1)->id);
 }
 
-void Rebuilds(benchmark::internal::Benchmark* run) {
-    run->Unit(benchmark::kMillisecond)->Iterations(100);
-}
-
-BENCHMARK_CAPTURE(TeamPage, Lineup, FreshLobbyRuntime::ShowTeamManagement)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(TeamPage, LineupWhileDragging, ShowLineupWhileDragging)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(TeamPage, Roster, FreshLobbyRuntime::ShowRoster)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(TeamPage, PlayerDetail, ShowBatter)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(TeamPage, Batters, FreshLobbyRuntime::ShowTeamBatters)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(TeamPage, Pitchers, FreshLobbyRuntime::ShowTeamPitchers)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(TeamPage, ReadOnlySheet, ShowRivalClub)->Apply(Rebuilds);
-BENCHMARK_CAPTURE(TeamPage, Compare, CompareBatter)->Apply(Rebuilds);
+BENCHMARK_CAPTURE(TeamPage, Lineup, FreshLobbyRuntime::ShowTeamManagement)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(TeamPage, LineupWhileDragging, ShowLineupWhileDragging)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(TeamPage, Roster, FreshLobbyRuntime::ShowRoster)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(TeamPage, PlayerDetail, ShowBatter)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(TeamPage, Batters, FreshLobbyRuntime::ShowTeamBatters)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(TeamPage, Pitchers, FreshLobbyRuntime::ShowTeamPitchers)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(TeamPage, ReadOnlySheet, ShowRivalClub)->Apply(InKeptSeasons);
+BENCHMARK_CAPTURE(TeamPage, Compare, CompareBatter)->Apply(InKeptSeasons);
 
 }  // namespace

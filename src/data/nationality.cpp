@@ -1,5 +1,8 @@
 #include "data/nationality.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "core/text.h"
 #include "data/league_catalog.h"
 
@@ -9,7 +12,19 @@ bool IsKoreanNationality(std::string_view nationality) {
 }
 
 bool IsDomesticNationality(std::string_view nationality) {
+    // Every club on the free-agent market counts its foreigners each day, and a league has few
+    // nationalities: each is worked out once for the active league.
+    static const LeagueDefinition* knownLeague = nullptr;
+    static std::unordered_map<std::string, bool> known;
     const LeagueDefinition& league = LeagueSetupCatalog::ActiveLeague();
-    return IsOneOf(Trim(nationality), {league.countryCode, league.countryName, ""}) ||
-           IsKoreanNationality(nationality);
+    if (knownLeague != &league) {
+        known.clear();
+        knownLeague = &league;
+    }
+    auto [place, added] = known.try_emplace(std::string(nationality), false);
+    if (added) {
+        place->second = IsOneOf(Trim(nationality), {league.countryCode, league.countryName, ""}) ||
+                        IsKoreanNationality(nationality);
+    }
+    return place->second;
 }

@@ -32,9 +32,19 @@ public:
     }
 
     void Add(Ref<Record> record) {
-        byId_.try_emplace(record->id, records_.size());
-        records_.push_back(std::move(record));
-        DataRevision::NoteRosterChange();
+        if constexpr (requires { record->team_id; }) {
+            // A newcomer is often given his club just before he is added, as every drafted
+            // player is; when nothing else has moved since the clubs were indexed, he only joins
+            // his club.
+            const bool indexed = clubsIndexed_ && clubsRevision_ == DataRevision::Rosters();
+            const bool onlyHisClubMoved = clubsIndexed_ && !Contains(record->id) &&
+                                          clubsRevision_ + 1 == DataRevision::Rosters() &&
+                                          DataRevision::WasLastChangeOf(&record->team_id);
+            Append(std::move(record));
+            if (indexed || onlyHisClubMoved) JoinClub();
+        } else {
+            Append(std::move(record));
+        }
     }
 
     /// Removes the records (passed as `Ref`) that match, and tells how many those were.
@@ -109,6 +119,7 @@ public:
 
 private:
     void IndexIds() {
+        clubsIndexed_ = false;
         byId_.clear();
         byId_.reserve(records_.size());
         for (std::size_t index = 0; index < records_.size(); ++index) {
@@ -116,13 +127,82 @@ private:
         }
     }
 
+    /// A club's members, and where each stands in the list.
+    struct Club {
+        RefList<Record> members;
+        std::vector<std::size_t> places;
+
+        void Insert(std::size_t place, const Ref<Record>& record) {
+            const auto at = std::lower_bound(places.begin(), places.end(), place);
+            members.insert(members.begin() + (at - places.begin()), record);
+            places.insert(at, place);
+        }
+
+        void Erase(std::size_t place) {
+            const auto at = std::lower_bound(places.begin(), places.end(), place);
+            members.erase(members.begin() + (at - places.begin()));
+            places.erase(at);
+        }
+    };
+
+    void Append(Ref<Record> record) {
+        byId_.try_emplace(record->id, records_.size());
+        records_.push_back(std::move(record));
+        DataRevision::NoteRosterChange();
+    }
+
+    /// Indexes the last record under its club, the others being indexed already.
+    void JoinClub() {
+        const Ref<Record>& record = records_.back();
+        Club& club = clubs_[record->team_id];
+        club.members.push_back(record);
+        club.places.push_back(records_.size() - 1);
+        placeClubs_.push_back(record->team_id);
+        clubsRevision_ = DataRevision::Rosters();
+    }
+
+    /// Past this many transfers at once, indexing the whole list costs less than moving each.
+    static constexpr std::size_t kMostTransfersToMove = 64;
+
+    // A list that has only grown, and whose records have changed clubs, is brought up to date by
+    // looking at each record's club: a draft adds players one at a time to a list of tens of
+    // thousands, and the clubs are asked for after each.
+    void IndexClubs() const {
+        std::vector<std::size_t> transferred;
+        if (clubsIndexed_) {
+            for (std::size_t place = 0; place < placeClubs_.size(); ++place) {
+                if (records_[place]->team_id != placeClubs_[place]) transferred.push_back(place);
+                if (transferred.size() > kMostTransfersToMove) break;
+            }
+        }
+        if (!clubsIndexed_ || transferred.size() > kMostTransfersToMove) {
+            IndexAllClubs();
+        } else {
+            for (const std::size_t place : transferred) {
+                clubs_[placeClubs_[place]].Erase(place);
+                placeClubs_[place] = records_[place]->team_id;
+                clubs_[placeClubs_[place]].Insert(place, records_[place]);
+            }
+            for (std::size_t place = placeClubs_.size(); place < records_.size(); ++place) {
+                const Ref<Record>& record = records_[place];
+                Club& club = clubs_[record->team_id];
+                club.members.push_back(record);
+                club.places.push_back(place);
+                placeClubs_.push_back(record->team_id);
+            }
+        }
+        clubsRevision_ = DataRevision::Rosters();
+    }
+
     // Refilled in place, so that an untouched club's list comes out exactly where it was. Runs of
     // one club's members are common, so the last club is kept at hand.
-    void IndexClubs() const {
+    void IndexAllClubs() const {
         for (auto& [teamId, club] : clubs_) {
             club.members.clear();
             club.places.clear();
         }
+        placeClubs_.clear();
+        placeClubs_.reserve(records_.size());
         Club* club = nullptr;
         int clubId = 0;
         for (std::size_t place = 0; place < records_.size(); ++place) {
@@ -133,18 +213,17 @@ private:
             }
             club->members.push_back(record);
             club->places.push_back(place);
+            placeClubs_.push_back(clubId);
         }
-        clubsRevision_ = DataRevision::Rosters();
+        clubsIndexed_ = true;
     }
-
-    /// A club's members, and where each stands in the list.
-    struct Club {
-        RefList<Record> members;
-        std::vector<std::size_t> places;
-    };
 
     RefList<Record> records_;
     std::unordered_map<int, std::size_t> byId_;
     mutable std::unordered_map<int, Club> clubs_;
+    /// The club of each place as last indexed.
+    mutable std::vector<int> placeClubs_;
+    /// False once records have been taken out or replaced, which moves the places.
+    mutable bool clubsIndexed_ = false;
     mutable std::uint64_t clubsRevision_ = 0;
 };

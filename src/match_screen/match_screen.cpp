@@ -95,9 +95,9 @@ public:
     void RecordTeamWalk(bool battingHome) override { lineScore_.AddWalk(battingHome); }
     void RecordTeamError(bool fieldingHome) override { lineScore_.AddError(fieldingHome); }
 
-    void UpdateTeamInfoUI(const PlayerRef& pitcher, const PlayerRef& batter,
-                          int pitchCount) override {
-        matchup_.Show(pitcher, batter, pitchCount);
+    void UpdateTeamInfoUI(const PlayerRef& pitcher, const PlayerRef& batter, int pitchCount,
+                          bool starterPitching) override {
+        matchup_.Show(pitcher, batter, pitchCount, starterPitching);
     }
     void UpdatePitcherStamina(float ratio) override { matchup_.ShowStamina(ratio); }
     void UpdatePitchInfo(const PitchDecision& pitch) override {

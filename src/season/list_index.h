@@ -17,6 +17,17 @@ public:
     /// How many entries at the start of `list` are as they were: the old length when entries were
     /// only appended, else 0.
     std::size_t CatchUp(const std::vector<Entry>& list) {
+        // Nearly always the list is as it was; that answer is kept short enough to be inlined.
+        if (size_ > 0 && size_ == list.size() &&
+            generation_ == SeasonSimulationStore::StateGeneration() && list.front() == front_ &&
+            list.back() == back_) {
+            return size_;
+        }
+        return CatchUpWithChanges(list);
+    }
+
+private:
+    std::size_t CatchUpWithChanges(const std::vector<Entry>& list) {
         const int generation = SeasonSimulationStore::StateGeneration();
         const bool intact = generation == generation_ && size_ > 0 && size_ <= list.size() &&
                             list.front() == front_ && list[size_ - 1] == back_;
@@ -30,7 +41,6 @@ public:
         return known;
     }
 
-private:
     // Holding the end records keeps a new record from being given one of their addresses.
     Entry front_{};
     Entry back_{};
@@ -65,11 +75,14 @@ public:
     bool Contains(const RefList<Record>& list, const Key& key) { return !All(list, key).empty(); }
 
 private:
+    // Kept short for the unchanged list, so that a look-up inlines it.
     void Refresh(const RefList<Record>& list) {
         const std::size_t known = watch_.CatchUp(list);
-        if (known == 0 && !entries_.empty()) {
-            entries_.clear();
-        }
+        if (known < list.size() || (known == 0 && !entries_.empty())) Index(list, known);
+    }
+
+    void Index(const RefList<Record>& list, std::size_t known) {
+        if (known == 0) entries_.clear();
         for (std::size_t i = known; i < list.size(); ++i) {
             entries_[std::invoke(KeyField, *list[i])].push_back(list[i]);
         }

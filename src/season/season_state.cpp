@@ -8,7 +8,6 @@ namespace SeasonSimulationStore {
 namespace {
 
 SeasonState state;
-int generation = 1;
 
 }  // namespace
 
@@ -16,13 +15,9 @@ SeasonState& State() {
     return state;
 }
 
-int StateGeneration() {
-    return generation;
-}
-
 void ReplaceState(SeasonState replacement) {
     state = std::move(replacement);
-    ++generation;
+    ++detail::generation;
 }
 
 void ResetForNewCareer() {

@@ -87,9 +87,16 @@ namespace SeasonSimulationStore {
 /// The running season. Its lists may be changed freely: the indexes over them notice.
 SeasonState& State();
 
+namespace detail {
+inline int generation = 1;
+}  // namespace detail
+
 /// Changes whenever the season is replaced by a load or a new career. A cache keeps the number
-/// that it was filled under and starts afresh when that differs.
-int StateGeneration();
+/// that it was filled under and starts afresh when that differs. Read inline: the indexes over the
+/// season ask millions of times a season.
+inline int StateGeneration() {
+    return detail::generation;
+}
 
 /// Puts another season in the place of the running one.
 void ReplaceState(SeasonState replacement);

@@ -89,6 +89,12 @@ TEST(Lists, TheFirstOfEqualsWins) {
         ElementsAre("d", "a", "cc", "bb"));
     EXPECT_EQ(MaxBy(words, length), "bb");
     EXPECT_EQ(MinBy(words, length), "a");
+
+    // The sorts for long lists give the same order, or the first of it.
+    EXPECT_EQ(SortedByInLine(words, length), SortedBy(words, length));
+    for (int count = 0; count <= 5; ++count) {
+        EXPECT_EQ(FirstSortedBy(words, length, count), Take(SortedBy(words, length), count));
+    }
 }
 
 TEST(Lists, MeanIsInFloatAndZeroForNoItems) {

@@ -76,6 +76,37 @@ TEST(PlayerLists, ClubMembersKeepListOrderAcrossClubsAndTransfers) {
     EXPECT_EQ(ids(), (std::vector<int>{4, 6}));
 }
 
+TEST(PlayerLists, ClubsKeepListOrderThroughFewOrManyTransfersAndArrivals) {
+    RecordList<PlayerData> players;
+    const auto add = [&](int id, int teamId) {
+        auto player = MakeRef(PlayerData{.id = id});
+        player->team_id = teamId;
+        players.Add(player);
+    };
+    for (int id = 1; id <= 300; ++id) add(id, id % 4);
+    const auto expectListOrder = [&](int transfers) {
+        for (int teamId = 0; teamId < 4; ++teamId) {
+            const auto inClub = [&](const PlayerRef& player) { return player->team_id == teamId; };
+            EXPECT_EQ(players.OfTeam(teamId), Filter(players.Records(), inClub))
+                << transfers << " transfers, club " << teamId;
+        }
+    };
+    expectListOrder(0);
+    for (const int transfers : {1, 5, 64, 65, 200}) {
+        for (int i = 1; i <= transfers; ++i) players.Find(i * 7 % 300 + 1)->team_id = i * 3 % 4;
+        add(1000 + transfers, transfers % 4);
+        expectListOrder(transfers);
+    }
+    // Newcomers join their club's list at once, whether given a club just before or none.
+    add(2000, 2);
+    expectListOrder(-2);
+    add(2001, 0);
+    add(2002, 3);
+    expectListOrder(-3);
+    players.Remove(1000 + 5);
+    expectListOrder(-1);
+}
+
 TEST(RosterLevelAliases, BecomeCanonicalAndOtherTextsAreOnlyTrimmed) {
     const std::pair<const char*, const char*> cases[] = {
         {" 1군 ", "first"},        {"FIRST", "first"},   {"2ND", "second"}, {"육성군", "prospect"},

@@ -6,11 +6,13 @@
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/lineup_state.h"
 #include "frontend/scene_names.h"
+#include "lobby/shell/day/progress_panel.h"
 #include "lobby/shell/frame.h"
 #include "lobby/shell/lobby_scene.h"
 #include "lobby/shell/pages.h"
 #include "office/day/vacation.h"
 #include "office/offers/offer_inbox.h"
+#include "season/calendar/pairings.h"
 #include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/competition/team_records.h"
@@ -149,6 +151,24 @@ TEST_F(DayLoopTest, TheVacationOptionsThatShareAFlagMoveTogether) {
     EXPECT_FALSE(VacationLineup().vacationUseAutoLineup);
     screen.Click("VacationReturnSelect");
     ExpectLooksRight("shell_vacation_options");
+}
+
+TEST_F(DayLoopTest, TheVacationCalendarShowsTheGamesPlayedBeforeIt) {
+    const DateTime opener(2026, 3, 27);
+    const GamePairing game = ScheduledPairingOnDate(1, opener);
+    AddResult(opener, game.homeTeamId, game.awayTeamId, 5, 2);
+    Store::SetCurrentDate(DateTime(2026, 3, 28, 22, 0));
+
+    const ProgressPanel panel = ProgressPanel::ForVacation(DateTime(2026, 4, 28));
+    panel.Update("");
+    const ui::Node cell = FirstWhere(ui::Root().FindAll("VacationCalendarRow"), [](ui::Node row) {
+        return row.Child("Day").Text() == "금 27";
+    });
+    ASSERT_TRUE(cell);
+    EXPECT_THAT(cell.Find("CalendarTag").Child("Text").Text(),
+                HasSubstr(game.homeTeamId == 1 ? "5-2" : "2-5"));
+    ExpectLooksRight("shell_vacation_played_days");
+    panel.Close();
 }
 
 TEST_F(DayLoopTest, AVacationOverTheDraftAsksFirst) {

@@ -121,6 +121,21 @@ TEST_F(ManagerControlsTest, RelieverTakesOverFromTheNextPitchOnlyOnce) {
     EXPECT_FALSE(State().orders.pendingManualPitcher);
 }
 
+TEST_F(ManagerControlsTest, RelieverCalledAfterTheSideTurnedComesInWhenWeNextField) {
+    ManagerControls& manager = Manage(kAway);
+    const PlayerRef reliever = away.relievers.back();
+    manager.DeployPitcher(reliever);
+    ASSERT_FALSE(display.playLog.empty());
+    EXPECT_EQ(display.playLog.back(), "투수 투입 지시: " + reliever->name);
+    EXPECT_TRUE(display.comment.ends_with("다음 수비 이닝에 마운드에 오릅니다."));
+    EXPECT_TRUE(display.actions.canChangePlayer);
+    EXPECT_EQ(manager.PlayerCurrentPitcher(), away.starter);
+
+    RunUntil([&] { return manager.PlayerIsPitching() && State().phase == GamePhase::BallLive; });
+    EXPECT_EQ(manager.PlayerCurrentPitcher(), reliever);
+    EXPECT_FALSE(State().orders.pendingManualPitcher);
+}
+
 TEST_F(ManagerControlsTest, TimeoutHoldsTheGameAndItsChangesLast) {
     ManagerControls& manager = Manage(kHome);
     const DefensivePositions before = manager.CurrentDefensivePositions();

@@ -5,12 +5,14 @@
 #include "core/lists.h"
 #include "data/team_tactics.h"
 #include "match/live/live_game.h"
+#include "match_screen/broadcast/line_score.h"
 #include "match_screen/widgets.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
 #include "tests/match_screen/support/longest_names.h"
 #include "tests/save/support/career_fixture.h"
 #include "tests/ui/support/screen_driver.h"
+#include "ui/scene.h"
 
 namespace {
 
@@ -139,6 +141,35 @@ TEST(MatchScreenNames, TheLongestOfEachLeagueReadWhole) {
     }
 }
 
+TEST(MatchScreenLineScore, AGamePastElevenInningsShowsItsLastEleven) {
+    ScreenDriver screen;
+    ui::Node area = broadcast::Panel(ui::AddCanvas("LineScoreCanvas"), "LineScoreArea",
+                                     broadcast::Rgb(0x132022, 238), {0, 0, 0.6f, 0.1f});
+    broadcast::LineScore lineScore(area);
+    for (int inning = 1; inning <= 11; ++inning) {
+        lineScore.ShowRuns(inning, false, inning == 2 ? 1 : 0, 1);
+        lineScore.ShowRuns(inning, true, 0, 0);
+    }
+    lineScore.ShowRuns(12, false, 2, 3);
+    screen.RunFrames();
+    const auto row = [&](const char* side) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < 11; ++column) {
+            cells.push_back(screen.Find(fmt::format("{}_{}", side, column)).PlainText());
+        }
+        return cells;
+    };
+    EXPECT_EQ(row("IHdr"),
+              (std::vector<std::string>{"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    EXPECT_EQ(row("AI"),
+              (std::vector<std::string>{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2"}));
+    EXPECT_EQ(row("HI").back(), "-");
+    EXPECT_EQ(screen.Find("AwayR").PlainText(), "3");
+    lineScore.ShowRuns(12, true, 1, 1);
+    EXPECT_EQ(row("HI").back(), "1");
+    screen.Screenshot("match_line_score_twelve_innings");
+}
+
 TEST_F(MatchScreen, SkipsToTheResult) {
     PauseWhen([&] { return Game().board.inning == 2; });
     screen.Click("경기 스킵");
@@ -207,7 +238,10 @@ TEST_F(MatchScreen, GivesOrdersAndWarmsARelieverInTheField) {
 
     PauseWhen([&] { return Game().PlayerIsPitching() && screen.Shows("준비 완료"); });
     screen.Click("투입");
+    EXPECT_EQ(Reads("PLabel"), "선발 투수");
     PlayUntil([&] { return Reads("PName") == reliever; });
+    EXPECT_EQ(Reads("PLabel"), "구원 투수");
+    ExpectLooksRight("reliever_in");
     EXPECT_TRUE(screen.Shows("불펜 대기 중..."));
 }
 

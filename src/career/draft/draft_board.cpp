@@ -90,8 +90,12 @@ ClubDraftNeeds::ClubDraftNeeds(int teamId) {
 }
 
 float ClubDraftNeeds::AtPosition(std::string_view position) const {
+    // Asked for every prospect at every pick: the first letter tells most positions apart.
     for (const auto& [neededPosition, need] : needs_) {
-        if (neededPosition == position) return need;
+        if (neededPosition.size() == position.size() &&
+            (position.empty() || neededPosition.front() == position.front()) &&
+            neededPosition == position)
+            return need;
     }
     return 0.0f;
 }
@@ -104,10 +108,10 @@ float ClubDraftNeeds::ForPlayer(const PlayerData& player) const {
     return need;
 }
 
-float ClubDraftNeeds::DepthValue(const PlayerData& player) const {
+float ClubDraftNeeds::DepthValue(const PlayerData& player, float need) const {
     const int openPlaces =
         player.IsPitcher() ? 8 - youngReservePitchers_ : 10 - youngReserveBatters_;
-    return ForPlayer(player) * 0.35f + Clamp(openPlaces, 0, 10);
+    return need * 0.35f + Clamp(openPlaces, 0, 10);
 }
 
 namespace SeasonSimulationStore {
@@ -135,10 +139,10 @@ float RoundScore(const DraftProspectRecord& prospect, const ClubDraftNeeds& need
                    premium * 0.65f + youth * 0.65f;
         case 3:
             return board * 0.72f + overall * 0.2f + upside * 0.62f + need * 1.04f +
-                   needs.DepthValue(player) + youth;
+                   needs.DepthValue(player, need) + youth;
         default:
-            return board * 0.58f + upside * 0.82f + need * 0.74f + needs.DepthValue(player) * 1.1f +
-                   (player.age < 20 ? 6.0f : 0.0f);
+            return board * 0.58f + upside * 0.82f + need * 0.74f +
+                   needs.DepthValue(player, need) * 1.1f + (player.age < 20 ? 6.0f : 0.0f);
     }
 }
 

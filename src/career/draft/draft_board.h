@@ -20,8 +20,8 @@ public:
     /// The need for the player's position or, discounted, for another that he can play.
     float ForPlayer(const PlayerData& player) const;
 
-    /// What the player is worth as cover for a thin reserve.
-    float DepthValue(const PlayerData& player) const;
+    /// What the player is worth as cover for a thin reserve, given `ForPlayer` of him.
+    float DepthValue(const PlayerData& player, float need) const;
 
 private:
     std::vector<std::pair<std::string_view, float>> needs_;

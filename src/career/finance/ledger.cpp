@@ -17,6 +17,17 @@ namespace {
 using Row = Ref<FrontOfficeOfferRecord>;
 using Rows = RefList<FrontOfficeOfferRecord>;
 
+/// The year that a date key begins with, or 0. Four digits, as nearly every key has, are read
+/// at once.
+int YearOfKey(std::string_view key) {
+    const std::string_view digits = key.substr(0, 4);
+    if (digits.size() == 4 &&
+        std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return ((digits[0] - '0') * 10 + (digits[1] - '0')) * 100 + (digits[2] - '0') * 10 +
+               (digits[3] - '0');
+    return ParseInt(digits).value_or(0);
+}
+
 /// One club's rows of one year.
 struct Books {
     Rows rows;
@@ -33,6 +44,8 @@ public:
         generation_ = StateGeneration();
         const auto rows = std::stable_partition(
             list.begin(), list.end(), [](const Row& record) { return !record->IsLedgerEntry(); });
+        // A late career's ledger has tens of thousands of rows, all indexed on its first use.
+        byId_.reserve(static_cast<std::size_t>(list.end() - rows));
         std::for_each(rows, list.end(), [this](const Row& row) { Add(row); });
     }
 
@@ -40,7 +53,7 @@ public:
         if (size_++ == 0) first_ = row;
         last_ = row;
         byId_.try_emplace(row->id, row);
-        const int year = ParseInt(std::string_view(row->sentDateKey).substr(0, 4)).value_or(0);
+        const int year = YearOfKey(row->sentDateKey);
         Books& books = books_[{row->fromTeamId, year}];
         books.rows.push_back(row);
         books.byCategory[row->status].push_back(row);

@@ -82,21 +82,21 @@ void EvaluateTeamInjuries(int teamId, const RefList<PlayerData>& players) {
 }
 
 void RecordMedicalSnapshotForTeam(int teamId) {
-    const auto players =
-        Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [](const PlayerRef& player) {
-            return player->roster_level != RosterLevels::kMilitaryService;
-        });
-    int injured = 0;
+    // Read in place: nobody changes club while the squad is counted.
+    bool hasSquad = false;
+    RefList<PlayerData> injured;
     int highRisk = 0;
-    for (const PlayerRef& player : players) {
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+        if (player->roster_level == RosterLevels::kMilitaryService) continue;
+        hasSquad = true;
         if (GetActiveInjury(player->id)) {
-            ++injured;
-        } else if (MedicalRiskScoreForStore(*player) >= kHighMedicalRisk) {
+            injured.push_back(player);
+        } else if (MedicalRiskScoreWhileFit(*player) >= kHighMedicalRisk) {
             ++highRisk;
         }
     }
-    RecordMedicalSnapshot(teamId, injured, highRisk);
-    AddMedicalDutyReports(teamId, players);
+    RecordMedicalSnapshot(teamId, Count(injured), highRisk);
+    if (hasSquad) AddMedicalDutyReports(teamId, injured);
 }
 
 }  // namespace SeasonSimulationStore

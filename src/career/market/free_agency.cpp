@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -31,7 +34,9 @@ std::string ExpiryRecordId(int seasonYear, int playerId) {
     return fmt::format("fa-release-{}-{}", seasonYear, playerId);
 }
 
-void MakeFreeAgent(PlayerData& player, int seasonYear, const std::string& dateKey) {
+/// Lets the player go, and gives the record of his release unless he has one.
+std::optional<FrontOfficeOfferRecord> MakeFreeAgent(PlayerData& player, int seasonYear,
+                                                    const std::string& dateKey) {
     const int formerTeamId = player.team_id;
     player.roster_level = RosterLevels::kFreeAgent;
     player.team_id = 0;
@@ -39,16 +44,17 @@ void MakeFreeAgent(PlayerData& player, int seasonYear, const std::string& dateKe
     player.contract_until_year = seasonYear;
 
     std::string id = ExpiryRecordId(seasonYear, player.id);
-    if (FrontOfficeOfferById(id)) return;
-    InsertFrontOfficeOffer({.id = std::move(id),
-                            .kind = offer_kind::kFaRelease,
-                            .targetPlayerId = player.id,
-                            .fromTeamId = formerTeamId,
-                            .salaryMillion = std::max(0, player.salary_million_krw),
-                            .sentDateKey = dateKey,
-                            .completionDateKey = dateKey,
-                            .status = offer_status::kFaConverted,
-                            .summary = fmt::format("{} 계약 만료, FA 시장 등록", player.name)});
+    if (FrontOfficeOfferById(id)) return std::nullopt;
+    return FrontOfficeOfferRecord{
+        .id = std::move(id),
+        .kind = offer_kind::kFaRelease,
+        .targetPlayerId = player.id,
+        .fromTeamId = formerTeamId,
+        .salaryMillion = std::max(0, player.salary_million_krw),
+        .sentDateKey = dateKey,
+        .completionDateKey = dateKey,
+        .status = offer_status::kFaConverted,
+        .summary = fmt::format("{} 계약 만료, FA 시장 등록", player.name)};
 }
 
 void LogSigning(const PlayerData& player, const AiFreeAgentBid& bid, int seasonYear,
@@ -120,10 +126,42 @@ std::optional<AiFreeAgentBid> BestBid(const std::vector<BiddingClub>& clubs,
     return best;
 }
 
-RefList<PlayerData> FreeAgentsByPriority(int seasonYear) {
-    const RefList<PlayerData> available =
-        Filter(FrontOfficeDataAccess::ViewTeamPlayers(0),
-               [](const PlayerRef& player) { return IsAvailableFreeAgent(*player); });
+/// Whether any of the clubs might bid for a player. In each group a club's ceiling only rises
+/// with his overall, so once a player is known to be wanted, or not, so is everyone of his group
+/// above him, or below him: the clubs are asked about a few players of the pool, not all.
+class Wanted {
+public:
+    explicit Wanted(const std::vector<BiddingClub>& clubs) : clubs_(clubs) {}
+
+    bool operator()(const PlayerData& player) {
+        const FreeAgentListing listing{.overall = player.GetOverallRating(),
+                                       .group = PositionGroup(player.position)};
+        Known& known = known_[static_cast<std::size_t>(listing.group)];
+        if (listing.overall >= known.lowestWanted) return true;
+        if (listing.overall <= known.highestUnwanted) return false;
+        const bool wanted =
+            Any(clubs_, [&](const BiddingClub& club) { return MightBidFor(club, listing); });
+        (wanted ? known.lowestWanted : known.highestUnwanted) = listing.overall;
+        return wanted;
+    }
+
+private:
+    struct Known {
+        float lowestWanted = std::numeric_limits<float>::infinity();
+        float highestUnwanted = -std::numeric_limits<float>::infinity();
+    };
+
+    const std::vector<BiddingClub>& clubs_;
+    std::array<Known, std::tuple_size_v<decltype(BiddingClub::depth)>> known_;
+};
+
+/// Those whom a club might bid for, from the highest priority down. A signing only fills the
+/// buyer's roster and spends its money, so whom no club wants in the morning none wants all day.
+RefList<PlayerData> FreeAgentsByPriority(const std::vector<BiddingClub>& clubs, int seasonYear) {
+    Wanted wanted(clubs);
+    const RefList<PlayerData> available = Filter(
+        FrontOfficeDataAccess::ViewTeamPlayers(0),
+        [&](const PlayerRef& player) { return IsAvailableFreeAgent(*player) && wanted(*player); });
     return SortedBy(available, [seasonYear](const PlayerRef& player) {
         return std::tuple(Descending(FreeAgentMarketPriority(*player, seasonYear)), player->id);
     });
@@ -174,12 +212,16 @@ void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate)
     };
     const std::string dateKey = effectiveDate.Key();
     std::vector<int> userDepartures;
+    // Each player's record has an id of its own, so none of them can find another.
+    std::vector<FrontOfficeOfferRecord> releases;
     for (const PlayerRef& player : SortedBy(expired, byClub)) {
         if (player->team_id == FrontOfficeDataAccess::SelectedTeamId()) {
             userDepartures.push_back(player->id);
         }
-        MakeFreeAgent(*player, seasonYear, dateKey);
+        if (auto release = MakeFreeAgent(*player, seasonYear, dateKey))
+            releases.push_back(std::move(*release));
     }
+    InsertFrontOfficeOffers(std::move(releases));
     TrimFrontOfficeOffers();
     ClearFreeAgentDeparturesFromUserLineups(userDepartures);
     Save();
@@ -189,7 +231,7 @@ void ProcessAiFreeAgencySignings(int seasonYear, DateTime marketDate) {
     std::vector<BiddingClub> clubs = BiddingClubs();
     if (clubs.empty()) return;
     int signings = 0;
-    for (const PlayerRef& player : FreeAgentsByPriority(seasonYear)) {
+    for (const PlayerRef& player : FreeAgentsByPriority(clubs, seasonYear)) {
         const std::optional<AiFreeAgentBid> bid = BestBid(clubs, *player, seasonYear, marketDate);
         if (!bid || HasLoggedSigning(player->id)) continue;
         CompleteAiFreeAgentSigning(*player, *bid, seasonYear, marketDate);

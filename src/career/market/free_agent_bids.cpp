@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kLowestBidScore = 62.0f;
 constexpr int kPrioritySalt = 811;
+/// A whim is a roll below 1 times this.
+constexpr float kMostWhim = 3.0f;
 
 int DepthTarget(MarketGroup group) {
     switch (group) {
@@ -43,6 +45,13 @@ bool CanSign(const BiddingClub& club, const FreeAgentListing& player) {
            (!player.foreign || club.foreigners < kFreeAgencyForeignLimit) &&
            club.payrollRoomMillion >= player.salaryMillion &&
            club.cashMillion >= player.signingBonusMillion;
+}
+
+/// The club's need of the player and his quality, less what its crowded roster takes away.
+float ScoreBeforeSalaryAndWhim(const BiddingClub& club, const FreeAgentListing& player) {
+    const int surplusPlayers = std::max(0, club.rosterSize - kFreeAgencyComfortableRosterSize);
+    const float crowding = 2.5f * static_cast<float>(surplusPlayers);
+    return PositionNeedScore(club, player) + player.overall - crowding;
 }
 
 }  // namespace
@@ -110,18 +119,22 @@ float PositionNeedScore(const BiddingClub& club, const FreeAgentListing& player)
     return static_cast<float>(shortage) + upgrade;
 }
 
+bool MightBidFor(const BiddingClub& club, const FreeAgentListing& player) {
+    // The strain is never below 0 and the whim stays below 3, and rounding keeps that order.
+    return club.rosterSize < kFreeAgencyOrganizationLimit &&
+           ScoreBeforeSalaryAndWhim(club, player) + kMostWhim >= kLowestBidScore;
+}
+
 std::optional<AiFreeAgentBid> BuildAiFreeAgentBid(const BiddingClub& club,
                                                   const FreeAgentListing& player, int seasonYear,
                                                   DateTime marketDate) {
     if (!CanSign(club, player)) return std::nullopt;
 
-    const int surplusPlayers = std::max(0, club.rosterSize - kFreeAgencyComfortableRosterSize);
-    const float crowding = 2.5f * static_cast<float>(surplusPlayers);
     const float strain = 10.0f * static_cast<float>(player.salaryMillion) /
                          static_cast<float>(std::max(1, club.payrollRoomMillion));
-    const float whim =
-        3.0f * StableRoll(player.playerId, seasonYear, marketDate.DayOfYear() + 97 * club.teamId);
-    const float score = PositionNeedScore(club, player) + player.overall - crowding - strain + whim;
+    const float whim = kMostWhim * StableRoll(player.playerId, seasonYear,
+                                              marketDate.DayOfYear() + 97 * club.teamId);
+    const float score = ScoreBeforeSalaryAndWhim(club, player) - strain + whim;
     if (score < kLowestBidScore) return std::nullopt;
 
     const bool firstTeamHasRoom = club.firstTeamSize < kFreeAgencyFirstTeamLimit;

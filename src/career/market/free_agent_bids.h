@@ -60,6 +60,10 @@ FreeAgentListing ListFreeAgent(const PlayerData& player);
 /// How thin the club is in the player's group, and how much better he is than its best there.
 float PositionNeedScore(const BiddingClub& club, const FreeAgentListing& player);
 
+/// False when the club's bid for the player cannot reach the lowest score, whatever his salary and
+/// the day; then `BuildAiFreeAgentBid` gives nothing. Reads only his overall and group.
+bool MightBidFor(const BiddingClub& club, const FreeAgentListing& player);
+
 /// Nothing when the club has no place for the player, cannot afford him or does not want him.
 std::optional<AiFreeAgentBid> BuildAiFreeAgentBid(const BiddingClub& club,
                                                   const FreeAgentListing& player, int seasonYear,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 #include <utility>
 
@@ -56,6 +57,15 @@ void UpsertFrontOfficeOffer(const FrontOfficeOfferRecord& offer) {
 void InsertFrontOfficeOffer(FrontOfficeOfferRecord offer) {
     RefList<FrontOfficeOfferRecord>& list = State().frontOfficeOffers;
     list.insert(list.begin(), MakeRef(std::move(offer)));
+}
+
+void InsertFrontOfficeOffers(std::vector<FrontOfficeOfferRecord> offers) {
+    RefList<FrontOfficeOfferRecord> newestFirst;
+    newestFirst.reserve(offers.size());
+    for (FrontOfficeOfferRecord& offer : std::ranges::reverse_view(offers))
+        newestFirst.push_back(MakeRef(std::move(offer)));
+    RefList<FrontOfficeOfferRecord>& list = State().frontOfficeOffers;
+    list.insert(list.begin(), newestFirst.begin(), newestFirst.end());
 }
 
 void TrimFrontOfficeOffers() {

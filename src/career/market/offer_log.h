@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/ref.h"
 #include "season/records/front_office_records.h"
@@ -21,6 +22,10 @@ void UpsertFrontOfficeOffer(const FrontOfficeOfferRecord& offer);
 
 /// Puts a record first without trimming or saving, for a caller that has many to add.
 void InsertFrontOfficeOffer(FrontOfficeOfferRecord offer);
+
+/// Puts the records first as one `InsertFrontOfficeOffer` for each in turn would, so that the last
+/// is first, but moves the list only once.
+void InsertFrontOfficeOffers(std::vector<FrontOfficeOfferRecord> offers);
 
 /// Applies the cap. It spares open offers and this year's posting offer.
 void TrimFrontOfficeOffers();

@@ -1,7 +1,5 @@
 #include "career/rollover/background_leagues.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -206,7 +204,13 @@ std::string RookieName(std::string_view countryCode, int seed, int attempt) {
     const NameTable& names = own ? *own : kNameTables.front();
     const int family = (seed % kNameParts + attempt) % kNameParts;
     const int given = (seed / 7 + 3 * attempt + attempt / kNameParts) % kNameParts;
-    return fmt::format("{} {}", names.familyNames[family], names.givenNames[given]);
+    // Joined by hand: a late career tries tens of thousands of names a year for unused ones.
+    const std::string_view familyName = names.familyNames[family];
+    const std::string_view givenName = names.givenNames[given];
+    std::string name;
+    name.reserve(familyName.size() + 1 + givenName.size());
+    name.append(familyName).append(" ").append(givenName);
+    return name;
 }
 
 }  // namespace BackgroundLeagueLifecycleService

@@ -15,7 +15,7 @@ public:
     ClubId& operator=(int id) {
         if (id != id_) {
             id_ = id;
-            DataRevision::NoteRosterChange();
+            DataRevision::NoteClubChange(this);
         }
         return *this;
     }

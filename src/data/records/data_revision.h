@@ -9,6 +9,7 @@ namespace DataRevision {
 namespace detail {
 inline std::uint64_t loads = 1;
 inline std::uint64_t rosters = 1;
+inline const void* lastClubChange = nullptr;
 }  // namespace detail
 
 /// Moves when a list of league records is replaced whole: a reload or a loaded career.
@@ -24,6 +25,18 @@ inline std::uint64_t Rosters() {
 
 inline void NoteRosterChange() {
     ++detail::rosters;
+    detail::lastClubChange = nullptr;
+}
+
+/// The same for a change of the club that `club` holds.
+inline void NoteClubChange(const void* club) {
+    NoteRosterChange();
+    detail::lastClubChange = club;
+}
+
+/// Whether the latest move of `Rosters()` was a change of the club that `club` holds.
+inline bool WasLastChangeOf(const void* club) {
+    return club != nullptr && detail::lastClubChange == club;
 }
 
 inline void NoteLoad() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/player_data.h"
 #include "ui/node.h"
 
 namespace FreshLobbyRuntime {
@@ -12,8 +13,9 @@ inline constexpr char kAnnouncedGameTime[] = "18:30";
 void BuildSchedulePanel(ui::Node card);
 void BuildNewsPanel(ui::Node card);
 void BuildTeamRankingPanel(ui::Node card);
-void BuildCombinedPlayerRankingPanel(ui::Node card);
+/// Both rank `leaguePlayers`, which a page takes once.
+void BuildCombinedPlayerRankingPanel(ui::Node card, const RefList<PlayerData>& leaguePlayers);
 void BuildTodayLeagueGamesPanel(ui::Node card);
-void BuildHomeNewsTicker(ui::Node strip);
+void BuildHomeNewsTicker(ui::Node strip, const RefList<PlayerData>& leaguePlayers);
 
 }  // namespace FreshLobbyRuntime

@@ -13,6 +13,7 @@
 #include "office/statistics/standings.h"
 #include "season/competition/team_records.h"
 #include "season/lookups/club_lookups.h"
+#include "season/lookups/player_lookups.h"
 
 namespace FreshLobbyRuntime {
 namespace {
@@ -32,13 +33,16 @@ void ShowHome() {
     const ui::Node page = BeginPage(page_id::kHome, "", ClubSummary());
     BuildSchedulePanel(Card(page, "Schedule").Anchor(0.004f, 0.35f, 0.262f, 0.995f));
     BuildNewsPanel(Card(page, "NewsAndAnalysis").Anchor(0.27f, 0.35f, 0.996f, 0.995f));
+    // After the news, which can complete a trade.
+    const RefList<PlayerData> leaguePlayers = GetLeaguePlayers();
     BuildTeamRankingPanel(Card(page, "TeamStandings").Anchor(0.004f, 0.048f, 0.41f, 0.342f));
-    BuildCombinedPlayerRankingPanel(
-        Card(page, "PlayerRank").Anchor(0.418f, 0.048f, 0.715f, 0.342f));
+    BuildCombinedPlayerRankingPanel(Card(page, "PlayerRank").Anchor(0.418f, 0.048f, 0.715f, 0.342f),
+                                    leaguePlayers);
     BuildTodayLeagueGamesPanel(
         Card(page, "TodayLeagueGames").Anchor(0.723f, 0.048f, 0.996f, 0.342f));
     BuildHomeNewsTicker(
-        Tile(page, "HomeNewsTicker", palette::kHomeHeader).Anchor(0.004f, 0, 0.996f, 0.038f));
+        Tile(page, "HomeNewsTicker", palette::kHomeHeader).Anchor(0.004f, 0, 0.996f, 0.038f),
+        leaguePlayers);
 }
 
 }  // namespace FreshLobbyRuntime

@@ -22,14 +22,15 @@ constexpr float kEntrySpacing = 6.0f;
 /// Articles under their dates. A long career has thousands, so only those in sight are built.
 class NewsList {
 public:
-    NewsList(ui::ScrollView view, RefList<NewsItem> news) : view_(view), news_(std::move(news)) {
+    NewsList(ui::ScrollView view, ShownNews news) : view_(view), news_(std::move(news)) {
+        entries_.reserve(2 * news_.Size());
         float top = 0.0f;
         const auto add = [&](int index, bool separator, float height) {
             entries_.push_back({index, separator, top, height, {}});
             top += height + kEntrySpacing;
         };
-        for (int i = 0; i < Count(news_); ++i) {
-            if (i == 0 || news_[i]->sentAt.Date() != news_[i - 1]->sentAt.Date()) {
+        for (int i = 0; i < news_.Size(); ++i) {
+            if (i == 0 || news_.SentAt(i).Date() != news_.SentAt(i - 1).Date()) {
                 add(i, true, kNewsDateSeparatorHeight);
             }
             add(i, false, kNewsListRowHeight);
@@ -42,16 +43,24 @@ public:
         const float margin = view_.Height();
         const float from = view_.Offset().y - margin;
         const float to = view_.Offset().y + view_.Height() + margin;
-        for (Entry& entry : entries_) {
-            if (entry.top + entry.height < from || entry.top > to) {
-                std::exchange(entry.slot, {}).Destroy();
-            } else if (!entry.slot) {
-                Build(entry);
-            }
+        // The entries run down the list, so those in sight are one run of them, and so are those
+        // built before.
+        const auto first = std::ranges::partition_point(
+            entries_, [from](const Entry& entry) { return entry.top + entry.height < from; });
+        const auto last = std::partition_point(
+            first, entries_.end(), [to](const Entry& entry) { return entry.top <= to; });
+        const auto sight = std::pair(static_cast<int>(first - entries_.begin()),
+                                     static_cast<int>(last - entries_.begin()));
+        for (int i = built_.first; i < built_.second; ++i) {
+            if (i < sight.first || i >= sight.second) std::exchange(entries_[i].slot, {}).Destroy();
         }
+        for (int i = sight.first; i < sight.second; ++i) {
+            if (!entries_[i].slot) Build(entries_[i]);
+        }
+        built_ = sight;
     }
 
-    const RefList<NewsItem>& Items() const { return news_; }
+    const ShownNews& Items() const { return news_; }
 
 private:
     struct Entry {
@@ -65,21 +74,23 @@ private:
     void Build(Entry& entry) {
         entry.slot =
             view_.Content().AddGroup("NewsListEntry").TopStrip(entry.top, entry.height, 10);
-        const NewsRef& item = news_[entry.index];
+        const NewsRef& item = news_.At(entry.index);
         entry.separator ? NewsDateSeparator(entry.slot, item->sentAt)
                         : NewsListButton(entry.slot, item, entry.index);
     }
 
     ui::ScrollView view_;
-    RefList<NewsItem> news_;
+    ShownNews news_;
     std::vector<Entry> entries_;
+    /// The entries from `first` up to `second` have slots.
+    std::pair<int, int> built_;
 };
 
 /// Keeps the indexes inside their lists, and puts what waits for an answer first.
-NewsRef SettleShownItem(const RefList<NewsItem>& news) {
+NewsRef SettleShownItem(const ShownNews& news) {
     NewsViewState& view = NewsView();
     const RefList<NewsItem>& slides = view.activeNewsCarouselItems = BuildNewsCarouselItems(news);
-    view.selectedNewsIndex = Clamp(view.selectedNewsIndex, 0, std::max(0, Count(news) - 1));
+    view.selectedNewsIndex = Clamp(view.selectedNewsIndex, 0, std::max(0, news.Size() - 1));
     view.newsCarouselIndex = Clamp(view.newsCarouselIndex, 0, std::max(0, Count(slides) - 1));
     if (slides.empty()) {
         return MakeRef(NewsItem{.id = "empty",
@@ -96,7 +107,7 @@ NewsRef SettleShownItem(const RefList<NewsItem>& news) {
     return slides[view.newsCarouselIndex];
 }
 
-const NewsList& BuildNewsList(ui::Node card, RefList<NewsItem> news) {
+const NewsList& BuildNewsList(ui::Node card, ShownNews news) {
     const ui::ScrollView view =
         ui::MakeScrollView(card.AddGroup("NewsListViewport").Anchor(0.008f, 0.025f, 0.258f, 0.88f));
     NewsList& list = view.Attach<NewsList>(view, std::move(news));
@@ -111,10 +122,10 @@ const NewsList& BuildNewsList(ui::Node card, RefList<NewsItem> news) {
 }  // namespace
 
 void BuildNewsPanel(ui::Node card) {
-    RefList<NewsItem> news = BuildHomeNewsItems();
+    ShownNews news = BuildHomeNewsItems();
     const NewsRef shown = SettleShownItem(news);
     const NewsList& list = BuildNewsList(card, std::move(news));
-    const auto markAllRead = [&list] { MarkAllNewsAsRead(list.Items()); };
+    const auto markAllRead = [&list] { MarkAllNewsAsRead(list.Items().All()); };
     FitText(card, "NewsListTitle", "뉴스", Bold(24)).Anchor(0.02f, 0.9f, 0.15f, 0.97f);
     ActionButton(card, "NewsMarkAllRead", "모두 읽음", markAllRead, palette::kHomeCalendarButton,
                  palette::kInk, 13)

@@ -23,18 +23,17 @@ std::string PlayerShortLabel(const PlayerRef& player) {
     return player ? NameWithPosition(*player) : "-";
 }
 
-std::string HomeTickerText() {
-    const RefList<PlayerData> players = GetLeaguePlayers();
+std::string HomeTickerText(const RefList<PlayerData>& players) {
     std::vector<std::string> pieces;
     if (const auto clubs = RankedTeamRecords(); !clubs.empty()) {
         pieces.push_back(fmt::format("{}{} ({})", T("리그 1위: "), GetTeamName(clubs[0]->teamId),
                                      WinPctText(*clubs[0])));
     }
-    if (const auto hitters = RankedHittersBy(players, "AVG"); !hitters.empty()) {
+    if (const auto hitters = RankedHittersBy(players, "AVG", 1); !hitters.empty()) {
         pieces.push_back(fmt::format("{}{} {}", T("타율 1위: "), hitters[0]->name,
                                      SeasonSimulationStore::AverageText(*hitters[0])));
     }
-    if (const auto pitchers = RankedPitchersBy(players, "ERA"); !pitchers.empty()) {
+    if (const auto pitchers = RankedPitchersBy(players, "ERA", 1); !pitchers.empty()) {
         pieces.push_back(fmt::format("{}{} {}", T("ERA 1위: "), pitchers[0]->name,
                                      SeasonSimulationStore::EraText(*pitchers[0])));
     }
@@ -50,10 +49,10 @@ std::string HomeTickerText() {
 
 }  // namespace
 
-void BuildHomeNewsTicker(ui::Node strip) {
+void BuildHomeNewsTicker(ui::Node strip, const RefList<PlayerData>& leaguePlayers) {
     FitText(strip, "TickerLabel", "리그 뉴스", Bold(13, palette::kAccent, ui::kCenter))
         .Anchor(0, 0, 0.08f, 1);
-    FitText(strip, "TickerBody", HomeTickerText(), Plain(13, palette::kMuted))
+    FitText(strip, "TickerBody", HomeTickerText(leaguePlayers), Plain(13, palette::kMuted))
         .Anchor(0.08f, 0, 0.99f, 1);
 }
 

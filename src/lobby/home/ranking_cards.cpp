@@ -81,13 +81,13 @@ void BuildTeamRankingPanel(ui::Node card) {
     }
 }
 
-void BuildCombinedPlayerRankingPanel(ui::Node card) {
+void BuildCombinedPlayerRankingPanel(ui::Node card, const RefList<PlayerData>& leaguePlayers) {
     SectionTitle(card, "선수 순위");
     const float titleEnd = 24 + card.Child("SectionTitle").NeededWidth();
     FitText(card, "PlayerRankMode", "", Bold(14, palette::kAccent))
         .Pin(ui::kTopLeft, {titleEnd + 12, -21}, {64, 36});
-    BuildCompactPlayerRankingView(card.AddGroup("HitterRankingView"), false);
-    BuildCompactPlayerRankingView(card.AddGroup("PitcherRankingView"), true);
+    BuildCompactPlayerRankingView(card.AddGroup("HitterRankingView"), false, leaguePlayers);
+    BuildCompactPlayerRankingView(card.AddGroup("PitcherRankingView"), true, leaguePlayers);
     MoreButton(card, [] { OpenPlayerRankingModal(ShowingPitchers()); });
     card.Run(HomePlayerRankingRotator(card));
 }

@@ -67,14 +67,16 @@ bool StartedOnChildButton(ui::Node hero, ui::Node pressed) {
 
 }  // namespace
 
-RefList<NewsItem> BuildNewsCarouselItems(const RefList<NewsItem>& news) {
-    RefList<NewsItem> slides = SortedBy(Filter(news, WaitsForAnswer), [](const NewsRef& item) {
-        return std::tuple(item->sentAt, std::string_view(item->title));
-    });
-    if (slides.empty()) return news;
+RefList<NewsItem> BuildNewsCarouselItems(const ShownNews& news) {
+    RefList<NewsItem> slides =
+        SortedBy(Filter(news.MayWaitForAnswer(), WaitsForAnswer), [](const NewsRef& item) {
+            return std::tuple(item->sentAt, std::string_view(item->title));
+        });
+    if (slides.empty()) return news.All();
     // The list holds the whole archive, so the walk stops at the few ordinary articles it needs.
     int general = 0;
-    for (const NewsRef& item : news) {
+    for (int i = 0; i < news.Size(); ++i) {
+        const NewsRef& item = news.At(i);
         if (general == kGeneralNewsBesideResponseRequired) break;
         if (WaitsForAnswer(item)) continue;
         slides.push_back(item);

@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 #include "core/ref.h"
 #include "office/news/news_item.h"
+#include "office/news/shown_news.h"
 #include "ui/node.h"
 
 /// The pieces that the home page puts together into its news card.
@@ -20,7 +21,7 @@ void NewsDateSeparator(ui::Node slot, DateTime date);
 std::string NewsListDateText(const NewsItem& item);
 
 /// What waits for an answer, then the other news.
-RefList<NewsItem> BuildNewsCarouselItems(const RefList<NewsItem>& news);
+RefList<NewsItem> BuildNewsCarouselItems(const ShownNews& news);
 /// The item in large, and all else to the right of the list.
 void BuildNewsArticle(ui::Node panel, const NewsRef& item);
 

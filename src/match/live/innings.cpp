@@ -15,7 +15,8 @@ void LogHalf(const Scoreboard& board, std::string_view event) {
 
 void BeginHalf(LiveGame& game, int inning, bool top) {
     game.board.BeginHalf(inning, top);
-    game.orders = {};
+    // A reliever called for between our turns in the field still comes in.
+    game.orders = {.pendingManualPitcher = std::move(game.orders.pendingManualPitcher)};
     LogHalf(game.board, "start");
     game.ui.UpdateInningText(inning, top);
     game.ui.UpdateOutUI(0);

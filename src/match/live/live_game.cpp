@@ -100,7 +100,9 @@ void LiveGame::RefreshManagerActionState() {
         return;
     }
     const LiveClub* club = UserClub();
-    if (!club || orders.pendingManualPitcher || orders.pendingManualBatter) {
+    // A reliever queued while we bat must not close the batter dialog.
+    if (!club || (orders.pendingManualPitcher && PlayerIsPitching()) ||
+        orders.pendingManualBatter) {
         ui.HidePitcherChangePopup();
     }
     ui.SetManagerActionState(PossibleActions(*this));

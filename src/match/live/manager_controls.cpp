@@ -123,17 +123,23 @@ void ManagerControls::WarmUpReliever(PlayerRef pitcher) {
 }
 
 void ManagerControls::DeployPitcher(PlayerRef pitcher) {
-    if (game_.IsFinished() || !PlayerIsPitching() || game_.orders.pendingManualPitcher ||
-        !game_.Fielding().pitching.MakeNext(pitcher)) {
+    LiveClub* club = game_.UserClub();
+    if (game_.IsFinished() || !club || game_.orders.pendingManualPitcher ||
+        !club->pitching.MakeNext(pitcher)) {
         return;
     }
     game_.orders.pendingManualPitcher = pitcher;
     const std::string name = NameOf(pitcher);
-    game_.Announce(
-        BullpenReadiness(pitcher) >= RelieverReadiness::kWarm
-            ? fmt::format("{}의 준비가 끝났습니다. 다음 투구부터 마운드를 이어받습니다.", name)
-            : FormatWithParticles("{}을(를) 바로 마운드에 투입합니다.", name),
-        fmt::format("투수 투입 지시: {}", name));
+    std::string comment;
+    if (!PlayerIsPitching()) {
+        // The side was retired while the dialog was open: he takes the mound when we next field.
+        comment = FormatWithParticles("{}은(는) 다음 수비 이닝에 마운드에 오릅니다.", name);
+    } else if (BullpenReadiness(pitcher) >= RelieverReadiness::kWarm) {
+        comment = fmt::format("{}의 준비가 끝났습니다. 다음 투구부터 마운드를 이어받습니다.", name);
+    } else {
+        comment = FormatWithParticles("{}을(를) 바로 마운드에 투입합니다.", name);
+    }
+    game_.Announce(comment, fmt::format("투수 투입 지시: {}", name));
     game_.RefreshManagerActionState();
 }
 

@@ -75,8 +75,9 @@ public:
     virtual void RecordTeamWalk(bool battingHome) = 0;
     virtual void RecordTeamError(bool fieldingHome) = 0;
 
-    virtual void UpdateTeamInfoUI(const PlayerRef& pitcher, const PlayerRef& batter,
-                                  int pitchCount) = 0;
+    /// `starterPitching` is false once the pitcher's club has gone to its bullpen.
+    virtual void UpdateTeamInfoUI(const PlayerRef& pitcher, const PlayerRef& batter, int pitchCount,
+                                  bool starterPitching) = 0;
     virtual void UpdatePitcherStamina(float ratio) = 0;
     virtual void UpdatePitchInfo(const PitchDecision& pitch) = 0;
     virtual void UpdatePitchLocation(const PitchDecision& pitch) = 0;
@@ -128,7 +129,7 @@ public:
     void RecordTeamHit(bool) override {}
     void RecordTeamWalk(bool) override {}
     void RecordTeamError(bool) override {}
-    void UpdateTeamInfoUI(const PlayerRef&, const PlayerRef&, int) override {}
+    void UpdateTeamInfoUI(const PlayerRef&, const PlayerRef&, int, bool) override {}
     void UpdatePitcherStamina(float) override {}
     void UpdatePitchInfo(const PitchDecision&) override {}
     void UpdatePitchLocation(const PitchDecision&) override {}

@@ -134,7 +134,9 @@ void ApplyManualPitcherChange(LiveGame& game, PlayerRef reliever) {
     game.warmup.Remove(reliever);
     game.ShowWarmup();
     // An injury may have brought in the very pitcher who was about to be called.
-    game.orders.pendingManualPitcher = nullptr;
+    if (game.orders.pendingManualPitcher == reliever) {
+        game.orders.pendingManualPitcher = nullptr;
+    }
 
     PutOnMound(game, reliever, readiness);
     const std::string_view role = reliever->position == Positions::kCloser     ? "마무리"

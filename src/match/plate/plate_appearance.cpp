@@ -73,8 +73,9 @@ private:
     }
 
     void ShowMatchup() {
-        game_.ui.UpdateTeamInfoUI(game_.Pitcher(), batter_,
-                                  game_.Fielding().pitching.outing.pitches);
+        const PitchingStaff& staff = game_.Fielding().pitching;
+        game_.ui.UpdateTeamInfoUI(game_.Pitcher(), batter_, staff.outing.pitches,
+                                  staff.StarterIsPitching());
         game_.UpdatePitcherMarker();
     }
 
@@ -116,7 +117,7 @@ private:
             co_await TryPickoffPlay(game_, pickoffOrdered)) {
             co_return;
         }
-        if (orders_.pendingManualPitcher) {
+        if (orders_.pendingManualPitcher && game_.PlayerIsPitching()) {
             co_await ChangePitcher();
         }
         if (StealIsOn()) {

@@ -8,7 +8,6 @@
 namespace broadcast {
 namespace {
 
-constexpr int kInningColumns = 11;
 constexpr Box kNameColumn{0.015f, 0, 0.14f, 1};
 
 /// The innings come first, then R, H, E and B.
@@ -16,21 +15,21 @@ constexpr Box Column(int index) {
     return {0.14f + 0.055f * index, 0, 0.195f + 0.055f * index, 1};
 }
 
-void BuildHeader(ui::Node row) {
+}  // namespace
+
+void LineScore::BuildHeader(ui::Node row) {
     constexpr Color kHeading = Rgb(0x6483B0);
     Text(row, "TeamHdr", "팀", Plain(13, kHeading), kNameColumn);
     int column = 0;
     for (; column < kInningColumns; ++column) {
-        Text(row, fmt::format("IHdr_{}", column), std::to_string(column + 1),
-             Plain(13, kHeading, ui::kCenter), Column(column));
+        headers_[column] = Text(row, fmt::format("IHdr_{}", column), std::to_string(column + 1),
+                                Plain(13, kHeading, ui::kCenter), Column(column));
     }
     for (const char* total : {"R", "H", "E", "B"}) {
         Text(row, fmt::format("{}Hdr", total), total, Bold(13, Rgb(0xB49632, 220), ui::kCenter),
              Column(column++));
     }
 }
-
-}  // namespace
 
 LineScore::LineScore(ui::Node area) {
     constexpr Color kDivider = Rgb(0x1A2434, 200);
@@ -72,11 +71,32 @@ void LineScore::ShowNames(std::string_view homeName, std::string_view awayName) 
     clubs_[1].name.Text(ShortTeamName(homeName));
 }
 
-void LineScore::ShowRuns(int inning, bool home, int runsOfHalf, int total) const {
-    const ClubRow& club = clubs_[home];
-    if (inning >= 1 && inning <= Count(club.innings))
-        club.innings[inning - 1].Text(std::to_string(runsOfHalf));
+void LineScore::ShowRuns(int inning, bool home, int runsOfHalf, int total) {
+    ClubRow& club = clubs_[home];
     club.runs.Text(std::to_string(total));
+    if (inning < firstInning_) {
+        return;
+    }
+    if (Count(club.runsByInning) < inning) club.runsByInning.resize(inning, "-");
+    club.runsByInning[inning - 1] = std::to_string(runsOfHalf);
+    if (inning < firstInning_ + kInningColumns) {
+        club.innings[inning - firstInning_].Text(club.runsByInning[inning - 1]);
+    } else {
+        firstInning_ = inning - kInningColumns + 1;
+        ShowColumns();
+    }
+}
+
+void LineScore::ShowColumns() const {
+    for (int column = 0; column < kInningColumns; ++column) {
+        const int inning = firstInning_ + column;
+        headers_[column].Text(std::to_string(inning));
+        for (const ClubRow& club : clubs_) {
+            club.innings[column].Text(inning <= Count(club.runsByInning)
+                                          ? club.runsByInning[inning - 1]
+                                          : std::string("-"));
+        }
+    }
 }
 
 }  // namespace broadcast

@@ -28,7 +28,8 @@ MatchupPanel::MatchupPanel(ui::Node panel) {
     constexpr Color kRule = Rgb(0x3E534E, 145);
     Panel(panel, "LeftAccent", Rgb(0x36C493, 210), {0, 0, 0.018f, 1});
 
-    Text(panel, "PLabel", "선발 투수", Bold(12, Rgb(0x65B99F, 225)), {0.07f, 0.95f, 1, 0.985f});
+    pitcherRole_ =
+        Text(panel, "PLabel", "선발 투수", Bold(12, Rgb(0x65B99F, 225)), {0.07f, 0.95f, 1, 0.985f});
     pitcherName_ =
         Text(panel, "PName", "-", Bold(18, Rgb(0xE8F1ED)), {0.07f, 0.885f, 0.72f, 0.95f});
     pitches_ = Text(panel, "PPitches", "0구", Bold(15, Rgb(0x64D282), ui::kRight),
@@ -56,7 +57,9 @@ MatchupPanel::MatchupPanel(ui::Node panel) {
     Panel(panel, "Sep2", kRule, {0.06f, 0.548f, 0.96f, 0.55f});
 }
 
-void MatchupPanel::Show(const PlayerRef& pitcher, const PlayerRef& batter, int pitchCount) {
+void MatchupPanel::Show(const PlayerRef& pitcher, const PlayerRef& batter, int pitchCount,
+                        bool starterPitching) {
+    pitcherRole_.Text(starterPitching ? "선발 투수" : "구원 투수");
     pitcherName_.Text(NameOf(pitcher));
     pitches_.Text(fmt::format("{}구", pitchCount));
     batterName_.Text(NameOf(batter));

@@ -15,7 +15,8 @@ class MatchupPanel {
 public:
     explicit MatchupPanel(ui::Node panel);
 
-    void Show(const PlayerRef& pitcher, const PlayerRef& batter, int pitchCount);
+    void Show(const PlayerRef& pitcher, const PlayerRef& batter, int pitchCount,
+              bool starterPitching);
     void ShowStamina(float ratio) const;
     void RecordAtBat(int batterId, bool hit);
     void RecordLabel(int batterId, std::string_view label);
@@ -29,6 +30,7 @@ private:
 
     void ShowBatterDay();
 
+    ui::Node pitcherRole_;
     ui::Node pitcherName_;
     ui::Node pitches_;
     ui::Node staminaFill_;

@@ -50,13 +50,13 @@ void ArchiveCurrentDateNews() {
     NormalizeUnsettledNews();
 }
 
-RefList<NewsItem> BuildHomeNewsItems() {
+ShownNews BuildHomeNewsItems() {
     ArchiveCurrentDateNews();
-    return SortNewsItems(News().marketNewsInbox);
+    return ShownArchive();
 }
 
 RefList<NewsItem> LatestArchivedNews(int count) {
-    return Take(BuildHomeNewsItems(), count);
+    return BuildHomeNewsItems().Take(count);
 }
 
 }  // namespace FreshLobbyRuntime

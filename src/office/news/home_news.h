@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/news/news_item.h"
+#include "office/news/shown_news.h"
 
 // The day's news. Running it also settles the offers, trades and postings that have come due.
 // A second run at the same moment adds nothing.
@@ -10,7 +11,7 @@ namespace FreshLobbyRuntime {
 void ArchiveCurrentDateNews();
 
 /// The same, and then all that is out by now, newest first.
-RefList<NewsItem> BuildHomeNewsItems();
+ShownNews BuildHomeNewsItems();
 
 /// The first `count` of `BuildHomeNewsItems`.
 RefList<NewsItem> LatestArchivedNews(int count);

@@ -78,7 +78,8 @@ RefList<PlayerData> NarrowScoutPlayers(const RefList<PlayerData>& eligible,
 
 RefList<PlayerData> SortScoutPlayers(const RefList<PlayerData>& players, ScoutSort sort) {
     const float direction = sort.scoutSortDescending ? -1.0f : 1.0f;
-    return SortedBy(players, [=](const PlayerRef& player) {
+    // The database lists every eligible player of every country.
+    return SortedByInLine(players, [=](const PlayerRef& player) {
         const float ability = PositionPerformanceRating(*player);
         const float age = player->age;
         const std::string_view name = player->name;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 
@@ -40,6 +41,13 @@ std::unordered_set<int> PlayersUnderOffer() {
 struct Candidate {
     PlayerRef player;
     std::uint32_t covers = 0;
+    /// Scoring is dear and a candidate may be a finalist for every pick, so it is done once.
+    mutable std::optional<float> score;
+
+    float Score(const FirstTeamDepth& firstTeam) const {
+        if (!score) score = ScoutAiRecommendationScore(*player, firstTeam);
+        return *score;
+    }
 };
 
 std::vector<Candidate> Candidates(const RefList<PlayerData>& pool,
@@ -56,7 +64,8 @@ std::vector<Candidate> Candidates(const RefList<PlayerData>& pool,
 }
 
 /// Null when nobody covers one of the open needs.
-const Candidate* BestCover(const std::vector<Candidate>& candidates, std::uint32_t open) {
+const Candidate* BestCover(const std::vector<Candidate>& candidates, std::uint32_t open,
+                           const FirstTeamDepth& firstTeam) {
     // Scoring is dear, so only those who cover the most are scored.
     std::vector<const Candidate*> finalists;
     int mostCovered = 1;
@@ -67,9 +76,8 @@ const Candidate* BestCover(const std::vector<Candidate>& candidates, std::uint32
         mostCovered = covered;
         finalists.push_back(&candidate);
     }
-    return MinBy(finalists, [](const Candidate* candidate) {
-        return std::tuple(Descending(ScoutAiRecommendationScore(*candidate->player)),
-                          candidate->player->age);
+    return MinBy(finalists, [&firstTeam](const Candidate* candidate) {
+        return std::tuple(Descending(candidate->Score(firstTeam)), candidate->player->age);
     });
 }
 
@@ -137,8 +145,9 @@ RefList<PlayerData> ScoutAiRecommendedPlayers(const ScoutFilters& filters,
     // A pick takes every need that he covers with him, so he cannot be picked twice.
     const std::vector<Candidate> candidates = Candidates(pool, needs);
     std::uint32_t open = (1u << needs.size()) - 1;
+    const FirstTeamDepth firstTeam;
     RefList<PlayerData> picks;
-    while (const Candidate* pick = BestCover(candidates, open)) {
+    while (const Candidate* pick = BestCover(candidates, open, firstTeam)) {
         picks.push_back(pick->player);
         open &= ~pick->covers;
     }

@@ -24,15 +24,6 @@ RefList<PlayerData> PlayersCovering(const RefList<PlayerData>& players, std::str
     });
 }
 
-float NeedAt(std::string_view position, const RefList<PlayerData>& depth, int candidateAge) {
-    const int heads = Count(depth);
-    const bool ageing = Sum(depth, &PlayerData::age) >= 32 * heads;
-    const float thinness = heads < 2 ? 18.0f : heads == 2 ? 10.0f : 0.0f;
-    const float renewal = ageing && candidateAge < 28 ? 8.0f : 0.0f;
-    const float weakness = RosterDepthAverageDots(depth, position) < 2.5f ? 8.0f : 0.0f;
-    return thinness + renewal + weakness;
-}
-
 }  // namespace
 
 bool CanCoverPosition(const PlayerData& player, std::string_view position) {
@@ -63,17 +54,40 @@ float RosterDepthAverageDots(const RefList<PlayerData>& players, std::string_vie
 }
 
 float RosterDepthNeedBonus(const PlayerData& candidate) {
+    return FirstTeamDepth().NeedBonus(candidate);
+}
+
+FirstTeamDepth::FirstTeamDepth() : firstTeam_(FirstTeamPositionPlayers()) {}
+
+float FirstTeamDepth::NeedBonus(const PlayerData& candidate) const {
     if (candidate.IsPitcher()) return 0.0f;
     std::vector<std::string_view> positions = {candidate.position};
     for (const std::string& position : candidate.alt_positions) AddUnique(positions, position);
 
-    const RefList<PlayerData> firstTeam = FirstTeamPositionPlayers();
     float bonus = 0.0f;
     for (const std::string_view position : positions) {
         if (position.empty() || position == "P") continue;
-        bonus += NeedAt(position, PlayersCovering(firstTeam, position), candidate.age);
+        const Gap& gap = GapAt(position);
+        const float renewal = gap.ageing && candidate.age < 28 ? 8.0f : 0.0f;
+        bonus += gap.thinness + renewal + gap.weakness;
     }
     return std::min(bonus, kLargestDepthBonus);
+}
+
+const FirstTeamDepth::Gap& FirstTeamDepth::GapAt(std::string_view position) const {
+    if (const auto known = std::ranges::find(gaps_, position, &Gap::position);
+        known != gaps_.end()) {
+        return *known;
+    }
+    const RefList<PlayerData> depth = PlayersCovering(firstTeam_, position);
+    const int heads = Count(depth);
+    gaps_.push_back({.position = std::string(position),
+                     .thinness = heads < 2    ? 18.0f
+                                 : heads == 2 ? 10.0f
+                                              : 0.0f,
+                     .ageing = Sum(depth, &PlayerData::age) >= 32 * heads,
+                     .weakness = RosterDepthAverageDots(depth, position) < 2.5f ? 8.0f : 0.0f});
+    return gaps_.back();
 }
 
 }  // namespace FreshLobbyRuntime

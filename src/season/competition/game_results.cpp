@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -55,9 +57,20 @@ RefList<GameResultRecord> GameResultsForDate(DateTime date) {
 }
 
 RefList<GameResultRecord> TeamGameResultsForSeason(int teamId, int year) {
-    RefList<GameResultRecord> games = resultsByHost.All(State().results, teamId);
-    Append(games, resultsByVisitor.All(State().results, teamId));
-    std::erase_if(games, [&](const auto& game) { return !PlayedInSeason(*game, year); });
+    const auto inSeason = [year](const auto& game) { return PlayedInSeason(*game, year); };
+    const auto hosted = Filter(resultsByHost.All(State().results, teamId), inSeason);
+    const auto visited = Filter(resultsByVisitor.All(State().results, teamId), inSeason);
+    // Results are recorded day by day, so each side is nearly always in date order already, and
+    // merging them, the hosted first among equals, is the stable sort of the two.
+    const auto byDate = [](const auto& a, const auto& b) { return a->dateKey < b->dateKey; };
+    RefList<GameResultRecord> games;
+    if (std::ranges::is_sorted(hosted, byDate) && std::ranges::is_sorted(visited, byDate)) {
+        games.reserve(hosted.size() + visited.size());
+        std::ranges::merge(hosted, visited, std::back_inserter(games), byDate);
+        return games;
+    }
+    games = hosted;
+    Append(games, visited);
     return SortedBy(games, &GameResultRecord::dateKey);
 }
 

@@ -15,6 +15,7 @@
 #include "season/health/injury_names.h"
 #include "season/health/medical_decisions.h"
 #include "season/health/pitcher_workload.h"
+#include "season/list_index.h"
 #include "season/season_state.h"
 #include "season/staff/coach_duties.h"
 #include "season/staff/training_state.h"
@@ -50,6 +51,22 @@ void TrimFeed(RefList<Record>& feed, Order order, int cap) {
     }
     KeepFirst(feed, cap);
 }
+
+/// Knows a feed as this file last left it: in order, trimmed and clean. Every club's day adds to
+/// the feeds, and checking all of a feed each time cost more than the day's training. A loaded
+/// career, or anything else that changes a feed's length or ends, makes it check again.
+template <typename Record>
+class FeedWatch {
+public:
+    bool IsAsLeft(const RefList<Record>& feed) { return watch_.CatchUp(feed) == feed.size(); }
+    void Leave(const RefList<Record>& feed) { watch_.CatchUp(feed); }
+
+private:
+    ListWatch<Ref<Record>> watch_;
+};
+
+FeedWatch<MedicalSnapshot> snapshotsLeft;
+FeedWatch<MedicalReportRecord> reportsLeft;
 
 /// Adds an entry to an ordered feed, behind its equals.
 template <typename Record, typename Order>
@@ -98,7 +115,10 @@ void AddReturnReport(const PlayerData& player) {
 }  // namespace
 
 float MedicalRiskScoreForStore(const PlayerData& player) {
-    if (GetActiveInjury(player.id)) return 100.0f;
+    return GetActiveInjury(player.id) ? 100.0f : MedicalRiskScoreWhileFit(player);
+}
+
+float MedicalRiskScoreWhileFit(const PlayerData& player) {
     const float poorCondition = player.condition > 0 ? std::max(85 - player.condition, 0) : 10;
     const float tiredArm = 70.0f * (1.0f - PitcherHealthPercent(player));
     const float training = 0.35f * TrainingFatiguePercent(player);
@@ -113,32 +133,54 @@ void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount) {
     if (teamId <= 0) return;
     RefList<MedicalSnapshot>& snapshots = State().medicalSnapshots;
     const std::string& today = TodayKey();
-    std::erase_if(snapshots, [&](const auto& snapshot) {
-        const bool superseded = snapshot->teamId == teamId && snapshot->dateKey == today;
-        return superseded || snapshot->teamId <= 0 || snapshot->dateKey.empty();
-    });
-    InsertInOrder(snapshots,
-                  MakeRef(MedicalSnapshot{today, teamId, std::max(injuredCount, 0),
-                                          std::max(highRiskCount, 0)}),
-                  SnapshotOrder);
-    TrimFeed(snapshots, SnapshotOrder, kSnapshotCap);
+    const auto snapshot = MakeRef(
+        MedicalSnapshot{today, teamId, std::max(injuredCount, 0), std::max(highRiskCount, 0)});
+    if (snapshotsLeft.IsAsLeft(snapshots)) {
+        // In order and clean, with at most one snapshot of a club and day: the one that this
+        // supersedes stands just where this goes.
+        const auto place = std::ranges::lower_bound(
+            snapshots, snapshot,
+            [](const auto& a, const auto& b) { return SnapshotOrder(a) < SnapshotOrder(b); });
+        if (place != snapshots.end() && SnapshotOrder(*place) == SnapshotOrder(snapshot)) {
+            *place = snapshot;
+        } else {
+            snapshots.insert(place, snapshot);
+        }
+        KeepFirst(snapshots, kSnapshotCap);
+    } else {
+        std::erase_if(snapshots, [&](const auto& other) {
+            const bool superseded = other->teamId == teamId && other->dateKey == today;
+            return superseded || other->teamId <= 0 || other->dateKey.empty();
+        });
+        InsertInOrder(snapshots, snapshot, SnapshotOrder);
+        TrimFeed(snapshots, SnapshotOrder, kSnapshotCap);
+    }
+    snapshotsLeft.Leave(snapshots);
     Save();
 }
 
-void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& players) {
-    if (teamId <= 0 || players.empty()) return;
+void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& injured) {
+    if (teamId <= 0) return;
+    // The reports added here are shown, and go in in order.
+    const bool clean = reportsLeft.IsAsLeft(State().medicalReports);
     if (CoachDutyService::CanCoachAutoManage(teamId, duty_key::kMedicalReturn)) {
         const auto daysLeft = [](const PlayerRef& player) {
             return InjuryDaysRemaining(player->id);
         };
-        const auto dueBack = Filter(players, [&](const PlayerRef& player) {
-            return GetActiveInjury(player->id) && daysLeft(player) <= kReturnReportLeadDays;
+        const auto dueBack = Filter(injured, [&](const PlayerRef& player) {
+            return daysLeft(player) <= kReturnReportLeadDays;
         });
         for (const PlayerRef& player : Take(SortedBy(dueBack, daysLeft), kReturnReportsPerDay))
             AddReturnReport(*player);
     }
-    std::erase_if(State().medicalReports, [](const auto& report) { return !IsShown(report); });
-    TrimFeed(State().medicalReports, ReportOrder, kReportCap);
+    RefList<MedicalReportRecord>& reports = State().medicalReports;
+    if (clean) {
+        KeepFirst(reports, kReportCap);
+    } else {
+        std::erase_if(reports, [](const auto& report) { return !IsShown(report); });
+        TrimFeed(reports, ReportOrder, kReportCap);
+    }
+    reportsLeft.Leave(reports);
 }
 
 RefList<MedicalSnapshot> RecentMedicalSnapshots(int teamId, int count) {

@@ -1,11 +1,14 @@
 #include "season/lookups/player_lookups.h"
 
+#include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 #include "core/lists.h"
 #include "core/text.h"
 #include "data/data_loader.h"
 #include "data/front_office_data_access.h"
+#include "data/records/data_revision.h"
 #include "data/records/positions.h"
 #include "data/records/roster_levels.h"
 #include "season/health/pitcher_workload.h"
@@ -22,10 +25,18 @@ RefList<PlayerData> GetFirstTeamPlayers() {
 }
 
 RefList<PlayerData> GetAllPlayers() {
-    RefList<PlayerData> players = FrontOfficeDataAccess::AllPlayersSnapshot().Records();
-    Append(players, DataLoader::Instance().databasePlayers);
-    std::unordered_set<int> seen(players.size());
-    return Filter(players, [&](const PlayerRef& player) { return seen.insert(player->id).second; });
+    // Both lists change only through their own operations, each of which moves the revision, and
+    // a long career has tens of thousands of players to tell apart.
+    static RefList<PlayerData> known;
+    static std::uint64_t revision = 0;
+    if (std::exchange(revision, DataRevision::Rosters()) != DataRevision::Rosters()) {
+        RefList<PlayerData> players = FrontOfficeDataAccess::AllPlayersSnapshot().Records();
+        Append(players, DataLoader::Instance().databasePlayers);
+        std::unordered_set<int> seen(players.size());
+        known = Filter(players,
+                       [&](const PlayerRef& player) { return seen.insert(player->id).second; });
+    }
+    return known;
 }
 
 RefList<PlayerData> GetLeaguePlayers() {

@@ -28,10 +28,15 @@ DutyKeys& EnsureDefaults() {
     return delegatedDutyKeys;
 }
 
+/// Read without a lowered copy, and the levels as saved at once: every player's training day asks.
 bool TrainsWithFutures(std::string_view rosterLevel) {
-    const std::string level = ToLower(rosterLevel);
-    return level == RosterLevels::kSecondTeam || level == RosterLevels::kProspect ||
-           ContainsText(level, "future") || ContainsText(level, "2");
+    constexpr std::string_view kFirstTeam = RosterLevels::kFirstTeam;
+    constexpr std::string_view kSecondTeam = RosterLevels::kSecondTeam;
+    constexpr std::string_view kProspect = RosterLevels::kProspect;
+    if (rosterLevel == kFirstTeam) return false;
+    if (rosterLevel == kSecondTeam || rosterLevel == kProspect) return true;
+    return EqualsIgnoreCase(rosterLevel, kSecondTeam) || EqualsIgnoreCase(rosterLevel, kProspect) ||
+           ContainsIgnoreCase(rosterLevel, "future") || ContainsText(rosterLevel, "2");
 }
 
 }  // namespace

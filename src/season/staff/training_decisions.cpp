@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "core/lists.h"
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
 #include "data/records/staff_roles.h"
@@ -77,9 +81,45 @@ void OrderHealthyPlayersLoad(TrainingDecision& decision, const PlayerData& playe
     }
 }
 
-}  // namespace
+/// All that the choice of a club's training staff reads of one member, so that an unchanged staff
+/// is known without comparing roles against every post of every focus.
+struct StaffMark {
+    StaffRef member;  ///< Held, so that no newcomer can be given a departed member's address.
+    int id = 0;
+    std::string role;
+    std::array<int, kStaffAbilityFields.size()> abilities{};
 
-TrainingStaff TrainingStaffOf(int teamId) {
+    explicit StaffMark(const StaffRef& staffMember)
+        : member(staffMember), id(staffMember->id), role(staffMember->role) {
+        for (std::size_t i = 0; i < abilities.size(); ++i)
+            abilities[i] = (*staffMember).*kStaffAbilityFields[i];
+    }
+
+    bool Matches(const StaffRef& staffMember) const {
+        if (staffMember != member || staffMember->id != id || staffMember->role != role)
+            return false;
+        for (std::size_t i = 0; i < abilities.size(); ++i) {
+            if ((*staffMember).*kStaffAbilityFields[i] != abilities[i]) return false;
+        }
+        return true;
+    }
+};
+
+/// A club's training staff as last picked, and the staff it was picked from, in list order.
+struct PickedStaff {
+    std::vector<StaffMark> marks;
+    TrainingStaff staff;
+
+    bool IsFrom(const RefList<StaffData>& members) const {
+        if (members.size() != marks.size()) return false;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (!marks[i].Matches(members[i])) return false;
+        }
+        return true;
+    }
+};
+
+TrainingStaff PickTrainingStaff(int teamId) {
     TrainingStaff staff;
     staff.headCoach = FrontOfficeDataAccess::GetTeamStaffByRole(teamId, StaffRoles::kHeadCoach);
     staff.analysisCoach = FrontOfficeDataAccess::GetBestTeamStaffByRoles(
@@ -91,6 +131,20 @@ TrainingStaff TrainingStaffOf(int teamId) {
         staff.focusCoaches[i] = TrainingCoach(teamId, kTrainingFocuses[i].key);
     }
     return staff;
+}
+
+}  // namespace
+
+TrainingStaff TrainingStaffOf(int teamId) {
+    // Every club asks every day, and its staff seldom changes.
+    static std::unordered_map<int, PickedStaff> picked;
+    const RefList<StaffData>& members = FrontOfficeDataAccess::ViewTeamStaff(teamId);
+    PickedStaff& known = picked[teamId];
+    if (!known.IsFrom(members)) {
+        known.staff = PickTrainingStaff(teamId);
+        known.marks = Map(members, [](const StaffRef& member) { return StaffMark(member); });
+    }
+    return known.staff;
 }
 
 StaffRef TrainingCoach(int teamId, std::string_view focusStat) {

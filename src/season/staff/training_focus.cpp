@@ -1,15 +1,17 @@
 #include "season/staff/training_focus.h"
 
-#include <algorithm>
-#include <tuple>
-
-#include "core/lists.h"
+#include <cstdint>
 
 namespace CoachAIService {
 
 const TrainingFocus& TrainingFocusFor(std::string_view key) {
-    const auto found = std::ranges::find(kTrainingFocuses, key, &TrainingFocus::key);
-    return found != kTrainingFocuses.end() ? *found : TrainingFocusFor(kFallbackFocus);
+    // Every player's day asks several times; the length and first letter tell most keys apart
+    // before any text is compared.
+    for (const TrainingFocus& focus : kTrainingFocuses) {
+        if (focus.key.size() == key.size() && focus.key.front() == key.front() && focus.key == key)
+            return focus;
+    }
+    return TrainingFocusFor(kFallbackFocus);
 }
 
 std::string TrainingLabel(std::string_view key) {
@@ -28,11 +30,22 @@ int TrainingStat(const PlayerData& player, std::string_view key) {
 std::string_view PickTrainingFocus(const PlayerData& player) {
     const bool pitcher = player.IsPitcher();
     // Ties go by name, not by table order as a new record's focus: one rule would change careers.
-    // A focus of the other kind sorts after all of his own.
+    // A focus of the other kind sorts after all of his own. Kind and rating make one number, and
+    // the names are compared only on a tie: every player's day asks.
     const auto weakness = [&](const TrainingFocus& focus) {
-        return std::tuple(focus.forPitchers != pitcher, player.stats.*focus.stat, focus.key);
+        return (std::int64_t{focus.forPitchers != pitcher} << 32) + player.stats.*focus.stat;
     };
-    return MinBy(kTrainingFocuses, weakness).key;
+    const TrainingFocus* weakest = &kTrainingFocuses.front();
+    std::int64_t weakestWeakness = weakness(*weakest);
+    for (const TrainingFocus& focus : kTrainingFocuses) {
+        const std::int64_t focusWeakness = weakness(focus);
+        if (focusWeakness < weakestWeakness ||
+            (focusWeakness == weakestWeakness && focus.key < weakest->key)) {
+            weakest = &focus;
+            weakestWeakness = focusWeakness;
+        }
+    }
+    return weakest->key;
 }
 
 }  // namespace CoachAIService

@@ -42,14 +42,15 @@ void BuildHomeRankTabs(ui::Node row, bool pitchers) {
 
 }  // namespace
 
-void BuildCompactPlayerRankingView(ui::Node view, bool pitchers) {
+void BuildCompactPlayerRankingView(ui::Node view, bool pitchers,
+                                   const RefList<PlayerData>& leaguePlayers) {
     const RankCategory& category = FindRankCategory(pitchers, ChosenRankCategory(pitchers));
     BuildHomeRankTabs(PlaceLine(view.AddGroup("HomeRankTabs"), 0), pitchers);
     PlaceLine(
         BuildHomeTableHeader(view, {"순위", "선수", "팀", std::string(category.label)}, kWidths),
         1);
 
-    const LeaderBoard board(pitchers, category);
+    const LeaderBoard board(pitchers, category, leaguePlayers, kPlayersShown);
     for (int i = 0; i < std::min(kPlayersShown, board.Size()); ++i) {
         PlaceLine(BuildHomeTableRow(view, board.Cells(i), kWidths, board.Look(i)), i + 2);
     }

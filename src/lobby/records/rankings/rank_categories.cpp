@@ -1,6 +1,7 @@
 #include "lobby/records/rankings/rank_categories.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "lobby/shell/kit/pictures.h"
 #include "lobby/shell/page_state.h"
@@ -62,12 +63,16 @@ std::string_view& ChosenRankCategory(bool pitchers) {
     return pitchers ? chosen.homePitcherRankCategory : chosen.homeHitterRankCategory;
 }
 
-LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category)
+LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category,
+                         const RefList<PlayerData>& players, int most)
     : category_(&category),
-      players_(pitchers ? RankedPitchersBy(GetLeaguePlayers(), category.key)
-                        : RankedHittersBy(GetLeaguePlayers(), category.key)) {
+      players_(pitchers ? RankedPitchersBy(players, category.key, most)
+                        : RankedHittersBy(players, category.key, most)) {
     if (!category.value) leagueMean_ = pitchers ? LeaguePitcherFipComponent() : LeagueWoba();
 }
+
+LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category)
+    : LeaderBoard(pitchers, category, GetLeaguePlayers(), std::numeric_limits<int>::max()) {}
 
 std::vector<TableCell> LeaderBoard::Cells(int index) const {
     const PlayerRef& player = players_[index];

@@ -31,6 +31,9 @@ std::string_view& ChosenRankCategory(bool pitchers);
 /// The league's pitchers or hitters in one category, best first.
 class LeaderBoard {
 public:
+    /// Ranks `players`, the league's by default, and keeps the first `most`.
+    LeaderBoard(bool pitchers, const RankCategory& category, const RefList<PlayerData>& players,
+                int most);
     LeaderBoard(bool pitchers, const RankCategory& category);
 
     int Size() const { return Count(players_); }

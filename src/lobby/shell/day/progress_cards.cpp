@@ -113,11 +113,21 @@ Color CalendarCellColor(bool today, const GameResultRecord* game) {
                                    : Color::Bytes(42, 125, 66, 235);
 }
 
-ui::Node BuildCalendarCell(ui::Node card, DateTime date) {
+/// The panel's own log first; a game played before the panel opened comes from the season's
+/// results, so the days just before a vacation keep their scores.
+Ref<GameResultRecord> PlayedGameOn(DateTime date) {
     const VacationResultEntry* entry =
         FindWhere(Progress().vacationProgressResults,
                   [=](const VacationResultEntry& played) { return played.date.Date() == date; });
-    const GameResultRecord* game = entry ? entry->result.get() : nullptr;
+    if (entry && entry->result) return entry->result;
+    if (!Store::IsRegularSeasonGameDate(date)) return nullptr;
+    const GamePairing game = ScheduledPairingOnDate(SelectedTeamId(), date);
+    return Store::GetGameResult(game.homeTeamId, game.awayTeamId, date);
+}
+
+ui::Node BuildCalendarCell(ui::Node card, DateTime date) {
+    const Ref<GameResultRecord> played = PlayedGameOn(date);
+    const GameResultRecord* game = played.get();
     const bool today = date == Store::Today();
     const ui::Node cell = Tile(card, "VacationCalendarRow", CalendarCellColor(today, game),
                                today ? palette::kGood : palette::kBorder);

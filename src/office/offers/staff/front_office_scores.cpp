@@ -92,6 +92,10 @@ float RenewalCoachSalaryRate(const PlayerData& player) {
 }
 
 float ScoutAiRecommendationScore(const PlayerData& player) {
+    return ScoutAiRecommendationScore(player, FirstTeamDepth());
+}
+
+float ScoutAiRecommendationScore(const PlayerData& player, const FirstTeamDepth& firstTeam) {
     const float youth = player.age < 26   ? 8.0f
                         : player.age < 30 ? 4.0f
                         : player.age < 35 ? 0.0f
@@ -99,7 +103,7 @@ float ScoutAiRecommendationScore(const PlayerData& player) {
     const float availability = IsGenuineFreeAgent(player) ? 6.0f : 0.0f;
     const float cost = Clamp(player.salary_million_krw / 250.0f, 0.0f, 12.0f);
     return PositionPerformanceRating(player) + youth + availability - cost +
-           RosterDepthNeedBonus(player) + ScoutReportBonus(player);
+           firstTeam.NeedBonus(player) + ScoutReportBonus(player);
 }
 
 float FreeAgentPriorityScore(const PositionNeeds& needs, const PlayerData& player) {

@@ -39,8 +39,12 @@ float RenewalPriorityScore(const PlayerData& player, const RefList<PlayerData>& 
 /// By what factor the head coach would raise his salary.
 float RenewalCoachSalaryRate(const PlayerData& player);
 
+class FirstTeamDepth;
+
 /// How much the scouts want the player for the user's club.
 float ScoutAiRecommendationScore(const PlayerData& player);
+/// The same against the first team taken beforehand, for scoring many players.
+float ScoutAiRecommendationScore(const PlayerData& player, const FirstTeamDepth& firstTeam);
 
 float FreeAgentPriorityScore(const PositionNeeds& needs, const PlayerData& player);
 
