@@ -9,6 +9,10 @@
 /// The look of the screens between the title and the lobby.
 namespace menu {
 
+/// The smallest size a text shrinks to: 9 pixels in a 1280 x 720 window, below which a Hangul
+/// syllable no longer reads.
+inline constexpr float kSmallestText = 13.5f;
+
 inline constexpr Color kDimFill = Color::Bytes(4, 10, 8, 184);
 inline constexpr Color kCardFill = Color::Bytes(18, 43, 36);
 inline constexpr Color kCardBorder = Color::Bytes(83, 124, 101, 115);

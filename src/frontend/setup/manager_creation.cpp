@@ -108,7 +108,9 @@ private:
                                std::string_view unit, const ui::TextField* next) {
         const ui::TextField field = menu::InputField(row, name, input);
         field.Grow(static_cast<float>(input.limit));
-        menu::Label(row, "Unit", unit, {18.0f, menu::kMuted}).Width(48.0f).AutoSize(12.0f, 18.0f);
+        menu::Label(row, "Unit", unit, {18.0f, menu::kMuted})
+            .Width(48.0f)
+            .AutoSize(menu::kSmallestText, 18.0f);
         return field.OnChange([this, field, next, limit = input.limit](const std::string& value) {
             ClearInvalidMark(field);
             UpdateAgePreview();

@@ -49,7 +49,7 @@ ui::Node CreateKoreanTeamCard(ui::Node grid, const TeamData& team) {
         .TopStrip(156.0f, 42.0f, 16.0f);
     card.AddText("Meta", KoreanMetaText(team), {15.0f, kMutedText, false, ui::kCenter})
         .LineHeight(1.45f)
-        .AutoSize(11.0f, 16.0f)
+        .AutoSize(menu::kSmallestText, 16.0f)
         .TopStrip(200.0f, 76.0f, 16.0f);
     card.AddPanel("ActionBackground", Color::Bytes(12, 24, 20, 245))
         .Rounded(8.0f)
@@ -71,7 +71,7 @@ ui::Node CreateCompactTeamCard(ui::Node grid, const TeamData& team) {
         .Inset(32.0f, 112.0f, 16.0f, 18.0f);
     card.AddText("TeamMeta", team.city + "\n" + team.stadium,
                  {15.0f, kMutedText, false, ui::kTopLeft})
-        .AutoSize(12.0f, 15.0f)
+        .AutoSize(menu::kSmallestText, 15.0f)
         .Inset(32.0f, 54.0f, 98.0f, 64.0f);
     card.AddText("SelectLabel", "구단 선택", {15.0f, kSelectInk, true})
         .Pin(ui::kBottomLeft, {32.0f, 16.0f}, {140.0f, 28.0f});

@@ -74,7 +74,7 @@ void OperationsFinanceRow(ui::Node card, int index, std::string_view label, std:
 void OperationsFooter(ui::Node card, std::string_view name, std::string_view text, Color color) {
     Text(card, name, text, Bold(14, color))
         .Wrap()
-        .AutoSize(10, 14)
+        .AutoSize(kSmallestText, 14)
         .Anchor(0.05f, 0.04f, 0.95f, 0.16f);
 }
 

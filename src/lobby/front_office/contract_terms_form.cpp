@@ -75,11 +75,7 @@ void OfferStepperRow(ui::Node row, const PlayerRef& player, std::string_view val
 /// A row that only shows what the others add up to.
 void OfferPreviewRow(ui::Node row, std::string_view value, Color color) {
     row.Child("RowLabel").Tint(palette::kMuted);
-    OfferValueBox(row, "RowValue", value)
-        .Anchor(0.2f, 0, 1, 1)
-        .Child("Label")
-        .AutoSize(9, 13)
-        .Tint(color);
+    OfferValueBox(row, "RowValue", value).Anchor(0.2f, 0, 1, 1).Child("Label").Tint(color);
 }
 
 void IncentiveChip(ui::Node row, const PlayerRef& player, int index) {

@@ -98,7 +98,7 @@ void BuildAdvice(ui::Node card, const PlayerData& player) {
     Text(card, "Body", AdviceText(player), Bold(17, palette::kInk, ui::kTopLeft))
         .Wrap()
         .LineHeight(1.5f)
-        .AutoSize(12, 17)
+        .AutoSize(kSmallestText, 17)
         .Anchor(0.04f, 0.08f, 0.96f, 0.7f);
 }
 
@@ -160,7 +160,7 @@ void BuildOfferAdvisor(ui::Node column, const PlayerRef& player) {
             .Anchor(0.08f, 0.63f, 0.92f, 0.81f);
     Text(bubble, "Message", AdvisorMessage(*player), Bold(18))
         .Wrap()
-        .AutoSize(12, 18)
+        .AutoSize(kSmallestText, 18)
         .Inset(18, 8, 18, 8);
 
     const std::string budget =
@@ -170,7 +170,7 @@ void BuildOfferAdvisor(ui::Node column, const PlayerRef& player) {
     Text(column, "Budget", budget, Bold(15, palette::kMuted, ui::kTopLeft))
         .Wrap()
         .LineHeight(1.5f)
-        .AutoSize(11, 15)
+        .AutoSize(kSmallestText, 15)
         .Anchor(0.08f, 0.32f, 0.92f, 0.59f);
     BuildAdvisorButtons(column, player);
 }

@@ -31,12 +31,12 @@ void ShowHome() {
     ProcessDelegatedCoachFrontOffice();
 
     const ui::Node page = BeginPage(page_id::kHome, "", ClubSummary());
-    BuildSchedulePanel(Card(page, "Schedule").Anchor(0.004f, 0.35f, 0.247f, 0.995f));
-    BuildNewsPanel(Card(page, "NewsAndAnalysis").Anchor(0.255f, 0.35f, 0.996f, 0.995f));
+    BuildSchedulePanel(Card(page, "Schedule").Anchor(0.004f, 0.35f, 0.262f, 0.995f));
+    BuildNewsPanel(Card(page, "NewsAndAnalysis").Anchor(0.27f, 0.35f, 0.996f, 0.995f));
     // After the news, which can complete a trade.
     const RefList<PlayerData> leaguePlayers = GetLeaguePlayers();
-    BuildTeamRankingPanel(Card(page, "TeamStandings").Anchor(0.004f, 0.048f, 0.44f, 0.342f));
-    BuildCombinedPlayerRankingPanel(Card(page, "PlayerRank").Anchor(0.448f, 0.048f, 0.715f, 0.342f),
+    BuildTeamRankingPanel(Card(page, "TeamStandings").Anchor(0.004f, 0.048f, 0.41f, 0.342f));
+    BuildCombinedPlayerRankingPanel(Card(page, "PlayerRank").Anchor(0.418f, 0.048f, 0.715f, 0.342f),
                                     leaguePlayers);
     BuildTodayLeagueGamesPanel(
         Card(page, "TodayLeagueGames").Anchor(0.723f, 0.048f, 0.996f, 0.342f));

@@ -19,8 +19,8 @@ namespace {
 
 // The club column holds the longest names, "샌프란시스코 프로스펙터스" among them, at a size that
 // stays readable in a 1280 x 720 window.
-constexpr float kHomeTeamRankWidths[] = {0.06f, 0.31f, 0.06f, 0.06f, 0.06f,
-                                         0.1f,  0.09f, 0.16f, 0.1f};
+constexpr float kHomeTeamRankWidths[] = {0.08f, 0.29f,  0.063f, 0.06f, 0.063f,
+                                         0.1f,  0.084f, 0.16f,  0.1f};
 constexpr int kClubsShown = 5;
 constexpr float kSwitchSeconds = 6.0f;
 

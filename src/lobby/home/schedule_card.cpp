@@ -144,11 +144,16 @@ void BuildUpcomingGames(ui::Node card, DateTime after, int teamId) {
     DateTime date = after;
     for (int i = 0; i < kUpcomingRows; ++i) {
         date = NextVisibleScheduleDate(teamId, date.AddDays(1));
-        const float top = 0.33f - 0.073f * i;
+        const float top = 0.33f - 0.076f * i;
         const ui::Node row = Tile(card, "ScheduleRow", palette::RowShade(i))
-                                 .Anchor(kLeftEdge, top - 0.06f, kRightEdge, top);
-        FitText(row, "Text", CompactSchedulePanelMeta(date, teamId), Bold(14), 12)
-            .Inset(14, 0, 8, 0);
+                                 .Anchor(kLeftEdge, top - 0.068f, kRightEdge, top);
+        // A postseason game between two long names goes onto a second line.
+        Text(row, "Text", CompactSchedulePanelMeta(date, teamId), Bold(14))
+            .Wrap()
+            .MaxLines(2)
+            .LineHeight(1.0f)
+            .Ellipsis()
+            .Inset(10, 2, 6, 2);
     }
 }
 

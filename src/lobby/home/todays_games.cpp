@@ -15,13 +15,9 @@
 namespace FreshLobbyRuntime {
 namespace {
 
-/// A long name goes onto a second line before it shrinks.
+/// A long name goes onto a second line, and only then ends in an ellipsis.
 ui::Node TeamNameText(ui::Node row, std::string_view name, int teamId) {
-    return Text(row, name, GetTeamName(teamId), Bold(13))
-        .Wrap()
-        .MaxLines(2)
-        .AutoSize(10, 13)
-        .Ellipsis();
+    return Text(row, name, GetTeamName(teamId), Bold(13)).Wrap().MaxLines(2).Ellipsis();
 }
 
 void BuildTodayLeagueGameRow(ui::Node slot, GamePairing game, DateTime date, int index) {

@@ -12,7 +12,7 @@ void BreadcrumbManager::Set(const std::vector<BreadcrumbData>& items) {
     for (const BreadcrumbData& item : items) {
         if (&item != &items.front()) {
             container_
-                .AddText("Arrow", ">", {12.0f, Color::Bytes(200, 210, 215), false, ui::kCenter})
+                .AddText("Arrow", ">", {14.0f, Color::Bytes(200, 210, 215), false, ui::kCenter})
                 .Size(8.0f, 20.0f);
         }
         container_.AddText("Crumb", item.title, {16.0f, LobbyTheme::kText}).OnClick(item.onClick);

@@ -85,7 +85,7 @@ void AddStarterCard(ui::Node parent, int number, const PlayerRef& pitcher) {
         .FontSize(16.0f)
         .Anchor(0.06f, 0.42f, 0.94f, 0.78f);
     AddColumnText(fields, "era", pitcher ? "ERA 0.00" : "ERA -", 0.06f, 0.94f)
-        .FontSize(13.0f)
+        .FontSize(14.0f)
         .Anchor(0.06f, 0.18f, 0.94f, 0.38f);
     LogSlot("Starter", pitcher, card);
 }

@@ -69,7 +69,7 @@ void BuildNewsHero(ui::Node panel, const NewsRef& item) {
         .Markup(false)
         .Wrap()
         .MaxLines(3)
-        .AutoSize(12.0f, 34.0f)
+        .AutoSize(kSmallestText, 34.0f)
         .Ellipsis()
         .Anchor(0.0f, 0.27f, textRight, 0.73f)
         .Inset(26, 0, 24, 0);

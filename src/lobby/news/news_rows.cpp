@@ -73,7 +73,7 @@ void NewsListButton(ui::Node slot, const NewsRef& item, int index) {
         .Markup(false)
         .Wrap()
         .MaxLines(2)
-        .AutoSize(12.0f, 14.0f)
+        .AutoSize(kSmallestText, 14.0f)
         .Ellipsis()
         .Inset(14, 4, 58, waits ? 26.0f : 4.0f);
 }

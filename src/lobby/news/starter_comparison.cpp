@@ -47,7 +47,7 @@ ui::Node StarterComparisonLegend(ui::Node card, std::string_view name, const Pla
                     T("패  "), SeasonSimulationStore::InningsText(pitcher), T("이닝"));
     const ui::Node legend = Tile(card, name, color.WithAlpha(0.125f), color.WithAlpha(0.47f));
     legend.AddText("Text", text, Bold(14, color, ui::kCenter))
-        .AutoSize(10.0f, 14.0f)
+        .AutoSize(kSmallestText, 14.0f)
         .Inset(8, 2, 8, 2);
     return legend;
 }

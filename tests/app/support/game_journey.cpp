@@ -12,14 +12,6 @@
 #include "tests/season/support/season_fixture.h"
 #include "ui/scene.h"
 
-namespace {
-
-// The lobby's smallest texts, of 12 and 13 units, come to 8 and 8.7 pixels at 1280 x 720. Until
-// they grow, its pages are held to the 7 pixels that they meet.
-constexpr ProblemChecks kLobbyChecks{.smallestPixels = 7.0f};
-
-}  // namespace
-
 void GameJourney::Launch() {
     screen.reset();
     ResetSeason();
@@ -77,5 +69,5 @@ void GameJourney::LoadNewestSave() {
 
 void GameJourney::ExpectLooksRight(std::string_view screenshotName) {
     screen->Screenshot(screenshotName);
-    EXPECT_THAT(screen->Problems(kLobbyChecks), testing::IsEmpty()) << screenshotName;
+    EXPECT_THAT(screen->Problems(), testing::IsEmpty()) << screenshotName;
 }

@@ -5,14 +5,6 @@
 #include "lobby/shell/frame.h"
 #include "tests/save/support/career_fixture.h"
 
-namespace {
-
-// The lobby's smallest texts, of 12 and 13 units, come to 8 and 8.7 pixels at 1280 x 720. Until
-// they grow, its pages are held to the 7 pixels that they meet.
-constexpr ProblemChecks kLobbyChecks{.smallestPixels = 7.0f};
-
-}  // namespace
-
 void LobbyTest::OpenLobby(std::string_view leagueId, int teamId,
                           const std::vector<std::string>& databaseCountries) {
     StartCareer(leagueId, teamId, databaseCountries);
@@ -23,7 +15,7 @@ void LobbyTest::OpenLobby(std::string_view leagueId, int teamId,
 void LobbyTest::ExpectLooksRight(std::string_view screenshotName) {
     screen.RunFrames();
     screen.Screenshot(screenshotName);
-    EXPECT_THAT(screen.Problems(kLobbyChecks), testing::IsEmpty()) << screenshotName;
+    EXPECT_THAT(screen.Problems(), testing::IsEmpty()) << screenshotName;
 }
 
 std::string LobbyTest::DialogMessage() const {

@@ -12,13 +12,15 @@ namespace {
 
 constexpr std::string_view kHomeHitterRankCategories[] = {"AVG", "HR", "RBI", "SB", "OPS", "WAR"};
 constexpr std::string_view kHomePitcherRankCategories[] = {"W", "ERA", "SO", "SV", "WHIP", "WAR"};
-constexpr float kWidths[] = {0.13f, 0.37f, 0.35f, 0.15f};
+// The player and club columns hold the longest names of every league, "안드레스 콘트레라스(RF)"
+// and "미니애폴리스 코디액스" among them, at the smallest readable size.
+constexpr float kWidths[] = {0.11f, 0.39f, 0.36f, 0.14f};
 constexpr int kPlayersShown = 5;
 
 /// Line 0 holds the tabs and line 1 the header.
 ui::Node PlaceLine(ui::Node line, int index) {
     const float top = 0.80f - 0.108f * index;
-    return line.Anchor(0, top - 0.096f, 1, top).Inset(24, 0, 24, 0);
+    return line.Anchor(0, top - 0.096f, 1, top).Inset(16, 0, 16, 0);
 }
 
 void BuildHomeRankTabs(ui::Node row, bool pitchers) {

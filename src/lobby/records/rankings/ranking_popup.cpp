@@ -41,7 +41,7 @@ ui::Node OpenRankingModal(std::string_view title) {
 
 /// The kit's table, in the larger print that the pop-up has room for.
 ui::Node Enlarged(ui::Node line, float fontSize) {
-    for (const ui::Node cell : line.FindAll("Cell")) cell.AutoSize(10, fontSize);
+    for (const ui::Node cell : line.FindAll("Cell")) cell.AutoSize(kSmallestText, fontSize);
     return line;
 }
 

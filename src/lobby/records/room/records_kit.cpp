@@ -56,7 +56,7 @@ ui::ScrollView AddTable(ui::Node area, std::string_view listName, ColumnWidths w
                         const std::vector<std::string>& titles) {
     const ui::Node header = area.AddGroup("Header").TopStrip(0, 40);
     for (int i = 0; i < Count(titles); ++i)
-        Cell(header, titles[i], i, widths, true).Tint(palette::kMuted).AutoSize(10, 16);
+        Cell(header, titles[i], i, widths, true).Tint(palette::kMuted).AutoSize(kSmallestText, 16);
     return ui::MakeScrollView(area.AddGroup(listName).Inset(0, 0, 0, 44));
 }
 
@@ -64,7 +64,8 @@ ui::Node AddTableRow(ui::Node slot, std::string_view name, int index, ColumnWidt
                      const std::vector<std::string>& cells) {
     const ui::Node row =
         slot.AddPanel(fmt::format("{}{}", name, index), RecordRowShade(index)).Rounded(kRowCorner);
-    for (int i = 0; i < Count(cells); ++i) Cell(row, cells[i], i, widths).AutoSize(10, 17);
+    for (int i = 0; i < Count(cells); ++i)
+        Cell(row, cells[i], i, widths).AutoSize(kSmallestText, 17);
     return row;
 }
 

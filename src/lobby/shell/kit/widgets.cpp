@@ -57,7 +57,9 @@ ui::Node Text(ui::Node parent, std::string_view name, std::string_view value,
 
 ui::Node FitText(ui::Node parent, std::string_view name, std::string_view value,
                  const ui::TextStyle& style, float smallest) {
-    return Text(parent, name, value, style).AutoSize(smallest, style.size).Ellipsis();
+    return Text(parent, name, value, style)
+        .AutoSize(std::max(smallest, kSmallestText), style.size)
+        .Ellipsis();
 }
 
 std::string Colored(std::string_view text, Color color) {

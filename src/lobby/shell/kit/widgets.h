@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,20 +22,26 @@ namespace FreshLobbyRuntime {
 inline constexpr float kButtonCorner = 11.0f;
 inline constexpr float kRowCorner = 6.0f;
 
+/// The smallest size of a lobby text, 9 pixels in a 1280 x 720 window: below that a Hangul
+/// syllable no longer reads. The styles below raise smaller sizes to it, and no text shrinks past
+/// it.
+inline constexpr float kSmallestText = 13.5f;
+
 constexpr ui::TextStyle Bold(float size, Color color = palette::kInk, Vec2 align = ui::kLeft) {
-    return {size, color, true, align};
+    return {std::max(size, kSmallestText), color, true, align};
 }
 
 constexpr ui::TextStyle Plain(float size, Color color = palette::kInk, Vec2 align = ui::kLeft) {
-    return {size, color, false, align};
+    return {std::max(size, kSmallestText), color, false, align};
 }
 
 /// One line, cut off at the end of its box.
 ui::Node Text(ui::Node parent, std::string_view name, std::string_view value,
               const ui::TextStyle& style);
-/// One line that shrinks to fit, down to `smallest`, and then ends in an ellipsis.
+/// One line that shrinks to fit, down to `smallest` or `kSmallestText`, whichever is larger, and
+/// then ends in an ellipsis.
 ui::Node FitText(ui::Node parent, std::string_view name, std::string_view value,
-                 const ui::TextStyle& style, float smallest = 9.0f);
+                 const ui::TextStyle& style, float smallest = kSmallestText);
 /// Marks up a text in another colour.
 std::string Colored(std::string_view text, Color color);
 /// A main text followed by a muted remark.
@@ -78,7 +85,7 @@ ui::Node MoreButton(ui::Node card, ui::Action action);
 
 struct InputLook {
     std::string_view placeholder{};
-    float fontSize = 13.0f;
+    float fontSize = kSmallestText;
     Color fill = palette::kSearchBoxFill;
     Color border = palette::kHomeCardBorder;
     float leftPadding = 12.0f;

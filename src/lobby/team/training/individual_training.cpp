@@ -137,7 +137,7 @@ void BuildCoachRequest(ui::Node card, const PlayerRef& player) {
                                             coachName, player ? player->name : T("선수"));
     const ui::Node box =
         Tile(card, "RequestBox", Color::Bytes(44, 50, 58, 235)).Anchor(0.08f, 0.71f, 0.92f, 0.83f);
-    Text(box, "Text", request, Plain(15)).Wrap().AutoSize(11, 15).Inset(14, 6, 14, 6);
+    Text(box, "Text", request, Plain(15)).Wrap().AutoSize(kSmallestText, 15).Inset(14, 6, 14, 6);
 }
 
 void BuildTrainingStatus(ui::Node card, const PlayerData& player) {
@@ -147,7 +147,7 @@ void BuildTrainingStatus(ui::Node card, const PlayerData& player) {
     Text(card, "TrainingStatus", status, Plain(15, palette::kInk, ui::kTopLeft))
         .Wrap()
         .LineHeight(1.5f)
-        .AutoSize(11, 15)
+        .AutoSize(kSmallestText, 15)
         .Anchor(0.08f, 0.52f, 0.92f, 0.69f);
     if (const int days = Store::TrainingRestDaysRemaining(player); days > 0) {
         Text(card, "RestStatus", fmt::format("휴식 배정: {}일 남음", days),
