@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/career_at_season.h"
+#include "bench/kept_career.h"
 #include "season/clock.h"
 #include "tools/career/plain_manager.h"
 
@@ -12,7 +12,8 @@ void CareerYear(benchmark::State& state, const char* leagueId) {
     const int season = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        if (const Result<> loaded = LoadCareerAtSeason(leagueId, season); !loaded) {
+        if (const Result<> loaded = KeptCareer::Load(leagueId, season, KeptCareer::Day::Opening);
+            !loaded) {
             state.SkipWithError(loaded.Error().c_str());
             break;
         }

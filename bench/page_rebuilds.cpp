@@ -1,6 +1,8 @@
 #include "bench/page_rebuilds.h"
 
-#include "bench/late_career_fixture.h"
+#include <stdexcept>
+
+#include "bench/kept_career.h"
 #include "career/rollover/roster_upkeep.h"
 #include "data/front_office_data_access.h"
 #include "lobby/shell/frame.h"
@@ -8,6 +10,10 @@
 #include "ui/frame.h"
 
 namespace {
+
+/// The long career whose pages are measured, as each of these seasons reached its summer.
+constexpr char kLeague[] = "MLB";
+constexpr int kSeasons[] = {1, 10, 20};
 
 int SeasonOf(const benchmark::State& state) {
     return static_cast<int>(state.range(0));
@@ -17,16 +23,21 @@ int SeasonOf(const benchmark::State& state) {
 
 void InKeptSeasons(benchmark::internal::Benchmark* run) {
     run->ArgName("season")->Unit(benchmark::kMillisecond)->Iterations(100);
-    for (const int season : LateCareer::kKeptSeasons) run->Arg(season);
+    for (const int season : kSeasons) run->Arg(season);
 }
 
 void LoadSummer(const benchmark::State& state) {
-    LateCareer::Load(SeasonOf(state));
+    if (const Result<> loaded = KeptCareer::Load(kLeague, SeasonOf(state), KeptCareer::Day::Summer);
+        !loaded) {
+        throw std::runtime_error(loaded.Error());
+    }
     SeasonSimulationStore::PromoteToFirstTeam(FrontOfficeDataAccess::SelectedTeamId());
 }
 
 void ReachSummer(const benchmark::State& state) {
-    if (SeasonSimulationStore::Today() != LateCareer::Summer(SeasonOf(state))) LoadSummer(state);
+    if (SeasonSimulationStore::Today() !=
+        KeptCareer::DateOf(SeasonOf(state), KeptCareer::Day::Summer))
+        LoadSummer(state);
 }
 
 void TimeRebuilds(benchmark::State& state, const std::function<void()>& show) {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-/// Rebuilds a page 100 times in each kept season of the bench career, in milliseconds. The
-/// benchmark's argument is the season.
+/// Rebuilds a page 100 times in each season of the MLB bench career (1, 10 and 20), in
+/// milliseconds. The benchmark's argument is the season.
 void InKeptSeasons(benchmark::internal::Benchmark* run);
 
 /// Loads the bench career on the summer day of the benchmark's season, and calls the first team
