@@ -1,5 +1,10 @@
 #include "save/envelope.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+#include <unordered_set>
+
 #include "core/json.h"
 #include "core/lists.h"
 #include "core/text.h"
@@ -34,6 +39,30 @@ bool HasUsableIds(const SaveEnvelope& envelope) {
            HaveUsableIds(envelope.staff) && HaveUsableIds(envelope.databaseStaff);
 }
 
+/// Records are found by their ids, so one listed twice would be two people from then on.
+template <typename Record>
+std::optional<int> RepeatedId(const RefList<Record>& records) {
+    std::unordered_set<int> seen;
+    for (const Ref<Record>& record : records) {
+        if (!seen.insert(record->id).second) return record->id;
+    }
+    return std::nullopt;
+}
+
+Result<> HasUniqueIds(const SaveEnvelope& envelope) {
+    const std::pair<std::string_view, std::optional<int>> lists[] = {
+        {"players", RepeatedId(envelope.players)},
+        {"teams", RepeatedId(envelope.teams)},
+        {"staff", RepeatedId(envelope.staff)},
+        {"databasePlayers", RepeatedId(envelope.databasePlayers)},
+        {"databaseTeams", RepeatedId(envelope.databaseTeams)},
+        {"databaseStaff", RepeatedId(envelope.databaseStaff)}};
+    for (const auto& [list, id] : lists) {
+        if (id) return Failure{fmt::format("{} lists the id {} twice", list, *id)};
+    }
+    return {};
+}
+
 Result<> CheckContents(const SaveEnvelope& envelope, bool hasSeason) {
     if (envelope.version != kCurrentVersion) {
         return Failure{"현재 게임 버전에서 열 수 없는 저장 파일입니다."};
@@ -43,7 +72,7 @@ Result<> CheckContents(const SaveEnvelope& envelope, bool hasSeason) {
         return Failure{"필수 저장 데이터가 누락되었습니다."};
     }
     if (!HasUsableIds(envelope)) return Failure{"an id is out of range"};
-    return {};
+    return HasUniqueIds(envelope);
 }
 
 constexpr char kEmptySave[] = "저장 데이터가 비어 있습니다.";

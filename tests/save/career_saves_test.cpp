@@ -113,7 +113,10 @@ TEST_F(CareerSaves, ARefusedSaveGivesItsReasonAndLeavesTheCareerAlone) {
         {[](SaveEnvelope& e) { e.seasonJson.text = R"({"dayIndex":2000000000})"; },
          "시즌 데이터를 복원하지 못했습니다."},
         {[](SaveEnvelope& e) { e.playerNumbers.push_back(e.playerNumbers[0]); },
-         "two squad numbers"}};
+         "two squad numbers"},
+        {[](SaveEnvelope& e) { e.players.push_back(MakeRef(*e.players[0])); }, "players lists"},
+        {[](SaveEnvelope& e) { e.staff[1] = MakeRef(StaffData{.id = e.staff[0]->id}); },
+         "staff lists"}};
 
     StartCareer("CPBL");
     const SaveEnvelope sound = CaptureEnvelope("slot", "A");
