@@ -15,6 +15,8 @@
 namespace GameSaveService {
 namespace {
 
+constexpr char kMissingData[] = "필수 저장 데이터가 누락되었습니다.";
+
 /// Schedules and standings go by the catalog's club count, so every one of those clubs is needed.
 bool HasTheLeaguesClubs(const SaveEnvelope& envelope) {
     const int clubCount = LeagueSetupCatalog::FindLeague(envelope.selectedLeagueId).teamCount;
@@ -67,10 +69,19 @@ Result<> CheckContents(const SaveEnvelope& envelope, bool hasSeason) {
     if (envelope.version != kCurrentVersion) {
         return Failure{"현재 게임 버전에서 열 수 없는 저장 파일입니다."};
     }
-    if (!envelope.metadata || !envelope.manager || !envelope.lobby || envelope.players.empty() ||
-        !hasSeason || !HasTheLeaguesClubs(envelope)) {
-        return Failure{"필수 저장 데이터가 누락되었습니다."};
+    // A career cannot go on without a manager, a league, people and a season; an empty list here
+    // is a section that was lost.
+    if (!envelope.metadata || !envelope.manager || IsBlank(envelope.manager->name) ||
+        !envelope.lobby || envelope.players.empty() || envelope.staff.empty() || !hasSeason ||
+        IsBlank(envelope.selectedLeagueId)) {
+        return Failure{kMissingData};
     }
+    // Any other league would be played with this one's clubs.
+    if (!EqualsIgnoreCase(LeagueSetupCatalog::FindLeague(envelope.selectedLeagueId).leagueId,
+                          envelope.selectedLeagueId)) {
+        return Failure{"the league " + envelope.selectedLeagueId + " is unknown"};
+    }
+    if (!HasTheLeaguesClubs(envelope)) return Failure{kMissingData};
     if (!HasUsableIds(envelope)) return Failure{"an id is out of range"};
     return HasUniqueIds(envelope);
 }

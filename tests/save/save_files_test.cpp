@@ -108,7 +108,7 @@ TEST_F(SaveFiles, NothingInAFileLeadsOutOfTheSaveFolder) {
     SaveEnvelope envelope = CaptureEnvelope("../../outside", "hostile");
     envelope.metadata->careerId = "/../../../outside";
     envelope.metadata->sourcePath = outside.string();
-    envelope.selectedLeagueId = "../..";
+    envelope.metadata->leagueId = "../..";
     envelope.selectedDatabaseCountries = {"../../.."};
     ASSERT_TRUE(WriteAtomic(path, envelope));
 
@@ -189,7 +189,7 @@ bool WriteUntilKilled(const Files::Path& path, const SaveEnvelope& envelope, int
 TEST_F(SaveFiles, AKillAtAnyStepOfAWriteLeavesAWholeSaveAndAWholeBackup) {
     SaveEnvelope envelope = CaptureEnvelope("slot", "");
     KeepFirst(envelope.players, 1);
-    envelope.staff.clear();
+    KeepFirst(envelope.staff, 1);
     const auto named = [&](const char* name) {
         envelope.metadata->displayName = name;
         return envelope;
