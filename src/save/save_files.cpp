@@ -141,16 +141,8 @@ Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path) {
     return EnvelopeFromJson(*text);
 }
 
-Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path) {
-    std::string primaryError;
-    {
-        Result<LoadedEnvelope> primary = ReadInPieces(path, LoadEnvelope);
-        if (primary) return StoredEnvelope{std::move(*primary)};
-        primaryError = primary.Error();
-    }
-    Result<LoadedEnvelope> backup = ReadInPieces(BackupPath(path), LoadEnvelope);
-    if (backup) return StoredEnvelope{std::move(*backup), true};
-    return NeitherCopyReads(primaryError, backup.Error());
+Result<LoadedEnvelope> ReadEnvelopeForLoading(const Files::Path& path) {
+    return ReadInPieces(path, LoadEnvelope);
 }
 
 void RestorePrimaryFromBackup(const Files::Path& path) {

@@ -87,6 +87,19 @@ TEST_F(SaveFiles, ASaveWhoseSeasonCannotRunIsLoadedFromItsBackup) {
     }
 }
 
+TEST_F(SaveFiles, ASaveRefusedWhileItIsAppliedGivesWayToItsBackup) {
+    SaveTwice();
+    SaveEnvelope damaged = CaptureEnvelope("slot", "damaged");
+    damaged.playerNumbers.push_back(damaged.playerNumbers[0]);
+    ASSERT_TRUE(Files::WriteDurably(path, EnvelopeToJson(damaged)));
+    EXPECT_TRUE(LoadSlot(ListSlots().at(0)));
+    EXPECT_EQ(NameIn(path), "first");
+
+    ASSERT_TRUE(Files::WriteDurably(BackupPath(path), EnvelopeToJson(damaged)));
+    ASSERT_TRUE(Files::WriteDurably(path, EnvelopeToJson(damaged)));
+    EXPECT_EQ(LoadSlot(ListSlots().at(0)).Error(), "저장 파일이 손상되었거나 읽을 수 없습니다.");
+}
+
 TEST_F(SaveFiles, SavingOverADamagedFileSparesTheGoodBackup) {
     SaveTwice();
     ASSERT_TRUE(Files::WriteDurably(path, "{"));
