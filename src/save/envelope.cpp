@@ -16,6 +16,8 @@ namespace GameSaveService {
 namespace {
 
 constexpr char kMissingData[] = "필수 저장 데이터가 누락되었습니다.";
+/// Twice as long as any that the game makes, and short enough to name a file when spelt out.
+constexpr std::size_t kLongestCareerId = 64;
 
 /// Schedules and standings go by the catalog's club count, so every one of those clubs is needed.
 bool HasTheLeaguesClubs(const SaveEnvelope& envelope) {
@@ -82,6 +84,10 @@ Result<> CheckContents(const SaveEnvelope& envelope, bool hasSeason) {
         return Failure{"the league " + envelope.selectedLeagueId + " is unknown"};
     }
     if (!HasTheLeaguesClubs(envelope)) return Failure{kMissingData};
+    // The career's auto-save is named after it, and a file name has room for so much.
+    if (CareerIdFromEnvelope(envelope).size() > kLongestCareerId) {
+        return Failure{"the career id is too long"};
+    }
     if (!HasUsableIds(envelope)) return Failure{"an id is out of range"};
     return HasUniqueIds(envelope);
 }

@@ -9,6 +9,7 @@
 #include "data/game_state_changes.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
+#include "save/save_failure_notice.h"
 #include "save/save_files.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
@@ -24,8 +25,10 @@ bool SaveTo(const Files::Path& path, std::string_view slotId, std::string_view d
     if (!ManagerProfile::HasProfile()) return false;
     if (const Result<> written = WriteAtomic(path, LiveEnvelope(slotId, displayName)); !written) {
         Log::Error("[GameSave] 저장 실패: {}", written.Error());
+        NoteSaveFailure(written.Error());
         return false;
     }
+    NoteSaveSuccess();
     Career().careerActive = true;
     ResetAutoSaveSchedule();
     return true;

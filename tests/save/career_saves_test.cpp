@@ -107,6 +107,7 @@ TEST_F(CareerSaves, ARefusedSaveGivesItsReasonAndLeavesTheCareerAlone) {
         {[](SaveEnvelope& e) { e.manager->name = " "; }, kMissing},
         {[](SaveEnvelope& e) { e.selectedLeagueId.clear(); }, kMissing},
         {[](SaveEnvelope& e) { e.selectedLeagueId = "XBL"; }, "the league XBL is unknown"},
+        {[](SaveEnvelope& e) { e.metadata->careerId = std::string(300, 'c'); }, "too long"},
         {[](SaveEnvelope& e) { e.teams.pop_back(); }, kMissing},
         {[](SaveEnvelope& e) { e.selectedTeamId = 7; }, kMissing},
         {[](SaveEnvelope& e) { e.players.push_back(MakeRef(PlayerData{.id = 2147483647})); },

@@ -9,6 +9,7 @@
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/loading.h"
+#include "save/save_failure_notice.h"
 #include "save/save_files.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
@@ -21,6 +22,8 @@ namespace GameSaveService {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
@@ -51,8 +54,6 @@ protected:
 };
 
 TEST_F(SaveFiles, EachSaveKeepsThePreviousOneAsItsBackup) {
-    ASSERT_TRUE(SaveSlot(" sl/ot ", "zeroth"));
-    EXPECT_THAT(FileNames(), ElementsAre("slot.dxsave"));
     SaveTwice();
     EXPECT_THAT(FileNames(), ElementsAre("slot.dxsave", "slot.dxsave.bak"));
     EXPECT_EQ(NameIn(path), "second");
@@ -62,6 +63,15 @@ TEST_F(SaveFiles, EachSaveKeepsThePreviousOneAsItsBackup) {
     EXPECT_FALSE(SaveSlot("cloud", "cloud", GameSaveStorage::Cloud));
     EXPECT_TRUE(DeleteSlot(ListSlots().at(0)));
     EXPECT_THAT(FileNames(), ElementsAre());
+}
+
+TEST_F(SaveFiles, SlotIdsThatDifferNameDifferentFiles) {
+    for (const std::string& id :
+         std::vector<std::string>{" slot ", "a/b", "a\\b", std::string("a\0b", 3), "ab"}) {
+        ASSERT_TRUE(SaveSlot(id, id));
+    }
+    EXPECT_THAT(FileNames(), ElementsAre("a%00b.dxsave", "a%2Fb.dxsave", "a%5Cb.dxsave",
+                                         "ab.dxsave", "slot.dxsave"));
 }
 
 TEST_F(SaveFiles, ADamagedOrMissingSaveIsListedLoadedAndMendedFromItsBackup) {
@@ -131,7 +141,7 @@ TEST_F(SaveFiles, NothingInAFileLeadsOutOfTheSaveFolder) {
     EXPECT_TRUE(OverwriteSlot(slot, "again"));
     EXPECT_TRUE(DeleteSlot(slot));
     EXPECT_TRUE(DeleteSlot(*envelope.metadata));
-    EXPECT_THAT(FileNames(), ElementsAre("autosave_......outside.dxsave"));
+    EXPECT_THAT(FileNames(), ElementsAre("autosave_%2F..%2F..%2F..%2Foutside.dxsave"));
     EXPECT_EQ(*Files::Read(outside), "precious");
 }
 
@@ -159,6 +169,19 @@ TEST_F(SaveFiles, AFullDiskIsReportedAndHarmsNothing) {
     EXPECT_THAT(errors.Lines(), ElementsAre(StartsWith("[GameSave] 저장 실패: ")));
     EXPECT_EQ(NameIn(path), "second");
     EXPECT_EQ(NameIn(BackupPath(path)), "first");
+
+    // The player hears of it once, however often the auto-save fails after it.
+    const auto failAgain = [&](const char* name) {
+        std::filesystem::create_symlink("/dev/full", TemporaryPath(path));
+        return SaveSlot("slot", name);
+    };
+    EXPECT_THAT(TakeSaveFailureNotice(), Optional(HasSubstr("저장 공간이 부족합니다.")));
+    EXPECT_FALSE(failAgain("fourth"));
+    EXPECT_EQ(TakeSaveFailureNotice(), std::nullopt);
+    EXPECT_THAT(TakeSaveFailureMessage(), HasSubstr("저장 공간이 부족합니다."));
+    ASSERT_TRUE(SaveSlot("elsewhere", "fifth"));
+    EXPECT_FALSE(failAgain("sixth"));
+    EXPECT_NE(TakeSaveFailureNotice(), std::nullopt);
 }
 
 TEST_F(SaveFiles, AnUnwritableFolderIsReported) {
