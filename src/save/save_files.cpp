@@ -9,6 +9,7 @@
 
 #include "core/log.h"
 #include "save/save_paths.h"
+#include "save/write_check.h"
 
 namespace GameSaveService {
 namespace {
@@ -116,9 +117,7 @@ auto ReadInPieces(const Files::Path& path, const Reader& read) -> decltype(read(
 }  // namespace
 
 Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
-    if (const Result<> valid = ValidateContents(envelope); !valid) {
-        return Failure{"저장 직전 데이터 검증 실패: " + valid.Error()};
-    }
+    if (Result<> valid = CheckBeforeWriting(envelope); !valid) return valid;
     const Files::Path temporary = TemporaryPath(path);
     Result<> done = Files::CreateFolders(path.parent_path());
     if (done) done = WriteAndVerify(temporary, envelope);

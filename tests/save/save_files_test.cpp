@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "core/lists.h"
+#include "data/front_office_data_access.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/loading.h"
@@ -15,6 +16,8 @@
 #include "save/save_paths.h"
 #include "save/save_settings.h"
 #include "save/saving.h"
+#include "season/report_numbers.h"
+#include "season/season_state.h"
 #include "tests/core/support/sandbox.h"
 #include "tests/save/support/career_fixture.h"
 
@@ -108,6 +111,37 @@ TEST_F(SaveFiles, ASaveRefusedWhileItIsAppliedGivesWayToItsBackup) {
     ASSERT_TRUE(Files::WriteDurably(BackupPath(path), EnvelopeToJson(damaged)));
     ASSERT_TRUE(Files::WriteDurably(path, EnvelopeToJson(damaged)));
     EXPECT_EQ(LoadSlot(ListSlots().at(0)).Error(), "저장 파일이 손상되었거나 읽을 수 없습니다.");
+}
+
+TEST_F(SaveFiles, AReportSequenceAtItsLimitStartsAgainAndTheCareerStillSaves) {
+    SeasonSimulationStore::State().trainingReportSequence = kLastReportNumber;
+    ASSERT_TRUE(SaveSlot("slot", "at the limit"));
+    ASSERT_TRUE(LoadSlot(ListSlots().at(0)));
+    EXPECT_EQ(NextReportNumber(SeasonSimulationStore::State().trainingReportSequence), 1);
+    ASSERT_TRUE(SaveSlot("slot", "after it"));
+    EXPECT_TRUE(LoadSlot(ListSlots().at(0)));
+    EXPECT_EQ(SeasonSimulationStore::State().trainingReportSequence, 1);
+}
+
+TEST_F(SaveFiles, ACareerThatWouldNotLoadAgainIsNotWrittenOverTheLastGoodSave) {
+    const std::vector<std::function<void()>> damages = {
+        [] { SeasonSimulationStore::State().medicalReportSequence = -1; },
+        [] {
+            RefList<PlayerData> players = FrontOfficeDataAccess::AllPlayersSnapshot();
+            players.push_back(MakeRef(*players[0]));
+            FrontOfficeDataAccess::RestoreSnapshot(players,
+                                                   FrontOfficeDataAccess::AllTeamsSnapshot(),
+                                                   FrontOfficeDataAccess::AllStaffSnapshot());
+        }};
+    for (const auto& damage : damages) {
+        StartCareer();
+        SaveTwice();
+        damage();
+        EXPECT_FALSE(SaveSlot("slot", "unloadable"));
+        EXPECT_THAT(TakeSaveFailureMessage(), HasSubstr("저장할 수 없는 값이 있습니다."));
+        EXPECT_EQ(NameIn(path), "second");
+        EXPECT_EQ(NameIn(BackupPath(path)), "first");
+    }
 }
 
 TEST_F(SaveFiles, SavingOverADamagedFileSparesTheGoodBackup) {
