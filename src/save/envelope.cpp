@@ -9,6 +9,7 @@
 #include "core/lists.h"
 #include "core/text.h"
 #include "data/league_catalog.h"
+#include "save/number_ranges.h"
 #include "save/save_paths.h"
 #include "season/season_json.h"
 
@@ -176,6 +177,7 @@ Result<LoadedEnvelope> LoadEnvelope(const TextSource& source) {
         return Failure{read.Error()};
     }
     Result<> season = seasonReader.Fitted();
+    if (season) BringNumbersIntoRange(loaded);
     if (season) season = SeasonSimulationStore::CheckSaveState(loaded.season);
     if (!season) return Failure{kSeasonRefused + season.Error()};
     return loaded;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/json.h"
 #include "core/lists.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -141,6 +142,35 @@ TEST_F(CareerSaves, ARefusedSaveGivesItsReasonAndLeavesTheCareerAlone) {
         EXPECT_TRUE(CareerText() == before);
         EXPECT_EQ(Career().activeCareerId, careerId);
     }
+}
+
+TEST_F(CareerSaves, NumbersOutOfRangeAreBroughtIntoItBeforeAnythingCountsWithThem) {
+    StartCareer("KBO", 3);
+    SaveEnvelope envelope = CaptureEnvelope("slot", "A");
+    PlayerData& player = *envelope.players[0];
+    player.age = 2147483647;
+    player.stats.stamina = -2147483647 - 1;
+    player.stats.contact = 2147483647;
+    player.salary_million_krw = 2147483000;
+    player.contract_until_year = 2147483647;
+    envelope.lobby->scoutDay = 2147483647;
+    SeasonState season = SeasonSimulationStore::State();
+    season.teams.at(0)->wins = 2147483647;
+    envelope.seasonJson.text = Json::Write(season);
+    const Files::Path path = Files::DataFolder() / "numbers.dxsave";
+    ASSERT_TRUE(Files::WriteDurably(path, EnvelopeToJson(envelope)));
+
+    ASSERT_TRUE(LoadFile(path));
+    const PlayerRef loaded = FrontOfficeDataAccess::AllPlayersSnapshot()[0];
+    EXPECT_EQ(loaded->age, 120);
+    EXPECT_EQ(loaded->stats.stamina, 0);
+    EXPECT_EQ(loaded->stats.contact, 100);
+    EXPECT_EQ(loaded->contract_until_year, 9999);
+    EXPECT_LE(loaded->salary_million_krw, 20'000'000);
+    EXPECT_LE(SeasonSimulationStore::State().teams.at(0)->wins, 1'000'000);
+    LeaveToTheCoaches();
+    PlayUntil({2026, 3, 25});
+    EXPECT_TRUE(SaveSlot("slot", "B"));
 }
 
 /// The days after the base date on which an auto-save is written, with games on days 2, 3 and 8
