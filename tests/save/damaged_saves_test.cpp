@@ -12,12 +12,17 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "core/text.h"
+#include "data/front_office_data_access.h"
+#include "data/league_catalog.h"
 #include "engine/lineup/lineup_state.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/loading.h"
+#include "save/save_list.h"
 #include "save/save_paths.h"
 #include "save/saving.h"
+#include "season/staff/manager_profile.h"
 #include "tests/career/support/career_autoplay.h"
 #include "tests/save/support/career_fixture.h"
 #include "tests/save/support/save_damage.h"
@@ -75,6 +80,19 @@ void WritePlainly(const Files::Path& path, std::string_view bytes) {
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+/// What a load must never leave, however damaged its file.
+std::string BrokenCareer() {
+    if (IsBlank(ManagerProfile::Name())) return "without a manager";
+    const int clubs = LeagueSetupCatalog::ActiveLeague().teamCount;
+    if (std::ssize(FrontOfficeDataAccess::AllTeamsSnapshot()) != clubs) {
+        return fmt::format("{} clubs into a league of {}",
+                           FrontOfficeDataAccess::AllTeamsSnapshot().size(), clubs);
+    }
+    const int teamId = FrontOfficeDataAccess::SelectedTeamId();
+    if (teamId < 1 || teamId > clubs) return fmt::format("the user at club {}", teamId);
+    return "";
+}
+
 /// Runs in the child: loads the damaged file, and plays on with whatever loaded.
 Outcome RunCase(const std::string& pristine, std::uint64_t seed, std::string& why) {
     const SaveDamage damage = DamageSave(pristine, seed);
@@ -86,6 +104,8 @@ Outcome RunCase(const std::string& pristine, std::uint64_t seed, std::string& wh
     if (withBackup) WritePlainly(BackupPath(path), pristine);
 
     const std::string before = CareerText();
+    // The load menu reads every file in the folder first.
+    ListSlots();
     const Result<> loaded = LoadFile(path);
     if (!loaded) {
         if (loaded.Error() != kUnreadable)
@@ -101,6 +121,9 @@ Outcome RunCase(const std::string& pristine, std::uint64_t seed, std::string& wh
                                : (why += ": the backup loaded as another career", kFalseSuccess);
     }
 
+    if (const std::string broken = BrokenCareer(); !broken.empty()) {
+        return why += ": it loaded " + broken, kFalseSuccess;
+    }
     try {
         LeaveToTheCoaches();
         for (int day = 0; day < 3; ++day) PlayDay();
