@@ -54,10 +54,13 @@ int Ranged(std::string_view field, int value, bool isRating) {
     if (IsName(field)) return value;
     if (field == "age") return Clamp(value, 0, kOldestAge);
     if (EndsWith(field, {"Year", "year"})) return Clamp(value, 0, kLastYear);
-    if (Contains(field, {"illion", "cash", "Cash", "salary", "Salary", "budget", "Budget"})) {
-        return Clamp(value, -kLargestSum, kLargestSum);
-    }
-    return Clamp(value, -kLargestCount, kLargestCount);
+    // Counts and sums go on growing, so one that is out of range starts again from nothing rather
+    // than at the edge, which the next game would cross.
+    const int largest =
+        Contains(field, {"illion", "cash", "Cash", "salary", "Salary", "budget", "Budget"})
+            ? kLargestSum
+            : kLargestCount;
+    return value >= -largest && value <= largest ? value : 0;
 }
 
 template <typename T>
@@ -77,7 +80,7 @@ void Walk(T& value, std::string_view field, bool isRating) {
         value = Ranged(field, value, isRating);
     } else if constexpr (std::is_floating_point_v<T>) {
         // A float that becomes an int somewhere must fit one.
-        value = std::clamp(value, static_cast<T>(-kLargestCount), static_cast<T>(kLargestCount));
+        if (!(value >= -kLargestCount && value <= kLargestCount)) value = 0;
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
         if (EndsWith(field, {"Ticks", "ticks"}))
             value = std::clamp<std::int64_t>(value, 0, kLastTick);

@@ -166,8 +166,8 @@ TEST_F(CareerSaves, NumbersOutOfRangeAreBroughtIntoItBeforeAnythingCountsWithThe
     EXPECT_EQ(loaded->stats.stamina, 0);
     EXPECT_EQ(loaded->stats.contact, 100);
     EXPECT_EQ(loaded->contract_until_year, 9999);
-    EXPECT_LE(loaded->salary_million_krw, 20'000'000);
-    EXPECT_LE(SeasonSimulationStore::State().teams.at(0)->wins, 1'000'000);
+    EXPECT_EQ(loaded->salary_million_krw, 0);
+    EXPECT_EQ(SeasonSimulationStore::State().teams.at(0)->wins, 0);
     LeaveToTheCoaches();
     PlayUntil({2026, 3, 25});
     EXPECT_TRUE(SaveSlot("slot", "B"));

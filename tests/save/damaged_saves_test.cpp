@@ -228,6 +228,10 @@ const Career kCareers[] = {{"KBO early season", "KBO", {2026, 4, 6}, 1'000'000},
                            {"MLB early season", "MLB", {2026, 4, 2}, 2'000'000},
                            {"KBO in January", "KBO", {2027, 1, 12}, 3'000'000}};
 
+void PrintTo(const Career& career, std::ostream* out) {
+    *out << career.name;
+}
+
 class DamagedSaves : public testing::TestWithParam<Career> {
 protected:
     ~DamagedSaves() override { EndUnattendedCareer(); }
@@ -236,7 +240,7 @@ protected:
 TEST_P(DamagedSaves, AreRefusedWithTheBackupTriedOrPlayOnWithNothingLost) {
     const Career& career = GetParam();
     const std::optional<long> onlySeed = FromEnvironment("PENNANTRY_SAVE_FUZZ_SEED");
-    const long count = FromEnvironment("PENNANTRY_SAVE_FUZZ_CASES").value_or(100);
+    const long count = FromEnvironment("PENNANTRY_SAVE_FUZZ_CASES").value_or(150);
     const std::uint64_t firstSeed = onlySeed.value_or(static_cast<long>(career.firstSeed));
     if (onlySeed && (*onlySeed < static_cast<long>(career.firstSeed) ||
                      *onlySeed >= static_cast<long>(career.firstSeed) + 1'000'000)) {
