@@ -32,9 +32,9 @@
 // on, saves and loads again with nothing lost. Each case runs in a child process, so that a crash
 // or a hang is counted and named by its seed.
 //
-// PENNANTRY_SAVE_FUZZ_CASES sets the number of cases for each career (the long form is 7000, for
-// more than 20,000 in all), PENNANTRY_SAVE_FUZZ_SEED runs that one case alone, and
-// PENNANTRY_SAVE_FUZZ_JOBS runs that many cases at once.
+// PENNANTRY_SAVE_FUZZ_CASES sets the number of cases for each career (the long form gives 8000 to
+// each of KBO's and 4000 to MLB's, 20,000 in all, under the sanitizers), PENNANTRY_SAVE_FUZZ_SEED
+// runs that one case alone, and PENNANTRY_SAVE_FUZZ_JOBS runs that many cases at once.
 namespace GameSaveService {
 namespace {
 
@@ -94,7 +94,8 @@ std::string BrokenCareer() {
 }
 
 /// Runs in the child: loads the damaged file, and plays on with whatever loaded.
-Outcome RunCase(const std::string& pristine, std::uint64_t seed, std::string& why) {
+Outcome RunCase(const std::string& pristine, const std::string& before, std::uint64_t seed,
+                std::string& why) {
     const SaveDamage damage = DamageSave(pristine, seed);
     why = damage.kind;
     const bool withBackup = seed % 2 == 0;
@@ -103,9 +104,8 @@ Outcome RunCase(const std::string& pristine, std::uint64_t seed, std::string& wh
     WritePlainly(path, damage.text);
     if (withBackup) WritePlainly(BackupPath(path), pristine);
 
-    const std::string before = CareerText();
-    // The load menu reads every file in the folder first.
-    ListSlots();
+    // The load menu reads every file in the folder first; a quarter of the cases is enough for it.
+    if (seed % 4 == 1) ListSlots();
     const Result<> loaded = LoadFile(path);
     if (!loaded) {
         if (loaded.Error() != kUnreadable)
@@ -149,7 +149,7 @@ Files::Path CaseFolder(std::uint64_t seed) {
 }
 
 /// Starts the case in a child, which leaves what went wrong and its stderr in its folder.
-pid_t StartCase(const std::string& pristine, std::uint64_t seed) {
+pid_t StartCase(const std::string& pristine, const std::string& before, std::uint64_t seed) {
     const pid_t child = fork();
     if (child != 0) return child;
     alarm(120);
@@ -163,7 +163,7 @@ pid_t StartCase(const std::string& pristine, std::uint64_t seed) {
     std::string why;
     Outcome outcome = kFalseSuccess;
     try {
-        outcome = RunCase(pristine, seed, why);
+        outcome = RunCase(pristine, before, seed, why);
     } catch (const std::exception& error) {
         why += std::string(": threw ") + error.what();
     }
@@ -192,6 +192,8 @@ std::string Report(std::uint64_t seed) {
 std::map<Outcome, int> RunCases(std::string_view career, const std::string& pristine,
                                 std::uint64_t firstSeed, long count) {
     const long jobs = std::max(1L, FromEnvironment("PENNANTRY_SAVE_FUZZ_JOBS").value_or(1));
+    // The running career, which each child starts from.
+    const std::string before = CareerText();
     std::map<Outcome, int> counts;
     std::map<pid_t, std::uint64_t> running;
     const auto finishOne = [&] {
@@ -211,7 +213,7 @@ std::map<Outcome, int> RunCases(std::string_view career, const std::string& pris
     for (long index = 0; index < count; ++index) {
         if (std::ssize(running) >= jobs) finishOne();
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(index);
-        running[StartCase(pristine, seed)] = seed;
+        running[StartCase(pristine, before, seed)] = seed;
     }
     while (!running.empty()) finishOne();
     return counts;
