@@ -34,7 +34,8 @@
 //
 // PENNANTRY_SAVE_FUZZ_CASES sets the number of cases for each career (the long form gives 8000 to
 // each of KBO's and 4000 to MLB's, 20,000 in all, under the sanitizers), PENNANTRY_SAVE_FUZZ_SEED
-// runs that one case alone, and PENNANTRY_SAVE_FUZZ_JOBS runs that many cases at once.
+// runs that one case alone, and PENNANTRY_SAVE_FUZZ_JOBS runs that many cases at once (two unless
+// it is set).
 namespace GameSaveService {
 namespace {
 
@@ -191,7 +192,7 @@ std::string Report(std::uint64_t seed) {
 /// Runs the cases of one career, a few at a time, and counts their outcomes.
 std::map<Outcome, int> RunCases(std::string_view career, const std::string& pristine,
                                 std::uint64_t firstSeed, long count) {
-    const long jobs = std::max(1L, FromEnvironment("PENNANTRY_SAVE_FUZZ_JOBS").value_or(1));
+    const long jobs = std::max(1L, FromEnvironment("PENNANTRY_SAVE_FUZZ_JOBS").value_or(2));
     // The running career, which each child starts from.
     const std::string before = CareerText();
     std::map<Outcome, int> counts;
@@ -224,11 +225,13 @@ struct Career {
     const char* leagueId;
     DateTime until;
     std::uint64_t firstSeed;
+    /// The cases of the short form; a larger career takes longer to load.
+    long shortForm;
 };
 
-const Career kCareers[] = {{"KBO early season", "KBO", {2026, 4, 6}, 1'000'000},
-                           {"MLB early season", "MLB", {2026, 4, 2}, 2'000'000},
-                           {"KBO in January", "KBO", {2027, 1, 12}, 3'000'000}};
+const Career kCareers[] = {{"KBO early season", "KBO", {2026, 4, 6}, 1'000'000, 120},
+                           {"MLB early season", "MLB", {2026, 4, 2}, 2'000'000, 60},
+                           {"KBO in January", "KBO", {2027, 1, 12}, 3'000'000, 120}};
 
 void PrintTo(const Career& career, std::ostream* out) {
     *out << career.name;
@@ -242,14 +245,12 @@ protected:
 TEST_P(DamagedSaves, AreRefusedWithTheBackupTriedOrPlayOnWithNothingLost) {
     const Career& career = GetParam();
     const std::optional<long> onlySeed = FromEnvironment("PENNANTRY_SAVE_FUZZ_SEED");
-    const long count = FromEnvironment("PENNANTRY_SAVE_FUZZ_CASES").value_or(150);
+    const long count = FromEnvironment("PENNANTRY_SAVE_FUZZ_CASES").value_or(career.shortForm);
     const std::uint64_t firstSeed = onlySeed.value_or(static_cast<long>(career.firstSeed));
     if (onlySeed && (*onlySeed < static_cast<long>(career.firstSeed) ||
                      *onlySeed >= static_cast<long>(career.firstSeed) + 1'000'000)) {
         GTEST_SKIP();
     }
-    // The season end is a long way to play, so only the long form goes there.
-    if (career.until.Year() > 2026 && count < 1000 && !onlySeed) GTEST_SKIP();
 
     StartCareer(career.leagueId, 3);
     LeaveToTheCoaches();
