@@ -34,8 +34,9 @@
 //
 // PENNANTRY_SAVE_FUZZ_CASES sets the number of cases for each career (the long form gives 8000 to
 // each of KBO's and 4000 to MLB's, 20,000 in all, under the sanitizers), PENNANTRY_SAVE_FUZZ_SEED
-// runs that one case alone, and PENNANTRY_SAVE_FUZZ_JOBS runs that many cases at once (two unless
-// it is set).
+// runs that one case alone, PENNANTRY_SAVE_FUZZ_SKIP starts that many cases further on, so that a
+// long run can be shared by several processes, and PENNANTRY_SAVE_FUZZ_JOBS runs that many cases at
+// once (two unless it is set).
 namespace GameSaveService {
 namespace {
 
@@ -246,7 +247,9 @@ TEST_P(DamagedSaves, AreRefusedWithTheBackupTriedOrPlayOnWithNothingLost) {
     const Career& career = GetParam();
     const std::optional<long> onlySeed = FromEnvironment("PENNANTRY_SAVE_FUZZ_SEED");
     const long count = FromEnvironment("PENNANTRY_SAVE_FUZZ_CASES").value_or(career.shortForm);
-    const std::uint64_t firstSeed = onlySeed.value_or(static_cast<long>(career.firstSeed));
+    const std::uint64_t firstSeed =
+        onlySeed.value_or(static_cast<long>(career.firstSeed) +
+                          FromEnvironment("PENNANTRY_SAVE_FUZZ_SKIP").value_or(0));
     if (onlySeed && (*onlySeed < static_cast<long>(career.firstSeed) ||
                      *onlySeed >= static_cast<long>(career.firstSeed) + 1'000'000)) {
         GTEST_SKIP();
