@@ -41,10 +41,12 @@ bool Contains(std::string_view name, std::initializer_list<std::string_view> par
     return false;
 }
 
-/// Ids, date keys and sequence numbers name things and are checked where they are looked up.
+/// Ids, date keys and sequence numbers name things and are checked where they are looked up. The
+/// lobby's lineup lists are lists of player ids, which grow with each draft class.
 bool IsName(std::string_view field) {
     return EndsWith(field, {"id", "Id", "Ids", "_id", "Key", "key", "Sequence"}) ||
-           field == "dayIndex" || field == "number";
+           field == "dayIndex" || field == "number" || field == "battingOrder" ||
+           field == "starterPitchers";
 }
 
 int Ranged(std::string_view field, int value, bool isRating) {

@@ -154,6 +154,8 @@ TEST_F(CareerSaves, NumbersOutOfRangeAreBroughtIntoItBeforeAnythingCountsWithThe
     player.salary_million_krw = 2147483000;
     player.contract_until_year = 2147483647;
     envelope.lobby->scoutDay = 2147483647;
+    // Ids are names, however large: draft classes are numbered from two million on.
+    envelope.lobby->battingOrder = {2'032'099};
     SeasonState season = SeasonSimulationStore::State();
     season.teams.at(0)->wins = 2147483647;
     envelope.seasonJson.text = Json::Write(season);
@@ -168,6 +170,7 @@ TEST_F(CareerSaves, NumbersOutOfRangeAreBroughtIntoItBeforeAnythingCountsWithThe
     EXPECT_EQ(loaded->contract_until_year, 9999);
     EXPECT_EQ(loaded->salary_million_krw, 0);
     EXPECT_EQ(SeasonSimulationStore::State().teams.at(0)->wins, 0);
+    EXPECT_THAT(FreshLobbyRuntime::CaptureSaveSnapshot().battingOrder, ElementsAre(2'032'099));
     LeaveToTheCoaches();
     PlayUntil({2026, 3, 25});
     EXPECT_TRUE(SaveSlot("slot", "B"));
