@@ -9,9 +9,11 @@
 #include "frontend/scene_names.h"
 #include "frontend/setup/team_select.h"
 #include "lobby/legacy/scene_panels.h"
+#include "lobby/shell/popups.h"
 #include "match_screen/match_screen.h"
 #include "platform/device.h"
 #include "save/active_career.h"
+#include "save/save_failure_notice.h"
 #include "save/saving.h"
 #include "ui/scene.h"
 
@@ -42,6 +44,9 @@ void StartGame() {
     // Updates come after the frame's routines and clicks, so no operation is under way here.
     ui::Root().OnUpdate([] {
         GameSaveService::WritePendingSaves();
+        if (const auto notice = GameSaveService::TakeSaveFailureNotice()) {
+            FreshLobbyRuntime::ShowNotice(*notice);
+        }
         if (platform::TakeCloseRequest()) OnWindowClosed();
     });
     StartupIntroController::Play();

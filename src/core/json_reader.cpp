@@ -1,8 +1,10 @@
 #include "core/json_reader.h"
 
+#include <algorithm>
 #include <boost/json/basic_parser_impl.hpp>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Json {
 namespace detail {
@@ -207,14 +209,56 @@ struct Handler {
 struct ReaderState {
     ReaderState(void* record, const TypeOps& ops) : reading(record, ops), parser({}, reading) {}
 
+    /// Hands the text on in pieces that end between characters. The parser accepts a piece that
+    /// ends inside one, but when the text goes on for more than its buffer without an escape, it
+    /// fails an assertion on taking it up again.
     void Feed(std::string_view text) {
         if (!first) {
             const std::size_t start = text.find_first_not_of(" \t\r\n");
             if (start != std::string_view::npos) first = text[start];
         }
+        if (!split.empty()) {
+            const std::size_t taken =
+                std::min(text.size(), CharacterLength(split[0]) - split.size());
+            split.append(text.substr(0, taken));
+            text.remove_prefix(taken);
+            if (split.size() < CharacterLength(split[0]) && text.empty()) return;
+            Parse(std::exchange(split, {}));
+        }
+        const std::size_t whole = text.size() - SplitCharacterAtEnd(text);
+        Parse(text.substr(0, whole));
+        split = text.substr(whole);
+    }
+
+    /// Ends the text, with a character that it may have cut short.
+    void End() {
+        Parse(std::exchange(split, {}));
+        if (!error) parser.write_some(false, nullptr, 0, error);
+    }
+
+    void Parse(std::string_view text) {
         if (error || text.empty()) return;
         const std::size_t used = parser.write_some(true, text.data(), text.size(), error);
         if (!error && used < text.size()) error = boost::json::error::extra_data;
+    }
+
+    /// The bytes that a character of UTF-8 takes, by its first byte; 1 for a byte that cannot
+    /// start one.
+    static std::size_t CharacterLength(char first) {
+        const auto byte = static_cast<unsigned char>(first);
+        if (byte >= 0xF0 && byte <= 0xF7) return 4;
+        if (byte >= 0xE0) return byte <= 0xEF ? 3 : 1;
+        return byte >= 0xC0 ? 2 : 1;
+    }
+
+    /// How many bytes at the end of the text begin a character that the text does not finish.
+    static std::size_t SplitCharacterAtEnd(std::string_view text) {
+        for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
+            const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+            if ((byte & 0xC0) == 0x80) continue;
+            return CharacterLength(static_cast<char>(byte)) > back ? back : 0;
+        }
+        return 0;
     }
 
     Reading reading;
@@ -225,6 +269,8 @@ struct ReaderState {
     std::string head;
     bool started = false;
     char first = 0;
+    /// The start of a character that the last piece cut short.
+    std::string split;
 };
 
 }  // namespace detail
@@ -261,7 +307,7 @@ Result<> RecordReader::Finish() {
         state.started = true;
         state.Feed(detail::WithoutByteOrderMark(state.head));
     }
-    if (!state.error) state.parser.write_some(false, nullptr, 0, state.error);
+    state.End();
     if (state.error) return Failure{state.error.message()};
     return {};
 }

@@ -1,14 +1,24 @@
 #include "save/envelope.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+#include <unordered_set>
+
 #include "core/json.h"
 #include "core/lists.h"
 #include "core/text.h"
 #include "data/league_catalog.h"
+#include "save/number_ranges.h"
 #include "save/save_paths.h"
 #include "season/season_json.h"
 
 namespace GameSaveService {
 namespace {
+
+constexpr char kMissingData[] = "필수 저장 데이터가 누락되었습니다.";
+/// Twice as long as any that the game makes, and short enough to name a file when spelt out.
+constexpr std::size_t kLongestCareerId = 64;
 
 /// Schedules and standings go by the catalog's club count, so every one of those clubs is needed.
 bool HasTheLeaguesClubs(const SaveEnvelope& envelope) {
@@ -34,16 +44,53 @@ bool HasUsableIds(const SaveEnvelope& envelope) {
            HaveUsableIds(envelope.staff) && HaveUsableIds(envelope.databaseStaff);
 }
 
+/// Records are found by their ids, so one listed twice would be two people from then on.
+template <typename Record>
+std::optional<int> RepeatedId(const RefList<Record>& records) {
+    std::unordered_set<int> seen;
+    for (const Ref<Record>& record : records) {
+        if (!seen.insert(record->id).second) return record->id;
+    }
+    return std::nullopt;
+}
+
+Result<> HasUniqueIds(const SaveEnvelope& envelope) {
+    const std::pair<std::string_view, std::optional<int>> lists[] = {
+        {"players", RepeatedId(envelope.players)},
+        {"teams", RepeatedId(envelope.teams)},
+        {"staff", RepeatedId(envelope.staff)},
+        {"databasePlayers", RepeatedId(envelope.databasePlayers)},
+        {"databaseTeams", RepeatedId(envelope.databaseTeams)},
+        {"databaseStaff", RepeatedId(envelope.databaseStaff)}};
+    for (const auto& [list, id] : lists) {
+        if (id) return Failure{fmt::format("{} lists the id {} twice", list, *id)};
+    }
+    return {};
+}
+
 Result<> CheckContents(const SaveEnvelope& envelope, bool hasSeason) {
     if (envelope.version != kCurrentVersion) {
         return Failure{"현재 게임 버전에서 열 수 없는 저장 파일입니다."};
     }
-    if (!envelope.metadata || !envelope.manager || !envelope.lobby || envelope.players.empty() ||
-        !hasSeason || !HasTheLeaguesClubs(envelope)) {
-        return Failure{"필수 저장 데이터가 누락되었습니다."};
+    // A career cannot go on without a manager, a league, people and a season; an empty list here
+    // is a section that was lost.
+    if (!envelope.metadata || !envelope.manager || IsBlank(envelope.manager->name) ||
+        !envelope.lobby || envelope.players.empty() || envelope.staff.empty() || !hasSeason ||
+        IsBlank(envelope.selectedLeagueId)) {
+        return Failure{kMissingData};
+    }
+    // Any other league would be played with this one's clubs.
+    if (!EqualsIgnoreCase(LeagueSetupCatalog::FindLeague(envelope.selectedLeagueId).leagueId,
+                          envelope.selectedLeagueId)) {
+        return Failure{"the league " + envelope.selectedLeagueId + " is unknown"};
+    }
+    if (!HasTheLeaguesClubs(envelope)) return Failure{kMissingData};
+    // The career's auto-save is named after it, and a file name has room for so much.
+    if (CareerIdFromEnvelope(envelope).size() > kLongestCareerId) {
+        return Failure{"the career id is too long"};
     }
     if (!HasUsableIds(envelope)) return Failure{"an id is out of range"};
-    return {};
+    return HasUniqueIds(envelope);
 }
 
 constexpr char kEmptySave[] = "저장 데이터가 비어 있습니다.";
@@ -130,6 +177,7 @@ Result<LoadedEnvelope> LoadEnvelope(const TextSource& source) {
         return Failure{read.Error()};
     }
     Result<> season = seasonReader.Fitted();
+    if (season) BringNumbersIntoRange(loaded);
     if (season) season = SeasonSimulationStore::CheckSaveState(loaded.season);
     if (!season) return Failure{kSeasonRefused + season.Error()};
     return loaded;

@@ -103,20 +103,25 @@ Result<> LoadFile(const Files::Path& path) {
     if (!Files::IsFile(path) && !Files::IsFile(BackupPath(path))) {
         return Failure{"저장 파일을 찾을 수 없습니다."};
     }
-    Result<StoredEnvelope> stored = TryReadEnvelope(path);
-    if (!stored) {
-        Log::Error("[GameSave] 불러오기 검증 실패: {}\n{}", path.string(), stored.Error());
-        return Failure{kUnreadableSave};
+    // Whatever refuses the save, from its first byte to the last store that takes it, gives way to
+    // the backup beside it.
+    std::string errors[2];
+    for (const bool fromBackup : {false, true}) {
+        const Files::Path file = fromBackup ? BackupPath(path) : path;
+        Result<LoadedEnvelope> read = ReadEnvelopeForLoading(file);
+        const bool loaded = read && ApplyOrRollBack(*read);
+        DropPendingSaves();
+        if (loaded) {
+            Career().careerActive = true;
+            ResetAutoSaveSchedule();
+            if (fromBackup) RestorePrimaryFromBackup(path);
+            return {};
+        }
+        errors[fromBackup] = read ? "refused while it was applied" : read.Error();
     }
-
-    const bool loaded = ApplyOrRollBack(stored->loaded);
-    DropPendingSaves();
-    if (!loaded) return Failure{kUnreadableSave};
-
-    Career().careerActive = true;
-    ResetAutoSaveSchedule();
-    if (stored->usedBackup) RestorePrimaryFromBackup(path);
-    return {};
+    Log::Error("[GameSave] 불러오기 검증 실패: {}\n{}", path.string(),
+               NeitherCopyReads(errors[0], errors[1]).message);
+    return Failure{kUnreadableSave};
 }
 
 }  // namespace GameSaveService

@@ -14,6 +14,7 @@
 #include "core/forked_task.h"
 #include "core/log.h"
 #include "save/save_paths.h"
+#include "save/write_check.h"
 
 namespace GameSaveService {
 namespace {
@@ -153,9 +154,7 @@ auto ReadInPieces(const Files::Path& path, const Reader& read) -> decltype(read(
 
 /// Everything that a save does on the disk, and nothing that it notes in memory.
 Result<> WriteFiles(const Files::Path& path, const SaveEnvelope& envelope) {
-    if (const Result<> valid = ValidateContents(envelope); !valid) {
-        return Failure{"저장 직전 데이터 검증 실패: " + valid.Error()};
-    }
+    if (Result<> valid = CheckBeforeWriting(envelope); !valid) return valid;
     const Files::Path temporary = TemporaryPath(path);
     Result<> done = Files::CreateFolders(path.parent_path());
     if (done) done = WriteAndVerify(temporary, envelope);
@@ -223,17 +222,9 @@ Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path) {
     return EnvelopeFromJson(*text);
 }
 
-Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path) {
+Result<LoadedEnvelope> ReadEnvelopeForLoading(const Files::Path& path) {
     AwaitBackgroundWrite();
-    std::string primaryError;
-    {
-        Result<LoadedEnvelope> primary = ReadInPieces(path, LoadEnvelope);
-        if (primary) return StoredEnvelope{std::move(*primary)};
-        primaryError = primary.Error();
-    }
-    Result<LoadedEnvelope> backup = ReadInPieces(BackupPath(path), LoadEnvelope);
-    if (backup) return StoredEnvelope{std::move(*backup), true};
-    return NeitherCopyReads(primaryError, backup.Error());
+    return ReadInPieces(path, LoadEnvelope);
 }
 
 void RestorePrimaryFromBackup(const Files::Path& path) {

@@ -34,13 +34,8 @@ std::optional<Result<>> TakeBackgroundOutcome();
 /// The save with its season as text. Only tests use it; the game reads saves streamed.
 Result<SaveEnvelope> TryReadEnvelopeFile(const Files::Path& path);
 
-struct StoredEnvelope {
-    LoadedEnvelope loaded;
-    bool usedBackup = false;
-};
-
-/// Reads the save for loading, or its backup when the save is damaged or gone.
-Result<StoredEnvelope> TryReadEnvelope(const Files::Path& path);
+/// Reads one file for loading, in pieces.
+Result<LoadedEnvelope> ReadEnvelopeForLoading(const Files::Path& path);
 
 /// Mends a save that had to be read from its backup. A failure is only logged.
 void RestorePrimaryFromBackup(const Files::Path& path);

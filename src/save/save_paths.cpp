@@ -1,5 +1,7 @@
 #include "save/save_paths.h"
 
+#include <fmt/format.h>
+
 #include "core/text.h"
 #include "save/save_settings.h"
 
@@ -20,8 +22,16 @@ Files::Path LocalDirectory() {
 }
 
 std::string SafeSlotId(std::string_view value) {
-    std::string id = Trim(value);
-    std::erase_if(id, [](char c) { return c == '/' || c == '\\' || c == '\0'; });
+    // Each character that a file name cannot hold is spelt out rather than dropped, so that "a/b"
+    // and "a\\b" do not name one file. A clean id stays as it is, however often it is cleaned.
+    std::string id;
+    for (const char c : Trim(value)) {
+        if (c == '/' || c == '\\' || c == '\0') {
+            id += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            id += c;
+        }
+    }
     return id;
 }
 

@@ -23,7 +23,7 @@ inline constexpr char kRecoverySlotId[] = "recovery_autosave";
 void SetStorageRootOverride(Files::Path root);
 Files::Path LocalDirectory();
 
-/// The value trimmed and without the characters that a file name cannot hold.
+/// The value trimmed, with each character that a file name cannot hold written as '%' and its code.
 std::string SafeSlotId(std::string_view value);
 /// A fresh id for a save that the player asks for.
 std::string NewManualSlotId();

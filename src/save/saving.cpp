@@ -9,6 +9,7 @@
 #include "data/game_state_changes.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
+#include "save/save_failure_notice.h"
 #include "save/save_files.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
@@ -30,13 +31,15 @@ struct SaveTarget {
 
 void LogFailure(const Result<>& written) {
     Log::Error("[GameSave] 저장 실패: {}", written.Error());
+    NoteSaveFailure(written.Error());
 }
 
 /// Takes the outcome of a save written in the background. A failed one leaves the auto-save due,
 /// as a failed save does in the foreground.
 void TakeBackgroundSave() {
     const std::optional<Result<>> outcome = TakeBackgroundOutcome();
-    if (!outcome || *outcome) return;
+    if (!outcome) return;
+    if (*outcome) return NoteSaveSuccess();
     LogFailure(*outcome);
     Career().lastAutoSaveDate = {};
     Career().lastAutoSaveTeamGames = -1;
@@ -56,6 +59,7 @@ bool SaveTo(const SaveTarget& target) {
         LogFailure(written);
         return false;
     }
+    NoteSaveSuccess();
     NoteSaved();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "season/clock.h"
 #include "season/competition/team_records.h"
 #include "season/league.h"
+#include "season/report_numbers.h"
 #include "season/season_state.h"
 
 namespace SeasonSimulationStore {
@@ -18,11 +19,10 @@ constexpr DateTime kLastClockDate(9997, 12, 31);
 
 /// The next report takes the next number, which must not overflow.
 bool HasUsableSequences(const SeasonState& state) {
-    constexpr int kLastSequence = 1'000'000'000;
     return All(std::array{state.trainingReportSequence, state.medicalReportSequence,
                           state.retirementReportSequence, state.draftReportSequence,
                           state.coachMarketSequence},
-               [](int sequence) { return sequence >= 0 && sequence <= kLastSequence; });
+               [](int sequence) { return sequence >= 0 && sequence <= kLastReportNumber; });
 }
 
 bool IsImpossibleGame(const Ref<GameResultRecord>& game) {

@@ -102,6 +102,22 @@ TEST(Json, ReadsTheSameFromPiecesThatEndAnywhere) {
     }
 }
 
+TEST(Json, ReadsALongRunOfHangulFromPiecesThatSplitItsCharacters) {
+    std::string hangul;
+    for (int syllable = 0; syllable < 5'000; ++syllable) hangul += "가";
+    // A piece that ends inside a character, then more of them than the parser's buffer holds.
+    for (const std::size_t lead : {0, 1, 2}) {
+        const std::string text = Json::Write(Letter{std::string(lead, 'x') + hangul});
+        for (const std::size_t size : {6000, 8191}) {
+            Letter letter;
+            ASSERT_TRUE(ReadInPieces(text, size, letter)) << lead << " " << size;
+            EXPECT_EQ(Json::Write(letter), text);
+        }
+    }
+    Letter letter;
+    EXPECT_FALSE(ReadInPieces("{\"to\":\"" + hangul.substr(0, 5000) + "\xEA\"}", 5000, letter));
+}
+
 TEST(Json, HandsALongTextToItsSinkAndChecksTheRestFirstForSyntax) {
     Letter letter;
     std::string received;

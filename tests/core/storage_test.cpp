@@ -26,6 +26,33 @@ TEST(StoredSettings, ADamagedFileGivesDefaultsAndAWarning) {
     EXPECT_EQ(warnings.Lines().size(), 1u);
 }
 
+TEST(StoredSettings, NoDamageToTheFileReachesBeyondItsValues) {
+    const std::string files[] = {std::string(100'000, '['),
+                                 "{\"language\":\"\xFF\xFE\"}",
+                                 "{\"\xC0\xAF\":1}",
+                                 R"({"language":9223372036854775808})",
+                                 R"({"language":1e400})",
+                                 R"({"language":2.5,"name":7})",
+                                 R"({"language":1,"language":"x"})",
+                                 "{\"name\":\"" + std::string(300'000, 'x') + "\"}",
+                                 std::string("{\"name\":\"a\0b\"}", 13),
+                                 "\xEF\xBB\xBF[]",
+                                 ""};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file.substr(0, 40));
+        ASSERT_TRUE(Files::WriteDurably(Files::DataFolder() / "settings.json", file));
+        StoredSettings::Reload();
+        EXPECT_EQ(StoredSettings::GetInt("language", 7), 7);
+        EXPECT_LE(StoredSettings::GetText("name").size(), 300'000u);
+        StoredSettings::SetText("name", "김감독");
+        EXPECT_TRUE(StoredSettings::Flush());
+    }
+    ASSERT_TRUE(Files::Remove(Files::DataFolder() / "settings.json"));
+    std::filesystem::create_directory(Files::DataFolder() / "settings.json");
+    StoredSettings::Reload();
+    EXPECT_EQ(StoredSettings::GetInt("language", 7), 7);
+}
+
 TEST(Files, AFailedAtomicWriteKeepsTheOldBytes) {
     const Files::Path file = Files::DataFolder() / "file";
     ASSERT_TRUE(Files::WriteAtomically(file, "old"));

@@ -3,12 +3,14 @@
 #include "core/lists.h"
 #include "core/stored_settings.h"
 #include "data/front_office_data_access.h"
+#include "data/game_state_changes.h"
 #include "data/league_catalog.h"
 #include "frontend/exit/exit_dialog.h"
 #include "frontend/scene_names.h"
 #include "frontend/setup/league_setup.h"
 #include "office/day/vacation.h"
 #include "platform/device.h"
+#include "save/active_career.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
 #include "save/save_settings.h"
@@ -160,6 +162,26 @@ TEST_F(LaunchToLobby, ADamagedSaveGivesItsMessageAndCanBeDeleted) {
     screen->Click("삭제");
     EXPECT_TRUE(screen->Shows("저장 파일을 삭제했습니다."));
     EXPECT_TRUE(Files::List(GameSaveService::LocalDirectory(), "").empty());
+}
+
+TEST_F(LaunchToLobby, AFailedAutoSaveIsToldOnceInWordsThatNameTheCause) {
+    StartNewGame("KBO");
+    GameSaveSettings::SetAutoSaveEnabled(true);
+    screen->AllowError("저장 실패");
+    const auto failAnAutoSave = [this] {
+        const Files::Path path =
+            GameSaveService::LocalPath("autosave_" + GameSaveService::Career().activeCareerId);
+        std::filesystem::create_symlink("/dev/full", GameSaveService::TemporaryPath(path));
+        GameSaveService::Career().lastAutoSaveTeamGames = -1;
+        GameSaveService::NotifyGameStateChanged();
+        screen->RunFrames(1);
+    };
+    failAnAutoSave();
+    EXPECT_TRUE(screen->Shows("저장하지 못했습니다. 저장 공간이 부족합니다."));
+    ExpectLooksRight("autosave_failed");
+    screen->Click("확인");
+    failAnAutoSave();
+    EXPECT_FALSE(screen->Shows("저장하지 못했습니다."));
 }
 
 TEST_F(LaunchToLobby, TheTitleStartsOnAnyKeyButNotThroughTheExitDialog) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/json.h"
 #include "core/lists.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -103,6 +104,11 @@ TEST_F(CareerSaves, ARefusedSaveGivesItsReasonAndLeavesTheCareerAlone) {
         {[](SaveEnvelope& e) { e.version = 2; }, "현재 게임 버전에서 열 수 없는 저장 파일입니다."},
         {[](SaveEnvelope& e) { e.lobby.reset(); }, kMissing},
         {[](SaveEnvelope& e) { e.players.clear(); }, kMissing},
+        {[](SaveEnvelope& e) { e.staff.clear(); }, kMissing},
+        {[](SaveEnvelope& e) { e.manager->name = " "; }, kMissing},
+        {[](SaveEnvelope& e) { e.selectedLeagueId.clear(); }, kMissing},
+        {[](SaveEnvelope& e) { e.selectedLeagueId = "XBL"; }, "the league XBL is unknown"},
+        {[](SaveEnvelope& e) { e.metadata->careerId = std::string(300, 'c'); }, "too long"},
         {[](SaveEnvelope& e) { e.teams.pop_back(); }, kMissing},
         {[](SaveEnvelope& e) { e.selectedTeamId = 7; }, kMissing},
         {[](SaveEnvelope& e) { e.players.push_back(MakeRef(PlayerData{.id = 2147483647})); },
@@ -113,7 +119,10 @@ TEST_F(CareerSaves, ARefusedSaveGivesItsReasonAndLeavesTheCareerAlone) {
         {[](SaveEnvelope& e) { e.seasonJson.text = R"({"dayIndex":2000000000})"; },
          "시즌 데이터를 복원하지 못했습니다."},
         {[](SaveEnvelope& e) { e.playerNumbers.push_back(e.playerNumbers[0]); },
-         "two squad numbers"}};
+         "two squad numbers"},
+        {[](SaveEnvelope& e) { e.players.push_back(MakeRef(*e.players[0])); }, "players lists"},
+        {[](SaveEnvelope& e) { e.staff[1] = MakeRef(StaffData{.id = e.staff[0]->id}); },
+         "staff lists"}};
 
     StartCareer("CPBL");
     const SaveEnvelope sound = CaptureEnvelope("slot", "A");
@@ -133,6 +142,38 @@ TEST_F(CareerSaves, ARefusedSaveGivesItsReasonAndLeavesTheCareerAlone) {
         EXPECT_TRUE(CareerText() == before);
         EXPECT_EQ(Career().activeCareerId, careerId);
     }
+}
+
+TEST_F(CareerSaves, NumbersOutOfRangeAreBroughtIntoItBeforeAnythingCountsWithThem) {
+    StartCareer("KBO", 3);
+    SaveEnvelope envelope = CaptureEnvelope("slot", "A");
+    PlayerData& player = *envelope.players[0];
+    player.age = 2147483647;
+    player.stats.stamina = -2147483647 - 1;
+    player.stats.contact = 2147483647;
+    player.salary_million_krw = 2147483000;
+    player.contract_until_year = 2147483647;
+    envelope.lobby->scoutDay = 2147483647;
+    // Ids are names, however large: draft classes are numbered from two million on.
+    envelope.lobby->battingOrder = {2'032'099};
+    SeasonState season = SeasonSimulationStore::State();
+    season.teams.at(0)->wins = 2147483647;
+    envelope.seasonJson.text = Json::Write(season);
+    const Files::Path path = Files::DataFolder() / "numbers.dxsave";
+    ASSERT_TRUE(Files::WriteDurably(path, EnvelopeToJson(envelope)));
+
+    ASSERT_TRUE(LoadFile(path));
+    const PlayerRef loaded = FrontOfficeDataAccess::AllPlayersSnapshot()[0];
+    EXPECT_EQ(loaded->age, 120);
+    EXPECT_EQ(loaded->stats.stamina, 0);
+    EXPECT_EQ(loaded->stats.contact, 100);
+    EXPECT_EQ(loaded->contract_until_year, 9999);
+    EXPECT_EQ(loaded->salary_million_krw, 0);
+    EXPECT_EQ(SeasonSimulationStore::State().teams.at(0)->wins, 0);
+    EXPECT_THAT(FreshLobbyRuntime::CaptureSaveSnapshot().battingOrder, ElementsAre(2'032'099));
+    LeaveToTheCoaches();
+    PlayUntil({2026, 3, 25});
+    EXPECT_TRUE(SaveSlot("slot", "B"));
 }
 
 /// The days after the base date on which an auto-save is written, with games on days 2, 3 and 8

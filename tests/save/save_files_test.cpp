@@ -6,14 +6,18 @@
 #include <csignal>
 
 #include "core/lists.h"
+#include "data/front_office_data_access.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/loading.h"
+#include "save/save_failure_notice.h"
 #include "save/save_files.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
 #include "save/save_settings.h"
 #include "save/saving.h"
+#include "season/report_numbers.h"
+#include "season/season_state.h"
 #include "tests/core/support/sandbox.h"
 #include "tests/save/support/career_fixture.h"
 
@@ -21,6 +25,8 @@ namespace GameSaveService {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
@@ -51,8 +57,6 @@ protected:
 };
 
 TEST_F(SaveFiles, EachSaveKeepsThePreviousOneAsItsBackup) {
-    ASSERT_TRUE(SaveSlot(" sl/ot ", "zeroth"));
-    EXPECT_THAT(FileNames(), ElementsAre("slot.dxsave"));
     SaveTwice();
     EXPECT_THAT(FileNames(), ElementsAre("slot.dxsave", "slot.dxsave.bak"));
     EXPECT_EQ(NameIn(path), "second");
@@ -62,6 +66,15 @@ TEST_F(SaveFiles, EachSaveKeepsThePreviousOneAsItsBackup) {
     EXPECT_FALSE(SaveSlot("cloud", "cloud", GameSaveStorage::Cloud));
     EXPECT_TRUE(DeleteSlot(ListSlots().at(0)));
     EXPECT_THAT(FileNames(), ElementsAre());
+}
+
+TEST_F(SaveFiles, SlotIdsThatDifferNameDifferentFiles) {
+    for (const std::string& id :
+         std::vector<std::string>{" slot ", "a/b", "a\\b", std::string("a\0b", 3), "ab"}) {
+        ASSERT_TRUE(SaveSlot(id, id));
+    }
+    EXPECT_THAT(FileNames(), ElementsAre("a%00b.dxsave", "a%2Fb.dxsave", "a%5Cb.dxsave",
+                                         "ab.dxsave", "slot.dxsave"));
 }
 
 TEST_F(SaveFiles, ADamagedOrMissingSaveIsListedLoadedAndMendedFromItsBackup) {
@@ -87,6 +100,50 @@ TEST_F(SaveFiles, ASaveWhoseSeasonCannotRunIsLoadedFromItsBackup) {
     }
 }
 
+TEST_F(SaveFiles, ASaveRefusedWhileItIsAppliedGivesWayToItsBackup) {
+    SaveTwice();
+    SaveEnvelope damaged = CaptureEnvelope("slot", "damaged");
+    damaged.playerNumbers.push_back(damaged.playerNumbers[0]);
+    ASSERT_TRUE(Files::WriteDurably(path, EnvelopeToJson(damaged)));
+    EXPECT_TRUE(LoadSlot(ListSlots().at(0)));
+    EXPECT_EQ(NameIn(path), "first");
+
+    ASSERT_TRUE(Files::WriteDurably(BackupPath(path), EnvelopeToJson(damaged)));
+    ASSERT_TRUE(Files::WriteDurably(path, EnvelopeToJson(damaged)));
+    EXPECT_EQ(LoadSlot(ListSlots().at(0)).Error(), "저장 파일이 손상되었거나 읽을 수 없습니다.");
+}
+
+TEST_F(SaveFiles, AReportSequenceAtItsLimitStartsAgainAndTheCareerStillSaves) {
+    SeasonSimulationStore::State().trainingReportSequence = kLastReportNumber;
+    ASSERT_TRUE(SaveSlot("slot", "at the limit"));
+    ASSERT_TRUE(LoadSlot(ListSlots().at(0)));
+    EXPECT_EQ(NextReportNumber(SeasonSimulationStore::State().trainingReportSequence), 1);
+    ASSERT_TRUE(SaveSlot("slot", "after it"));
+    EXPECT_TRUE(LoadSlot(ListSlots().at(0)));
+    EXPECT_EQ(SeasonSimulationStore::State().trainingReportSequence, 1);
+}
+
+TEST_F(SaveFiles, ACareerThatWouldNotLoadAgainIsNotWrittenOverTheLastGoodSave) {
+    const std::vector<std::function<void()>> damages = {
+        [] { SeasonSimulationStore::State().medicalReportSequence = -1; },
+        [] {
+            RefList<PlayerData> players = FrontOfficeDataAccess::AllPlayersSnapshot();
+            players.push_back(MakeRef(*players[0]));
+            FrontOfficeDataAccess::RestoreSnapshot(players,
+                                                   FrontOfficeDataAccess::AllTeamsSnapshot(),
+                                                   FrontOfficeDataAccess::AllStaffSnapshot());
+        }};
+    for (const auto& damage : damages) {
+        StartCareer();
+        SaveTwice();
+        damage();
+        EXPECT_FALSE(SaveSlot("slot", "unloadable"));
+        EXPECT_THAT(TakeSaveFailureMessage(), HasSubstr("저장할 수 없는 값이 있습니다."));
+        EXPECT_EQ(NameIn(path), "second");
+        EXPECT_EQ(NameIn(BackupPath(path)), "first");
+    }
+}
+
 TEST_F(SaveFiles, SavingOverADamagedFileSparesTheGoodBackup) {
     SaveTwice();
     ASSERT_TRUE(Files::WriteDurably(path, "{"));
@@ -108,7 +165,7 @@ TEST_F(SaveFiles, NothingInAFileLeadsOutOfTheSaveFolder) {
     SaveEnvelope envelope = CaptureEnvelope("../../outside", "hostile");
     envelope.metadata->careerId = "/../../../outside";
     envelope.metadata->sourcePath = outside.string();
-    envelope.selectedLeagueId = "../..";
+    envelope.metadata->leagueId = "../..";
     envelope.selectedDatabaseCountries = {"../../.."};
     ASSERT_TRUE(WriteAtomic(path, envelope));
 
@@ -118,7 +175,7 @@ TEST_F(SaveFiles, NothingInAFileLeadsOutOfTheSaveFolder) {
     EXPECT_TRUE(OverwriteSlot(slot, "again"));
     EXPECT_TRUE(DeleteSlot(slot));
     EXPECT_TRUE(DeleteSlot(*envelope.metadata));
-    EXPECT_THAT(FileNames(), ElementsAre("autosave_......outside.dxsave"));
+    EXPECT_THAT(FileNames(), ElementsAre("autosave_%2F..%2F..%2F..%2Foutside.dxsave"));
     EXPECT_EQ(*Files::Read(outside), "precious");
 }
 
@@ -146,6 +203,19 @@ TEST_F(SaveFiles, AFullDiskIsReportedAndHarmsNothing) {
     EXPECT_THAT(errors.Lines(), ElementsAre(StartsWith("[GameSave] 저장 실패: ")));
     EXPECT_EQ(NameIn(path), "second");
     EXPECT_EQ(NameIn(BackupPath(path)), "first");
+
+    // The player hears of it once, however often the auto-save fails after it.
+    const auto failAgain = [&](const char* name) {
+        std::filesystem::create_symlink("/dev/full", TemporaryPath(path));
+        return SaveSlot("slot", name);
+    };
+    EXPECT_THAT(TakeSaveFailureNotice(), Optional(HasSubstr("저장 공간이 부족합니다.")));
+    EXPECT_FALSE(failAgain("fourth"));
+    EXPECT_EQ(TakeSaveFailureNotice(), std::nullopt);
+    EXPECT_THAT(TakeSaveFailureMessage(), HasSubstr("저장 공간이 부족합니다."));
+    ASSERT_TRUE(SaveSlot("elsewhere", "fifth"));
+    EXPECT_FALSE(failAgain("sixth"));
+    EXPECT_NE(TakeSaveFailureNotice(), std::nullopt);
 }
 
 TEST_F(SaveFiles, AnUnwritableFolderIsReported) {
@@ -189,7 +259,7 @@ bool WriteUntilKilled(const Files::Path& path, const SaveEnvelope& envelope, int
 TEST_F(SaveFiles, AKillAtAnyStepOfAWriteLeavesAWholeSaveAndAWholeBackup) {
     SaveEnvelope envelope = CaptureEnvelope("slot", "");
     KeepFirst(envelope.players, 1);
-    envelope.staff.clear();
+    KeepFirst(envelope.staff, 1);
     const auto named = [&](const char* name) {
         envelope.metadata->displayName = name;
         return envelope;

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "data/records/staff_roles.h"
 #include "season/clock.h"
+#include "season/report_numbers.h"
 #include "season/season_state.h"
 
 namespace SeasonSimulationStore {
@@ -20,7 +21,8 @@ constexpr int kEventLogCapacity = 240;
 }  // namespace
 
 std::string NextCoachMarketId(std::string_view prefix) {
-    return fmt::format("{}-{}-{}", prefix, TodayKey(), ++State().coachMarketSequence);
+    return fmt::format("{}-{}-{}", prefix, TodayKey(),
+                       NextReportNumber(State().coachMarketSequence));
 }
 
 void AddCoachMarketEvent(std::string_view kind, int staffId, int teamId, std::string title,

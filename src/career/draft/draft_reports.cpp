@@ -10,6 +10,7 @@
 #include "data/front_office_data_access.h"
 #include "season/calendar/season_calendar.h"
 #include "season/league.h"
+#include "season/report_numbers.h"
 #include "season/season_state.h"
 
 #include <fmt/format.h>
@@ -67,7 +68,7 @@ void AddScoutRecommendation(int teamId, const DraftProspectRecord& prospect, int
 void AddDraftReport(DraftReportRecord report, DateTime date) {
     SeasonState& state = State();
     report.id = fmt::format("draft-{}-{}-{}-{}", report.year, report.round, report.pick,
-                            ++state.draftReportSequence);
+                            NextReportNumber(state.draftReportSequence));
     report.dateKey = date.Key();
     report.category = "드래프트";
     PushNewest(state.draftReports, MakeRef(std::move(report)), kDraftReportCap);

@@ -18,6 +18,7 @@
 #include "data/front_office_data_access.h"
 #include "season/league.h"
 #include "season/list_index.h"
+#include "season/report_numbers.h"
 #include "season/season_state.h"
 
 namespace SeasonSimulationStore {
@@ -92,8 +93,8 @@ bool IsSureByJuly(const RetirementCandidate& candidate) {
 void RetirePlayer(const RetirementCandidate& candidate, int year, DateTime seasonEndDate) {
     const PlayerData& player = *candidate.player;
     auto report = DescribeRetiree<RetirementReportRecord>(candidate, seasonEndDate.AddDays(1));
-    report.id =
-        fmt::format("retirement-{}-{}-{}", year, player.id, ++State().retirementReportSequence);
+    report.id = fmt::format("retirement-{}-{}-{}", year, player.id,
+                            NextReportNumber(State().retirementReportSequence));
     report.title = RetirementTitle(player);
     report.body = BuildRetirementNewsBody(player, candidate.reason);
     PushNewest(State().retirementReports, MakeRef(std::move(report)), kReportCapacity);

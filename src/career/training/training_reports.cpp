@@ -8,6 +8,7 @@
 #include "season/clock.h"
 #include "season/health/condition.h"
 #include "season/league.h"
+#include "season/report_numbers.h"
 #include "season/season_state.h"
 #include "season/staff/training_focus.h"
 #include "season/staff/training_state.h"
@@ -128,7 +129,7 @@ void AddTrainingReportComplete(const PlayerData& player, PlayerTrainingRecord& r
     SeasonState& state = State();
     state.trainingReports.push_back(MakeRef(TrainingReportRecord{
         .id = fmt::format("training-ai-{}-{}-{}", TodayKey(), player.id,
-                          ++state.trainingReportSequence),
+                          NextReportNumber(state.trainingReportSequence)),
         .dateKey = TodayKey(),
         .teamId = player.team_id,
         .playerId = player.id,

@@ -9,6 +9,7 @@
 #include "lobby/shell/kit/widgets.h"
 #include "lobby/shell/popups.h"
 #include "save/manual_saves.h"
+#include "save/save_failure_notice.h"
 #include "save/save_paths.h"
 #include "save/saving.h"
 #include "season/clock.h"
@@ -23,7 +24,7 @@ constexpr float kMargin = 36.0f;
 /// Showing the page again closes the dialog and the prompt.
 void CompleteManualSave(bool saved, const std::string& name) {
     ReportOnSettings(saved ? T("현재 진행 상황을 '") + name + T("'에 저장했습니다.")
-                           : T("저장하지 못했습니다. 저장 폴더를 확인하세요."));
+                           : T(GameSaveService::TakeSaveFailureMessage()));
 }
 
 void SaveAsNew(const std::string& name) {

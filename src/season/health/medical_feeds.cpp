@@ -16,6 +16,7 @@
 #include "season/health/medical_decisions.h"
 #include "season/health/pitcher_workload.h"
 #include "season/list_index.h"
+#include "season/report_numbers.h"
 #include "season/season_state.h"
 #include "season/staff/coach_duties.h"
 #include "season/staff/training_state.h"
@@ -96,7 +97,7 @@ void AddReturnReport(const PlayerData& player) {
         fmt::format("medical-{}-{}-{}", duty_key::kMedicalReturn, TodayKey(), player.id);
     if (Any(reports, [&](const auto& report) { return report->id == id; })) return;
 
-    ++State().medicalReportSequence;
+    NextReportNumber(State().medicalReportSequence);
     const auto report = MakeRef(MedicalReportRecord{
         .id = id,
         .dateKey = TodayKey(),

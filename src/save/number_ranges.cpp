@@ -1,0 +1,105 @@
+#include "save/number_ranges.h"
+
+#include <algorithm>
+#include <boost/describe.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/json_reader.h"
+#include "core/numbers.h"
+
+namespace GameSaveService {
+namespace {
+
+/// Ratings and attributes are marks out of 100, but for the body's measures.
+constexpr int kBestRating = 100;
+constexpr int kLargestMeasure = 250;
+/// Years of the calendar, and the ages of people.
+constexpr int kLastYear = 9999;
+constexpr int kOldestAge = 120;
+/// Money is counted in millions: a league's clubs together stay clear of overflow.
+constexpr int kLargestSum = 20'000'000;
+/// Counts of games, plays and days: two thousand players' worth still fits.
+constexpr int kLargestCount = 1'000'000;
+/// The largest date-time, 9999-12-31 23:59:59.9999999, in 100-nanosecond ticks.
+constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
+
+bool EndsWith(std::string_view name, std::initializer_list<std::string_view> endings) {
+    for (const std::string_view ending : endings) {
+        if (name.ends_with(ending)) return true;
+    }
+    return false;
+}
+
+bool Contains(std::string_view name, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) {
+        if (name.find(part) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+/// Ids, date keys and sequence numbers name things and are checked where they are looked up. The
+/// lobby's lineup lists are lists of player ids, which grow with each draft class.
+bool IsName(std::string_view field) {
+    return EndsWith(field, {"id", "Id", "Ids", "_id", "Key", "key", "Sequence"}) ||
+           field == "dayIndex" || field == "number" || field == "battingOrder" ||
+           field == "starterPitchers";
+}
+
+int Ranged(std::string_view field, int value, bool isRating) {
+    if (isRating)
+        return Clamp(value, 0,
+                     Contains(field, {"height", "weight"}) ? kLargestMeasure : kBestRating);
+    if (IsName(field)) return value;
+    if (field == "age") return Clamp(value, 0, kOldestAge);
+    if (EndsWith(field, {"Year", "year"})) return Clamp(value, 0, kLastYear);
+    // Counts and sums go on growing, so one that is out of range starts again from nothing rather
+    // than at the edge, which the next game would cross.
+    const int largest =
+        Contains(field, {"illion", "cash", "Cash", "salary", "Salary", "budget", "Budget"})
+            ? kLargestSum
+            : kLargestCount;
+    return value >= -largest && value <= largest ? value : 0;
+}
+
+template <typename T>
+void Walk(T& value, std::string_view field, bool isRating);
+
+template <typename Record>
+void WalkRecord(Record& record) {
+    // Every field of a player's attributes is a rating.
+    constexpr bool kRatings = std::is_same_v<Record, PlayerStats>;
+    boost::mp11::mp_for_each<Json::detail::FieldsOf<Record>>(
+        [&](auto member) { Walk(record.*member.pointer, member.name, kRatings); });
+}
+
+template <typename T>
+void Walk(T& value, std::string_view field, bool isRating) {
+    if constexpr (std::is_same_v<T, int>) {
+        value = Ranged(field, value, isRating);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // A float that becomes an int somewhere must fit one.
+        if (!(value >= -kLargestCount && value <= kLargestCount)) value = 0;
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        if (EndsWith(field, {"Ticks", "ticks"}))
+            value = std::clamp<std::int64_t>(value, 0, kLastTick);
+    } else if constexpr (Json::detail::kIsList<T>) {
+        for (auto& item : value) Walk(item, field, isRating);
+    } else if constexpr (Json::detail::kIsNullable<T>) {
+        if (value) Walk(*value, field, isRating);
+    } else if constexpr (Json::detail::kIsRecord<T> && !Json::detail::IntWrapper<T>) {
+        WalkRecord(value);
+    }
+}
+
+}  // namespace
+
+void BringNumbersIntoRange(LoadedEnvelope& loaded) {
+    WalkRecord(loaded.envelope);
+    WalkRecord(loaded.season);
+}
+
+}  // namespace GameSaveService
