@@ -186,7 +186,7 @@ void Collect(bool wait) {
 
 Result<> WriteAtomic(const Files::Path& path, const SaveEnvelope& envelope) {
     AwaitBackgroundWrite();
-    const Result<> done = WriteFiles(path, envelope);
+    Result<> done = WriteFiles(path, envelope);
     if (done) Remember(path, *envelope.metadata);
     return done;
 }
