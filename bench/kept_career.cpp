@@ -40,16 +40,23 @@ DateTime DateOf(int season, Day day) {
     return day == Day::Opening ? opening : DateTime(opening.Year(), 7, 1);
 }
 
+Result<Files::Path> SaveOf(std::string_view leagueId, int season, Day day) {
+    Files::Path kept = KeptSave(leagueId, season, day);
+    if (Files::IsFile(kept)) return kept;
+    Random::Seed(1);
+    if (Result<> made = PlayAndKeep(leagueId, DateOf(season, day), kept); !made) {
+        return Failure{made.Error()};
+    }
+    return kept;
+}
+
 Result<> Load(std::string_view leagueId, int season, Day day) {
-    const Files::Path kept = KeptSave(leagueId, season, day);
+    const Result<Files::Path> kept = SaveOf(leagueId, season, day);
+    if (!kept) return Failure{kept.Error()};
     // The random source is not saved: seeding it makes every run from the save play alike.
     Random::Seed(1);
-    if (!Files::IsFile(kept)) {
-        if (Result<> made = PlayAndKeep(leagueId, DateOf(season, day), kept); !made) return made;
-    }
-    Random::Seed(1);
     GameSaveSettings::SetAutoSaveEnabled(false);
-    return GameSaveService::LoadFile(kept);
+    return GameSaveService::LoadFile(*kept);
 }
 
 }  // namespace KeptCareer

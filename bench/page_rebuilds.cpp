@@ -13,7 +13,6 @@ namespace {
 
 /// The long career whose pages are measured, as each of these seasons reached its summer.
 constexpr char kLeague[] = "MLB";
-constexpr int kSeasons[] = {1, 10, 20};
 
 int SeasonOf(const benchmark::State& state) {
     return static_cast<int>(state.range(0));
@@ -23,7 +22,7 @@ int SeasonOf(const benchmark::State& state) {
 
 void InKeptSeasons(benchmark::internal::Benchmark* run) {
     run->ArgName("season")->Unit(benchmark::kMillisecond)->Iterations(100);
-    for (const int season : kSeasons) run->Arg(season);
+    for (const int season : KeptCareer::kLateSeasons) run->Arg(season);
 }
 
 void LoadSummer(const benchmark::State& state) {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "bench/late_career_fixture.h"
+#include "bench/kept_career.h"
 #include "core/json.h"
 #include "data/game_state_changes.h"
 #include "data/league_catalog.h"
@@ -61,16 +61,26 @@ int Season(const benchmark::State& state) {
     return static_cast<int>(state.range(0));
 }
 
+/// The long career whose saves are measured.
+constexpr char kLeague[] = "MLB";
+
+Files::Path KeptSave(const benchmark::State& state) {
+    Result<Files::Path> save = KeptCareer::SaveOf(kLeague, Season(state), KeptCareer::Day::Summer);
+    if (!save) std::abort();
+    return std::move(*save);
+}
+
 std::string KeptBytes(const benchmark::State& state) {
-    Result<std::string> bytes = Files::Read(LateCareer::SaveOf(Season(state)));
+    Result<std::string> bytes = Files::Read(KeptSave(state));
     if (!bytes) std::abort();
     return std::move(*bytes);
 }
 
 /// Makes the running game the bench career in the summer of the benchmark's season.
 void EnterSummer(const benchmark::State& state) {
-    if (SeasonSimulationStore::Today() != LateCareer::Summer(Season(state))) {
-        LateCareer::Load(Season(state));
+    if (SeasonSimulationStore::Today() !=
+        KeptCareer::DateOf(Season(state), KeptCareer::Day::Summer)) {
+        if (!KeptCareer::Load(kLeague, Season(state), KeptCareer::Day::Summer)) std::abort();
     }
 }
 
@@ -133,7 +143,7 @@ void BareWrite(benchmark::State& state) {
 }
 
 void Load(benchmark::State& state) {
-    const Files::Path save = LateCareer::SaveOf(Season(state));
+    const Files::Path save = KeptSave(state);
     for (auto _ : state) {
         if (!GameSaveService::LoadFile(save)) state.SkipWithError("not loaded");
     }
@@ -193,7 +203,7 @@ private:
 /// Reads the save in the pieces that a load reads, and takes their syntax and that of the season's
 /// text with a parser that builds nothing: what a load cannot do without.
 void ReadAndParse(benchmark::State& state) {
-    const Files::Path save = LateCareer::SaveOf(Season(state));
+    const Files::Path save = KeptSave(state);
     constexpr std::size_t kPieceBytes = 1 << 20;
     std::vector<char> piece(kPieceBytes);
     for (auto _ : state) {
@@ -212,7 +222,7 @@ void ReadAndParse(benchmark::State& state) {
 
 void Summers(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("season")->Unit(benchmark::kMillisecond);
-    for (const int season : LateCareer::kKeptSeasons) benchmark->Arg(season);
+    for (const int season : KeptCareer::kLateSeasons) benchmark->Arg(season);
 }
 
 BENCHMARK(AutoSaveHold)->Apply(Summers)->Iterations(5);
