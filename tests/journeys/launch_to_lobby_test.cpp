@@ -11,6 +11,7 @@
 #include "office/day/vacation.h"
 #include "platform/device.h"
 #include "save/active_career.h"
+#include "save/save_files.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
 #include "save/save_settings.h"
@@ -174,6 +175,9 @@ TEST_F(LaunchToLobby, AFailedAutoSaveIsToldOnceInWordsThatNameTheCause) {
         std::filesystem::create_symlink("/dev/full", GameSaveService::TemporaryPath(path));
         GameSaveService::Career().lastAutoSaveTeamGames = -1;
         GameSaveService::NotifyGameStateChanged();
+        screen->RunFrames(1);
+        // The auto-save is written in the background; its outcome is taken on the next frame.
+        GameSaveService::AwaitBackgroundWrite();
         screen->RunFrames(1);
     };
     failAnAutoSave();
