@@ -21,6 +21,14 @@ std::string NormalizedLevel(const std::string& level) {
     return RosterLevelNormalizer::Normalize(level);
 }
 
+/// A free agent but for retirement, which the callers look up once.
+bool HasNoClubAsFreeAgent(const PlayerData& player) {
+    if (player.team_id != 0) return false;
+    const std::string level = NormalizedLevel(player.roster_level);
+    return IsOneOf(level, {RosterLevels::kFreeAgent, RosterLevels::kReleased}) ||
+           (player.contract_years <= 0 && IsLegacyFreeAgentRosterLevel(level));
+}
+
 }  // namespace
 
 bool IsRetiredScoutPlayer(const PlayerData& player) {
@@ -33,15 +41,13 @@ bool IsLegacyFreeAgentRosterLevel(std::string_view level) {
 }
 
 bool IsGenuineFreeAgent(const PlayerData& player) {
-    if (player.team_id != 0 || IsRetiredScoutPlayer(player)) return false;
-    const std::string level = NormalizedLevel(player.roster_level);
-    return IsOneOf(level, {RosterLevels::kFreeAgent, RosterLevels::kReleased}) ||
-           (player.contract_years <= 0 && IsLegacyFreeAgentRosterLevel(level));
+    // The retirement look-up is the dearest part, so it comes last.
+    return HasNoClubAsFreeAgent(player) && !IsRetiredScoutPlayer(player);
 }
 
 std::string_view ScoutMarketStatus(const PlayerData& player) {
     if (IsRetiredScoutPlayer(player)) return market_status::kNone;
-    if (IsGenuineFreeAgent(player)) return market_status::kFreeAgent;
+    if (HasNoClubAsFreeAgent(player)) return market_status::kFreeAgent;
     const bool playsAbroad =
         player.team_id > 0 && !FrontOfficeDataAccess::IsActiveLeagueTeam(player.team_id);
     if (playsAbroad && NormalizedLevel(player.roster_level) == RosterLevels::kSecondTeam) {
