@@ -68,8 +68,10 @@ bool StartedOnChildButton(ui::Node hero, ui::Node pressed) {
 }  // namespace
 
 RefList<NewsItem> BuildNewsCarouselItems(const ShownNews& news) {
+    NewsResponseCheck waits;
+    const auto waitsForAnswer = [&waits](const NewsRef& item) { return waits(item); };
     RefList<NewsItem> slides =
-        SortedBy(Filter(news.MayWaitForAnswer(), WaitsForAnswer), [](const NewsRef& item) {
+        SortedBy(Filter(news.MayWaitForAnswer(), waitsForAnswer), [](const NewsRef& item) {
             return std::tuple(item->sentAt, std::string_view(item->title));
         });
     if (slides.empty()) return news.All();
@@ -78,7 +80,7 @@ RefList<NewsItem> BuildNewsCarouselItems(const ShownNews& news) {
     for (int i = 0; i < news.Size(); ++i) {
         const NewsRef& item = news.At(i);
         if (general == kGeneralNewsBesideResponseRequired) break;
-        if (WaitsForAnswer(item)) continue;
+        if (waits(item)) continue;
         slides.push_back(item);
         ++general;
     }

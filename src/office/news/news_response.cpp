@@ -28,15 +28,28 @@ bool IsDraftResultNewsItem(const NewsItem& item) {
 }
 
 bool ShouldShowDraftParticipateButton(const NewsItem& item) {
-    return StartsWithIgnoreCase(item.id, "draft-") &&
-           SeasonSimulationStore::SeasonYear(item.sentAt) ==
-               SeasonSimulationStore::ActiveDraftYear() &&
-           item.category == T("드래프트") && !IsDraftResultNewsItem(item) &&
-           SeasonSimulationStore::HasActiveDraftForBroadcast(SelectedTeamId());
+    return NewsResponseCheck().DraftParticipation(item);
 }
 
 bool IsNewsResponseRequired(const NewsItem& item) {
-    return HasArticleResponseButtons(item) || ShouldShowDraftParticipateButton(item);
+    return NewsResponseCheck()(item);
+}
+
+bool NewsResponseCheck::operator()(const NewsItem& item) {
+    return HasArticleResponseButtons(item) || DraftParticipation(item);
+}
+
+bool NewsResponseCheck::DraftParticipation(const NewsItem& item) {
+    if (!StartsWithIgnoreCase(item.id, "draft-")) return false;
+    if (!draft_)
+        draft_ = Draft{.year = SeasonSimulationStore::ActiveDraftYear(), .category = T("드래프트")};
+    if (SeasonSimulationStore::SeasonYear(item.sentAt) != draft_->year ||
+        item.category != draft_->category || IsDraftResultNewsItem(item))
+        return false;
+    // Asking can finish the draft or open the user's pick, so the draft under way is read again.
+    const bool open = SeasonSimulationStore::HasActiveDraftForBroadcast(SelectedTeamId());
+    draft_->year = SeasonSimulationStore::ActiveDraftYear();
+    return open;
 }
 
 void PullResponseRequiredNewsIntoView() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "office/news/news_item.h"
 
 /// Which articles wait for a decision of the manager.
@@ -15,6 +18,23 @@ bool IsDraftResultNewsItem(const NewsItem& item);
 bool ShouldShowDraftParticipateButton(const NewsItem& item);
 
 bool IsNewsResponseRequired(const NewsItem& item);
+
+/// `IsNewsResponseRequired` for many articles at one moment. The draft under way is looked up
+/// once, at the first article that leads into a draft, instead of for each of thousands.
+class NewsResponseCheck {
+public:
+    bool operator()(const NewsItem& item);
+    bool operator()(const NewsRef& item) { return (*this)(*item); }
+    /// `ShouldShowDraftParticipateButton`.
+    bool DraftParticipation(const NewsItem& item);
+
+private:
+    struct Draft {
+        int year;
+        std::string category;
+    };
+    std::optional<Draft> draft_;
+};
 
 /// Dates such articles now if they lie in the future, where nobody could answer them.
 void PullResponseRequiredNewsIntoView();

@@ -76,16 +76,17 @@ RefList<PlayerData> NarrowScoutPlayers(const RefList<PlayerData>& eligible,
     return Filter(eligible, [&](const PlayerRef& player) { return conditions.Met(*player); });
 }
 
-RefList<PlayerData> SortScoutPlayers(const RefList<PlayerData>& players, ScoutSort sort) {
+RefList<PlayerData> SortScoutPlayers(const RefList<PlayerData>& players, ScoutSort sort, int most) {
     const float direction = sort.scoutSortDescending ? -1.0f : 1.0f;
-    // The database lists every eligible player of every country.
-    return SortedByInLine(players, [=](const PlayerRef& player) {
+    const auto key = [=](const PlayerRef& player) {
         const float ability = PositionPerformanceRating(*player);
         const float age = player->age;
         const std::string_view name = player->name;
         return sort.scoutSortKey == ScoutSortKey::Age ? std::tuple(direction * age, -ability, name)
                                                       : std::tuple(direction * ability, age, name);
-    });
+    };
+    // The database holds every eligible player of every country and shows the first few hundred.
+    return most < Count(players) ? FirstSortedBy(players, key, most) : SortedByInLine(players, key);
 }
 
 bool IsScoutPositionSelected(const ScoutFilters& filters, std::string_view position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,9 @@ RefList<PlayerData> FilterScoutPlayers(const RefList<PlayerData>& players,
 /// at every player's club and market again.
 RefList<PlayerData> NarrowScoutPlayers(const RefList<PlayerData>& eligible,
                                        const ScoutFilters& filters);
-RefList<PlayerData> SortScoutPlayers(const RefList<PlayerData>& players, ScoutSort sort);
+/// The first `most` of them in the order chosen; the rest are not sorted.
+RefList<PlayerData> SortScoutPlayers(const RefList<PlayerData>& players, ScoutSort sort,
+                                     int most = std::numeric_limits<int>::max());
 
 bool IsScoutPositionSelected(const ScoutFilters& filters, std::string_view position);
 void ToggleScoutPositionFilter(ScoutFilters& filters, std::string_view position);

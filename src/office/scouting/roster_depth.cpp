@@ -61,15 +61,20 @@ FirstTeamDepth::FirstTeamDepth() : firstTeam_(FirstTeamPositionPlayers()) {}
 
 float FirstTeamDepth::NeedBonus(const PlayerData& candidate) const {
     if (candidate.IsPitcher()) return 0.0f;
-    std::vector<std::string_view> positions = {candidate.position};
-    for (const std::string& position : candidate.alt_positions) AddUnique(positions, position);
-
     float bonus = 0.0f;
-    for (const std::string_view position : positions) {
-        if (position.empty() || position == "P") continue;
+    const auto add = [&](std::string_view position) {
+        if (position.empty() || position == "P") return;
         const Gap& gap = GapAt(position);
         const float renewal = gap.ageing && candidate.age < 28 ? 8.0f : 0.0f;
         bonus += gap.thinness + renewal + gap.weakness;
+    };
+    // Each position once, in the order first named. A page asks this for thousands of players,
+    // so the few names are compared in place rather than gathered into a new list.
+    const std::vector<std::string>& others = candidate.alt_positions;
+    add(candidate.position);
+    for (auto other = others.begin(); other != others.end(); ++other) {
+        if (*other != candidate.position && std::find(others.begin(), other, *other) == other)
+            add(*other);
     }
     return std::min(bonus, kLargestDepthBonus);
 }

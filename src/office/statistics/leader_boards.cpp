@@ -18,7 +18,8 @@ using Line = const PlayerSeasonRecord&;
 
 template <typename Measure>
 RefList<PlayerData> Board(int most, const RefList<PlayerData>& pool, Measure merit) {
-    // A page ranks the whole league several times over, free agents included.
+    // A page ranks the whole league several times over, free agents included, so each player's
+    // season line is looked up once for his key; the merits read it rather than look it again.
     const auto key = [&merit](const PlayerRef& player) {
         return std::tuple(Descending<Merit>(merit(*player, SeasonLine(*player))),
                           std::string_view(player->name));
@@ -70,8 +71,8 @@ RefList<PlayerData> RankedHittersBy(const RefList<PlayerData>& players, std::str
         return Board(most, pool, [](const PlayerData&, Line line) {
             return Merit(OpsValue(line), BoardPlateAppearances(line), 0);
         });
-    return Board(most, pool, [](const PlayerData& player, Line line) {
-        return Merit(HitterAverageValue(player), BoardPlateAppearances(line), line.hits);
+    return Board(most, pool, [](const PlayerData&, Line line) {
+        return Merit(BattingAverage(line), BoardPlateAppearances(line), line.hits);
     });
 }
 
@@ -81,15 +82,15 @@ RefList<PlayerData> RankedPitchersBy(const RefList<PlayerData>& players, std::st
     const auto pitchers = Filter(players, &PlayerData::IsPitcher);
     if (category == "SO") return CountBoard(most, pitchers, &PlayerSeasonRecord::strikeouts, kOuts);
     if (category == "SV")
-        return Board(most, pitchers, [](const PlayerData& player, Line line) {
-            return Merit(line.saves, -PitcherEraValue(player), 0);
+        return Board(most, pitchers, [](const PlayerData&, Line line) {
+            return Merit(line.saves, -EarnedRunAverage(line), 0);
         });
     if (category == "ERA") {
         return Board(
             most,
             Filter(pitchers, [](const PlayerRef& player) { return QualifiedForEra(*player); }),
-            [](const PlayerData& player, Line line) {
-                return Merit(-PitcherEraValue(player), line.outsPitched, 0);
+            [](const PlayerData&, Line line) {
+                return Merit(-EarnedRunAverage(line), line.outsPitched, 0);
             });
     }
     if (category == "WHIP") {
@@ -104,8 +105,8 @@ RefList<PlayerData> RankedPitchersBy(const RefList<PlayerData>& players, std::st
                          return Merit(PitcherWarValue(player, league), line.outsPitched, 0);
                      });
     }
-    return Board(most, pitchers, [](const PlayerData& player, Line line) {
-        return Merit(line.wins, line.outsPitched, -PitcherEraValue(player));
+    return Board(most, pitchers, [](const PlayerData&, Line line) {
+        return Merit(line.wins, line.outsPitched, -EarnedRunAverage(line));
     });
 }
 

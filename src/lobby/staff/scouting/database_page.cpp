@@ -55,7 +55,7 @@ void ShowScoutDatabase() {
     BuildScoutFilters(Card(page, "ScoutFilters", palette::kGlass).TopStrip(0, 134));
 
     const RefList<PlayerData> found = FilterScoutPlayers(GetAllPlayers(), ActiveScoutFilters());
-    BuildTable(page, "ScoutTable", Take(SortScoutPlayers(found, PageState<ScoutSort>()), kMostRows),
+    BuildTable(page, "ScoutTable", SortScoutPlayers(found, PageState<ScoutSort>(), kMostRows),
                DatabaseColumns())
         .Inset(0, 0, 0, 150);
 }

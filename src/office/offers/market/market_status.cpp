@@ -11,14 +11,24 @@
 namespace FreshLobbyRuntime {
 namespace {
 
-/// The level in its usual spelling. Nearly every stored level has it already, and a market search
-/// asks for tens of thousands of players, so those skip the two new strings of normalising.
-std::string NormalizedLevel(const std::string& level) {
+/// The level in its usual spelling, read in place when it has it already, as nearly every stored
+/// level has: a market search asks for tens of thousands of players. Else it is normalised into
+/// `spelled`.
+std::string_view NormalizedLevel(const std::string& level, std::string& spelled) {
     if (IsOneOf(level,
                 {RosterLevels::kFirstTeam, RosterLevels::kSecondTeam, RosterLevels::kProspect,
                  RosterLevels::kFreeAgent, RosterLevels::kReleased}))
         return level;
-    return RosterLevelNormalizer::Normalize(level);
+    return spelled = RosterLevelNormalizer::Normalize(level);
+}
+
+/// A free agent but for retirement, which the callers look up once.
+bool HasNoClubAsFreeAgent(const PlayerData& player) {
+    if (player.team_id != 0) return false;
+    std::string spelled;
+    const std::string_view level = NormalizedLevel(player.roster_level, spelled);
+    return IsOneOf(level, {RosterLevels::kFreeAgent, RosterLevels::kReleased}) ||
+           (player.contract_years <= 0 && IsLegacyFreeAgentRosterLevel(level));
 }
 
 }  // namespace
@@ -33,18 +43,17 @@ bool IsLegacyFreeAgentRosterLevel(std::string_view level) {
 }
 
 bool IsGenuineFreeAgent(const PlayerData& player) {
-    if (player.team_id != 0 || IsRetiredScoutPlayer(player)) return false;
-    const std::string level = NormalizedLevel(player.roster_level);
-    return IsOneOf(level, {RosterLevels::kFreeAgent, RosterLevels::kReleased}) ||
-           (player.contract_years <= 0 && IsLegacyFreeAgentRosterLevel(level));
+    // The retirement look-up is the dearest part, so it comes last.
+    return HasNoClubAsFreeAgent(player) && !IsRetiredScoutPlayer(player);
 }
 
 std::string_view ScoutMarketStatus(const PlayerData& player) {
     if (IsRetiredScoutPlayer(player)) return market_status::kNone;
-    if (IsGenuineFreeAgent(player)) return market_status::kFreeAgent;
+    if (HasNoClubAsFreeAgent(player)) return market_status::kFreeAgent;
     const bool playsAbroad =
         player.team_id > 0 && !FrontOfficeDataAccess::IsActiveLeagueTeam(player.team_id);
-    if (playsAbroad && NormalizedLevel(player.roster_level) == RosterLevels::kSecondTeam) {
+    std::string spelled;
+    if (playsAbroad && NormalizedLevel(player.roster_level, spelled) == RosterLevels::kSecondTeam) {
         return market_status::kReserveAbroad;
     }
     return market_status::kNone;
