@@ -38,9 +38,12 @@ void PersistPendingOffer(const PendingOfferData& offer) {
 }
 
 void SyncPendingOfferInboxFromStore() {
-    for (const OfferRef& logged : LoggedClubOffers()) {
+    // Called many times a day: it walks the log in place and copies only what has changed.
+    const int teamId = SelectedTeamId();
+    for (const OfferRef& logged : SeasonSimulationStore::OfferLog()) {
+        if (logged->fromTeamId != teamId && logged->toTeamId != teamId) continue;
         if (const OfferRef known = PendingOfferInbox().Find(logged->id)) {
-            *known = *logged;
+            if (*known != *logged) *known = *logged;
         } else if (PendingOfferInbox().AddLast(MakeRef(*logged)) && IsNegotiatedOffer(*logged)) {
             if (const PlayerRef target = PlayerByAnyId(logged->targetPlayerId))
                 AddOfferTargetToRecruitmentFocus(*target);

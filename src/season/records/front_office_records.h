@@ -98,6 +98,7 @@ struct FrontOfficeOfferRecord {
     std::string responseReason;
 
     bool IsLedgerEntry() const { return kind == kFinanceLedgerKind; }
+    bool operator==(const FrontOfficeOfferRecord&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(FrontOfficeOfferRecord, (),
                       (id, kind, targetPlayerId, fromTeamId, toTeamId, cashMillion, salaryMillion,
