@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <exception>
 #include <string>
 
 namespace {
@@ -20,6 +21,16 @@ constexpr std::size_t kLongestMessage = PIPE_BUF;
         const ssize_t ignored = write(messages, message.data(), message.size());
     // Neither the exit handlers nor the buffered output are this copy's to run or to print.
     _exit(outcome ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+/// The work's outcome, with what it threw as its failure: in the copy, whatever unwinds past the
+/// work would go on running the game that it was copied from.
+Result<> Outcome(const std::function<Result<>()>& work) {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        return Failure{error.what()};
+    }
 }
 
 std::string ReadMessage(int messages) {
@@ -42,7 +53,7 @@ ForkedTask::ForkedTask(const std::function<Result<>()>& work) {
         copy_ = fork();
         if (copy_ == 0) {
             close(ends[0]);
-            EndCopy(ends[1], work());
+            EndCopy(ends[1], Outcome(work));
         }
         close(ends[1]);
         messages_ = ends[0];
@@ -50,7 +61,7 @@ ForkedTask::ForkedTask(const std::function<Result<>()>& work) {
         close(messages_);
         messages_ = -1;
     }
-    outcome_ = work();
+    outcome_ = Outcome(work);
 }
 
 ForkedTask::~ForkedTask() {

@@ -16,7 +16,8 @@
 /// it did shows only in the files it wrote and in its outcome.
 class ForkedTask {
 public:
-    /// Starts the work in a copy, or does it here and now when no copy can be made.
+    /// Starts the work in a copy, or does it here and now when no copy can be made. What the work
+    /// throws is its failure.
     explicit ForkedTask(const std::function<Result<>()>& work);
     /// Waits for the work to end.
     ~ForkedTask();
