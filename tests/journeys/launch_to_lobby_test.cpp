@@ -230,8 +230,7 @@ TEST_F(LaunchToLobby, AnUnwritableFolderIsShownAndAFailedSaveDoesNotQuit) {
     platform::RequestClose();
     screen->RunFrames(2);
     screen->Click("저장하고 종료");
-    EXPECT_TRUE(
-        screen->Shows("저장하지 못했습니다. 저장 위치와 사용 가능한 공간을 확인해 주세요."));
+    EXPECT_TRUE(screen->Shows("저장하지 못했습니다. 저장 폴더를 확인하세요."));
     EXPECT_FALSE(platform::QuitRequested());
     screen->Click("저장 없이 종료");
     EXPECT_TRUE(platform::QuitRequested());

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/log.h"
+#include "save/save_failure_notice.h"
 
 namespace {
 
@@ -36,8 +37,12 @@ bool ExitActionController::Cancel() {
 
 bool ExitActionController::Save() {
     try {
-        return actions_.save() ||
-               Fail("저장하지 못했습니다. 저장 위치와 사용 가능한 공간을 확인해 주세요.");
+        if (actions_.save()) return true;
+        // The save's own words name the cause, and taking them tells the player only here.
+        const std::string cause = GameSaveService::TakeSaveFailureMessage();
+        return Fail(cause.empty()
+                        ? "저장하지 못했습니다. 저장 위치와 사용 가능한 공간을 확인해 주세요."
+                        : cause);
     } catch (const std::exception& error) {
         Log::Error("{}{}", kSaveAndQuitFailed, error.what());
         return Fail("저장 중 오류가 발생했습니다. 게임은 종료되지 않았습니다.");
