@@ -9,8 +9,13 @@
 #include "platform/device.h"
 #include "save/active_career.h"
 #include "save/lobby_snapshot.h"
+#include "save/saving.h"
 #include "tests/season/support/season_fixture.h"
 #include "ui/scene.h"
+
+void GameJourney::TearDown() {
+    GameSaveService::FinishSaves();
+}
 
 void GameJourney::Launch() {
     screen.reset();

@@ -10,6 +10,10 @@
 /// Plays the whole program, from its launch on.
 class GameJourney : public testing::Test {
 protected:
+    /// Lets a save still being written in the background end, as the program does before it
+    /// quits, so that it never outlives the test's folder.
+    void TearDown() override;
+
     /// Starts the program, or starts it again with nothing but its files left, and waits for the
     /// title screen.
     void Launch();
