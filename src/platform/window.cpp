@@ -211,7 +211,13 @@ std::optional<Vec2> ReadWindowSize(std::string_view text) {
     if (sides.size() != 2) return std::nullopt;
     const std::optional<int> width = ParseInt(sides[0]);
     const std::optional<int> height = ParseInt(sides[1]);
-    if (width.value_or(0) <= 0 || height.value_or(0) <= 0) return std::nullopt;
+    // Past the largest picture a graphics card draws, a side is a slip of the keyboard; and far
+    // past it one would not survive the trip through a float.
+    constexpr int kLargestSide = 16384;
+    const auto fits = [](std::optional<int> side) {
+        return side.value_or(0) >= 1 && *side <= kLargestSide;
+    };
+    if (!fits(width) || !fits(height)) return std::nullopt;
     return Vec2{static_cast<float>(*width), static_cast<float>(*height)};
 }
 

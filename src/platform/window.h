@@ -60,7 +60,8 @@ private:
     Clock::time_point frameDue_ = lastFrame_;
 };
 
-/// A window size written as "1280x720"; nothing for any other text or a side below 1.
+/// A window size written as "1280x720"; nothing for any other text or a side below 1 or past
+/// 16384.
 std::optional<Vec2> ReadWindowSize(std::string_view text);
 
 }  // namespace platform

@@ -105,4 +105,27 @@ TEST_F(TextTest, SmallWordsKeepTheirShapeAndTheirSpacesWhereverTheyLie) {
     }
 }
 
+TEST_F(TextTest, ALongLineOfSmallWordsEndsWhereItWasMeasuredToEnd) {
+    for (const char* text : {"E RA E RA E RA E RA E RA E RA", "1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9",
+                             "가 나 다 라 마 바 사 아 자 차 카 타"}) {
+        for (const float size : {8.0f, 9.0f, 9.5f, 11.0f, 13.0f}) {
+            for (const float shift : {0.0f, 0.5f}) {
+                SCOPED_TRACE(testing::Message() << text << ", " << size << " pixels, " << shift);
+                page.DestroyChildren().AddPanel("Night", kBlack);
+                page.AddText("Label", text, {.size = size, .bold = true, .align = ui::kRight})
+                    .Pin(ui::kBottomLeft, {10.0f + shift, 10.0f}, {400, 3 * size});
+                const platform::Bitmap shot = screen.Capture();
+                int lastInk = 0;
+                for (int x = 0; x < shot.width; ++x) {
+                    for (int y = shot.height - 15 - static_cast<int>(3 * size); y < shot.height;
+                         ++y)
+                        if (shot.rgba[4 * (y * shot.width + x)] > 40) lastInk = x;
+                }
+                // A word may be pushed on by a pixel to keep its space, and its letters round.
+                EXPECT_LT(static_cast<float>(lastInk + 1) - (410.0f + shift), 2.0f);
+            }
+        }
+    }
+}
+
 }  // namespace

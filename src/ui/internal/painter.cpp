@@ -81,7 +81,9 @@ void PaintBox(Brush& brush, const NodeData& node) {
 /// whole pixel, and rounding each on its own would widen or narrow every gap by a pixel as the
 /// line moves: at small sizes a letter then splits off and a space closes up. So a word is laid
 /// on pixels as a whole, its letters always at the same offsets from its first, and it starts at
-/// least its spaces, each rounded to a pixel or more, after the word before.
+/// its own nearest pixel, or later if that leaves less than its spaces, each rounded to a pixel
+/// or more, after the word before. It is pushed on by a pixel at most: pushes that added up would
+/// carry a long line out of the box it was measured for.
 std::vector<float> LetterPens(const Brush& brush, TextBlock& text, const TextLine& line,
                               float fontSize, float penX) {
     const std::vector<Letter>& letters = text.Letters();
@@ -104,7 +106,9 @@ std::vector<float> LetterPens(const Brush& brush, TextBlock& text, const TextLin
                                  : std::max(Snap(toPixels(ideal)), nextWord);
         if (space) {
             word.reset();
-            nextWord = pixel + std::max(Snap((pens[index + 1] - ideal) * scale), 1.0f);
+            const float spaced = pixel + std::max(Snap((pens[index + 1] - ideal) * scale), 1.0f);
+            nextWord =
+                std::max(pixel + 1.0f, std::min(spaced, Snap(toPixels(pens[index + 1])) + 1.0f));
         }
         pens[index] = (pixel - toWindow.origin.x) / scale;
     }
