@@ -169,33 +169,42 @@ template <typename List, typename Key>
     return Map(order, [&list](int index) { return *std::next(std::begin(list), index); });
 }
 
-/// The order of `SortedBy`, with the comparison in line instead of through the shared algorithm:
-/// for the few sorts of many thousands of items that a page runs each time it is built.
+/// Each item's key beside its position, for the sorts below that order positions by key.
 template <typename List, typename Key>
-[[nodiscard]] std::vector<ItemOf<List>> SortedByInLine(const List& list, Key key) {
+std::vector<std::pair<KeyOf<List, Key>, int>> KeysWithPositions(const List& list, Key key) {
     std::vector<std::pair<KeyOf<List, Key>, int>> keyed;
     keyed.reserve(std::size(list));
     int index = 0;
     for (const auto& item : list) keyed.emplace_back(std::invoke(key, item), index++);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return keyed;
+}
+
+/// The items at the positions that `keyed` holds, in its order.
+template <typename List, typename Keyed>
+std::vector<ItemOf<List>> ItemsAtPositions(const List& list, const Keyed& keyed) {
     return Map(keyed,
                [&list](const auto& entry) { return *std::next(std::begin(list), entry.second); });
+}
+
+/// The order of `SortedBy`, with the comparison in line instead of through the shared algorithm:
+/// for the few sorts of many thousands of items that a page runs each time it is built.
+template <typename List, typename Key>
+[[nodiscard]] std::vector<ItemOf<List>> SortedByInLine(const List& list, Key key) {
+    auto keyed = KeysWithPositions(list, key);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return ItemsAtPositions(list, keyed);
 }
 
 /// The first `count` items of `SortedBy`, without sorting the rest.
 template <typename List, typename Key>
 [[nodiscard]] std::vector<ItemOf<List>> FirstSortedBy(const List& list, Key key, int count) {
-    std::vector<std::pair<KeyOf<List, Key>, int>> keyed;
-    keyed.reserve(std::size(list));
-    int index = 0;
-    for (const auto& item : list) keyed.emplace_back(std::invoke(key, item), index++);
+    auto keyed = KeysWithPositions(list, key);
     // With the position as the last key, equal keys keep their order as in the stable sort.
     const auto first = keyed.begin() + std::clamp(count, 0, Count(keyed));
     std::partial_sort(keyed.begin(), first, keyed.end());
     keyed.erase(first, keyed.end());
-    return Map(keyed,
-               [&list](const auto& entry) { return *std::next(std::begin(list), entry.second); });
+    return ItemsAtPositions(list, keyed);
 }
 
 template <typename List, typename Key>
