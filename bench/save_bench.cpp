@@ -84,14 +84,19 @@ void EnterSummer(const benchmark::State& state) {
     }
 }
 
+/// Makes the auto-save due, as a game played does, and lets the frame's end start it.
+void StartDueAutoSave() {
+    GameSaveService::NotifyGameStateChanged();
+    GameSaveService::Career().lastAutoSaveTeamGames = -1;
+    GameSaveService::WritePendingSaves();
+}
+
 /// How long the screen waits when the auto-save falls due after a game.
 void AutoSaveHold(benchmark::State& state) {
     EnterSummer(state);
     GameSaveSettings::SetAutoSaveEnabled(true);
     for (auto _ : state) {
-        GameSaveService::NotifyGameStateChanged();
-        GameSaveService::Career().lastAutoSaveTeamGames = -1;
-        GameSaveService::WritePendingSaves();
+        StartDueAutoSave();
         state.PauseTiming();
         GameSaveService::FinishSaves();
         state.ResumeTiming();
@@ -107,11 +112,7 @@ void DayAfterAutoSave(benchmark::State& state) {
     GameSaveSettings::SetAutoSaveEnabled(saving != 0);
     for (auto _ : state) {
         state.PauseTiming();
-        if (saving != 0) {
-            GameSaveService::NotifyGameStateChanged();
-            GameSaveService::Career().lastAutoSaveTeamGames = -1;
-            GameSaveService::WritePendingSaves();
-        }
+        if (saving != 0) StartDueAutoSave();
         if (saving == 2) GameSaveService::FinishSaves();
         state.ResumeTiming();
         if (!PlainManager::PlayUntil(SeasonSimulationStore::Today().AddDays(1)))
