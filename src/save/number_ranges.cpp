@@ -10,6 +10,7 @@
 
 #include "core/json_reader.h"
 #include "core/numbers.h"
+#include "core/text.h"
 
 namespace GameSaveService {
 namespace {
@@ -34,13 +35,6 @@ bool EndsWith(std::string_view name, std::initializer_list<std::string_view> end
     return false;
 }
 
-bool Contains(std::string_view name, std::initializer_list<std::string_view> parts) {
-    for (const std::string_view part : parts) {
-        if (name.find(part) != std::string_view::npos) return true;
-    }
-    return false;
-}
-
 /// Ids, date keys and sequence numbers name things and are checked where they are looked up. The
 /// lobby's lineup lists are lists of player ids, which grow with each draft class.
 bool IsName(std::string_view field) {
@@ -52,14 +46,14 @@ bool IsName(std::string_view field) {
 int Ranged(std::string_view field, int value, bool isRating) {
     if (isRating)
         return Clamp(value, 0,
-                     Contains(field, {"height", "weight"}) ? kLargestMeasure : kBestRating);
+                     ContainsAnyText(field, {"height", "weight"}) ? kLargestMeasure : kBestRating);
     if (IsName(field)) return value;
     if (field == "age") return Clamp(value, 0, kOldestAge);
     if (EndsWith(field, {"Year", "year"})) return Clamp(value, 0, kLastYear);
     // Counts and sums go on growing, so one that is out of range starts again from nothing rather
     // than at the edge, which the next game would cross.
     const int largest =
-        Contains(field, {"illion", "cash", "Cash", "salary", "Salary", "budget", "Budget"})
+        ContainsAnyText(field, {"illion", "cash", "Cash", "salary", "Salary", "budget", "Budget"})
             ? kLargestSum
             : kLargestCount;
     return value >= -largest && value <= largest ? value : 0;
