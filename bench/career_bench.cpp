@@ -23,11 +23,13 @@ void CareerYear(benchmark::State& state, const char* leagueId) {
     }
 }
 
-void SecondAndTwentiethSeason(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("season")->Arg(2)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+/// The second season is the measure of growth: the first begins before the career has a past.
+void SecondTenthAndTwentiethSeason(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("season")->Arg(2)->Arg(10)->Arg(20)->Iterations(1)->Unit(
+        benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(CareerYear, KBO, "KBO")->Apply(SecondAndTwentiethSeason);
-BENCHMARK_CAPTURE(CareerYear, MLB, "MLB")->Apply(SecondAndTwentiethSeason);
+BENCHMARK_CAPTURE(CareerYear, KBO, "KBO")->Apply(SecondTenthAndTwentiethSeason);
+BENCHMARK_CAPTURE(CareerYear, MLB, "MLB")->Apply(SecondTenthAndTwentiethSeason);
 
 }  // namespace
