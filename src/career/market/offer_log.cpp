@@ -18,15 +18,6 @@ namespace {
 
 using Offer = Ref<FrontOfficeOfferRecord>;
 
-/// Whether somebody has yet to answer the offer or to carry it out.
-bool IsOpen(const FrontOfficeOfferRecord& offer) {
-    return offer.status.empty() ||
-           IsOneOf(offer.status,
-                   {offer_status::kUnderReview, offer_status::kCountered,
-                    offer_status::kAwaitingFinalApproval, offer_status::kJoining,
-                    offer_status::kAwaitingClubApproval, offer_status::kOverseasMoveAgreed});
-}
-
 /// Removes records of the log, looking at them front to back, and never touches the ledger.
 template <typename Test>
 void RemoveFromLog(Test unwanted) {
@@ -37,6 +28,14 @@ void RemoveFromLog(Test unwanted) {
 }
 
 }  // namespace
+
+bool IsOpenOffer(const FrontOfficeOfferRecord& offer) {
+    return offer.status.empty() ||
+           IsOneOf(offer.status,
+                   {offer_status::kUnderReview, offer_status::kCountered,
+                    offer_status::kAwaitingFinalApproval, offer_status::kJoining,
+                    offer_status::kAwaitingClubApproval, offer_status::kOverseasMoveAgreed});
+}
 
 std::span<const Offer> OfferLog() {
     const int logSize = FinanceLedgerStart();
@@ -75,7 +74,7 @@ void TrimFrontOfficeOffers() {
     int position = 0;
     RemoveFromLog([&](const Offer& offer) {
         if (offer->id.empty()) return true;
-        return ++position > kOfferLogCapacity && !IsOpen(*offer) &&
+        return ++position > kOfferLogCapacity && !IsOpenOffer(*offer) &&
                !offer->id.starts_with(thisYearsPosting);
     });
 }

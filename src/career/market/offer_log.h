@@ -13,6 +13,9 @@ namespace SeasonSimulationStore {
 /// Records past this many are dropped, unless they are still needed.
 inline constexpr int kOfferLogCapacity = 120;
 
+/// Whether somebody has yet to answer the offer or to carry it out.
+bool IsOpenOffer(const FrontOfficeOfferRecord& offer);
+
 /// The stored records without the ledger behind them. Good until the log or the ledger changes.
 std::span<const Ref<FrontOfficeOfferRecord>> OfferLog();
 

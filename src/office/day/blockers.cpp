@@ -47,28 +47,27 @@ bool IsLocked(const PlayerRef& player) {
     return SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
 }
 
+bool IsPostingAwaitingApproval(const OfferRef& record) {
+    return record->kind == offer_kind::kOverseasPosting &&
+           record->status == offer_status::kAwaitingClubApproval;
+}
+
 }  // namespace
 
 std::vector<std::string> PendingScheduleResponseReasons() {
     SyncPendingOfferInboxFromStore();
     std::vector<std::string> reasons;
-    for (const OfferRef& offer : PendingOfferInbox()) {
-        if (IsTradeApprovalPending(*offer))
-            AddUnique(reasons,
-                      ScheduleResponseReasonText("트레이드 최종 승인", offer->targetPlayerId));
-    }
-    for (const OfferRef& record : LoggedClubOffers()) {
-        if (record->kind == offer_kind::kOverseasPosting &&
-            record->status == offer_status::kAwaitingClubApproval) {
-            AddUnique(reasons,
-                      ScheduleResponseReasonText("해외 진출 구단 승인", record->targetPlayerId));
-        }
-    }
+    for (const OfferRef& offer : TradesAwaitingApproval())
+        AddUnique(reasons, ScheduleResponseReasonText("트레이드 최종 승인", offer->targetPlayerId));
+    for (const OfferRef& record : Filter(LoggedClubOffers(), IsPostingAwaitingApproval))
+        AddUnique(reasons,
+                  ScheduleResponseReasonText("해외 진출 구단 승인", record->targetPlayerId));
     return reasons;
 }
 
 bool HasPendingScheduleResponse() {
-    return !PendingScheduleResponseReasons().empty();
+    SyncPendingOfferInboxFromStore();
+    return !TradesAwaitingApproval().empty() || Any(LoggedClubOffers(), IsPostingAwaitingApproval);
 }
 
 std::string PendingScheduleResponseNotice(const std::vector<std::string>& reasons) {

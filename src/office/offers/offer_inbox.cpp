@@ -1,8 +1,12 @@
 #include "office/offers/offer_inbox.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "career/market/offer_log.h"
+#include "core/lists.h"
 #include "core/text.h"
 #include "office/offers/editor/offer_editor.h"
 #include "office/offers/market/market_status.h"
@@ -12,13 +16,68 @@
 
 namespace FreshLobbyRuntime {
 
+namespace {
+
+using SeasonSimulationStore::IsOpenOffer;
+
+bool IsOpen(const OfferRef& offer) {
+    return IsOpenOffer(*offer);
+}
+
+/// The open records of the box, in its order. Between two records' arrivals or departures an
+/// offer of the box only closes, but for the log opening one again, which the sync reports: so
+/// the list starts afresh from the box when it gains or loses a record or the log reopens one, and
+/// otherwise only lets go of the offers that have closed.
+class OpenOfferIndex {
+public:
+    const RefList<PendingOfferData>& Of(const Inbox<PendingOfferData>& box) {
+        if (generation_ != box.Generation() || size_ != box.size()) {
+            generation_ = box.Generation();
+            size_ = box.size();
+            open_ = Filter(box, IsOpen);
+        } else {
+            std::erase_if(open_, std::not_fn(IsOpen));
+        }
+        return open_;
+    }
+
+    void Reopened() { size_ = kUnknown; }
+
+private:
+    static constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
+
+    RefList<PendingOfferData> open_;
+    std::uint64_t generation_ = 0;
+    std::size_t size_ = kUnknown;
+};
+
+struct OfferBox {
+    Inbox<PendingOfferData> offers;
+    OpenOfferIndex open;
+};
+
+OfferBox& Box() {
+    static OfferBox box;
+    return box;
+}
+
+}  // namespace
+
 Inbox<PendingOfferData>& PendingOfferInbox() {
-    static Inbox<PendingOfferData> pendingOfferInbox;
-    return pendingOfferInbox;
+    return Box().offers;
+}
+
+const RefList<PendingOfferData>& OpenOffers() {
+    return Box().open.Of(Box().offers);
+}
+
+RefList<PendingOfferData> TradesAwaitingApproval() {
+    return Filter(OpenOffers(),
+                  [](const OfferRef& offer) { return IsTradeApprovalPending(*offer); });
 }
 
 void ResetOfferState() {
-    PendingOfferInbox() = {};
+    Box() = {};
     OfferEditor() = {};
 }
 
@@ -43,7 +102,10 @@ void SyncPendingOfferInboxFromStore() {
     for (const OfferRef& logged : SeasonSimulationStore::OfferLog()) {
         if (logged->fromTeamId != teamId && logged->toTeamId != teamId) continue;
         if (const OfferRef known = PendingOfferInbox().Find(logged->id)) {
-            if (*known != *logged) *known = *logged;
+            if (*known == *logged) continue;
+            const bool wasOpen = IsOpenOffer(*known);
+            *known = *logged;
+            if (!wasOpen && IsOpenOffer(*known)) Box().open.Reopened();
         } else if (PendingOfferInbox().AddLast(MakeRef(*logged)) && IsNegotiatedOffer(*logged)) {
             if (const PlayerRef target = PlayerByAnyId(logged->targetPlayerId))
                 AddOfferTargetToRecruitmentFocus(*target);

@@ -12,6 +12,13 @@ namespace FreshLobbyRuntime {
 /// Saved whole, in its order.
 Inbox<PendingOfferData>& PendingOfferInbox();
 
+/// The box's open offers (`IsOpenOffer`), in the box's order: all that a daily check of what waits
+/// for an answer or a move needs to visit, however long the career. Good until the next call.
+const RefList<PendingOfferData>& OpenOffers();
+
+/// The open offers that are other clubs' proposals waiting for the manager's answer.
+RefList<PendingOfferData> TradesAwaitingApproval();
+
 /// Empties the box and the offer editor, for a new career or before a load.
 void ResetOfferState();
 

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
 
+#include "career/market/offer_log.h"
+#include "core/lists.h"
 #include "core/numbers.h"
 #include "data/localization.h"
 #include "office/news/news_archive.h"
@@ -50,39 +53,84 @@ std::string ResultDetails(const PendingOfferData& offer) {
         MoneyText(offer.counterSigningBonusMillion), reason);
 }
 
-/// Whether two states of an offer give the same result article body: all that `OfferNewsBody`
-/// reads of them.
-bool SameResultBody(const PendingOfferData& a, const PendingOfferData& b) {
-    return std::tie(a.kind, a.status, a.summary, a.responseReason, a.counterContractYears,
-                    a.counterSalaryMillion, a.counterSigningBonusMillion) ==
-           std::tie(b.kind, b.status, b.summary, b.responseReason, b.counterContractYears,
-                    b.counterSalaryMillion, b.counterSigningBonusMillion);
+/// Whether two states of an offer give the same result article: all that `OfferNewsTitle` and
+/// `OfferNewsBody` read of them.
+bool SameResultTexts(const PendingOfferData& a, const PendingOfferData& b) {
+    return std::tie(a.kind, a.targetPlayerId, a.status, a.summary, a.responseReason,
+                    a.counterContractYears, a.counterSalaryMillion, a.counterSigningBonusMillion) ==
+           std::tie(b.kind, b.targetPlayerId, b.status, b.summary, b.responseReason,
+                    b.counterContractYears, b.counterSalaryMillion, b.counterSigningBonusMillion);
 }
 
-/// The result bodies of the offers that wait for an answer, whose articles are written again every
-/// day: a body is formatted again only when its offer or the language has changed.
-class ResultBodies {
+/// The result texts of the offers that wait for an answer, whose articles are written again every
+/// day: they are formatted again only when the offer, its target's name or the language has
+/// changed.
+class ResultTexts {
 public:
-    const std::string& Of(const OfferRef& offer) {
+    struct Texts {
+        std::string title;
+        std::string body;
+    };
+
+    const Texts& Of(const OfferRef& offer, GameLocalization::Language language) {
         const std::uint64_t box = PendingOfferInbox().Generation();
         if (std::exchange(box_, box) != box) written_.clear();
-        const GameLocalization::Language language = GameLocalization::CurrentLanguage();
+        const PlayerRef target = PlayerByAnyId(offer->targetPlayerId);
+        const std::string_view name = target ? std::string_view(target->name) : "";
         const auto [entry, isNew] = written_.try_emplace(offer);
         Written& written = entry->second;
-        if (isNew || written.language != language || !SameResultBody(written.from, *offer))
-            written = {*offer, language, OfferNewsBody(*offer, OfferStage::Result)};
-        return written.body;
+        if (isNew || written.language != language || written.hasTarget != (target != nullptr) ||
+            written.targetName != name || !SameResultTexts(written.from, *offer)) {
+            written = {.from = *offer,
+                       .language = language,
+                       .hasTarget = target != nullptr,
+                       .targetName = std::string(name),
+                       .texts = {OfferNewsTitle(*offer, OfferStage::Result),
+                                 OfferNewsBody(*offer, OfferStage::Result)}};
+        }
+        return written.texts;
     }
 
 private:
     struct Written {
         PendingOfferData from;
         GameLocalization::Language language = GameLocalization::Language::Korean;
-        std::string body;
+        bool hasTarget = false;
+        std::string targetName;
+        Texts texts;
     };
 
     std::unordered_map<OfferRef, Written> written_;
     std::uint64_t box_ = 0;
+};
+
+/// The offers whose result articles a repair has to see to: after the box has gained or lost an
+/// offer all of them, else the open offers and those that have closed since the last repair. A
+/// closed offer's article needs only the one repair that takes its buttons away.
+class RepairRound {
+public:
+    RefList<PendingOfferData> Offers() {
+        const Inbox<PendingOfferData>& box = PendingOfferInbox();
+        const RefList<PendingOfferData>& open = OpenOffers();
+        RefList<PendingOfferData> offers;
+        if (generation_ != box.Generation() || size_ != box.size()) {
+            generation_ = box.Generation();
+            size_ = box.size();
+            offers.assign(box.begin(), box.end());
+        } else {
+            offers = Filter(lastOpen_, [](const OfferRef& offer) {
+                return !SeasonSimulationStore::IsOpenOffer(*offer);
+            });
+            offers.insert(offers.end(), open.begin(), open.end());
+        }
+        lastOpen_ = open;
+        return offers;
+    }
+
+private:
+    RefList<PendingOfferData> lastOpen_;
+    std::uint64_t generation_ = 0;
+    std::size_t size_ = 0;
 };
 
 }  // namespace
@@ -141,18 +189,20 @@ void SettleOffer(PendingOfferData& offer, std::string_view status) {
 
 void RepairResponseNewsArticles() {
     static ArchivedFeed<PendingOfferData> results;
-    static ResultBodies bodies;
-    const Inbox<PendingOfferData>& offers = PendingOfferInbox();
-    for (const OfferRef& offer : offers) {
+    static ResultTexts texts;
+    static RepairRound round;
+    const GameLocalization::Language language = GameLocalization::CurrentLanguage();
+    for (const OfferRef& offer : round.Offers()) {
         const NewsRef article =
             results.ArticleOf(offer, [&] { return OfferNewsId(*offer, OfferStage::Result); });
         if (!article) continue;
         LinkResponseButtons(*article, *offer);
         if (article->newsKind.empty()) continue;
-        article->title = OfferNewsTitle(*offer, OfferStage::Result);
-        article->body = bodies.Of(offer);
+        const ResultTexts::Texts& written = texts.Of(offer, language);
+        article->title = written.title;
+        article->body = written.body;
     }
-    results.KeepOnly(offers);
+    results.KeepOnly(PendingOfferInbox());
     PullResponseRequiredNewsIntoView();
 }
 

@@ -11,6 +11,7 @@
 #include "data/game_manager.h"
 #include "data/records/roster_levels.h"
 #include "engine/lineup/lineup_state.h"
+#include "office/day/blockers.h"
 #include "office/news/news_archive.h"
 #include "office/news/news_response.h"
 #include "office/offers/answers/incoming_trades.h"
@@ -325,6 +326,34 @@ TEST_F(DealsTest, AnApprovedIncomingTradeTakesEffectTheNextDay) {
     EXPECT_EQ(IncomingTrade(), nullptr);
     SetCurrentDate({2026, 4, 1});
     EXPECT_NE(IncomingTrade(), nullptr);
+}
+
+TEST_F(DealsTest, TheDailyChecksFollowAProposalThatTheLogClosesAndOpensAgain) {
+    Sign(kUserClub, "SS", 65)->age = 34;
+    Foreigner(kRivalClub)->position = "SS";
+    const OfferRef offer = IncomingTrade();
+    ASSERT_NE(offer, nullptr);
+    const NewsRef article = Article(offer->id + "-result");
+    const auto logAs = [&](std::string_view status) {
+        PendingOfferData logged = *offer;
+        logged.status = status;
+        PersistPendingOffer(logged);
+        SyncPendingOfferInboxFromStore();
+        RepairResponseNewsArticles();
+    };
+    RepairResponseNewsArticles();
+    EXPECT_THAT(PendingScheduleResponseReasons(), ElementsAre(HasSubstr("트레이드 최종 승인")));
+
+    logAs(offer_status::kWithdrawnByClub);
+    EXPECT_FALSE(HasPendingScheduleResponse());
+    EXPECT_FALSE(IsNewsResponseRequired(*article));
+    EXPECT_TRUE(article->offerId.empty());
+
+    logAs(offer_status::kAwaitingFinalApproval);
+    EXPECT_TRUE(HasPendingScheduleResponse());
+    EXPECT_EQ(PendingScheduleResponseReasons().size(), 1u);
+    EXPECT_TRUE(IsNewsResponseRequired(*article));
+    EXPECT_EQ(article->offerId, offer->id);
 }
 
 TEST_F(DealsTest, APostedPlayerLeavesTheNextDayForHisFee) {

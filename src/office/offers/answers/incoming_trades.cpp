@@ -82,9 +82,7 @@ void CompleteTrade(PendingOfferData& offer) {
 
 void QueuePendingTradeApprovalNews() {
     SyncPendingOfferInboxFromStore();
-    for (const OfferRef& offer : PendingOfferInbox()) {
-        if (IsTradeApprovalPending(*offer)) AddOfferNews(*offer, OfferStage::Result);
-    }
+    for (const OfferRef& offer : TradesAwaitingApproval()) AddOfferNews(*offer, OfferStage::Result);
     RepairResponseNewsArticles();
 }
 
@@ -131,7 +129,7 @@ void ProcessScheduledTradeArrivals() {
         return IsTradeArrivalScheduled(*offer) &&
                offer->completionDateKey <= SeasonSimulationStore::TodayKey();
     };
-    for (const OfferRef& offer : Filter(PendingOfferInbox(), isDue)) CompleteTrade(*offer);
+    for (const OfferRef& offer : Filter(OpenOffers(), isDue)) CompleteTrade(*offer);
 }
 
 }  // namespace FreshLobbyRuntime

@@ -119,7 +119,7 @@ void ProcessPendingOfferResponses() {
         return offer->targetPlayerId > 0 && IsPendingOfferStatus(offer->status) &&
                OfferDaysSinceSent(*offer) >= kDaysToAnswer;
     };
-    for (const OfferRef& offer : Filter(PendingOfferInbox(), isDue)) {
+    for (const OfferRef& offer : Filter(OpenOffers(), isDue)) {
         const PlayerRef target = PlayerByAnyId(offer->targetPlayerId);
         if (!target) {
             LetLapse(*offer);
