@@ -143,6 +143,8 @@ private:
             entry.tied = (i > 0 && entries_[i - 1].sentAt == entry.sentAt) ||
                          (i + 1 < entries_.size() && entries_[i + 1].sentAt == entry.sentAt);
             if (entry.hasOffer || entry.aboutDraft) order->mayWait.push_back(Count(order->items));
+            if (i > 0 && entries_[i - 1].sentAt.Date() != entry.sentAt.Date())
+                order->dayStarts.push_back(Count(order->items));
             order->items.push_back(entry.item);
             order->sentAt.push_back(entry.sentAt);
         }
@@ -158,6 +160,12 @@ private:
 };
 
 }  // namespace
+
+ShownNews::ShownNews(std::shared_ptr<const Order> order, int first)
+    : order_(std::move(order)),
+      first_(first),
+      laterDays_(static_cast<int>(std::ranges::upper_bound(order_->dayStarts, first_) -
+                                  order_->dayStarts.begin())) {}
 
 RefList<NewsItem> ShownNews::Take(int count) const {
     const auto from = order_->items.begin() + first_;
