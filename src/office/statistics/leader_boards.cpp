@@ -58,6 +58,8 @@ Pool RatePool(const Pool& players, bool (*qualifies)(const PlayerData&, Line),
 }  // namespace
 
 SeasonLines::SeasonLines(RefList<PlayerData> players) : players_(std::move(players)) {
+    hitters_.reserve(players_.size());
+    pitchers_.reserve(players_.size());
     for (const PlayerRef& player : players_) {
         (player->IsPitcher() ? pitchers_ : hitters_).push_back({&player, &SeasonLine(*player)});
     }
