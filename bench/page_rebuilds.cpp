@@ -1,5 +1,8 @@
 #include "bench/page_rebuilds.h"
 
+#include <fmt/format.h>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "bench/kept_career.h"
@@ -13,6 +16,36 @@ namespace {
 
 /// The long career whose pages are measured, as each of these seasons reached its summer.
 constexpr char kLeague[] = "MLB";
+
+/// A fingerprint of every triangle the frame draws, so that a change meant only to be faster can
+/// show that it draws the same page.
+std::uint64_t Fingerprint(const platform::DrawList& list) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto mix = [&hash](const auto& value) {
+        unsigned char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        for (const unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ULL;
+    };
+    for (const platform::Vertex& vertex : list.vertices) {
+        mix(vertex.position);
+        mix(vertex.texel);
+        mix(vertex.local);
+        mix(vertex.contour.halfSize);
+        mix(vertex.contour.radius);
+        mix(vertex.contour.stroke);
+        mix(vertex.contour.softness);
+        mix(vertex.color);
+        mix(vertex.ink);
+    }
+    for (const std::uint32_t index : list.indices) mix(index);
+    for (const platform::Batch& batch : list.batches) {
+        mix(batch.clip);
+        mix(batch.picture != nullptr);
+        mix(batch.firstIndex);
+        mix(batch.indexCount);
+    }
+    return hash;
+}
 
 int SeasonOf(const benchmark::State& state) {
     return static_cast<int>(state.range(0));
@@ -49,5 +82,6 @@ void TimeRebuilds(benchmark::State& state, const std::function<void()>& show) {
         ui::RunFrame(0.0f);
         benchmark::DoNotOptimize(&ui::Paint());
     }
+    state.SetLabel(fmt::format("triangles {:016x}", Fingerprint(ui::Paint())));
     ui::Reset();
 }

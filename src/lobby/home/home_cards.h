@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/player_data.h"
+#include "office/statistics/leader_boards.h"
 #include "ui/node.h"
 
 namespace FreshLobbyRuntime {
@@ -13,9 +13,9 @@ inline constexpr char kAnnouncedGameTime[] = "18:30";
 void BuildSchedulePanel(ui::Node card);
 void BuildNewsPanel(ui::Node card);
 void BuildTeamRankingPanel(ui::Node card);
-/// Both rank `leaguePlayers`, which a page takes once.
-void BuildCombinedPlayerRankingPanel(ui::Node card, const RefList<PlayerData>& leaguePlayers);
+/// Both rank `leaguePlayers`, whom a page takes once with their season lines.
+void BuildCombinedPlayerRankingPanel(ui::Node card, const SeasonLines& leaguePlayers);
 void BuildTodayLeagueGamesPanel(ui::Node card);
-void BuildHomeNewsTicker(ui::Node strip, const RefList<PlayerData>& leaguePlayers);
+void BuildHomeNewsTicker(ui::Node strip, const SeasonLines& leaguePlayers);
 
 }  // namespace FreshLobbyRuntime

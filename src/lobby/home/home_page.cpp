@@ -10,6 +10,7 @@
 #include "lobby/shell/pages.h"
 #include "office/offers/staff/coach_offers.h"
 #include "office/scouting/scout_requests.h"
+#include "office/statistics/leader_boards.h"
 #include "office/statistics/standings.h"
 #include "season/competition/team_records.h"
 #include "season/lookups/club_lookups.h"
@@ -34,7 +35,7 @@ void ShowHome() {
     BuildSchedulePanel(Card(page, "Schedule").Anchor(0.004f, 0.35f, 0.262f, 0.995f));
     BuildNewsPanel(Card(page, "NewsAndAnalysis").Anchor(0.27f, 0.35f, 0.996f, 0.995f));
     // After the news, which can complete a trade.
-    const RefList<PlayerData> leaguePlayers = GetLeaguePlayers();
+    const SeasonLines leaguePlayers(GetLeaguePlayers());
     BuildTeamRankingPanel(Card(page, "TeamStandings").Anchor(0.004f, 0.048f, 0.41f, 0.342f));
     BuildCombinedPlayerRankingPanel(Card(page, "PlayerRank").Anchor(0.418f, 0.048f, 0.715f, 0.342f),
                                     leaguePlayers);

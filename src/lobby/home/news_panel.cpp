@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -19,23 +20,12 @@ namespace {
 
 constexpr float kEntrySpacing = 6.0f;
 
-/// Articles under their dates. A long career has thousands, so only those in sight are built.
+/// Articles under their dates. A long career has tens of thousands, so only those in sight are
+/// built, and where each entry lies is worked out from the days rather than kept for them all.
 class NewsList {
 public:
     NewsList(ui::ScrollView view, ShownNews news) : view_(view), news_(std::move(news)) {
-        entries_.reserve(2 * news_.Size());
-        float top = 0.0f;
-        const auto add = [&](int index, bool separator, float height) {
-            entries_.push_back({index, separator, top, height, {}});
-            top += height + kEntrySpacing;
-        };
-        for (int i = 0; i < news_.Size(); ++i) {
-            if (i == 0 || news_.SentAt(i).Date() != news_.SentAt(i - 1).Date()) {
-                add(i, true, kNewsDateSeparatorHeight);
-            }
-            add(i, false, kNewsListRowHeight);
-        }
-        view_.Content().Height(std::max(80.0f, top - kEntrySpacing));
+        view_.Content().Height(std::max(80.0f, Top(EntryCount()) - kEntrySpacing));
     }
 
     void BuildEntriesInSight() {
@@ -45,45 +35,84 @@ public:
         const float to = view_.Offset().y + view_.Height() + margin;
         // The entries run down the list, so those in sight are one run of them, and so are those
         // built before.
+        const auto entries = std::views::iota(0, EntryCount());
         const auto first = std::ranges::partition_point(
-            entries_, [from](const Entry& entry) { return entry.top + entry.height < from; });
-        const auto last = std::partition_point(
-            first, entries_.end(), [to](const Entry& entry) { return entry.top <= to; });
-        const auto sight = std::pair(static_cast<int>(first - entries_.begin()),
-                                     static_cast<int>(last - entries_.begin()));
-        for (int i = built_.first; i < built_.second; ++i) {
-            if (i < sight.first || i >= sight.second) std::exchange(entries_[i].slot, {}).Destroy();
+            entries, [&](int entry) { return Top(entry) + At(entry).height < from; });
+        const auto last =
+            std::partition_point(first, entries.end(), [&](int entry) { return Top(entry) <= to; });
+        const auto sight = std::pair(static_cast<int>(first - entries.begin()),
+                                     static_cast<int>(last - entries.begin()));
+        std::vector<ui::Node> slots(sight.second - sight.first);
+        for (int entry = built_.first; entry < built_.second; ++entry) {
+            ui::Node& slot = slots_[entry - built_.first];
+            if (entry < sight.first || entry >= sight.second) {
+                slot.Destroy();
+            } else {
+                slots[entry - sight.first] = slot;
+            }
         }
-        for (int i = sight.first; i < sight.second; ++i) {
-            if (!entries_[i].slot) Build(entries_[i]);
+        for (int entry = sight.first; entry < sight.second; ++entry) {
+            if (!slots[entry - sight.first]) slots[entry - sight.first] = Build(entry);
         }
+        slots_ = std::move(slots);
         built_ = sight;
     }
 
     const ShownNews& Items() const { return news_; }
 
 private:
+    /// An entry is a day's date above its articles, or one of the articles.
     struct Entry {
-        int index;
+        int day;
+        int article;
         bool separator;
-        float top;
         float height;
-        ui::Node slot;
     };
 
-    void Build(Entry& entry) {
-        entry.slot =
-            view_.Content().AddGroup("NewsListEntry").TopStrip(entry.top, entry.height, 10);
-        const NewsRef& item = news_.At(entry.index);
-        entry.separator ? NewsDateSeparator(entry.slot, item->sentAt)
-                        : NewsListButton(entry.slot, item, entry.index);
+    /// Each day adds its date to the articles.
+    int EntryCount() const { return news_.Size() + news_.Days(); }
+
+    /// The entry of that number, counted down the list.
+    Entry At(int entry) const {
+        const auto days = std::views::iota(0, news_.Days());
+        const int day = *std::ranges::partition_point(days, [&](int later) {
+            return news_.DayStart(later) + later <= entry;
+        }) - 1;
+        const bool separator = news_.DayStart(day) + day == entry;
+        return {day, entry - day - (separator ? 0 : 1), separator,
+                separator ? kNewsDateSeparatorHeight : kNewsListRowHeight};
+    }
+
+    /// The top of that entry, or past the last the bottom of the list and a spacing. The heights
+    /// are whole pixels, so this adds up to the same as placing them one below another.
+    float Top(int entry) const {
+        int separators = 0;
+        if (entry == EntryCount()) {
+            separators = news_.Days();
+        } else {
+            const Entry at = At(entry);
+            separators = at.day + (at.separator ? 0 : 1);
+        }
+        const auto rows = static_cast<float>(entry - separators);
+        return rows * (kNewsListRowHeight + kEntrySpacing) +
+               static_cast<float>(separators) * (kNewsDateSeparatorHeight + kEntrySpacing);
+    }
+
+    ui::Node Build(int number) const {
+        const Entry entry = At(number);
+        const ui::Node slot =
+            view_.Content().AddGroup("NewsListEntry").TopStrip(Top(number), entry.height, 10);
+        const NewsRef& item = news_.At(entry.article);
+        entry.separator ? NewsDateSeparator(slot, item->sentAt)
+                        : NewsListButton(slot, item, entry.article);
+        return slot;
     }
 
     ui::ScrollView view_;
     ShownNews news_;
-    std::vector<Entry> entries_;
-    /// The entries from `first` up to `second` have slots.
+    /// The entries from `first` up to `second` have slots, in `slots_`.
     std::pair<int, int> built_;
+    std::vector<ui::Node> slots_;
 };
 
 /// Keeps the indexes inside their lists, and puts what waits for an answer first.

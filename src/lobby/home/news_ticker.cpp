@@ -23,7 +23,7 @@ std::string PlayerShortLabel(const PlayerRef& player) {
     return player ? NameWithPosition(*player) : "-";
 }
 
-std::string HomeTickerText(const RefList<PlayerData>& players) {
+std::string HomeTickerText(const SeasonLines& players) {
     std::vector<std::string> pieces;
     if (const auto clubs = RankedTeamRecords(); !clubs.empty()) {
         pieces.push_back(fmt::format("{}{} ({})", T("리그 1위: "), GetTeamName(clubs[0]->teamId),
@@ -49,7 +49,7 @@ std::string HomeTickerText(const RefList<PlayerData>& players) {
 
 }  // namespace
 
-void BuildHomeNewsTicker(ui::Node strip, const RefList<PlayerData>& leaguePlayers) {
+void BuildHomeNewsTicker(ui::Node strip, const SeasonLines& leaguePlayers) {
     FitText(strip, "TickerLabel", "리그 뉴스", Bold(13, palette::kAccent, ui::kCenter))
         .Anchor(0, 0, 0.08f, 1);
     FitText(strip, "TickerBody", HomeTickerText(leaguePlayers), Plain(13, palette::kMuted))

@@ -81,7 +81,7 @@ void BuildTeamRankingPanel(ui::Node card) {
     }
 }
 
-void BuildCombinedPlayerRankingPanel(ui::Node card, const RefList<PlayerData>& leaguePlayers) {
+void BuildCombinedPlayerRankingPanel(ui::Node card, const SeasonLines& leaguePlayers) {
     SectionTitle(card, "선수 순위");
     const float titleEnd = 24 + card.Child("SectionTitle").NeededWidth();
     FitText(card, "PlayerRankMode", "", Bold(14, palette::kAccent))

@@ -26,6 +26,7 @@ struct Entry {
     bool aboutDraft = false;
     /// Another article has the same minute.
     bool tied = false;
+    /// Found changed by the call under way, and to be placed anew.
     bool moves = false;
 };
 
@@ -97,9 +98,13 @@ private:
             // A title only decides between articles of one minute. Reading every title would
             // cost more than all else here, so those of an article alone in its minute are read
             // once another comes to it.
-            entry.moves = item.sentAt != entry.sentAt || (entry.tied && item.title != entry.title);
-            if (entry.moves) arrivals.push_back(item.sentAt);
+            if (item.sentAt != entry.sentAt || (entry.tied && item.title != entry.title)) {
+                entry.moves = true;
+                arrivals.push_back(item.sentAt);
+            }
         }
+        // The usual call, on a page built again with nothing new: the order stands.
+        if (arrivals.empty()) return offersChanged;
         for (const DateTime minute : arrivals) {
             const auto newestFirst = [](DateTime a, DateTime b) { return a > b; };
             for (Entry& entry :
@@ -114,6 +119,7 @@ private:
             if (entry.moves) {
                 entry.sentAt = entry.item->sentAt;
                 entry.title = entry.item->title;
+                entry.moves = false;
                 placed.push_back(std::move(entry));
             } else if (kept++ != i) {
                 entries_[kept - 1] = std::move(entry);
@@ -143,6 +149,8 @@ private:
             entry.tied = (i > 0 && entries_[i - 1].sentAt == entry.sentAt) ||
                          (i + 1 < entries_.size() && entries_[i + 1].sentAt == entry.sentAt);
             if (entry.hasOffer || entry.aboutDraft) order->mayWait.push_back(Count(order->items));
+            if (i > 0 && entries_[i - 1].sentAt.Date() != entry.sentAt.Date())
+                order->dayStarts.push_back(Count(order->items));
             order->items.push_back(entry.item);
             order->sentAt.push_back(entry.sentAt);
         }
@@ -158,6 +166,12 @@ private:
 };
 
 }  // namespace
+
+ShownNews::ShownNews(std::shared_ptr<const Order> order, int first)
+    : order_(std::move(order)),
+      first_(first),
+      laterDays_(static_cast<int>(std::ranges::upper_bound(order_->dayStarts, first_) -
+                                  order_->dayStarts.begin())) {}
 
 RefList<NewsItem> ShownNews::Take(int count) const {
     const auto from = order_->items.begin() + first_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/lists.h"
 #include "office/news/news_item.h"
 
 namespace FreshLobbyRuntime {
@@ -20,15 +21,22 @@ public:
         std::vector<DateTime> sentAt;
         /// Indexes of `items`, rising.
         std::vector<int> mayWait;
+        /// Indexes of the items whose day differs from the item before, rising.
+        std::vector<int> dayStarts;
     };
 
-    ShownNews(std::shared_ptr<const Order> order, int first)
-        : order_(std::move(order)), first_(first) {}
+    ShownNews(std::shared_ptr<const Order> order, int first);
 
     // A list walks all of them each time it is built.
     int Size() const { return static_cast<int>(order_->items.size()) - first_; }
     const NewsRef& At(int index) const { return order_->items[first_ + index]; }
     DateTime SentAt(int index) const { return order_->sentAt[first_ + index]; }
+    /// The days the shown articles fall on, and the index of each day's first article: a list
+    /// that puts each day under its date finds its rows without walking them all.
+    int Days() const { return Size() == 0 ? 0 : 1 + Count(order_->dayStarts) - laterDays_; }
+    int DayStart(int day) const {
+        return day == 0 ? 0 : order_->dayStarts[laterDays_ + day - 1] - first_;
+    }
     /// The first `count`.
     RefList<NewsItem> Take(int count) const;
     RefList<NewsItem> All() const;
@@ -39,6 +47,8 @@ public:
 private:
     std::shared_ptr<const Order> order_;
     int first_ = 0;
+    /// The day starts up to `first_`, which the future fills.
+    int laterDays_ = 0;
 };
 
 /// The archive's articles, none from the future, newest first.

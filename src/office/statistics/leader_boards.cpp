@@ -15,44 +15,60 @@ namespace {
 /// The primary key and two tie-breaks, each best when largest.
 using Merit = std::tuple<float, float, float>;
 using Line = const PlayerSeasonRecord&;
+using Pool = std::vector<SeasonLines::Lined>;
 
 template <typename Measure>
-RefList<PlayerData> Board(int most, const RefList<PlayerData>& pool, Measure merit) {
-    // A page ranks the whole league several times over, free agents included, so each player's
-    // season line is looked up once for his key; the merits read it rather than look it again.
-    const auto key = [&merit](const PlayerRef& player) {
-        return std::tuple(Descending<Merit>(merit(*player, SeasonLine(*player))),
-                          std::string_view(player->name));
+RefList<PlayerData> Board(int most, const Pool& pool, Measure merit) {
+    const auto key = [&merit](const SeasonLines::Lined& entry) {
+        const PlayerData& player = **entry.player;
+        return std::tuple(Descending<Merit>(merit(player, *entry.line)),
+                          std::string_view(player.name));
     };
-    return most < Count(pool) ? FirstSortedBy(pool, key, most) : SortedByInLine(pool, key);
+    const Pool ranked =
+        most < Count(pool) ? FirstSortedBy(pool, key, most) : SortedByInLine(pool, key);
+    return Map(ranked, [](const SeasonLines::Lined& entry) { return *entry.player; });
 }
 
-RefList<PlayerData> CountBoard(int most, const RefList<PlayerData>& pool,
-                               int PlayerSeasonRecord::*count, int PlayerSeasonRecord::*tieBreak) {
+Pool Filtered(const Pool& pool, bool (*keep)(const PlayerData&, Line)) {
+    return Filter(pool, [keep](const SeasonLines::Lined& entry) {
+        return keep(**entry.player, *entry.line);
+    });
+}
+
+Pool CountOf(const Pool& pool, int PlayerSeasonRecord::*played) {
+    return Filter(pool,
+                  [played](const SeasonLines::Lined& entry) { return entry.line->*played > 0; });
+}
+
+RefList<PlayerData> CountBoard(int most, const Pool& pool, int PlayerSeasonRecord::*count,
+                               int PlayerSeasonRecord::*tieBreak) {
     return Board(most, pool, [=](const PlayerData&, Line line) {
         return Merit(line.*count, line.*tieBreak, 0);
     });
 }
 
 /// Those who qualify; failing that those who have played, and failing that everybody.
-RefList<PlayerData> RatePool(const RefList<PlayerData>& players,
-                             bool (*qualifies)(const PlayerData&),
-                             int PlayerSeasonRecord::*played) {
-    RefList<PlayerData> pool =
-        Filter(players, [=](const PlayerRef& player) { return qualifies(*player); });
-    if (pool.empty())
-        pool = Filter(players,
-                      [=](const PlayerRef& player) { return SeasonLine(*player).*played > 0; });
+Pool RatePool(const Pool& players, bool (*qualifies)(const PlayerData&, Line),
+              int PlayerSeasonRecord::*played) {
+    Pool pool = Filtered(players, qualifies);
+    if (pool.empty()) pool = CountOf(players, played);
     return pool.empty() ? players : pool;
 }
 
 }  // namespace
 
-RefList<PlayerData> RankedHittersBy(const RefList<PlayerData>& players, std::string_view category,
+SeasonLines::SeasonLines(RefList<PlayerData> players) : players_(std::move(players)) {
+    hitters_.reserve(players_.size());
+    pitchers_.reserve(players_.size());
+    for (const PlayerRef& player : players_) {
+        (player->IsPitcher() ? pitchers_ : hitters_).push_back({&player, &SeasonLine(*player)});
+    }
+}
+
+RefList<PlayerData> RankedHittersBy(const SeasonLines& players, std::string_view category,
                                     int most) {
     constexpr auto kAtBats = &PlayerSeasonRecord::atBats;
-    const auto hitters =
-        Filter(players, [](const PlayerRef& player) { return !player->IsPitcher(); });
+    const Pool& hitters = players.Hitters();
     if (category == "HR") return CountBoard(most, hitters, &PlayerSeasonRecord::homeRuns, kAtBats);
     if (category == "RBI") return CountBoard(most, hitters, &PlayerSeasonRecord::rbi, kAtBats);
     if (category == "SB") return CountBoard(most, hitters, &PlayerSeasonRecord::steals, kAtBats);
@@ -66,7 +82,7 @@ RefList<PlayerData> RankedHittersBy(const RefList<PlayerData>& players, std::str
         });
     }
 
-    const auto pool = RatePool(hitters, QualifiedForBatting, kAtBats);
+    const Pool pool = RatePool(hitters, QualifiedForBatting, kAtBats);
     if (category == "OPS")
         return Board(most, pool, [](const PlayerData&, Line line) {
             return Merit(OpsValue(line), BoardPlateAppearances(line), 0);
@@ -76,22 +92,24 @@ RefList<PlayerData> RankedHittersBy(const RefList<PlayerData>& players, std::str
     });
 }
 
-RefList<PlayerData> RankedPitchersBy(const RefList<PlayerData>& players, std::string_view category,
+RefList<PlayerData> RankedHittersBy(const RefList<PlayerData>& players, std::string_view category,
+                                    int most) {
+    return RankedHittersBy(SeasonLines(players), category, most);
+}
+
+RefList<PlayerData> RankedPitchersBy(const SeasonLines& players, std::string_view category,
                                      int most) {
     constexpr auto kOuts = &PlayerSeasonRecord::outsPitched;
-    const auto pitchers = Filter(players, &PlayerData::IsPitcher);
+    const Pool& pitchers = players.Pitchers();
     if (category == "SO") return CountBoard(most, pitchers, &PlayerSeasonRecord::strikeouts, kOuts);
     if (category == "SV")
         return Board(most, pitchers, [](const PlayerData&, Line line) {
             return Merit(line.saves, -EarnedRunAverage(line), 0);
         });
     if (category == "ERA") {
-        return Board(
-            most,
-            Filter(pitchers, [](const PlayerRef& player) { return QualifiedForEra(*player); }),
-            [](const PlayerData&, Line line) {
-                return Merit(-EarnedRunAverage(line), line.outsPitched, 0);
-            });
+        return Board(most, Filtered(pitchers, QualifiedForEra), [](const PlayerData&, Line line) {
+            return Merit(-EarnedRunAverage(line), line.outsPitched, 0);
+        });
     }
     if (category == "WHIP") {
         return Board(most, RatePool(pitchers, QualifiedForEra, kOuts),
@@ -108,6 +126,11 @@ RefList<PlayerData> RankedPitchersBy(const RefList<PlayerData>& players, std::st
     return Board(most, pitchers, [](const PlayerData&, Line line) {
         return Merit(line.wins, line.outsPitched, -EarnedRunAverage(line));
     });
+}
+
+RefList<PlayerData> RankedPitchersBy(const RefList<PlayerData>& players, std::string_view category,
+                                     int most) {
+    return RankedPitchersBy(SeasonLines(players), category, most);
 }
 
 }  // namespace FreshLobbyRuntime

@@ -160,13 +160,13 @@ int QualifyingPlateAppearances(int teamId) {
     return CeilToInt(3.1f * QualifyingGames(teamId));
 }
 
-bool QualifiedForBatting(const PlayerData& player) {
-    const int appearances = BoardPlateAppearances(SeasonLine(player));
+bool QualifiedForBatting(const PlayerData& player, const PlayerSeasonRecord& line) {
+    const int appearances = BoardPlateAppearances(line);
     return appearances > 0 && appearances >= QualifyingPlateAppearances(player.team_id);
 }
 
-bool QualifiedForEra(const PlayerData& player) {
-    const int outs = SeasonLine(player).outsPitched;
+bool QualifiedForEra(const PlayerData& player, const PlayerSeasonRecord& line) {
+    const int outs = line.outsPitched;
     return outs > 0 && outs >= 3 * QualifyingGames(player.team_id);
 }
 

@@ -44,7 +44,8 @@ std::string WarText(float war);
 /// The plate appearances that a batting title asks of a player at that club. Without a club he is
 /// measured against the club that has played most.
 int QualifyingPlateAppearances(int teamId);
-bool QualifiedForBatting(const PlayerData& player);
-bool QualifiedForEra(const PlayerData& player);
+/// By the player's club and his season line.
+bool QualifiedForBatting(const PlayerData& player, const PlayerSeasonRecord& line);
+bool QualifiedForEra(const PlayerData& player, const PlayerSeasonRecord& line);
 
 }  // namespace FreshLobbyRuntime

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/lists.h"
 #include "core/text.h"
 #include "office/news/news_archive.h"
@@ -25,6 +28,14 @@ void ExpectSameAsSorting() {
                   return !item->offerId.empty() || StartsWithIgnoreCase(item->id, "draft-");
               }));
     EXPECT_EQ(shown.Take(2), Take(sorted, 2));
+    std::vector<int> dayStarts;
+    for (int i = 0; i < Count(sorted); ++i) {
+        if (i == 0 || sorted[i]->sentAt.Date() != sorted[i - 1]->sentAt.Date())
+            dayStarts.push_back(i);
+    }
+    std::vector<int> shownDayStarts;
+    for (int day = 0; day < shown.Days(); ++day) shownDayStarts.push_back(shown.DayStart(day));
+    EXPECT_EQ(shownDayStarts, dayStarts);
 }
 
 TEST_F(ShownNewsTest, KeepsTheOrderOfASortThroughEveryChangeOfTheArchive) {
@@ -38,6 +49,12 @@ TEST_F(ShownNewsTest, KeepsTheOrderOfASortThroughEveryChangeOfTheArchive) {
     publish("e", "other", 9);
     publish("Draft-1", "draft", 8);
     publish("later", "future", 15);
+    ExpectSameAsSorting();
+    // Each day's articles under its date, the future left out.
+    for (const auto& [id, daysAgo] : {std::pair("old-a", 1), {"old-b", 3}, {"old-c", 1}}) {
+        PublishNews({.id = id, .title = "old", .sentAt = Today().AddDays(-daysAgo).At(10)});
+    }
+    PublishNews({.id = "tomorrow", .title = "next", .sentAt = Today().AddDays(1).At(9)});
     ExpectSameAsSorting();
 
     publish("f", "twin", 9);

@@ -42,8 +42,7 @@ void BuildHomeRankTabs(ui::Node row, bool pitchers) {
 
 }  // namespace
 
-void BuildCompactPlayerRankingView(ui::Node view, bool pitchers,
-                                   const RefList<PlayerData>& leaguePlayers) {
+void BuildCompactPlayerRankingView(ui::Node view, bool pitchers, const SeasonLines& leaguePlayers) {
     const RankCategory& category = FindRankCategory(pitchers, ChosenRankCategory(pitchers));
     BuildHomeRankTabs(PlaceLine(view.AddGroup("HomeRankTabs"), 0), pitchers);
     PlaceLine(

@@ -63,8 +63,8 @@ std::string_view& ChosenRankCategory(bool pitchers) {
     return pitchers ? chosen.homePitcherRankCategory : chosen.homeHitterRankCategory;
 }
 
-LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category,
-                         const RefList<PlayerData>& players, int most)
+LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category, const SeasonLines& players,
+                         int most)
     : category_(&category),
       players_(pitchers ? RankedPitchersBy(players, category.key, most)
                         : RankedHittersBy(players, category.key, most)) {
@@ -72,7 +72,8 @@ LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category,
 }
 
 LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category)
-    : LeaderBoard(pitchers, category, GetLeaguePlayers(), std::numeric_limits<int>::max()) {}
+    : LeaderBoard(pitchers, category, SeasonLines(GetLeaguePlayers()),
+                  std::numeric_limits<int>::max()) {}
 
 std::vector<TableCell> LeaderBoard::Cells(int index) const {
     const PlayerRef& player = players_[index];

@@ -8,6 +8,7 @@
 #include "core/lists.h"
 #include "data/records/player_data.h"
 #include "lobby/shell/kit/tables.h"
+#include "office/statistics/leader_boards.h"
 
 /// One statistic by which players are ranked.
 struct RankCategory {
@@ -32,8 +33,7 @@ std::string_view& ChosenRankCategory(bool pitchers);
 class LeaderBoard {
 public:
     /// Ranks `players`, the league's by default, and keeps the first `most`.
-    LeaderBoard(bool pitchers, const RankCategory& category, const RefList<PlayerData>& players,
-                int most);
+    LeaderBoard(bool pitchers, const RankCategory& category, const SeasonLines& players, int most);
     LeaderBoard(bool pitchers, const RankCategory& category);
 
     int Size() const { return Count(players_); }
