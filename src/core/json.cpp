@@ -83,10 +83,6 @@ void WriteEscaped(std::string& out, char32_t character) {
         return next >= low && next <= high;
     };
     const unsigned lead = byte(0);
-    // Nearly all of it is Hangul, whose lead bytes ask nothing special of the two that follow.
-    if (lead >= 0xE1 && lead <= 0xEC && offset + 2 < text.size()) {
-        return follows(1) && follows(2) ? 3 : 0;
-    }
     if (lead < 0xC2 || lead > 0xF4) return 0;
     if (lead < 0xE0) return follows(1) ? 2 : 0;
     if (lead < 0xF0) {
@@ -116,62 +112,58 @@ std::size_t PlainAsciiPrefix(std::uint64_t bytes) {
     return static_cast<std::size_t>(std::countr_zero(special)) / 8;
 }
 
-/// Escapes into a block on the stack, a word at a time where it can, because nearly all of a save
-/// is plain text. Broken bytes are replaced, or the reader would refuse the file. `kInString`
-/// escapes twice over in the one pass: a quote becomes \\\", as escaping the escaped text would
-/// make it.
+/// Whether a character of three bytes whose lead asks nothing special of the two that follow
+/// starts at `at`: every Hangul syllable does, and nearly all of a save beyond ASCII is Hangul.
+[[gnu::always_inline]] inline bool IsPlainThreeBytes(const char* at, const char* end) {
+    const auto byte = [at](int index) { return static_cast<unsigned char>(at[index]); };
+    return end - at >= 3 && byte(0) - 0xE1u <= 0xECu - 0xE1u && (byte(1) & 0xC0) == 0x80 &&
+           (byte(2) & 0xC0) == 0x80;
+}
+
+/// Copies the text in runs that need no escape, found a word at a time where it can, because nearly
+/// all of a save is plain text. Broken bytes are replaced, or the reader would refuse the file.
+/// `kInString` escapes twice over in the one pass: a quote becomes \\\", as escaping the escaped
+/// text would make it.
 template <bool kInString>
 void WriteCharacters(std::string& out, std::string_view text) {
     static_assert(std::endian::native == std::endian::little, "words are read lowest byte first");
-    constexpr std::size_t kBlockBytes = 4096;
-    constexpr std::size_t kGrowth = kInString ? 4 : 2;
-    // Every byte may grow that much, the last character may run three bytes past the block, and a
-    // whole word is stored where only part of it counts.
-    char block[kGrowth * (kBlockBytes + 3) + sizeof(std::uint64_t)];
-    const char* const bytes = text.data();
-    for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t blockEnd = std::min(text.size(), offset + kBlockBytes);
-        std::size_t used = 0;
-        while (offset < blockEnd) {
+    const char* const end = text.data() + text.size();
+    const char* run = text.data();
+    const char* at = run;
+    while (at < end) {
+        if (end - at >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t))) {
             std::uint64_t word = 0;
-            if (offset + sizeof word <= blockEnd) {
-                std::memcpy(&word, bytes + offset, sizeof word);
-                std::memcpy(block + used, &word, sizeof word);
-                const std::size_t plain = PlainAsciiPrefix(word);
-                used += plain;
-                offset += plain;
-                if (plain == sizeof word) continue;
-            }
-            const auto lead = static_cast<unsigned char>(bytes[offset]);
-            if (lead >= ' ' && lead < 0x80) {
-                if (lead == '"' || lead == '\\') {
-                    if constexpr (kInString) {
-                        std::memcpy(block + used, "\\\\\\", 3);
-                        used += 3;
-                    } else {
-                        block[used++] = '\\';
-                    }
-                }
-                block[used++] = bytes[offset++];
-            } else if (std::size_t length = WideCharacterLength(text, offset); length > 0) {
-                // Korean comes in runs, which stay here rather than go back to words.
-                do {
-                    if (length == 3) {
-                        std::memcpy(block + used, bytes + offset, 3);
-                    } else {
-                        std::memcpy(block + used, bytes + offset, length);
-                    }
-                    used += length;
-                    offset += length;
-                } while (offset < blockEnd && (length = WideCharacterLength(text, offset)) > 0);
-            } else {
-                out.append(block, used);
-                used = 0;
-                WriteEscaped<kInString>(out, NextCharacter(text, offset));
-            }
+            std::memcpy(&word, at, sizeof word);
+            const std::size_t plain = PlainAsciiPrefix(word);
+            at += plain;
+            if (plain == sizeof word) continue;
         }
-        out.append(block, used);
+        const auto lead = static_cast<unsigned char>(*at);
+        if (lead >= ' ' && lead < 0x80 && lead != '"' && lead != '\\') {
+            ++at;
+        } else if (IsPlainThreeBytes(at, end)) {
+            // Korean comes in runs, which stay here rather than go back to words.
+            do {
+                at += 3;
+            } while (IsPlainThreeBytes(at, end));
+        } else if (const std::size_t length = WideCharacterLength(text, at - text.data());
+                   length > 0) {
+            at += length;
+        } else {
+            out.append(run, static_cast<std::size_t>(at - run));
+            if (lead == '"' || lead == '\\') {
+                out.append(kInString ? "\\\\\\" : "\\");
+                out += static_cast<char>(lead);
+                ++at;
+            } else {
+                std::size_t offset = at - text.data();
+                WriteEscaped<kInString>(out, NextCharacter(text, offset));
+                at = text.data() + offset;
+            }
+            run = at;
+        }
     }
+    out.append(run, static_cast<std::size_t>(at - run));
 }
 
 }  // namespace
@@ -181,6 +173,8 @@ void WriteScalar(std::string& out, bool value) {
 }
 
 void WriteScalar(std::string& out, int value) {
+    // Most of a save's numbers are counts that are still nothing, or next to it.
+    if (value >= 0 && value <= 9) return void(out += static_cast<char>('0' + value));
     WriteNumber(out, value);
 }
 
