@@ -33,41 +33,55 @@ Result<Value> Parse(std::string_view text) {
 namespace detail {
 namespace {
 
+/// Room for the longest number that `std::to_chars` spells, and the ".0" that a real may need.
+constexpr std::size_t kNumberRoom = 32;
+
 template <typename Number>
-std::string_view WriteNumber(std::string& out, Number value) {
-    char digits[32];
-    const std::size_t start = out.size();
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits);
-    return std::string_view(out).substr(start);
+void WriteDigits(Output& out, Number value) {
+    char* const start = out.Reserve(kNumberRoom);
+    out.Wrote(std::to_chars(start, start + kNumberRoom, value).ptr);
 }
 
 template <typename Real>
-void WriteReal(std::string& out, Real value) {
+void WriteReal(Output& out, Real value) {
     // JSON cannot spell NaN or infinity, and one stray value must not cost the whole file.
-    const std::string_view written = WriteNumber(out, std::isfinite(value) ? value : Real{0});
-    if (written.find('.') != std::string_view::npos) return;
-    const std::size_t mantissaEnd = std::min(written.find('e'), written.size());
-    out.insert(out.size() - written.size() + mantissaEnd, ".0");
+    char* const start = out.Reserve(kNumberRoom);
+    char* const end =
+        std::to_chars(start, start + kNumberRoom - 2, std::isfinite(value) ? value : Real{0}).ptr;
+    const std::string_view written(start, end);
+    if (written.find('.') != std::string_view::npos) return out.Wrote(end);
+    char* const mantissaEnd = start + std::min(written.find('e'), written.size());
+    std::memmove(mantissaEnd + 2, mantissaEnd, static_cast<std::size_t>(end - mantissaEnd));
+    std::memcpy(mantissaEnd, ".0", 2);
+    out.Wrote(end + 2);
 }
 
 /// A character that JSON spells with a backslash, or one that replaces broken bytes. In a string
 /// within a string, the backslash is escaped once more.
 template <bool kInString>
-void WriteEscaped(std::string& out, char32_t character) {
+void WriteEscaped(Output& out, char32_t character) {
     const std::string_view backslash = kInString ? "\\\\" : "\\";
     switch (character) {
         case '\n':
-            out.append(backslash).append("n");
+            out.Append(backslash);
+            out.Append('n');
             break;
         case '\r':
-            out.append(backslash).append("r");
+            out.Append(backslash);
+            out.Append('r');
             break;
         case '\t':
-            out.append(backslash).append("t");
+            out.Append(backslash);
+            out.Append('t');
             break;
         default:
-            if (character >= ' ') return AppendCharacter(out, character);
-            out.append(backslash).append(fmt::format("u{:04x}", static_cast<unsigned>(character)));
+            if (character >= ' ') {
+                std::string spelt;
+                AppendCharacter(spelt, character);
+                return out.Append(spelt);
+            }
+            out.Append(backslash);
+            out.Append(fmt::format("u{:04x}", static_cast<unsigned>(character)));
     }
 }
 
@@ -112,12 +126,34 @@ std::size_t PlainAsciiPrefix(std::uint64_t bytes) {
     return static_cast<std::size_t>(std::countr_zero(special)) / 8;
 }
 
-/// Whether a character of three bytes whose lead asks nothing special of the two that follow
-/// starts at `at`: every Hangul syllable does, and nearly all of a save beyond ASCII is Hangul.
-[[gnu::always_inline]] inline bool IsPlainThreeBytes(const char* at, const char* end) {
-    const auto byte = [at](int index) { return static_cast<unsigned char>(at[index]); };
-    return end - at >= 3 && byte(0) - 0xE1u <= 0xECu - 0xE1u && (byte(1) & 0xC0) == 0x80 &&
-           (byte(2) & 0xC0) == 0x80;
+/// Whether the three bytes, lowest first, are a well-formed character: all of Hangul is made of
+/// these. The lead E0 asks for a second byte from A0, against overlong forms, and ED for one below
+/// A0, against surrogates.
+[[gnu::always_inline]] inline bool IsThreeByteCharacter(std::uint32_t bytes) {
+    // By the lead's low half and whether the second byte is from A0: all but (E0, below) and (ED,
+    // from).
+    constexpr std::uint32_t kWellFormed = ~((1u << 0) | (1u << (0xD * 2 + 1)));
+    const std::uint32_t lead = bytes & 0xF;
+    const std::uint32_t highSecond = bytes >> 13 & 1;
+    return (bytes & 0xC0C0F0) == 0x8080E0 && (kWellFormed >> (lead * 2 + highSecond) & 1) != 0;
+}
+
+/// How many bytes of such characters start at `at`, two at a time where it can.
+[[gnu::always_inline]] inline std::size_t ThreeByteRun(const char* at, const char* end) {
+    const char* const start = at;
+    std::uint64_t word = 0;
+    while (end - at >= static_cast<std::ptrdiff_t>(sizeof word)) {
+        std::memcpy(&word, at, sizeof word);
+        if (!IsThreeByteCharacter(static_cast<std::uint32_t>(word))) break;
+        const bool both = IsThreeByteCharacter(static_cast<std::uint32_t>(word >> 24));
+        at += both ? 6 : 3;
+        if (!both) return static_cast<std::size_t>(at - start);
+    }
+    for (std::uint32_t bytes = 0; end - at >= 3; at += 3) {
+        std::memcpy(&bytes, at, 3);
+        if (!IsThreeByteCharacter(bytes)) break;
+    }
+    return static_cast<std::size_t>(at - start);
 }
 
 /// Copies the text in runs that need no escape, found a word at a time where it can, because nearly
@@ -125,7 +161,7 @@ std::size_t PlainAsciiPrefix(std::uint64_t bytes) {
 /// `kInString` escapes twice over in the one pass: a quote becomes \\\", as escaping the escaped
 /// text would make it.
 template <bool kInString>
-void WriteCharacters(std::string& out, std::string_view text) {
+void WriteCharacters(Output& out, std::string_view text) {
     static_assert(std::endian::native == std::endian::little, "words are read lowest byte first");
     const char* const end = text.data() + text.size();
     const char* run = text.data();
@@ -141,19 +177,17 @@ void WriteCharacters(std::string& out, std::string_view text) {
         const auto lead = static_cast<unsigned char>(*at);
         if (lead >= ' ' && lead < 0x80 && lead != '"' && lead != '\\') {
             ++at;
-        } else if (IsPlainThreeBytes(at, end)) {
+        } else if (const std::size_t korean = ThreeByteRun(at, end); korean > 0) {
             // Korean comes in runs, which stay here rather than go back to words.
-            do {
-                at += 3;
-            } while (IsPlainThreeBytes(at, end));
+            at += korean;
         } else if (const std::size_t length = WideCharacterLength(text, at - text.data());
                    length > 0) {
             at += length;
         } else {
-            out.append(run, static_cast<std::size_t>(at - run));
+            out.Append(std::string_view(run, at));
             if (lead == '"' || lead == '\\') {
-                out.append(kInString ? "\\\\\\" : "\\");
-                out += static_cast<char>(lead);
+                out.Append(kInString ? "\\\\\\" : "\\");
+                out.Append(static_cast<char>(lead));
                 ++at;
             } else {
                 std::size_t offset = at - text.data();
@@ -163,73 +197,87 @@ void WriteCharacters(std::string& out, std::string_view text) {
             run = at;
         }
     }
-    out.append(run, static_cast<std::size_t>(at - run));
+    out.Append(std::string_view(run, at));
 }
 
 }  // namespace
 
-void WriteScalar(std::string& out, bool value) {
-    out += value ? "true" : "false";
+void Output::Grow(std::size_t size) {
+    constexpr std::size_t kFirstBytes = 4096;
+    const std::size_t used = Size();
+    buffer_.resize(std::max({2 * buffer_.size(), used + size, kFirstBytes}));
+    end_ = buffer_.data() + used;
+    limit_ = buffer_.data() + buffer_.size();
 }
 
-void WriteScalar(std::string& out, int value) {
-    // Most of a save's numbers are counts that are still nothing, or next to it.
-    if (value >= 0 && value <= 9) return void(out += static_cast<char>('0' + value));
-    WriteNumber(out, value);
+std::string Output::Take() && {
+    buffer_.resize(Size());
+    return std::move(buffer_);
 }
 
-void WriteScalar(std::string& out, std::int64_t value) {
-    WriteNumber(out, value);
+void WriteScalar(Output& out, bool value) {
+    out.Append(value ? "true" : "false");
 }
 
-void WriteScalar(std::string& out, float value) {
+void WriteNumber(Output& out, int value) {
+    WriteDigits(out, value);
+}
+
+void WriteScalar(Output& out, std::int64_t value) {
+    WriteDigits(out, value);
+}
+
+void WriteScalar(Output& out, float value) {
     WriteReal(out, value);
 }
 
-void WriteScalar(std::string& out, double value) {
+void WriteScalar(Output& out, double value) {
     WriteReal(out, value);
 }
 
 template <bool kInString>
-void WriteString(std::string& out, const std::string& value) {
+void WriteString(Output& out, const std::string& value) {
     const std::string_view quote = kInString ? "\\\"" : "\"";
-    out += quote;
+    out.Append(quote);
     WriteCharacters<kInString>(out, value);
-    out += quote;
+    out.Append(quote);
 }
 
-template void WriteString<false>(std::string& out, const std::string& value);
-template void WriteString<true>(std::string& out, const std::string& value);
+template void WriteString<false>(Output& out, const std::string& value);
+template void WriteString<true>(Output& out, const std::string& value);
 
-void WriteLongText(std::string& out, const LongText& value, const TextSink& sink) {
+void WriteLongText(Output& out, const LongText& value, const TextSink& sink) {
     if (!value.source) return WriteString<false>(out, value.text);
-    out += '"';
+    out.Append('"');
     if (value.escaped && sink) {
-        sink(out);
-        out.clear();
+        sink(out.View());
+        out.Clear();
         value.source(sink);
     } else if (value.escaped) {
-        value.source([&](std::string_view piece) { out += piece; });
+        value.source([&](std::string_view piece) { out.Append(piece); });
     } else {
         value.source([&](std::string_view piece) {
             WriteCharacters<false>(out, piece);
             Drain(out, sink);
         });
     }
-    out += '"';
+    out.Append('"');
 }
 
-void Drain(std::string& out, const TextSink& sink) {
+void Drain(Output& out, const TextSink& sink) {
     constexpr std::size_t kPieceBytes = 64 * 1024;
-    if (out.size() < kPieceBytes || !sink) return;
-    sink(out);
-    out.clear();
+    if (out.Size() < kPieceBytes || !sink) return;
+    sink(out.View());
+    out.Clear();
 }
 
 template <bool kInString>
 std::string QuotedKey(std::string_view name) {
     constexpr std::string_view kQuote = kInString ? "\\\"" : "\"";
-    return fmt::format("{}{}{}:", kQuote, name, kQuote);
+    std::string key;
+    key.reserve(Output::kShortRoom);
+    fmt::format_to(std::back_inserter(key), "{}{}{}:", kQuote, name, kQuote);
+    return key;
 }
 
 template std::string QuotedKey<false>(std::string_view name);

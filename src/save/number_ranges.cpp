@@ -59,7 +59,7 @@ FieldRule RuleFor(std::string_view field, bool isRating) {
     const auto clamped = [&](int largest) { return FieldRule{Clamped, largest, isTicks}; };
     if (isRating)
         return clamped(ContainsAnyText(field, {"height", "weight"}) ? kLargestMeasure
-                                                                     : kBestRating);
+                                                                    : kBestRating);
     if (IsName(field)) return {Kept, 0, isTicks};
     if (field == "age") return clamped(kOldestAge);
     if (EndsWith(field, {"Year", "year"})) return clamped(kLastYear);
