@@ -33,41 +33,55 @@ Result<Value> Parse(std::string_view text) {
 namespace detail {
 namespace {
 
+/// Room for the longest number that `std::to_chars` spells, and the ".0" that a real may need.
+constexpr std::size_t kNumberRoom = 32;
+
 template <typename Number>
-std::string_view WriteNumber(std::string& out, Number value) {
-    char digits[32];
-    const std::size_t start = out.size();
-    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits);
-    return std::string_view(out).substr(start);
+void WriteDigits(Output& out, Number value) {
+    char* const start = out.Reserve(kNumberRoom);
+    out.Wrote(std::to_chars(start, start + kNumberRoom, value).ptr);
 }
 
 template <typename Real>
-void WriteReal(std::string& out, Real value) {
+void WriteReal(Output& out, Real value) {
     // JSON cannot spell NaN or infinity, and one stray value must not cost the whole file.
-    const std::string_view written = WriteNumber(out, std::isfinite(value) ? value : Real{0});
-    if (written.find('.') != std::string_view::npos) return;
-    const std::size_t mantissaEnd = std::min(written.find('e'), written.size());
-    out.insert(out.size() - written.size() + mantissaEnd, ".0");
+    char* const start = out.Reserve(kNumberRoom);
+    char* const end =
+        std::to_chars(start, start + kNumberRoom - 2, std::isfinite(value) ? value : Real{0}).ptr;
+    const std::string_view written(start, end);
+    if (written.find('.') != std::string_view::npos) return out.Wrote(end);
+    char* const mantissaEnd = start + std::min(written.find('e'), written.size());
+    std::memmove(mantissaEnd + 2, mantissaEnd, static_cast<std::size_t>(end - mantissaEnd));
+    std::memcpy(mantissaEnd, ".0", 2);
+    out.Wrote(end + 2);
 }
 
 /// A character that JSON spells with a backslash, or one that replaces broken bytes. In a string
 /// within a string, the backslash is escaped once more.
 template <bool kInString>
-void WriteEscaped(std::string& out, char32_t character) {
+void WriteEscaped(Output& out, char32_t character) {
     const std::string_view backslash = kInString ? "\\\\" : "\\";
     switch (character) {
         case '\n':
-            out.append(backslash).append("n");
+            out.Append(backslash);
+            out.Append('n');
             break;
         case '\r':
-            out.append(backslash).append("r");
+            out.Append(backslash);
+            out.Append('r');
             break;
         case '\t':
-            out.append(backslash).append("t");
+            out.Append(backslash);
+            out.Append('t');
             break;
         default:
-            if (character >= ' ') return AppendCharacter(out, character);
-            out.append(backslash).append(fmt::format("u{:04x}", static_cast<unsigned>(character)));
+            if (character >= ' ') {
+                std::string spelt;
+                AppendCharacter(spelt, character);
+                return out.Append(spelt);
+            }
+            out.Append(backslash);
+            out.Append(fmt::format("u{:04x}", static_cast<unsigned>(character)));
     }
 }
 
@@ -83,10 +97,6 @@ void WriteEscaped(std::string& out, char32_t character) {
         return next >= low && next <= high;
     };
     const unsigned lead = byte(0);
-    // Nearly all of it is Hangul, whose lead bytes ask nothing special of the two that follow.
-    if (lead >= 0xE1 && lead <= 0xEC && offset + 2 < text.size()) {
-        return follows(1) && follows(2) ? 3 : 0;
-    }
     if (lead < 0xC2 || lead > 0xF4) return 0;
     if (lead < 0xE0) return follows(1) ? 2 : 0;
     if (lead < 0xF0) {
@@ -116,126 +126,158 @@ std::size_t PlainAsciiPrefix(std::uint64_t bytes) {
     return static_cast<std::size_t>(std::countr_zero(special)) / 8;
 }
 
-/// Escapes into a block on the stack, a word at a time where it can, because nearly all of a save
-/// is plain text. Broken bytes are replaced, or the reader would refuse the file. `kInString`
-/// escapes twice over in the one pass: a quote becomes \\\", as escaping the escaped text would
-/// make it.
-template <bool kInString>
-void WriteCharacters(std::string& out, std::string_view text) {
-    static_assert(std::endian::native == std::endian::little, "words are read lowest byte first");
-    constexpr std::size_t kBlockBytes = 4096;
-    constexpr std::size_t kGrowth = kInString ? 4 : 2;
-    // Every byte may grow that much, the last character may run three bytes past the block, and a
-    // whole word is stored where only part of it counts.
-    char block[kGrowth * (kBlockBytes + 3) + sizeof(std::uint64_t)];
-    const char* const bytes = text.data();
-    for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t blockEnd = std::min(text.size(), offset + kBlockBytes);
-        std::size_t used = 0;
-        while (offset < blockEnd) {
-            std::uint64_t word = 0;
-            if (offset + sizeof word <= blockEnd) {
-                std::memcpy(&word, bytes + offset, sizeof word);
-                std::memcpy(block + used, &word, sizeof word);
-                const std::size_t plain = PlainAsciiPrefix(word);
-                used += plain;
-                offset += plain;
-                if (plain == sizeof word) continue;
-            }
-            const auto lead = static_cast<unsigned char>(bytes[offset]);
-            if (lead >= ' ' && lead < 0x80) {
-                if (lead == '"' || lead == '\\') {
-                    if constexpr (kInString) {
-                        std::memcpy(block + used, "\\\\\\", 3);
-                        used += 3;
-                    } else {
-                        block[used++] = '\\';
-                    }
-                }
-                block[used++] = bytes[offset++];
-            } else if (std::size_t length = WideCharacterLength(text, offset); length > 0) {
-                // Korean comes in runs, which stay here rather than go back to words.
-                do {
-                    if (length == 3) {
-                        std::memcpy(block + used, bytes + offset, 3);
-                    } else {
-                        std::memcpy(block + used, bytes + offset, length);
-                    }
-                    used += length;
-                    offset += length;
-                } while (offset < blockEnd && (length = WideCharacterLength(text, offset)) > 0);
-            } else {
-                out.append(block, used);
-                used = 0;
-                WriteEscaped<kInString>(out, NextCharacter(text, offset));
-            }
-        }
-        out.append(block, used);
+/// Whether the three bytes, lowest first, are a well-formed character: all of Hangul is made of
+/// these. The lead E0 asks for a second byte from A0, against overlong forms, and ED for one below
+/// A0, against surrogates.
+[[gnu::always_inline]] inline bool IsThreeByteCharacter(std::uint32_t bytes) {
+    // By the lead's low half and whether the second byte is from A0: all but (E0, below) and (ED,
+    // from).
+    constexpr std::uint32_t kWellFormed = ~((1u << 0) | (1u << (0xD * 2 + 1)));
+    const std::uint32_t lead = bytes & 0xF;
+    const std::uint32_t highSecond = bytes >> 13 & 1;
+    return (bytes & 0xC0C0F0) == 0x8080E0 && (kWellFormed >> (lead * 2 + highSecond) & 1) != 0;
+}
+
+/// How many bytes of such characters start at `at`, two at a time where it can.
+[[gnu::always_inline]] inline std::size_t ThreeByteRun(const char* at, const char* end) {
+    const char* const start = at;
+    std::uint64_t word = 0;
+    while (end - at >= static_cast<std::ptrdiff_t>(sizeof word)) {
+        std::memcpy(&word, at, sizeof word);
+        if (!IsThreeByteCharacter(static_cast<std::uint32_t>(word))) break;
+        const bool both = IsThreeByteCharacter(static_cast<std::uint32_t>(word >> 24));
+        at += both ? 6 : 3;
+        if (!both) return static_cast<std::size_t>(at - start);
     }
+    for (std::uint32_t bytes = 0; end - at >= 3; at += 3) {
+        std::memcpy(&bytes, at, 3);
+        if (!IsThreeByteCharacter(bytes)) break;
+    }
+    return static_cast<std::size_t>(at - start);
+}
+
+/// Copies the text in runs that need no escape, found a word at a time where it can, because nearly
+/// all of a save is plain text. Broken bytes are replaced, or the reader would refuse the file.
+/// `kInString` escapes twice over in the one pass: a quote becomes \\\", as escaping the escaped
+/// text would make it.
+template <bool kInString>
+void WriteCharacters(Output& out, std::string_view text) {
+    static_assert(std::endian::native == std::endian::little, "words are read lowest byte first");
+    const char* const end = text.data() + text.size();
+    const char* run = text.data();
+    const char* at = run;
+    while (at < end) {
+        if (end - at >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t))) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            const std::size_t plain = PlainAsciiPrefix(word);
+            at += plain;
+            if (plain == sizeof word) continue;
+        }
+        const auto lead = static_cast<unsigned char>(*at);
+        if (lead >= ' ' && lead < 0x80 && lead != '"' && lead != '\\') {
+            ++at;
+        } else if (const std::size_t korean = ThreeByteRun(at, end); korean > 0) {
+            // Korean comes in runs, which stay here rather than go back to words.
+            at += korean;
+        } else if (const std::size_t length = WideCharacterLength(text, at - text.data());
+                   length > 0) {
+            at += length;
+        } else {
+            out.Append(std::string_view(run, at));
+            if (lead == '"' || lead == '\\') {
+                out.Append(kInString ? "\\\\\\" : "\\");
+                out.Append(static_cast<char>(lead));
+                ++at;
+            } else {
+                std::size_t offset = at - text.data();
+                WriteEscaped<kInString>(out, NextCharacter(text, offset));
+                at = text.data() + offset;
+            }
+            run = at;
+        }
+    }
+    out.Append(std::string_view(run, at));
 }
 
 }  // namespace
 
-void WriteScalar(std::string& out, bool value) {
-    out += value ? "true" : "false";
+void Output::Grow(std::size_t size) {
+    constexpr std::size_t kFirstBytes = 4096;
+    const std::size_t used = Size();
+    buffer_.resize(std::max({2 * buffer_.size(), used + size, kFirstBytes}));
+    end_ = buffer_.data() + used;
+    limit_ = buffer_.data() + buffer_.size();
 }
 
-void WriteScalar(std::string& out, int value) {
-    WriteNumber(out, value);
+std::string Output::Take() && {
+    buffer_.resize(Size());
+    return std::move(buffer_);
 }
 
-void WriteScalar(std::string& out, std::int64_t value) {
-    WriteNumber(out, value);
+void WriteScalar(Output& out, bool value) {
+    out.Append(value ? "true" : "false");
 }
 
-void WriteScalar(std::string& out, float value) {
+void WriteNumber(Output& out, int value) {
+    WriteDigits(out, value);
+}
+
+void WriteScalar(Output& out, std::int64_t value) {
+    WriteDigits(out, value);
+}
+
+void WriteScalar(Output& out, float value) {
     WriteReal(out, value);
 }
 
-void WriteScalar(std::string& out, double value) {
+void WriteScalar(Output& out, double value) {
     WriteReal(out, value);
 }
 
 template <bool kInString>
-void WriteString(std::string& out, const std::string& value) {
+void WriteString(Output& out, const std::string& value) {
     const std::string_view quote = kInString ? "\\\"" : "\"";
-    out += quote;
+    out.Append(quote);
     WriteCharacters<kInString>(out, value);
-    out += quote;
+    out.Append(quote);
 }
 
-template void WriteString<false>(std::string& out, const std::string& value);
-template void WriteString<true>(std::string& out, const std::string& value);
+template void WriteString<false>(Output& out, const std::string& value);
+template void WriteString<true>(Output& out, const std::string& value);
 
-void WriteLongText(std::string& out, const LongText& value, const TextSink& sink) {
+void WriteLongText(Output& out, const LongText& value, const TextSink& sink) {
     if (!value.source) return WriteString<false>(out, value.text);
-    out += '"';
+    out.Append('"');
     if (value.escaped && sink) {
-        sink(out);
-        out.clear();
+        sink(out.View());
+        out.Clear();
         value.source(sink);
     } else if (value.escaped) {
-        value.source([&](std::string_view piece) { out += piece; });
+        value.source([&](std::string_view piece) { out.Append(piece); });
     } else {
         value.source([&](std::string_view piece) {
             WriteCharacters<false>(out, piece);
             Drain(out, sink);
         });
     }
-    out += '"';
+    out.Append('"');
 }
 
-void Drain(std::string& out, const TextSink& sink) {
+void Drain(Output& out, const TextSink& sink) {
     constexpr std::size_t kPieceBytes = 64 * 1024;
-    if (out.size() < kPieceBytes || !sink) return;
-    sink(out);
-    out.clear();
+    if (out.Size() < kPieceBytes || !sink) return;
+    sink(out.View());
+    out.Clear();
 }
 
 template <bool kInString>
 std::string QuotedKey(std::string_view name) {
     constexpr std::string_view kQuote = kInString ? "\\\"" : "\"";
-    return fmt::format("{}{}{}:", kQuote, name, kQuote);
+    std::string key;
+    key.reserve(Output::kShortRoom);
+    fmt::format_to(std::back_inserter(key), "{}{}{}:", kQuote, name, kQuote);
+    return key;
 }
 
 template std::string QuotedKey<false>(std::string_view name);

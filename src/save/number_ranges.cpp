@@ -43,47 +43,74 @@ bool IsName(std::string_view field) {
            field == "starterPitchers";
 }
 
-int Ranged(std::string_view field, int value, bool isRating) {
+/// What a field's numbers may hold, worked out once from its name: a save has millions of them.
+struct FieldRule {
+    enum class Kind { Kept, Clamped, Restarted };
+    Kind kind = Kind::Kept;
+    /// Clamped into 0 to this, or restarted from nothing outside of minus this to this.
+    int largest = 0;
+    /// A 64-bit number that is a date-time's ticks.
+    bool isTicks = false;
+};
+
+FieldRule RuleFor(std::string_view field, bool isRating) {
+    using enum FieldRule::Kind;
+    const bool isTicks = EndsWith(field, {"Ticks", "ticks"});
+    const auto clamped = [&](int largest) { return FieldRule{Clamped, largest, isTicks}; };
     if (isRating)
-        return Clamp(value, 0,
-                     ContainsAnyText(field, {"height", "weight"}) ? kLargestMeasure : kBestRating);
-    if (IsName(field)) return value;
-    if (field == "age") return Clamp(value, 0, kOldestAge);
-    if (EndsWith(field, {"Year", "year"})) return Clamp(value, 0, kLastYear);
+        return clamped(ContainsAnyText(field, {"height", "weight"}) ? kLargestMeasure
+                                                                    : kBestRating);
+    if (IsName(field)) return {Kept, 0, isTicks};
+    if (field == "age") return clamped(kOldestAge);
+    if (EndsWith(field, {"Year", "year"})) return clamped(kLastYear);
     // Counts and sums go on growing, so one that is out of range starts again from nothing rather
     // than at the edge, which the next game would cross.
     const int largest =
         ContainsAnyText(field, {"illion", "cash", "Cash", "salary", "Salary", "budget", "Budget"})
             ? kLargestSum
             : kLargestCount;
-    return value >= -largest && value <= largest ? value : 0;
+    return {Restarted, largest, isTicks};
+}
+
+int Ranged(int value, const FieldRule& rule) {
+    switch (rule.kind) {
+        case FieldRule::Kind::Kept:
+            return value;
+        case FieldRule::Kind::Clamped:
+            return Clamp(value, 0, rule.largest);
+        case FieldRule::Kind::Restarted:
+            return value >= -rule.largest && value <= rule.largest ? value : 0;
+    }
+    return value;
 }
 
 template <typename T>
-void Walk(T& value, std::string_view field, bool isRating);
+void Walk(T& value, const FieldRule& rule);
 
 template <typename Record>
 void WalkRecord(Record& record) {
     // Every field of a player's attributes is a rating.
     constexpr bool kRatings = std::is_same_v<Record, PlayerStats>;
-    boost::mp11::mp_for_each<Json::detail::FieldsOf<Record>>(
-        [&](auto member) { Walk(record.*member.pointer, member.name, kRatings); });
+    boost::mp11::mp_for_each<Json::detail::FieldsOf<Record>>([&](auto member) {
+        // One for each field of each record, as the lambda is made anew for each.
+        static const FieldRule rule = RuleFor(member.name, kRatings);
+        Walk(record.*member.pointer, rule);
+    });
 }
 
 template <typename T>
-void Walk(T& value, std::string_view field, bool isRating) {
+void Walk(T& value, const FieldRule& rule) {
     if constexpr (std::is_same_v<T, int>) {
-        value = Ranged(field, value, isRating);
+        value = Ranged(value, rule);
     } else if constexpr (std::is_floating_point_v<T>) {
         // A float that becomes an int somewhere must fit one.
         if (!(value >= -kLargestCount && value <= kLargestCount)) value = 0;
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
-        if (EndsWith(field, {"Ticks", "ticks"}))
-            value = std::clamp<std::int64_t>(value, 0, kLastTick);
+        if (rule.isTicks) value = std::clamp<std::int64_t>(value, 0, kLastTick);
     } else if constexpr (Json::detail::kIsList<T>) {
-        for (auto& item : value) Walk(item, field, isRating);
+        for (auto& item : value) Walk(item, rule);
     } else if constexpr (Json::detail::kIsNullable<T>) {
-        if (value) Walk(*value, field, isRating);
+        if (value) Walk(*value, rule);
     } else if constexpr (Json::detail::kIsRecord<T> && !Json::detail::IntWrapper<T>) {
         WalkRecord(value);
     }
