@@ -198,9 +198,8 @@ TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTraining
     decision.assignedMedicalCoachId = IdOf(staff.medicalCoach);
 
     if (activeInjury) {
-        OrderRest(
-            decision, std::clamp(activeInjury->daysOut, 1, 30),
-            SeasonSimulationStore::LocalizedInjuryName(activeInjury->injuryName) + " 회복 우선");
+        decision.injury = SeasonSimulationStore::LocalizedInjuryName(activeInjury->injuryName);
+        OrderRest(decision, std::clamp(activeInjury->daysOut, 1, 30), "회복 우선");
     } else {
         OrderHealthyPlayersLoad(decision, player, record, staff, focusCoach);
     }
@@ -208,6 +207,10 @@ TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTraining
 }
 
 }  // namespace CoachAIService
+
+std::string TrainingDecision::Reason() const {
+    return injury.empty() ? std::string(reason) : injury + " " + std::string(reason);
+}
 
 const StaffRef& TrainingStaff::CoachFor(std::string_view focusStat) const {
     const auto place =
