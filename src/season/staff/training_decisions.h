@@ -50,7 +50,7 @@ StaffRef TrainingCoach(int teamId, std::string_view focusStat);
 
 /// Whether the player should drop his focus for the recommended one.
 bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& record,
-                       std::string_view recommendedFocus, const StaffRef& analysisCoach);
+                       const TrainingFocus& recommended, const StaffRef& analysisCoach);
 
 /// The risk, from 0 to 100, that training hurts the player.
 float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, bool injured,

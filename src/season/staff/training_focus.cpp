@@ -55,13 +55,13 @@ constexpr auto kByName = [] {
 
 /// The first of the weakest, so that equals go by name.
 template <std::size_t Count>
-std::string_view Weakest(const PlayerData& player,
-                         const std::array<const TrainingFocus*, Count>& focuses) {
+const TrainingFocus& Weakest(const PlayerData& player,
+                             const std::array<const TrainingFocus*, Count>& focuses) {
     const TrainingFocus* weakest = focuses.front();
     for (const TrainingFocus* focus : focuses) {
         if (player.stats.*focus->stat < player.stats.*weakest->stat) weakest = focus;
     }
-    return weakest->key;
+    return *weakest;
 }
 
 }  // namespace
@@ -86,10 +86,14 @@ int TrainingStat(const PlayerData& player, std::string_view key) {
     return player.stats.*TrainingFocusFor(key).stat;
 }
 
-std::string_view PickTrainingFocus(const PlayerData& player) {
+const TrainingFocus& WeakestFocus(const PlayerData& player) {
     // Ties go by name, not by table order as a new record's focus: one rule would change careers.
     // Every kind has focuses, so the weakest is always one of his own kind.
     return player.IsPitcher() ? Weakest(player, kByName<true>) : Weakest(player, kByName<false>);
+}
+
+std::string_view PickTrainingFocus(const PlayerData& player) {
+    return WeakestFocus(player).key;
 }
 
 }  // namespace CoachAIService
