@@ -42,7 +42,7 @@ TEST_F(StaffTest, TheDaysLoadFollowsConditionFatigueAndPromise) {
 
     const TrainingDecision injured = CoachAIService::EvaluateTraining(
         *player, {.focusStat = "speed"}, Injure(*player, 40), staff);
-    EXPECT_EQ(injured.reason, "발목 염좌 회복 우선");
+    EXPECT_EQ(injured.Reason(), "발목 염좌 회복 우선");
     EXPECT_EQ(injured.restDays, 30);
     EXPECT_EQ(injured.assignedCoachId, staff.headCoach->id);
 }
@@ -61,6 +61,35 @@ TEST_F(StaffTest, OnlyAGoodAnalystMovesAPlayerToHisWeakestAttribute) {
     EXPECT_EQ(focus(), "stuff");
     Hire(1, StaffRoles::kStrategyAnalyst, 68);
     EXPECT_EQ(focus(), "control");
+}
+
+TEST(TrainingFocusTest, OnlyAKeyOfTheTableFindsItsFocus) {
+    for (const TrainingFocus& focus : CoachAIService::kTrainingFocuses) {
+        EXPECT_EQ(&CoachAIService::TrainingFocusFor(focus.key), &focus) << focus.key;
+    }
+    // The first two share both ends with a key of the table.
+    for (const std::string_view stranger : {"cat", "gt", "", "Focus", "power ", "x", "체력"}) {
+        EXPECT_EQ(CoachAIService::TrainingFocusFor(stranger).key, CoachAIService::kFallbackFocus)
+            << stranger;
+    }
+}
+
+TEST(TrainingFocusTest, TheWeakestAttributeOfHisKindIsPickedAndEqualsGoByName) {
+    PlayerData pitcher;
+    pitcher.position = "SP";
+    pitcher.stats.stuff = pitcher.stats.control = pitcher.stats.breaking = 40;
+    pitcher.stats.stamina = pitcher.stats.focus = pitcher.stats.gameManagement = 40;
+    pitcher.stats.contact = 10;
+    EXPECT_EQ(CoachAIService::PickTrainingFocus(pitcher), "breaking");
+    pitcher.stats.stuff = 39;
+    EXPECT_EQ(CoachAIService::PickTrainingFocus(pitcher), "stuff");
+
+    PlayerData batter;
+    batter.position = "CF";
+    batter.stats = pitcher.stats;
+    batter.stats.contact = batter.stats.power = batter.stats.eye = batter.stats.defense = 50;
+    batter.stats.throwing = batter.stats.speed = batter.stats.agility = 50;
+    EXPECT_EQ(CoachAIService::PickTrainingFocus(batter), "agility");
 }
 
 TEST_F(StaffTest, TakingBackTheLastDutyRestoresTheDefaults) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <span>
 #include <utility>
 
 #include "career/coaches/coach_market.h"
@@ -82,11 +84,35 @@ void CancelCoachOffer(CoachContractOfferRecord& offer, std::string_view reason) 
     offer.reason = reason;
 }
 
+RefList<CoachContractOfferRecord> PendingCoachOffers() {
+    // Only a new offer is made waiting, and new ones enter the list at its front, so the answer of
+    // the last look and what has come in since are all that need looking at: the list itself keeps
+    // every offer of the career.
+    using Offer = Ref<CoachContractOfferRecord>;
+    static RefList<CoachContractOfferRecord> waiting;
+    static Offer back;
+    static std::size_t size = 0;
+    static int generation = -1;
+
+    const RefList<CoachContractOfferRecord>& offers = State().coachContractOffers;
+    const auto isPending = [](const Offer& offer) { return IsPendingCoachOffer(*offer); };
+    const bool grewInFront = generation == StateGeneration() && size > 0 && size <= offers.size() &&
+                             offers.back() == back;
+    RefList<CoachContractOfferRecord> pending =
+        grewInFront ? Filter(std::span(offers).first(offers.size() - size), isPending)
+                    : Filter(offers, isPending);
+    if (grewInFront) Append(pending, Filter(waiting, isPending));
+
+    waiting = pending;
+    back = offers.empty() ? nullptr : offers.back();
+    size = offers.size();
+    generation = StateGeneration();
+    return pending;
+}
+
 void CancelPendingOffersForFilledOrMovedStaff(int staffId, std::string_view reason) {
-    for (const Ref<CoachContractOfferRecord>& offer : State().coachContractOffers) {
-        if (offer->staffId == staffId && IsPendingCoachOffer(*offer)) {
-            CancelCoachOffer(*offer, reason);
-        }
+    for (const Ref<CoachContractOfferRecord>& offer : PendingCoachOffers()) {
+        if (offer->staffId == staffId) CancelCoachOffer(*offer, reason);
     }
 }
 

@@ -36,6 +36,9 @@ void ReleaseCoach(StaffData& coach);
 
 bool IsPendingCoachOffer(const CoachContractOfferRecord& offer);
 
+/// The offers that wait for an answer, in list order.
+RefList<CoachContractOfferRecord> PendingCoachOffers();
+
 /// Cancels the offer as of today.
 void CancelCoachOffer(CoachContractOfferRecord& offer, std::string_view reason);
 

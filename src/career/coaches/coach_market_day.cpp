@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -34,31 +33,6 @@ constexpr char kSigningBonusTitle[] = "코치 영입 계약금";
 int SalaryByAbility(const StaffData& coach, float millionsPerPoint) {
     const auto ability = static_cast<float>(CoachAIService::StaffAbility(coach));
     return std::max(coach.salary_million_krw, RoundToMultiple(ability * millionsPerPoint, 10));
-}
-
-/// The offers that wait for an answer, in list order. Only a new offer is made waiting, and new
-/// ones enter the list at its front, so the answer of the last look and what has come in since are
-/// all that need looking at: the list itself keeps every offer of the career.
-RefList<CoachContractOfferRecord> PendingOffers() {
-    static RefList<CoachContractOfferRecord> waiting;
-    static Offer back;
-    static std::size_t size = 0;
-    static int generation = -1;
-
-    const RefList<CoachContractOfferRecord>& offers = State().coachContractOffers;
-    const auto isPending = [](const Offer& offer) { return IsPendingCoachOffer(*offer); };
-    const bool grewInFront = generation == StateGeneration() && size > 0 && size <= offers.size() &&
-                             offers.back() == back;
-    RefList<CoachContractOfferRecord> pending =
-        grewInFront ? Filter(std::span(offers).first(offers.size() - size), isPending)
-                    : Filter(offers, isPending);
-    if (grewInFront) Append(pending, Filter(waiting, isPending));
-
-    waiting = pending;
-    back = offers.empty() ? nullptr : offers.back();
-    size = offers.size();
-    generation = StateGeneration();
-    return pending;
 }
 
 void ExpireCoachJobAdvertisements(DateTime date) {
@@ -135,7 +109,7 @@ void ResolvePendingCoachOffers(DateTime date) {
     const auto byDate = [](const Offer& offer) {
         return std::tie(offer->offeredDateKey, offer->id);
     };
-    for (const Offer& offer : SortedBy(PendingOffers(), byDate)) {
+    for (const Offer& offer : SortedBy(PendingCoachOffers(), byDate)) {
         // An earlier answer of this very day may have cancelled it.
         if (IsPendingCoachOffer(*offer) && offer->responseDateKey <= dateKey) {
             AnswerOffer(*offer, date);
@@ -168,7 +142,8 @@ void SignForComputerClub(StaffData& coach, int teamId, DateTime date) {
 }
 
 void ProcessAiCoachHiring(DateTime date) {
-    const std::vector<int> spokenFor = Map(PendingOffers(), &CoachContractOfferRecord::staffId);
+    const std::vector<int> spokenFor =
+        Map(PendingCoachOffers(), &CoachContractOfferRecord::staffId);
     const auto isAvailable = [&](const StaffRef& coach) { return !Contains(spokenFor, coach->id); };
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;

@@ -46,7 +46,12 @@ void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, TrainingDecision d
     record.assignedCoachId = decision.assignedCoachId;
     record.assignedMedicalCoachId = decision.assignedMedicalCoachId;
     record.intensity = Clamp(decision.intensity, 0.0f, kHighestIntensity);
-    record.aiDecision = std::move(decision.reason);
+    // A stock phrase goes into the room that the record's reason already has.
+    if (decision.injury.empty()) {
+        record.aiDecision = decision.reason;
+    } else {
+        record.aiDecision = decision.Reason();
+    }
     if (decision.restDays <= 0) return;
 
     // The staff never shorten a rest.

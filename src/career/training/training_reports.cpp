@@ -13,6 +13,7 @@
 #include "season/staff/training_focus.h"
 #include "season/staff/training_state.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -92,34 +93,41 @@ std::string BuildTrainingReportCompleteBody(const PlayerData& player,
     const StaffRef medic =
         AssignedOr(player.team_id, record.assignedMedicalCoachId, staff.medicalCoach);
     const bool requested = kind == TrainingReportKind::Requested;
-    return fmt::format(
-        "{}\n"
-        "대상: {} / {}\n"
-        "수석코치: {}\n"
-        "담당 코치: {} / {}\n"
-        "메디컬 담당: {}\n"
-        "훈련 배정: {} 집중, 강도 {}, 진행도 {}%\n"
-        "AI 판단: {}\n"
-        "상승 항목: {}\n"
-        "하락/위험 항목: {}\n"
-        "훈련 참여도: {}\n"
-        "컨디션/피로: {} / {}%\n"
-        "휴식 상태: {}\n"
-        "전망: {}",
-        requested ? "감독 요청에 따른 수석코치 보고서" : "코치진 자동 점검 보고서", player.name,
-        player.position, NameOf(staff.headCoach), NameOf(coach),
-        CoachAIService::TrainingCoachRole(record.focusStat), NameOf(medic),
-        CoachAIService::TrainingLabel(record.focusStat), TrainingIntensityLabel(record.intensity),
-        RoundToInt(record.progress), TextOr(record.aiDecision, "정상 훈련 유지"), RiseText(record),
-        DeclineOrRiskText(player, record), ParticipationLabel(player.stats, record.fatigue),
-        EffectiveCondition(player), RoundToInt(record.fatigue), RestText(record),
-        OutlookText(player, record));
+    // Compiled into a buffer, because every club files reports every day and the text between the
+    // fields is long.
+    fmt::memory_buffer body;
+    fmt::format_to(fmt::appender(body),
+                   FMT_COMPILE("{}\n"
+                               "대상: {} / {}\n"
+                               "수석코치: {}\n"
+                               "담당 코치: {} / {}\n"
+                               "메디컬 담당: {}\n"
+                               "훈련 배정: {} 집중, 강도 {}, 진행도 {}%\n"
+                               "AI 판단: {}\n"
+                               "상승 항목: {}\n"
+                               "하락/위험 항목: {}\n"
+                               "훈련 참여도: {}\n"
+                               "컨디션/피로: {} / {}%\n"
+                               "휴식 상태: {}\n"
+                               "전망: {}"),
+                   requested ? "감독 요청에 따른 수석코치 보고서" : "코치진 자동 점검 보고서",
+                   player.name, player.position, NameOf(staff.headCoach), NameOf(coach),
+                   CoachAIService::TrainingCoachRole(record.focusStat), NameOf(medic),
+                   CoachAIService::TrainingLabel(record.focusStat),
+                   TrainingIntensityLabel(record.intensity), RoundToInt(record.progress),
+                   TextOr(record.aiDecision, "정상 훈련 유지"), RiseText(record),
+                   DeclineOrRiskText(player, record),
+                   ParticipationLabel(player.stats, record.fatigue), EffectiveCondition(player),
+                   RoundToInt(record.fatigue), RestText(record), OutlookText(player, record));
+    return fmt::to_string(body);
 }
 
 RefList<TrainingReportRecord> Newest(RefList<TrainingReportRecord> reports, int count) {
     std::erase_if(reports, [](const auto& report) { return report->id.empty(); });
+    // Sorted where they lie: the whole list is trimmed so every day.
     const auto date = [](const auto& report) { return std::string_view(report->dateKey); };
-    return Take(SortedByDescending(reports, date), count);
+    std::ranges::stable_sort(reports, std::ranges::greater{}, date);
+    return Take(std::move(reports), count);
 }
 
 }  // namespace

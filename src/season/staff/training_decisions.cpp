@@ -153,17 +153,14 @@ StaffRef TrainingCoach(int teamId, std::string_view focusStat) {
 }
 
 bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& record,
-                       std::string_view recommendedFocus, const StaffRef& analysisCoach) {
-    if (recommendedFocus.empty()) {
-        return false;
-    }
+                       const TrainingFocus& recommended, const StaffRef& analysisCoach) {
     const int trained = TrainingStat(player, record.focusStat);
     if (record.focusStat.empty() || trained > 91) {
         return true;
     }
     // Short of that, only a good analyst sees that a weaker attribute would repay the work more.
     return analysisCoach && analysisCoach->analysis >= 68 && record.daysOnFocus >= 5 &&
-           trained - TrainingStat(player, recommendedFocus) >= 8;
+           trained - player.stats.*recommended.stat >= 8;
 }
 
 float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, bool injured,
@@ -188,9 +185,9 @@ TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTraining
                                   const Ref<PlayerInjuryRecord>& activeInjury,
                                   const TrainingStaff& staff) {
     TrainingDecision decision;
-    const std::string_view recommended = PickTrainingFocus(player);
+    const TrainingFocus& recommended = WeakestFocus(player);
     decision.focusChanged = ShouldChangeFocus(player, record, recommended, staff.analysisCoach);
-    decision.focusStat = decision.focusChanged ? recommended : record.focusStat;
+    decision.focusStat = decision.focusChanged ? recommended.key : record.focusStat;
     decision.shouldReport = decision.focusChanged;
 
     const StaffRef& focusCoach = staff.CoachFor(decision.focusStat);
@@ -198,9 +195,8 @@ TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTraining
     decision.assignedMedicalCoachId = IdOf(staff.medicalCoach);
 
     if (activeInjury) {
-        OrderRest(
-            decision, std::clamp(activeInjury->daysOut, 1, 30),
-            SeasonSimulationStore::LocalizedInjuryName(activeInjury->injuryName) + " 회복 우선");
+        decision.injury = SeasonSimulationStore::LocalizedInjuryName(activeInjury->injuryName);
+        OrderRest(decision, std::clamp(activeInjury->daysOut, 1, 30), "회복 우선");
     } else {
         OrderHealthyPlayersLoad(decision, player, record, staff, focusCoach);
     }
@@ -208,6 +204,10 @@ TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTraining
 }
 
 }  // namespace CoachAIService
+
+std::string TrainingDecision::Reason() const {
+    return injury.empty() ? std::string(reason) : injury + " " + std::string(reason);
+}
 
 const StaffRef& TrainingStaff::CoachFor(std::string_view focusStat) const {
     const auto place =

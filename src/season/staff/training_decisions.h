@@ -18,9 +18,15 @@ struct TrainingDecision {
     int restDays = 0;
     int assignedCoachId = 0;
     int assignedMedicalCoachId = 0;
-    std::string reason;
+    /// Why, in one of the staff's stock phrases: every player's day has one, so none is copied.
+    std::string_view reason;
+    /// An injured player's injury as the staff name it, which his reason follows; else empty.
+    std::string injury;
     bool focusChanged = false;
     bool shouldReport = false;
+
+    /// The whole reason, as the record keeps it.
+    std::string Reason() const;
 };
 
 /// The coaches who have a say in a club's training, picked once for the whole squad's day. Any of
@@ -44,7 +50,7 @@ StaffRef TrainingCoach(int teamId, std::string_view focusStat);
 
 /// Whether the player should drop his focus for the recommended one.
 bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& record,
-                       std::string_view recommendedFocus, const StaffRef& analysisCoach);
+                       const TrainingFocus& recommended, const StaffRef& analysisCoach);
 
 /// The risk, from 0 to 100, that training hurts the player.
 float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, bool injured,

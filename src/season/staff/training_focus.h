@@ -86,7 +86,10 @@ std::string TrainingCoachRole(std::string_view key);
 /// The player's value in the attribute that the key names.
 int TrainingStat(const PlayerData& player, std::string_view key);
 
-/// The key of the weakest attribute of his kind; of equals, the first in the alphabet.
+/// The weakest attribute of his kind; of equals, the first in the alphabet.
+const TrainingFocus& WeakestFocus(const PlayerData& player);
+
+/// The key of `WeakestFocus`.
 std::string_view PickTrainingFocus(const PlayerData& player);
 
 }  // namespace CoachAIService
