@@ -162,12 +162,12 @@ RefList<PlayerData> RecommendPlayers(int teamId, const RefList<PlayerData>& pool
     Appraiser appraiser(FrontOfficeDataAccess::ViewTeamPlayers(teamId), mode == kDraftMode);
     const auto candidates =
         Filter(pool, [teamId](const PlayerRef& player) { return player->team_id != teamId; });
-    return Take(SortedBy(candidates,
-                         [&](const PlayerRef& player) {
-                             return std::tuple(Descending(appraiser.RecommendationScore(*player)),
-                                               player->age);
-                         }),
-                std::max(1, count));
+    return FirstSortedBy(
+        candidates,
+        [&](const PlayerRef& player) {
+            return std::tuple(Descending(appraiser.RecommendationScore(*player)), player->age);
+        },
+        std::max(1, count));
 }
 
 }  // namespace ScoutAIService

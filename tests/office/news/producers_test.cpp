@@ -66,6 +66,25 @@ TEST_F(Producers, ThePapersNoteRoutsStreaksAndMarksOnce) {
     EXPECT_TRUE(IsArchived(mark));
 }
 
+TEST_F(Producers, AMarkIsNotedForALineThatBeganAfterThePapersLastLooked) {
+    const DateTime day(2026, 8, 1);
+    SeasonSimulationStore::SetCurrentDate(day);
+    const PlayerRef slugger = Sign(2, "1B");
+    const PlayerRef ace = Sign(3, "SP");
+    SeasonSimulationStore::GetPlayerRecord(slugger->id)->homeRuns = 19;
+    QueueLeagueJournalismNews();
+    EXPECT_THAT(ArchivedIds("journal-player-milestone-"), testing::IsEmpty());
+
+    SeasonSimulationStore::GetPlayerRecord(slugger->id)->homeRuns = 20;
+    SeasonSimulationStore::GetPlayerRecord(ace->id)->wins = 10;
+    SeasonSimulationStore::SetCurrentDate(day.AddDays(1));
+    QueueLeagueJournalismNews();
+    EXPECT_THAT(ArchivedIds("journal-player-milestone-"),
+                UnorderedElementsAre(
+                    fmt::format("journal-player-milestone-2026-{}-home-runs-20", slugger->id),
+                    fmt::format("journal-player-milestone-2026-{}-wins-10", ace->id)));
+}
+
 TEST_F(Producers, ThePapersReadTheSeasonADayAtATimeAsIfWhole) {
     // Read day by day, a late result dated before the others and a lost article still come out as
     // a reading of the whole season would have them.

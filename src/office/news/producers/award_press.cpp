@@ -247,8 +247,12 @@ void QueueGoldenGloveNews() {
 
 void QueueRegularSeasonAwardNews() {
     static ArchivedFeed<SeasonMilestoneRecord> archived;
+    // The feed as it was when every award in it had its article: a pass over it writes nothing.
+    static PassedFeed<SeasonMilestoneRecord> allWritten;
     const RefList<SeasonMilestoneRecord>& milestones =
         SeasonSimulationStore::State().seasonMilestones;
+    if (allWritten.Holds(milestones)) return;
+    bool written = true;
     for (const Ref<SeasonMilestoneRecord>& milestone : milestones) {
         const bool rookie = milestone->kind == milestone_kind::kRookie;
         if (!rookie && milestone->kind != milestone_kind::kMvp) continue;
@@ -256,22 +260,27 @@ void QueueRegularSeasonAwardNews() {
         const auto id = [&] {
             return fmt::format("regular-season-award-news-{}-{}", milestone->year, awardKey);
         };
+        if (archived.ArticleOf(milestone, id)) continue;
         // Ranking a season's players is costly, so it waits until the article is due.
-        if (archived.ArticleOf(milestone, id) || !HasCome(milestone->dateKey)) continue;
-        if (const auto award =
-                SeasonSimulationStore::RegularSeasonAward(milestone->year, awardKey)) {
-            PublishNews({.id = id(),
-                         .title = fmt::format("{}, {} 정규시즌 {} 수상", award->winner.playerName,
-                                              award->year, award->awardName),
-                         .category = milestone_category::kAwards,
-                         .body = AwardBody(*award),
-                         .playerId = award->winner.playerId,
-                         .sentAt = ParseNewsDate(award->dateKey, 18, 0),
-                         .outlet = kLeagueOffice,
-                         .newsKind = milestone->kind});
+        std::optional<RegularSeasonAwardRecord> award;
+        if (HasCome(milestone->dateKey))
+            award = SeasonSimulationStore::RegularSeasonAward(milestone->year, awardKey);
+        if (!award) {
+            written = false;
+            continue;
         }
+        PublishNews({.id = id(),
+                     .title = fmt::format("{}, {} 정규시즌 {} 수상", award->winner.playerName,
+                                          award->year, award->awardName),
+                     .category = milestone_category::kAwards,
+                     .body = AwardBody(*award),
+                     .playerId = award->winner.playerId,
+                     .sentAt = ParseNewsDate(award->dateKey, 18, 0),
+                     .outlet = kLeagueOffice,
+                     .newsKind = milestone->kind});
     }
     archived.KeepOnly(milestones);
+    if (written) allWritten.Passed(milestones);
 }
 
 }  // namespace FreshLobbyRuntime

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <queue>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -31,7 +33,9 @@
 #include "season/calendar/season_calendar.h"
 #include "season/competition/game_results.h"
 #include "season/league.h"
+#include "season/list_index.h"
 #include "season/lookups/club_lookups.h"
+#include "season/season_state.h"
 
 namespace FreshLobbyRuntime {
 namespace {
@@ -63,26 +67,65 @@ bool IsCompetitionNewsDate(DateTime day) {
            day <= SeasonSimulationStore::KoreanSeriesEndDate(year);
 }
 
-/// The players' season lines, in the order of a list of players.
-using SeasonLines = std::vector<const PlayerSeasonRecord*>;
+/// The players of the league's clubs with their season lines, in list order; a player without a
+/// line this season has none (null). Walked every day, so it is kept between days: the players are
+/// listed again only once somebody has joined, left or changed club, and the lines are looked up
+/// again only once the season's lines have changed otherwise than by new ones coming in.
+class ClubRoll {
+public:
+    const RefList<PlayerData>& Players() const { return players_; }
+    const std::vector<const PlayerSeasonRecord*>& Lines() const { return lines_; }
 
-/// The players of the league's clubs, listed again only once somebody has joined, left or
-/// changed club.
-const RefList<PlayerData>& ClubPlayers() {
-    static const RecordList<PlayerData>* listed = nullptr;
-    static std::uint64_t revision = 0;
-    static int clubs = 0;
-    static RefList<PlayerData> players;
-    const RecordList<PlayerData>& all = FrontOfficeDataAccess::AllPlayersSnapshot();
-    const int clubCount = SeasonSimulationStore::LeagueTeamCount();
-    if (listed != &all || revision != DataRevision::Rosters() || clubs != clubCount) {
-        players = all.OfTeams(1, clubCount);
-        listed = &all;
-        revision = DataRevision::Rosters();
-        clubs = clubCount;
+    void Refresh() {
+        const RecordList<PlayerData>& all = FrontOfficeDataAccess::AllPlayersSnapshot();
+        const int clubCount = SeasonSimulationStore::LeagueTeamCount();
+        const RefList<PlayerSeasonRecord>& records = SeasonSimulationStore::State().players;
+        const std::size_t known = linesWatch_.CatchUp(records);
+        if (listed_ != &all || revision_ != DataRevision::Rosters() || clubs_ != clubCount) {
+            players_ = all.OfTeams(1, clubCount);
+            listed_ = &all;
+            revision_ = DataRevision::Rosters();
+            clubs_ = clubCount;
+            places_.clear();
+            for (std::size_t place = 0; place < players_.size(); ++place)
+                places_.try_emplace(players_[place]->id, place);
+            LookUpAllLines(records);
+        } else if (known == 0) {
+            LookUpAllLines(records);
+        } else {
+            for (std::size_t i = known; i < records.size(); ++i) TakeNewLine(records[i]);
+        }
     }
-    return players;
+
+private:
+    void LookUpAllLines(const RefList<PlayerSeasonRecord>& records) {
+        lines_.assign(players_.size(), nullptr);
+        for (const Ref<PlayerSeasonRecord>& record : records) TakeNewLine(record);
+    }
+
+    /// A player's line is the first one of his in the season's list.
+    void TakeNewLine(const Ref<PlayerSeasonRecord>& record) {
+        const auto found = places_.find(record->playerId);
+        if (found != places_.end() && !lines_[found->second]) lines_[found->second] = record.get();
+    }
+
+    const RecordList<PlayerData>* listed_ = nullptr;
+    std::uint64_t revision_ = 0;
+    int clubs_ = 0;
+    RefList<PlayerData> players_;
+    std::unordered_map<int, std::size_t> places_;  ///< By player id.
+    std::vector<const PlayerSeasonRecord*> lines_;
+    ListWatch<Ref<PlayerSeasonRecord>> linesWatch_;
+};
+
+/// What a player without a line this season has done.
+const PlayerSeasonRecord kNoGames;
+
+const PlayerSeasonRecord& LineOr(const PlayerSeasonRecord* line) {
+    return line ? *line : kNoGames;
 }
+
+using SeasonLines = std::vector<const PlayerSeasonRecord*>;
 
 std::string SeasonLineText(const PlayerData& player) {
     const PlayerSeasonRecord& line = SeasonLine(player);
@@ -251,17 +294,19 @@ void QueuePlayerMilestones(const PlayerData& player, const PlayerSeasonRecord& l
     }
 }
 
-float TradeInterestScore(const PositionNeeds& needs, const PlayerData& player,
-                         const PlayerSeasonRecord& line) {
-    float form = 0.0f;
-    if (player.IsPitcher() && line.outsPitched >= 30) {
-        form = Clamp((4.5f - EarnedRunAverage(line)) * 2.0f, -4.0f, 7.0f);
-    } else if (line.atBats >= 40) {
-        form = Clamp(line.homeRuns * 0.25f, 0.0f, 6.0f) +
+float TradeForm(const PlayerData& player, const PlayerSeasonRecord& line) {
+    if (player.IsPitcher() && line.outsPitched >= 30)
+        return Clamp((4.5f - EarnedRunAverage(line)) * 2.0f, -4.0f, 7.0f);
+    if (line.atBats >= 40) {
+        return Clamp(line.homeRuns * 0.25f, 0.0f, 6.0f) +
                Clamp((BattingAverage(line) - 0.26f) * 30.0f, -4.0f, 6.0f);
     }
-    return player.GetOverallRating() + form + 0.8f * needs.For(player) -
-           0.7f * std::max(0, player.age - 30);
+    return 0.0f;
+}
+
+/// How much a suitor wants the player, given his club's need at the player's position.
+float TradeInterestScore(const PlayerData& player, float form, float need) {
+    return player.GetOverallRating() + form + 0.8f * need - 0.7f * std::max(0, player.age - 30);
 }
 
 std::string_view PositionGroupText(const PlayerData& player) {
@@ -271,10 +316,12 @@ std::string_view PositionGroupText(const PlayerData& player) {
 }
 
 /// The eight players the suitor would most like, best first; the order of a stable sort by
-/// interest and then id, without sorting the whole league every day.
+/// interest and then id. A club's need is at most 28, so a player whose score with that need could
+/// not beat the eighth best so far is passed over without looking his need up.
 RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& players,
                                    const SeasonLines& lines) {
     constexpr std::size_t kShortlist = 8;
+    constexpr float kGreatestNeed = 28.0f;
     const PositionNeeds needs(suitorId);
     struct Ranked {
         std::tuple<Descending<float>, int> key;
@@ -282,12 +329,21 @@ RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& play
         const PlayerRef* player;
     };
     std::vector<Ranked> ranked;
+    std::size_t candidates = 0;
+    // The best scores so far, the lowest on top once there are eight.
+    std::priority_queue<float, std::vector<float>, std::greater<>> best;
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerRef& player = players[i];
         if (player->team_id == suitorId || player->age >= 35) continue;
-        ranked.push_back({{Descending(TradeInterestScore(needs, *player, *lines[i])), player->id},
-                          ranked.size(),
-                          &player});
+        const std::size_t place = candidates++;
+        const float form = TradeForm(*player, LineOr(lines[i]));
+        if (best.size() == kShortlist &&
+            TradeInterestScore(*player, form, kGreatestNeed) < best.top())
+            continue;
+        const float score = TradeInterestScore(*player, form, needs.For(*player));
+        ranked.push_back({{Descending(score), player->id}, place, &player});
+        best.push(score);
+        if (best.size() > kShortlist) best.pop();
     }
     const auto shortlistEnd = ranked.begin() + std::min(kShortlist, ranked.size());
     std::partial_sort(ranked.begin(), shortlistEnd, ranked.end(),
@@ -347,15 +403,18 @@ void QueueLeagueJournalismNews() {
     const DateTime today = SeasonSimulationStore::Today();
     const bool inCompetition = IsCompetitionNewsDate(today);
     const bool rumours = !inCompetition || (today.Month() >= 4 && today.Month() <= 7);
-    const RefList<PlayerData>& players = ClubPlayers();
-    const SeasonLines lines =
-        Map(players, [](const PlayerRef& player) { return &SeasonLine(*player); });
+    static ClubRoll roll;
+    roll.Refresh();
+    const RefList<PlayerData>& players = roll.Players();
+    const SeasonLines& lines = roll.Lines();
     if (inCompetition) {
         QueueAllClubGameNews();
         static ArchivedMarks archived;
         archived.Refresh(SeasonSimulationStore::CurrentSeasonYear());
-        for (std::size_t i = 0; i < players.size(); ++i)
-            QueuePlayerMilestones(*players[i], *lines[i], archived);
+        // A player without a line has passed no mark.
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            if (lines[i]) QueuePlayerMilestones(*players[i], *lines[i], archived);
+        }
     }
     if (rumours) QueueTradeMarketInterestNews(today, players, lines);
 }

@@ -35,8 +35,10 @@ std::string ScoutPayrollRoomText() {
 
 std::string MarketRecommendationText(const MarketPeriodInfo& period) {
     const bool freeAgents = period.key == market_period::kFreeAgency;
+    // Whom the scouts list as free agents, told apart without the retirement look-up for the
+    // many who have a club.
     const auto pool = Filter(GetAllPlayers(), [=](const PlayerRef& player) {
-        return (ScoutMarketStatus(*player) == market_status::kFreeAgent) == freeAgents;
+        return IsGenuineFreeAgent(*player) == freeAgents;
     });
     const auto picks =
         Map(ScoutAIService::RecommendPlayers(SelectedTeamId(), pool, 3, period.key),
