@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 #include "career/market/offer_log.h"
 #include "career/rollover/background_leagues.h"
 #include "career/rollover/manager_review.h"
@@ -245,6 +249,35 @@ TEST_F(Rollover, OtherLeaguesReplaceEachRetireeByARookieWithAnUnusedId) {
     EXPECT_EQ(rookie.age, 18 + (2026 * 17 + 20'000'005 * 31) % 4);
     EXPECT_NEAR(rookie.stats.contact, 58.5, 3.5);
     EXPECT_EQ(rookie.stats.height, youngster->stats.height);
+}
+
+TEST_F(Rollover, RookiesTakeTheFreeNamesUntilNoneIsLeft) {
+    DataLoader& data = DataLoader::Instance();
+    const PlayerRef stayer = MakePlayer(902, 3001, "SS");
+    stayer->name = Background::RookieName("JPN", 0, 0);
+    stayer->nationality = "JPN";
+    stayer->contract_until_year = 2030;
+    RefList<PlayerData> players{stayer};
+    for (int id = 903; id < 973; ++id) {
+        players.push_back(MakePlayer(id, 3001, "SS"));
+        players.back()->age = 43;
+        players.back()->nationality = "JPN";
+    }
+    data.databasePlayers = players;
+    Store::ProcessBackgroundLeaguesForYear(2026);
+
+    // The table holds 64 names. The stayer keeps one, the first 63 rookies get the others, and the
+    // last seven, finding none free, take names that are given already.
+    const auto rookies =
+        Filter(data.databasePlayers, [&](const PlayerRef& player) { return player != stayer; });
+    const std::vector<std::string> names = Map(rookies, &PlayerData::name);
+    ASSERT_EQ(Count(names), 70);
+    const std::unordered_set<std::string> firstNames(names.begin(), names.begin() + 63);
+    EXPECT_EQ(Count(firstNames), 63);
+    EXPECT_FALSE(firstNames.contains(stayer->name));
+    for (int sequence = 63; sequence < 70; ++sequence) {
+        EXPECT_TRUE(firstNames.contains(names[sequence]) || names[sequence] == stayer->name);
+    }
 }
 
 }  // namespace

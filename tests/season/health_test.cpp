@@ -75,6 +75,27 @@ TEST_F(HealthTest, AnInjuryWithAnUnreadableDateIsOverEvenWhenAddedMidDay) {
     EXPECT_EQ(player->condition, 100);
 }
 
+TEST_F(HealthTest, InjuriesAddedThroughTheDayEachEndOnTheirOwnDay) {
+    const PlayerRef first = Sign(1, "SS");
+    const PlayerRef second = Sign(1, "C");
+    const PlayerRef third = Sign(1, "CF");
+    Injure(*first, 1);
+    EXPECT_NE(Season::GetActiveInjury(first->id), nullptr);
+    Injure(*second, 2);
+    Injure(*third, 0);
+    EXPECT_EQ(Season::GetActiveInjury(third->id), nullptr);
+    EXPECT_NE(Season::GetActiveInjury(first->id), nullptr);
+
+    SkipDays(1);
+    Injure(*third, 3);
+    EXPECT_NE(Season::GetActiveInjury(third->id), nullptr);
+    EXPECT_EQ(Season::GetActiveInjury(first->id), nullptr);
+    EXPECT_NE(Season::GetActiveInjury(second->id), nullptr);
+    SkipDays(1);
+    EXPECT_EQ(Season::GetActiveInjury(second->id), nullptr);
+    EXPECT_EQ(Season::State().injuries.size(), 1u);
+}
+
 TEST_F(HealthTest, RecentOutsDecideRecoveryAndAvailability) {
     const struct {
         int yesterday, dayBefore;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -104,13 +106,63 @@ PlayerRef RookieTemplate(const PlayerRef& retired, const Country& country) {
     return peer ? peer : retired;
 }
 
-std::string UnusedName(const Country& country, int seed,
-                       const std::unordered_set<std::string>& namesInUse) {
-    for (int attempt = 0;; ++attempt) {
-        std::string name = RookieName(country.code, seed, attempt);
-        if (attempt == kLastNameAttempt || !namesInUse.contains(name)) return name;
-    }
+const NameTable& NameTableOf(std::string_view countryCode) {
+    const NameTable* own = FindWhere(
+        kNameTables, [&](const NameTable& table) { return table.countryCode == countryCode; });
+    return own ? *own : kNameTables.front();
 }
+
+/// Where in the name table a rookie's name is looked for at each attempt.
+std::pair<int, int> NameParts(int seed, int attempt) {
+    return {(seed % kNameParts + attempt) % kNameParts,
+            (seed / 7 + 3 * attempt + attempt / kNameParts) % kNameParts};
+}
+
+std::string JoinName(const NameTable& names, std::pair<int, int> parts) {
+    const std::string_view familyName = names.familyNames[parts.first];
+    const std::string_view givenName = names.givenNames[parts.second];
+    std::string name;
+    name.reserve(familyName.size() + 1 + givenName.size());
+    name.append(familyName).append(" ").append(givenName);
+    return name;
+}
+
+/// The names that one country's rookies can be given, each known as taken or free. A late career
+/// has given them all, and then each rookie goes through every attempt.
+class RookieNames {
+public:
+    RookieNames(std::string_view countryCode, const std::unordered_set<std::string>& namesInUse) {
+        const NameTable& table = NameTableOf(countryCode);
+        for (int family = 0; family < kNameParts; ++family) {
+            for (int given = 0; given < kNameParts; ++given) {
+                std::string name = JoinName(table, {family, given});
+                taken_[Slot({family, given})] = namesInUse.contains(name);
+                names_[Slot({family, given})] = std::move(name);
+            }
+        }
+    }
+
+    /// The first free name that the rookie's attempts come to, or his last attempt's; it is taken.
+    std::string Give(int seed) {
+        for (int attempt = 0;; ++attempt) {
+            const int slot = Slot(NameParts(seed, attempt));
+            if (attempt < kLastNameAttempt && taken_[slot]) continue;
+            // A table may hold a name twice over.
+            for (int other = 0; other < kNameSlots; ++other) {
+                if (names_[other] == names_[slot]) taken_[other] = true;
+            }
+            return names_[slot];
+        }
+    }
+
+private:
+    static constexpr int kNameSlots = kNameParts * kNameParts;
+
+    static int Slot(std::pair<int, int> parts) { return parts.first * kNameParts + parts.second; }
+
+    std::array<std::string, kNameSlots> names_;
+    std::array<bool, kNameSlots> taken_{};
+};
 
 void ScaleRookieStats(PlayerData& player, float scale) {
     for (const PlayerAttribute& attribute : kPlayerAttributes) {
@@ -161,12 +213,12 @@ int TurnOver(Country& country, int year, int firstId, RecordList<PlayerData>& da
     }
     database.RemoveIf([&](const PlayerRef& player) { return retiredIds.contains(player->id); });
 
+    RookieNames rookieNames(country.code, namesInUse);
     for (int sequence = 0; sequence < Count(retirees); ++sequence) {
         const int id = firstId + sequence;
         const int seed = RookieSeed(year, id, sequence);
         const PlayerRef rookie = CreateRookie(retirees[sequence], country, year, id, seed);
-        rookie->name = UnusedName(country, seed, namesInUse);
-        namesInUse.insert(rookie->name);
+        rookie->name = rookieNames.Give(seed);
         country.players.push_back(rookie);
         database.Add(rookie);
     }
@@ -199,18 +251,7 @@ float StableRoll(std::string_view countryCode, int playerId, int year) {
 }
 
 std::string RookieName(std::string_view countryCode, int seed, int attempt) {
-    const NameTable* own = FindWhere(
-        kNameTables, [&](const NameTable& table) { return table.countryCode == countryCode; });
-    const NameTable& names = own ? *own : kNameTables.front();
-    const int family = (seed % kNameParts + attempt) % kNameParts;
-    const int given = (seed / 7 + 3 * attempt + attempt / kNameParts) % kNameParts;
-    // Joined by hand: a late career tries tens of thousands of names a year for unused ones.
-    const std::string_view familyName = names.familyNames[family];
-    const std::string_view givenName = names.givenNames[given];
-    std::string name;
-    name.reserve(familyName.size() + 1 + givenName.size());
-    name.append(familyName).append(" ").append(givenName);
-    return name;
+    return JoinName(NameTableOf(countryCode), NameParts(seed, attempt));
 }
 
 }  // namespace BackgroundLeagueLifecycleService

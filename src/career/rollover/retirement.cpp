@@ -17,7 +17,6 @@
 #include "data/data_loader.h"
 #include "data/front_office_data_access.h"
 #include "season/league.h"
-#include "season/list_index.h"
 #include "season/report_numbers.h"
 #include "season/season_state.h"
 
@@ -33,10 +32,12 @@ constexpr int kAnnouncementsPerClub = 2;
 /// A club that is down to this many players keeps those who could go on.
 constexpr int kLeanRosterSize = 35;
 
-const RefList<RetirementAnnouncementRecord>& AnnouncementsOf(int playerId) {
-    static ListIndex<RetirementAnnouncementRecord, &RetirementAnnouncementRecord::playerId>
-        byPlayer;
-    return byPlayer.All(State().retirementAnnouncements, playerId);
+/// Read through: the feed is short, and as each announcement goes in at its front, an index of it
+/// would be made anew for every look-up of a season's end.
+RefList<RetirementAnnouncementRecord> AnnouncementsOf(int playerId) {
+    return Filter(State().retirementAnnouncements, [&](const Announcement& announcement) {
+        return announcement->playerId == playerId;
+    });
 }
 
 bool IsOpen(const Announcement& announcement) {

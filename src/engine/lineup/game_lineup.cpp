@@ -44,6 +44,16 @@ void FillFrom(RefList<PlayerData>& lineup, const RefList<PlayerData>& batters) {
     }
 }
 
+/// Tops the lineup up with the automatic nine of these players. That nine is made of their batters
+/// only, so it is not made at all when the lineup holds each of them already (the club's whole
+/// fit first team, say, when it is short of batters: then this would be done for every game).
+void FillFromAutoLineup(RefList<PlayerData>& lineup, const RefList<PlayerData>& players) {
+    const bool hasNewBatter = Any(players, [&](const PlayerRef& player) {
+        return !player->IsPitcher() && !ContainsPlayer(lineup, player->id);
+    });
+    if (!IsFull(lineup) && hasNewBatter) FillFrom(lineup, BuildAutoGameLineup(players));
+}
+
 std::string_view FirstUncoveredPosition(const RefList<PlayerData>& lineup) {
     return FirstWhere(Positions::kLineup, [&](std::string_view position) {
         return !Any(lineup, [&](const PlayerRef& player) { return player->position == position; });
@@ -105,10 +115,9 @@ RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& te
                                        const RefList<PlayerData>& proposed) {
     RefList<PlayerData> lineup;
     FillFrom(lineup, proposed);
-    if (!IsFull(lineup)) FillFrom(lineup, BuildAutoGameLineup(teamPlayers));
+    FillFromAutoLineup(lineup, teamPlayers);
     if (!IsFull(lineup))
-        FillFrom(lineup, BuildAutoGameLineup(
-                             Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), IsFit)));
+        FillFromAutoLineup(lineup, Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), IsFit));
     if (!IsFull(lineup) && ShouldUseHeadCoachAiLineup(teamId)) FillWithAnybody(teamId, lineup);
     if (!IsFull(lineup))
         Log::Error(

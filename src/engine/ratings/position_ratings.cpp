@@ -92,9 +92,7 @@ float ApplyPositionPenalty(const PlayerData& player, std::string_view position, 
 }
 
 float PositionSuitabilityDots(const PlayerData& player, std::string_view position) {
-    const float dots = RatingToDots(PositionAbility(player, position));
-    return position == Positions::kDesignatedHitter ? dots
-                                                    : ApplyPositionPenalty(player, position, dots);
+    return PositionStanding(player, position).first;
 }
 
 float PitcherSuitabilityDots(const PlayerData& player, std::string_view role) {
@@ -102,12 +100,17 @@ float PitcherSuitabilityDots(const PlayerData& player, std::string_view role) {
 }
 
 std::pair<float, float> PositionStanding(const PlayerData& player, std::string_view position) {
-    return {PositionSuitabilityDots(player, position), PositionAbility(player, position)};
+    // Lineups weigh every batter at every position: the ability is worked out once for both.
+    const float ability = PositionAbility(player, position);
+    const float dots = RatingToDots(ability);
+    return {position == Positions::kDesignatedHitter ? dots
+                                                     : ApplyPositionPenalty(player, position, dots),
+            ability};
 }
 
 std::pair<float, float> StarterStanding(const PlayerData& player) {
-    return {PitcherSuitabilityDots(player, Positions::kStarter),
-            PitcherRoleAbility(player, Positions::kStarter)};
+    const float ability = PitcherRoleAbility(player, Positions::kStarter);
+    return {ApplyPositionPenalty(player, Positions::kStarter, RatingToDots(ability)), ability};
 }
 
 Color PositionSlotOutlineColor(const PlayerRef& player, std::string_view position, Color clubColor,

@@ -1,6 +1,8 @@
 #include "season/health/availability.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -14,16 +16,22 @@
 namespace SeasonSimulationStore {
 namespace {
 
-/// Tells when a list may hold entries that have run out: on a new day, or after it has changed.
+/// Tells which entries of a list may have run out: all of them on a new day, else those added since
+/// the list was last looked at. A loaded career, or anything else that changes a list otherwise
+/// than by adding to its end, counts as a new day.
 template <typename Record>
 class ExpiryWatch {
 public:
-    bool IsDue(const RefList<Record>& list) {
-        const bool changed = watch_.CatchUp(list) < list.size();
+    /// The index of the first entry to check; the list's length when there is none.
+    std::size_t FirstUnchecked(const RefList<Record>& list) {
+        const std::size_t known = watch_.CatchUp(list);
         const bool newDay = dayIndex_ != State().dayIndex;
         dayIndex_ = State().dayIndex;
-        return changed || newDay;
+        return newDay ? 0 : known;
     }
+
+    /// Takes the list as checked, so that what was cleared from it is not seen as a change.
+    void Checked(const RefList<Record>& list) { watch_.CatchUp(list); }
 
 private:
     ListWatch<Ref<Record>> watch_;
@@ -34,16 +42,6 @@ ListIndex<PlayerInjuryRecord, &PlayerInjuryRecord::playerId> injuriesByPlayer;
 ListIndex<PlayerAvailabilityLock, &PlayerAvailabilityLock::playerId> locksByPlayer;
 ExpiryWatch<PlayerInjuryRecord> injuryExpiry;
 ExpiryWatch<PlayerAvailabilityLock> lockExpiry;
-
-const RefList<PlayerInjuryRecord>& ActiveInjuries() {
-    if (injuryExpiry.IsDue(State().injuries)) ClearExpiredInjuries();
-    return State().injuries;
-}
-
-const RefList<PlayerAvailabilityLock>& ActiveLocks() {
-    if (lockExpiry.IsDue(State().playerLocks)) ClearExpiredPlayerLocks();
-    return State().playerLocks;
-}
 
 void LockUntilTomorrow(int playerId, std::string_view reason) {
     RefList<PlayerAvailabilityLock>& locks = State().playerLocks;
@@ -59,6 +57,38 @@ void ApplyMedicalReturnDecision(const PlayerInjuryRecord& injury) {
     const ReturnDecision decision = MedicalAIService::DecideReturn(injury.teamId, *player, injury);
     player->condition = std::max(player->condition, decision.conditionAfterReturn);
     if (decision.observeOneDay) LockUntilTomorrow(player->id, lock_reason::kMedicalObservation);
+}
+
+bool IsOver(const Ref<PlayerInjuryRecord>& injury) {
+    return injury->playerId <= 0 || DaysUntil(injury->returnDateKey) == 0;
+}
+
+/// Ends the injuries from `first` on that are over. A return date never changes, so an injury that
+/// was not over earlier in the day is not over now.
+void ClearExpiredInjuriesFrom(std::size_t first) {
+    RefList<PlayerInjuryRecord>& injuries = State().injuries;
+    RefList<PlayerInjuryRecord> over;
+    std::copy_if(injuries.begin() + static_cast<std::ptrdiff_t>(first), injuries.end(),
+                 std::back_inserter(over), IsOver);
+    if (over.empty()) return;
+    for (const Ref<PlayerInjuryRecord>& injury : over) ApplyMedicalReturnDecision(*injury);
+    std::erase_if(injuries, [&](const auto& injury) { return Contains(over, injury); });
+}
+
+const RefList<PlayerInjuryRecord>& ActiveInjuries() {
+    RefList<PlayerInjuryRecord>& injuries = State().injuries;
+    if (const std::size_t first = injuryExpiry.FirstUnchecked(injuries); first < injuries.size()) {
+        ClearExpiredInjuriesFrom(first);
+        injuryExpiry.Checked(injuries);
+    }
+    return injuries;
+}
+
+const RefList<PlayerAvailabilityLock>& ActiveLocks() {
+    // A lock's date can be moved, so all of them are checked.
+    const RefList<PlayerAvailabilityLock>& locks = State().playerLocks;
+    if (lockExpiry.FirstUnchecked(locks) < locks.size()) ClearExpiredPlayerLocks();
+    return locks;
 }
 
 }  // namespace
@@ -104,12 +134,7 @@ void ClearExpiredPlayerLocks() {
 }
 
 void ClearExpiredInjuries() {
-    const auto isOver = [](const Ref<PlayerInjuryRecord>& injury) {
-        return injury->playerId <= 0 || DaysUntil(injury->returnDateKey) == 0;
-    };
-    for (const Ref<PlayerInjuryRecord>& injury : Filter(State().injuries, isOver))
-        ApplyMedicalReturnDecision(*injury);
-    std::erase_if(State().injuries, isOver);
+    ClearExpiredInjuriesFrom(0);
 }
 
 }  // namespace SeasonSimulationStore
