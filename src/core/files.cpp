@@ -81,12 +81,12 @@ Result<> WriteAll(const Path& file, int descriptor, BackgroundFlush& flush,
 
 /// Gathers the bytes into pieces and hands each full one to a thread of its own that writes it, so
 /// that the kernel copies one piece while the next is made. The pieces are few and used again, so a
-/// long file never waits in memory whole. The thread touches nothing but the pieces and the file,
-/// and it has ended when `Finish` returns or the writer is destroyed.
+/// long file never waits in memory whole. The thread touches nothing but the pieces, the file and
+/// what `watch` touches, and it has ended when `Finish` returns or the writer is destroyed.
 class HandedOnWrite {
 public:
-    HandedOnWrite(const Path& file, int descriptor)
-        : file_(file), descriptor_(descriptor), flush_(descriptor) {
+    HandedOnWrite(const Path& file, int descriptor, const TextSink& watch)
+        : file_(file), descriptor_(descriptor), watch_(watch), flush_(descriptor) {
         free_.resize(kPieces);
         for (std::string& piece : free_) piece.reserve(kPieceBytes);
         filling_ = TakeFreePiece();
@@ -153,6 +153,7 @@ private:
             full_.pop_front();
             lock.unlock();
             if (written_) written_ = WriteAll(file_, descriptor_, flush_, piece);
+            if (written_ && watch_) watch_(piece);
             piece.clear();
             lock.lock();
             free_.push_back(std::move(piece));
@@ -162,6 +163,7 @@ private:
 
     const Path& file_;
     int descriptor_;
+    const TextSink& watch_;
     /// Only the thread uses these two until it has ended.
     BackgroundFlush flush_;
     Result<> written_;
@@ -243,12 +245,12 @@ Result<> WriteDurably(const Path& file, std::string_view bytes) {
     return {};
 }
 
-Result<> WriteDurably(const Path& file, const TextSource& source) {
+Result<> WriteDurably(const Path& file, const TextSource& source, const TextSink& watch) {
     const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC);
     if (!target.IsOpen()) return LastSystemFailure(file);
     Result<> written;
     {
-        HandedOnWrite writer(file, target.Number());
+        HandedOnWrite writer(file, target.Number(), watch);
         source([&writer](std::string_view bytes) { writer.Append(bytes); });
         written = writer.Finish();
     }
