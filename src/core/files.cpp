@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -82,7 +83,8 @@ Result<> WriteAll(const Path& file, int descriptor, BackgroundFlush& flush,
 /// Gathers the bytes into pieces and hands each full one to a thread of its own that writes it, so
 /// that the kernel copies one piece while the next is made. The pieces are few and used again, so a
 /// long file never waits in memory whole. The thread touches nothing but the pieces, the file and
-/// what `watch` touches, and it has ended when `Finish` returns or the writer is destroyed.
+/// what `watch` touches, and it has ended when `Finish` returns or the writer is destroyed. Where
+/// no thread can be started, the pieces are written as they fill.
 class HandedOnWrite {
 public:
     HandedOnWrite(const Path& file, int descriptor, const TextSink& watch)
@@ -90,7 +92,10 @@ public:
         free_.resize(kPieces);
         for (std::string& piece : free_) piece.reserve(kPieceBytes);
         filling_ = TakeFreePiece();
-        thread_ = std::thread([this] { WriteHandedPieces(); });
+        try {
+            thread_ = std::thread([this] { WriteHandedPieces(); });
+        } catch (const std::system_error&) {
+        }
     }
     ~HandedOnWrite() { Close(); }
     HandedOnWrite(const HandedOnWrite&) = delete;
@@ -125,6 +130,7 @@ private:
     }
 
     void HandOn() {
+        if (!thread_.joinable()) return Take(filling_);
         {
             const std::lock_guard lock(mutex_);
             full_.push_back(std::move(filling_));
@@ -143,7 +149,19 @@ private:
         thread_.join();
     }
 
-    /// The thread's own work. After a failure, the rest is only taken and dropped.
+    /// Writes the piece and empties it. After a failure, the rest is only taken and dropped.
+    void Take(std::string& piece) {
+        try {
+            if (written_) written_ = WriteAll(file_, descriptor_, flush_, piece);
+            if (written_ && watch_) watch_(piece);
+        } catch (const std::exception& error) {
+            // On the thread, whatever unwinds past here would end the game.
+            written_ = Failure{fmt::format("{}: {}", file_.string(), error.what())};
+        }
+        piece.clear();
+    }
+
+    /// The thread's own work.
     void WriteHandedPieces() {
         std::unique_lock lock(mutex_);
         while (true) {
@@ -152,9 +170,7 @@ private:
             std::string piece = std::move(full_.front());
             full_.pop_front();
             lock.unlock();
-            if (written_) written_ = WriteAll(file_, descriptor_, flush_, piece);
-            if (written_ && watch_) watch_(piece);
-            piece.clear();
+            Take(piece);
             lock.lock();
             free_.push_back(std::move(piece));
             changed_.notify_all();
@@ -164,7 +180,7 @@ private:
     const Path& file_;
     int descriptor_;
     const TextSink& watch_;
-    /// Only the thread uses these two until it has ended.
+    /// Only the thread uses these two, until it has ended.
     BackgroundFlush flush_;
     Result<> written_;
 
