@@ -26,8 +26,9 @@ Result<std::string> Read(const Path& file);
 
 /// Writes the file, and returns only when its bytes are on the disk.
 Result<> WriteDurably(const Path& file, std::string_view bytes);
-/// The same for bytes that are made while they are written.
-Result<> WriteDurably(const Path& file, const TextSource& source);
+/// The same for bytes that are made while they are written, on a thread of their own. `watch`, if
+/// given, sees each piece once it is written, in order, on that thread.
+Result<> WriteDurably(const Path& file, const TextSource& source, const TextSink& watch = {});
 /// Puts `from` in the place of `to` in one step that survives a power cut.
 Result<> RenameDurably(const Path& from, const Path& to);
 /// Replaces the file so that a crash leaves either the old bytes or the new.

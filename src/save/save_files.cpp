@@ -97,13 +97,11 @@ bool ReadsBackAs(const Files::Path& path, const std::vector<Fingerprint>& pieces
 }
 
 Result<> WriteAndVerify(const Files::Path& temporary, const SaveEnvelope& envelope) {
+    // The pieces are taken as they are written, on the writer's thread, which the save waits for.
     std::vector<Fingerprint> pieces;
-    Result<> written = Files::WriteDurably(temporary, [&](const TextSink& file) {
-        StreamEnvelope(envelope, [&](std::string_view piece) {
-            pieces.emplace_back(piece);
-            file(piece);
-        });
-    });
+    Result<> written = Files::WriteDurably(
+        temporary, [&envelope](const TextSink& file) { StreamEnvelope(envelope, file); },
+        [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
     if (!written || ReadsBackAs(temporary, pieces)) return written;
     return Failure{"임시 저장 파일 검증 실패: the bytes read back differ"};
 }

@@ -75,6 +75,18 @@ TEST(Files, ALongStreamedWriteKeepsEveryPieceInOrder) {
     EXPECT_TRUE(*Files::Read(file) == expected);
 }
 
+TEST(Files, AStreamedWriteThatFailsSaysSoAndTakesTheRest) {
+    // Far more than the writer holds at once, so that the source goes on after the failure.
+    const Files::Path file = Files::DataFolder() / "full";
+    std::filesystem::create_symlink("/dev/full", file);
+    std::size_t handed = 0;
+    const Result<> written = Files::WriteDurably(file, [&](const TextSink& sink) {
+        for (; handed < (24u << 20); handed += 65'536) sink(std::string(65'536, 'x'));
+    });
+    EXPECT_THAT(written.Error(), testing::HasSubstr("No space"));
+    EXPECT_EQ(handed, 24u << 20);
+}
+
 TEST(Resources, APathCannotLeaveThePackage) {
     const Files::Path package = Files::DataFolder() / "package";
     ASSERT_TRUE(Files::CreateFolders(package));
