@@ -34,45 +34,90 @@ struct Books {
     std::map<std::string, Rows, std::less<>> byCategory;
 };
 
+/// The year that a row's id names, or 0: the key under which `Find` looks for it.
+int YearOfId(std::string_view id) {
+    constexpr std::string_view kPrefix = "finance-";
+    return id.starts_with(kPrefix) ? YearOfKey(id.substr(kPrefix.size())) : 0;
+}
+
 /// The rows share their list with the offer log, which keeps changing in front of them. The index
 /// therefore knows them as the list's tail, and is built anew only when that tail is another.
+/// A late career has tens of thousands of rows and reads nearly only this year's, so a load sorts
+/// the rows by year and each year is indexed on its first read.
 class LedgerIndex {
 public:
     void CatchUp(Rows& list) {
         if (generation_ == StateGeneration() && IsTailOf(list)) return;
         *this = {};
         generation_ = StateGeneration();
-        const auto rows = std::stable_partition(
-            list.begin(), list.end(), [](const Row& record) { return !record->IsLedgerEntry(); });
-        // A late career's ledger has tens of thousands of rows, all indexed on its first use.
-        byId_.reserve(static_cast<std::size_t>(list.end() - rows));
+        const auto isLogged = [](const Row& record) { return !record->IsLedgerEntry(); };
+        if (!std::ranges::is_partitioned(list, isLogged))
+            std::ranges::stable_partition(list, isLogged);
+        const auto rows = std::ranges::find_if_not(list, isLogged);
         std::for_each(rows, list.end(), [this](const Row& row) { Add(row); });
     }
 
     void Add(const Row& row) {
         if (size_++ == 0) first_ = row;
         last_ = row;
-        byId_.try_emplace(row->id, row);
-        const int year = YearOfKey(row->sentDateKey);
-        Books& books = books_[{row->fromTeamId, year}];
-        books.rows.push_back(row);
-        books.byCategory[row->status].push_back(row);
+        AddDated(years_[YearOfKey(row->sentDateKey)], row);
+        AddNamed(years_[YearOfId(row->id)], row);
     }
 
     int Size() const { return size_; }
 
-    Row Find(const std::string& id) const {
-        const auto found = byId_.find(id);
-        return found == byId_.end() ? nullptr : found->second;
+    Row Find(const std::string& id) {
+        const auto& byId = Indexed(YearOfId(id)).byId;
+        const auto found = byId.find(id);
+        return found == byId.end() ? nullptr : found->second;
     }
 
-    const Books& BooksOf(int teamId, int year) const {
+    const Books& BooksOf(int teamId, int year) {
         static const Books kNoBooks;
-        const auto found = books_.find({teamId, year});
-        return found == books_.end() ? kNoBooks : found->second;
+        const auto& books = Indexed(year).books;
+        const auto found = books.find(teamId);
+        return found == books.end() ? kNoBooks : found->second;
     }
 
 private:
+    /// The rows of one year: those dated in it and those whose id names it. Until its first read
+    /// it only lists them, in the order of the list.
+    struct Year {
+        bool indexed = false;
+        Rows dated;
+        Rows named;
+        std::map<int, Books> books;
+        std::unordered_map<std::string, Row> byId;
+    };
+
+    static void AddDated(Year& year, const Row& row) {
+        if (!year.indexed) {
+            year.dated.push_back(row);
+            return;
+        }
+        Books& books = year.books[row->fromTeamId];
+        books.rows.push_back(row);
+        books.byCategory[row->status].push_back(row);
+    }
+
+    static void AddNamed(Year& year, const Row& row) {
+        if (!year.indexed) {
+            year.named.push_back(row);
+            return;
+        }
+        year.byId.try_emplace(row->id, row);
+    }
+
+    Year& Indexed(int yearNumber) {
+        Year& year = years_[yearNumber];
+        if (year.indexed) return year;
+        year.indexed = true;
+        year.byId.reserve(year.named.size());
+        for (const Row& row : std::exchange(year.named, {})) AddNamed(year, row);
+        for (const Row& row : std::exchange(year.dated, {})) AddDated(year, row);
+        return year;
+    }
+
     bool IsTailOf(const Rows& list) const {
         if (size_ == 0) return list.empty() || !list.back()->IsLedgerEntry();
         return size_ <= Count(list) && list[Count(list) - size_] == first_ && list.back() == last_;
@@ -82,8 +127,7 @@ private:
     int size_ = 0;
     Row first_;
     Row last_;
-    std::unordered_map<std::string, Row> byId_;
-    std::map<std::pair<int, int>, Books> books_;
+    std::map<int, Year> years_;
 };
 
 LedgerIndex& Ledger() {
