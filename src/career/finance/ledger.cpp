@@ -54,14 +54,17 @@ public:
         if (!std::ranges::is_partitioned(list, isLogged))
             std::ranges::stable_partition(list, isLogged);
         const auto rows = std::ranges::find_if_not(list, isLogged);
-        std::for_each(rows, list.end(), [this](const Row& row) { Add(row); });
+        if (rows == list.end()) return;
+        size_ = static_cast<int>(list.end() - rows);
+        first_ = *rows;
+        last_ = list.back();
+        std::for_each(rows, list.end(), [this](const Row& row) { Place(row); });
     }
 
     void Add(const Row& row) {
         if (size_++ == 0) first_ = row;
         last_ = row;
-        AddDated(years_[YearOfKey(row->sentDateKey)], row);
-        AddNamed(years_[YearOfId(row->id)], row);
+        Place(row);
     }
 
     int Size() const { return size_; }
@@ -80,41 +83,47 @@ public:
     }
 
 private:
-    /// The rows of one year: those dated in it and those whose id names it. Until its first read
-    /// it only lists them, in the order of the list.
+    /// The rows of one year: those dated in it and those whose id names it, which are nearly always
+    /// the same. Until its first read it only lists them, in the order of the list.
     struct Year {
+        int number = 0;
         bool indexed = false;
-        Rows dated;
-        Rows named;
+        Rows waiting;
         std::map<int, Books> books;
         std::unordered_map<std::string, Row> byId;
+
+        void Add(const Row& row) {
+            if (!indexed) {
+                waiting.push_back(row);
+                return;
+            }
+            if (YearOfKey(row->sentDateKey) == number) {
+                Books& club = books[row->fromTeamId];
+                club.rows.push_back(row);
+                club.byCategory[row->status].push_back(row);
+            }
+            if (YearOfId(row->id) == number) byId.try_emplace(row->id, row);
+        }
     };
 
-    static void AddDated(Year& year, const Row& row) {
-        if (!year.indexed) {
-            year.dated.push_back(row);
-            return;
-        }
-        Books& books = year.books[row->fromTeamId];
-        books.rows.push_back(row);
-        books.byCategory[row->status].push_back(row);
+    Year& YearNumbered(int number) {
+        Year& year = years_[number];
+        year.number = number;
+        return year;
     }
 
-    static void AddNamed(Year& year, const Row& row) {
-        if (!year.indexed) {
-            year.named.push_back(row);
-            return;
-        }
-        year.byId.try_emplace(row->id, row);
+    void Place(const Row& row) {
+        const int dated = YearOfKey(row->sentDateKey);
+        const int named = YearOfId(row->id);
+        YearNumbered(dated).Add(row);
+        if (named != dated) YearNumbered(named).Add(row);
     }
 
-    Year& Indexed(int yearNumber) {
-        Year& year = years_[yearNumber];
+    Year& Indexed(int number) {
+        Year& year = YearNumbered(number);
         if (year.indexed) return year;
         year.indexed = true;
-        year.byId.reserve(year.named.size());
-        for (const Row& row : std::exchange(year.named, {})) AddNamed(year, row);
-        for (const Row& row : std::exchange(year.dated, {})) AddDated(year, row);
+        for (const Row& row : std::exchange(year.waiting, {})) year.Add(row);
         return year;
     }
 
