@@ -6,6 +6,7 @@
 #include "career/finance/ledger.h"
 #include "career/finance/season_totals.h"
 #include "career/market/offer_log.h"
+#include "core/lists.h"
 #include "season/clock.h"
 #include "season/competition/history.h"
 #include "season/competition/team_records.h"
@@ -95,6 +96,34 @@ TEST_F(Finance, TheLedgerFollowsALoad) {
     Store::SpendTeamCash(1, 50);
     ASSERT_TRUE(Store::ImportSaveJson(saved));
     EXPECT_EQ(Store::TeamSeasonContractExpenseMillion(1), 100);
+}
+
+TEST_F(Finance, EveryYearOfALoadedLedgerIsReadWholeWhicheverIsReadFirst) {
+    const auto post = [](int year, std::string token, int cash) {
+        Store::RecordFinanceLedger({.teamId = 1,
+                                    .date = DateTime(year, 5, 1),
+                                    .category = ledger_category::kSponsor,
+                                    .token = std::move(token),
+                                    .cashDelta = cash});
+    };
+    post(2026, "a", 10);
+    post(2027, "b", 20);
+    ASSERT_TRUE(Store::ImportSaveJson(Store::ExportSaveJson()));
+
+    EXPECT_EQ(Store::FinanceLedgerAmount(1, 2027, ledger_category::kSponsor), 20);
+    post(2026, "c", 1);
+    post(2027, "d", 2);
+    post(2027, "b", 99);  // Its id exists, so it is no new row.
+
+    EXPECT_EQ(Store::FinanceLedgerAmount(1, 2026, ledger_category::kSponsor), 11);
+    EXPECT_EQ(Store::FinanceLedgerAmount(1, 2027, ledger_category::kSponsor), 22);
+    EXPECT_TRUE(Store::HasFinanceLedger(1, 2026, ledger_category::kSponsor, "a"));
+    EXPECT_TRUE(Store::HasFinanceLedger(1, 2026, ledger_category::kSponsor, "c"));
+    EXPECT_FALSE(Store::HasFinanceLedger(1, 2026, ledger_category::kSponsor, "b"));
+    EXPECT_FALSE(Store::HasFinanceLedger(2, 2027, ledger_category::kSponsor));
+    const auto& list = Store::State().frontOfficeOffers;
+    EXPECT_EQ(Store::FinanceLedgerStart(),
+              CountIf(list, [](const auto& row) { return !row->IsLedgerEntry(); }));
 }
 
 TEST_F(Finance, TheSettlementPaysPrizesOnceAndSetsNextYearsBudget) {

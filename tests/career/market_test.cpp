@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "career/finance/club_finance.h"
 #include "career/market/free_agency.h"
 #include "career/market/free_agent_bids.h"
@@ -69,6 +71,13 @@ TEST_F(Market, TheLogsCapSparesOpenOffersThisYearsPostingAndTheLedger) {
     EXPECT_TRUE(Store::FrontOfficeOfferById("finance-2026-1-sponsor-annual"));
     EXPECT_EQ(Map(Store::RecentFrontOfficeOffers(1, 10), &FrontOfficeOfferRecord::id),
               std::vector<std::string>{"open"});
+    // The newest first, then the two spared, then the ledger.
+    const auto& list = Store::State().frontOfficeOffers;
+    ASSERT_EQ(Store::FinanceLedgerStart(), Store::kOfferLogCapacity + 2);
+    EXPECT_EQ(list.front()->id, fmt::format("done-{}", Store::kOfferLogCapacity - 1));
+    EXPECT_EQ(list[Store::kOfferLogCapacity]->id, "open");
+    EXPECT_TRUE(std::all_of(list.begin() + Store::FinanceLedgerStart(), list.end(),
+                            [](const auto& row) { return row->IsLedgerEntry(); }));
 
     // An update leaves a record at its place, so once answered it is past the cap.
     Store::UpsertFrontOfficeOffer({.id = "open", .status = "수락"});

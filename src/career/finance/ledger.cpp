@@ -34,45 +34,99 @@ struct Books {
     std::map<std::string, Rows, std::less<>> byCategory;
 };
 
+/// The year that a row's id names, or 0: the key under which `Find` looks for it.
+int YearOfId(std::string_view id) {
+    constexpr std::string_view kPrefix = "finance-";
+    return id.starts_with(kPrefix) ? YearOfKey(id.substr(kPrefix.size())) : 0;
+}
+
 /// The rows share their list with the offer log, which keeps changing in front of them. The index
 /// therefore knows them as the list's tail, and is built anew only when that tail is another.
+/// A late career has tens of thousands of rows and reads nearly only this year's, so a load sorts
+/// the rows by year and each year is indexed on its first read.
 class LedgerIndex {
 public:
     void CatchUp(Rows& list) {
         if (generation_ == StateGeneration() && IsTailOf(list)) return;
         *this = {};
         generation_ = StateGeneration();
-        const auto rows = std::stable_partition(
-            list.begin(), list.end(), [](const Row& record) { return !record->IsLedgerEntry(); });
-        // A late career's ledger has tens of thousands of rows, all indexed on its first use.
-        byId_.reserve(static_cast<std::size_t>(list.end() - rows));
-        std::for_each(rows, list.end(), [this](const Row& row) { Add(row); });
+        const auto isLogged = [](const Row& record) { return !record->IsLedgerEntry(); };
+        if (!std::ranges::is_partitioned(list, isLogged))
+            std::ranges::stable_partition(list, isLogged);
+        const auto rows = std::ranges::find_if_not(list, isLogged);
+        if (rows == list.end()) return;
+        size_ = static_cast<int>(list.end() - rows);
+        first_ = *rows;
+        last_ = list.back();
+        std::for_each(rows, list.end(), [this](const Row& row) { Place(row); });
     }
 
     void Add(const Row& row) {
         if (size_++ == 0) first_ = row;
         last_ = row;
-        byId_.try_emplace(row->id, row);
-        const int year = YearOfKey(row->sentDateKey);
-        Books& books = books_[{row->fromTeamId, year}];
-        books.rows.push_back(row);
-        books.byCategory[row->status].push_back(row);
+        Place(row);
     }
 
     int Size() const { return size_; }
 
-    Row Find(const std::string& id) const {
-        const auto found = byId_.find(id);
-        return found == byId_.end() ? nullptr : found->second;
+    Row Find(const std::string& id) {
+        const auto& byId = Indexed(YearOfId(id)).byId;
+        const auto found = byId.find(id);
+        return found == byId.end() ? nullptr : found->second;
     }
 
-    const Books& BooksOf(int teamId, int year) const {
+    const Books& BooksOf(int teamId, int year) {
         static const Books kNoBooks;
-        const auto found = books_.find({teamId, year});
-        return found == books_.end() ? kNoBooks : found->second;
+        const auto& books = Indexed(year).books;
+        const auto found = books.find(teamId);
+        return found == books.end() ? kNoBooks : found->second;
     }
 
 private:
+    /// The rows of one year: those dated in it and those whose id names it, which are nearly always
+    /// the same. Until its first read it only lists them, in the order of the list.
+    struct Year {
+        int number = 0;
+        bool indexed = false;
+        Rows waiting;
+        std::map<int, Books> books;
+        std::unordered_map<std::string, Row> byId;
+
+        void Add(const Row& row) {
+            if (!indexed) {
+                waiting.push_back(row);
+                return;
+            }
+            if (YearOfKey(row->sentDateKey) == number) {
+                Books& club = books[row->fromTeamId];
+                club.rows.push_back(row);
+                club.byCategory[row->status].push_back(row);
+            }
+            if (YearOfId(row->id) == number) byId.try_emplace(row->id, row);
+        }
+    };
+
+    Year& YearNumbered(int number) {
+        Year& year = years_[number];
+        year.number = number;
+        return year;
+    }
+
+    void Place(const Row& row) {
+        const int dated = YearOfKey(row->sentDateKey);
+        const int named = YearOfId(row->id);
+        YearNumbered(dated).Add(row);
+        if (named != dated) YearNumbered(named).Add(row);
+    }
+
+    Year& Indexed(int number) {
+        Year& year = YearNumbered(number);
+        if (year.indexed) return year;
+        year.indexed = true;
+        for (const Row& row : std::exchange(year.waiting, {})) year.Add(row);
+        return year;
+    }
+
     bool IsTailOf(const Rows& list) const {
         if (size_ == 0) return list.empty() || !list.back()->IsLedgerEntry();
         return size_ <= Count(list) && list[Count(list) - size_] == first_ && list.back() == last_;
@@ -82,8 +136,7 @@ private:
     int size_ = 0;
     Row first_;
     Row last_;
-    std::unordered_map<std::string, Row> byId_;
-    std::map<std::pair<int, int>, Books> books_;
+    std::map<int, Year> years_;
 };
 
 LedgerIndex& Ledger() {

@@ -60,29 +60,28 @@ std::optional<FrontOfficeOfferRecord> MakeFreeAgent(PlayerData& player, int seas
 void LogSigning(const PlayerData& player, const AiFreeAgentBid& bid, int seasonYear,
                 const std::string& dateKey) {
     const std::string club = TeamName(bid.teamId);
-    const int total = bid.signingBonusMillion + bid.contractYears * bid.salaryMillion;
-    InsertFrontOfficeOffer({.id = fmt::format("fa-ai-{}-{}-{}", seasonYear, player.id, bid.teamId),
-                            .kind = offer_kind::kFaAiSigning,
-                            .targetPlayerId = player.id,
-                            .toTeamId = bid.teamId,
-                            .salaryMillion = bid.salaryMillion,
-                            .signingBonusMillion = bid.signingBonusMillion,
-                            .contractYears = bid.contractYears,
-                            .baseSalaryMillion = bid.salaryMillion,
-                            .guaranteed = true,
-                            .sentDateKey = dateKey,
-                            .completionDateKey = dateKey,
-                            .status = offer_status::kFaSigned,
-                            .summary = fmt::format("{}, FA {} {}년 총액 {}백만원 계약", club,
-                                                   player.name, bid.contractYears, total)});
-
     if (const auto expiry = FrontOfficeOfferById(ExpiryRecordId(seasonYear, player.id))) {
         expiry->toTeamId = bid.teamId;
         expiry->status = offer_status::kFaOtherTeamSigned;
         expiry->completionDateKey = dateKey;
         expiry->summary = fmt::format("{}, {} FA 계약", player.name, club);
     }
-    TrimFrontOfficeOffers();
+    const int total = bid.signingBonusMillion + bid.contractYears * bid.salaryMillion;
+    InsertAndTrimFrontOfficeOffers(
+        {{.id = fmt::format("fa-ai-{}-{}-{}", seasonYear, player.id, bid.teamId),
+          .kind = offer_kind::kFaAiSigning,
+          .targetPlayerId = player.id,
+          .toTeamId = bid.teamId,
+          .salaryMillion = bid.salaryMillion,
+          .signingBonusMillion = bid.signingBonusMillion,
+          .contractYears = bid.contractYears,
+          .baseSalaryMillion = bid.salaryMillion,
+          .guaranteed = true,
+          .sentDateKey = dateKey,
+          .completionDateKey = dateKey,
+          .status = offer_status::kFaSigned,
+          .summary = fmt::format("{}, FA {} {}년 총액 {}백만원 계약", club, player.name,
+                                 bid.contractYears, total)}});
 }
 
 void CompleteAiFreeAgentSigning(PlayerData& player, const AiFreeAgentBid& bid, int seasonYear,
@@ -221,8 +220,7 @@ void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate)
         if (auto release = MakeFreeAgent(*player, seasonYear, dateKey))
             releases.push_back(std::move(*release));
     }
-    InsertFrontOfficeOffers(std::move(releases));
-    TrimFrontOfficeOffers();
+    InsertAndTrimFrontOfficeOffers(std::move(releases));
     ClearFreeAgentDeparturesFromUserLineups(userDepartures);
     Save();
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <ranges>
 #include <string>
 #include <utility>
@@ -27,6 +29,22 @@ void RemoveFromLog(Test unwanted) {
     list.erase(std::remove_if(list.begin(), logEnd, unwanted), logEnd);
 }
 
+/// The cap, applied to the log front to back: past its capacity a record goes unless it is still
+/// needed. Losing this year's posting record would bring the club a second offer.
+class LogTrim {
+public:
+    bool operator()(const Offer& offer) {
+        if (offer->id.empty()) return true;
+        return ++position_ > kOfferLogCapacity && !IsOpenOffer(*offer) &&
+               !offer->id.starts_with(thisYearsPosting_);
+    }
+
+private:
+    std::string thisYearsPosting_ =
+        fmt::format("{}-{}-", offer_kind::kOverseasPosting, Today().Year());
+    int position_ = 0;
+};
+
 }  // namespace
 
 bool IsOpenOffer(const FrontOfficeOfferRecord& offer) {
@@ -46,10 +64,10 @@ void UpsertFrontOfficeOffer(const FrontOfficeOfferRecord& offer) {
     if (offer.id.empty()) return;
     if (const Offer stored = FrontOfficeOfferById(offer.id)) {
         *stored = offer;
+        TrimFrontOfficeOffers();
     } else {
-        InsertFrontOfficeOffer(offer);
+        InsertAndTrimFrontOfficeOffers({offer});
     }
-    TrimFrontOfficeOffers();
     Save();
 }
 
@@ -58,25 +76,33 @@ void InsertFrontOfficeOffer(FrontOfficeOfferRecord offer) {
     list.insert(list.begin(), MakeRef(std::move(offer)));
 }
 
-void InsertFrontOfficeOffers(std::vector<FrontOfficeOfferRecord> offers) {
-    RefList<FrontOfficeOfferRecord> newestFirst;
-    newestFirst.reserve(offers.size());
+void InsertAndTrimFrontOfficeOffers(std::vector<FrontOfficeOfferRecord> offers) {
+    RefList<FrontOfficeOfferRecord> log;
+    const int logSize = FinanceLedgerStart();
+    log.reserve(offers.size() + static_cast<std::size_t>(logSize));
     for (FrontOfficeOfferRecord& offer : std::ranges::reverse_view(offers))
-        newestFirst.push_back(MakeRef(std::move(offer)));
+        log.push_back(MakeRef(std::move(offer)));
     RefList<FrontOfficeOfferRecord>& list = State().frontOfficeOffers;
-    list.insert(list.begin(), newestFirst.begin(), newestFirst.end());
+    const auto logEnd = list.begin() + logSize;
+    log.insert(log.end(), list.begin(), logEnd);
+    LogTrim trim;
+    std::erase_if(log, std::ref(trim));
+
+    // Only the log is moved, and the ledger behind it, most of the list, only when the log's
+    // length changes.
+    const int kept = std::min(Count(log), logSize);
+    const auto rest = std::ranges::move(log.begin(), log.begin() + kept, list.begin()).out;
+    if (kept < logSize) {
+        list.erase(rest, logEnd);
+    } else {
+        list.insert(logEnd, std::make_move_iterator(log.begin() + kept),
+                    std::make_move_iterator(log.end()));
+    }
 }
 
 void TrimFrontOfficeOffers() {
-    // Losing this year's posting record would bring the club a second offer.
-    const std::string thisYearsPosting =
-        fmt::format("{}-{}-", offer_kind::kOverseasPosting, Today().Year());
-    int position = 0;
-    RemoveFromLog([&](const Offer& offer) {
-        if (offer->id.empty()) return true;
-        return ++position > kOfferLogCapacity && !IsOpenOffer(*offer) &&
-               !offer->id.starts_with(thisYearsPosting);
-    });
+    LogTrim trim;
+    RemoveFromLog(std::ref(trim));
 }
 
 void RemoveFrontOfficeOffersNaming(int playerId) {

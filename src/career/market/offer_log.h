@@ -27,8 +27,9 @@ void UpsertFrontOfficeOffer(const FrontOfficeOfferRecord& offer);
 void InsertFrontOfficeOffer(FrontOfficeOfferRecord offer);
 
 /// Puts the records first as one `InsertFrontOfficeOffer` for each in turn would, so that the last
-/// is first, but moves the list only once.
-void InsertFrontOfficeOffers(std::vector<FrontOfficeOfferRecord> offers);
+/// is first, and then applies the cap, as `TrimFrontOfficeOffers` would; but moves only the log
+/// unless its length changes.
+void InsertAndTrimFrontOfficeOffers(std::vector<FrontOfficeOfferRecord> offers);
 
 /// Applies the cap. It spares open offers and this year's posting offer.
 void TrimFrontOfficeOffers();

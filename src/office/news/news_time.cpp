@@ -1,5 +1,7 @@
 #include "office/news/news_time.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -22,7 +24,9 @@ DateTime NaturalNewsTime(DateTime date, std::string_view seed, int preferredHour
 
 DateTime NaturalizeNewsMinute(DateTime moment, std::string_view seed) {
     if (moment.Minute() % 10 != 0) return moment;
-    const int minute = NaturalMinute(std::string(seed) + moment.Format("yyyyMMddHH"));
+    // The seed ends in the hour laid out as "yyyyMMddHH", written without the pattern reader: a
+    // long career's archive has thousands of such articles to look at after each load.
+    const int minute = NaturalMinute(fmt::format("{}{}{:02}", seed, moment.Key(), moment.Hour()));
     const DateTime natural = moment.At(moment.Hour(), minute);
     const DateTime now = SeasonSimulationStore::CurrentDate();
     return moment > now || natural <= now ? natural : moment;

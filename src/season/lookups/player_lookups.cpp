@@ -1,6 +1,7 @@
 #include "season/lookups/player_lookups.h"
 
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_set>
 #include <utility>
 
@@ -32,7 +33,9 @@ RefList<PlayerData> GetAllPlayers() {
     if (std::exchange(revision, DataRevision::Rosters()) != DataRevision::Rosters()) {
         RefList<PlayerData> players = FrontOfficeDataAccess::AllPlayersSnapshot().Records();
         Append(players, DataLoader::Instance().databasePlayers);
-        std::unordered_set<int> seen(players.size());
+        // The ids are told apart in one block of memory, given back at once.
+        std::pmr::monotonic_buffer_resource arena;
+        std::pmr::unordered_set<int> seen(players.size(), &arena);
         known = Filter(players,
                        [&](const PlayerRef& player) { return seen.insert(player->id).second; });
     }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/hash.h"
 #include "core/lists.h"
 #include "office/news/bylines.h"
 #include "office/news/news_time.h"
@@ -133,6 +134,10 @@ TEST_F(NewsArchiveTest, ARoundMinuteMovesOnlyWhenThatHidesNothing) {
     EXPECT_EQ(NaturalNewsTime(Today(), "a", 2), Today().At(6, 3 + 810 % 55));
     EXPECT_EQ(NaturalizeNewsMinute(Today().At(8, 37), "a"), Today().At(8, 37));
     EXPECT_GT(NaturalizeNewsMinute(Today().At(22), "a"), Today().At(22));
+    // Saved careers hold minutes drawn from this seed, so its layout may not change.
+    const std::string seed = "a" + Today().At(22).Format("yyyyMMddHH");
+    EXPECT_EQ(NaturalizeNewsMinute(Today().At(22), "a"),
+              Today().At(22, 3 + HashIndex(StableHash(seed), 55)));
     EXPECT_EQ(NaturalizeNewsMinute(Today().At(9), "a"), Today().At(9));
     SetCurrentTime(10, 0);
     EXPECT_GT(NaturalizeNewsMinute(Today().At(9), "a"), Today().At(9));
