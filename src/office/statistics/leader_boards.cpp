@@ -78,7 +78,7 @@ RefList<PlayerData> RankedHittersBy(const SeasonLines& players, std::string_view
         });
     if (category == "WAR") {
         return Board(most, hitters, [league = LeagueWoba()](const PlayerData& player, Line line) {
-            return Merit(HitterWarValue(player, league), line.atBats, 0);
+            return Merit(HitterWarValue(player, line, league), line.atBats, 0);
         });
     }
 
@@ -120,7 +120,7 @@ RefList<PlayerData> RankedPitchersBy(const SeasonLines& players, std::string_vie
     if (category == "WAR") {
         return Board(most, pitchers,
                      [league = LeaguePitcherFipComponent()](const PlayerData& player, Line line) {
-                         return Merit(PitcherWarValue(player, league), line.outsPitched, 0);
+                         return Merit(PitcherWarValue(player, line, league), line.outsPitched, 0);
                      });
     }
     return Board(most, pitchers, [](const PlayerData&, Line line) {

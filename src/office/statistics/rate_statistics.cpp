@@ -98,8 +98,9 @@ float LeagueWoba() {
     int plateAppearances = 0;
     for (const PlayerRef& player : GetLeaguePlayers()) {
         if (player->IsPitcher()) continue;
-        weighted += WeightedTimesOnBase(SeasonLine(*player));
-        plateAppearances += BoardPlateAppearances(SeasonLine(*player));
+        const PlayerSeasonRecord& record = SeasonLine(*player);
+        weighted += WeightedTimesOnBase(record);
+        plateAppearances += BoardPlateAppearances(record);
     }
     return plateAppearances > 0 ? weighted / plateAppearances : 0.315f;
 }
@@ -129,7 +130,10 @@ float PositionAdjustmentRuns(std::string_view position) {
 }
 
 float HitterWarValue(const PlayerData& player, float leagueWoba) {
-    const PlayerSeasonRecord& record = SeasonLine(player);
+    return HitterWarValue(player, SeasonLine(player), leagueWoba);
+}
+
+float HitterWarValue(const PlayerData& player, const PlayerSeasonRecord& record, float leagueWoba) {
     const auto appearances = static_cast<float>(BoardPlateAppearances(record));
     if (appearances <= 0.0f) return 0.0f;
 
@@ -143,7 +147,11 @@ float HitterWarValue(const PlayerData& player, float leagueWoba) {
 }
 
 float PitcherWarValue(const PlayerData& player, float leagueFipComponent) {
-    const PlayerSeasonRecord& record = SeasonLine(player);
+    return PitcherWarValue(player, SeasonLine(player), leagueFipComponent);
+}
+
+float PitcherWarValue(const PlayerData& player, const PlayerSeasonRecord& record,
+                      float leagueFipComponent) {
     if (record.outsPitched <= 0) return 0.0f;
     const float replacementRuns =
         Innings(record) * (player.position == Positions::kStarter ? 0.11f : 0.10f);

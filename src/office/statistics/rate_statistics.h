@@ -39,6 +39,10 @@ float PositionAdjustmentRuns(std::string_view position);
 float HitterWarValue(const PlayerData& player, float leagueWoba = LeagueWoba());
 float PitcherWarValue(const PlayerData& player,
                       float leagueFipComponent = LeaguePitcherFipComponent());
+/// The same from the player's season line, for a board that has looked it up already.
+float HitterWarValue(const PlayerData& player, const PlayerSeasonRecord& record, float leagueWoba);
+float PitcherWarValue(const PlayerData& player, const PlayerSeasonRecord& record,
+                      float leagueFipComponent);
 std::string WarText(float war);
 
 /// The plate appearances that a batting title asks of a player at that club. Without a club he is
