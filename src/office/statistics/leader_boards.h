@@ -19,6 +19,12 @@ public:
     };
 
     explicit SeasonLines(RefList<PlayerData> players);
+    // The entries point into its own list of players, which a move carries along and a copy
+    // would not.
+    SeasonLines(const SeasonLines&) = delete;
+    SeasonLines& operator=(const SeasonLines&) = delete;
+    SeasonLines(SeasonLines&&) = default;
+    SeasonLines& operator=(SeasonLines&&) = default;
 
     const std::vector<Lined>& Hitters() const { return hitters_; }
     const std::vector<Lined>& Pitchers() const { return pitchers_; }
