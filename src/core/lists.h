@@ -157,7 +157,8 @@ private:
     Key key_;
 };
 
-/// The positions 0..count-1 in stable order. One copy of the algorithm serves every sort.
+/// The positions 0..count-1 in stable order. One copy of the algorithm serves every sort but the
+/// two in-line ones below, which pages and the day loop call often enough to be worth their own.
 std::vector<int> StableOrder(int count, const std::function<bool(int, int)>& comesBefore);
 
 /// A copy sorted by a key that is computed once per item, smallest first.
