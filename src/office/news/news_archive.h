@@ -88,6 +88,16 @@ public:
         generation_ = News().marketNewsInbox.Generation();
     }
 
+    /// Makes the pass unless it would write nothing, and notes it over what the feed held before
+    /// it: a pass may add to the feed, and what it added has yet to be passed over.
+    template <typename Pass>
+    void PassUnlessHeld(const RefList<Record>& feed, Pass&& pass) {
+        if (Holds(feed)) return;
+        RefList<Record> before = feed;
+        std::forward<Pass>(pass)();
+        Passed(std::move(before));
+    }
+
 private:
     RefList<Record> records_;  ///< Held, so that no new record can be given an old one's address.
     std::uint64_t generation_ = 0;

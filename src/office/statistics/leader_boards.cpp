@@ -113,8 +113,8 @@ RefList<PlayerData> RankedPitchersBy(const SeasonLines& players, std::string_vie
     }
     if (category == "WHIP") {
         return Board(most, RatePool(pitchers, QualifiedForEra, kOuts),
-                     [](const PlayerData& player, Line line) {
-                         return Merit(-PitcherWhipValue(player), line.outsPitched, 0);
+                     [](const PlayerData&, Line line) {
+                         return Merit(-WalksAndHitsPerInning(line), line.outsPitched, 0);
                      });
     }
     if (category == "WAR") {

@@ -76,10 +76,13 @@ float PitcherEraValue(const PlayerData& player) {
     return EarnedRunAverage(SeasonLine(player));
 }
 
-float PitcherWhipValue(const PlayerData& player) {
-    const PlayerSeasonRecord& record = SeasonLine(player);
+float WalksAndHitsPerInning(const PlayerSeasonRecord& record) {
     return record.outsPitched > 0 ? (record.walks + record.hitsAllowed) * 3.0f / record.outsPitched
                                   : 99.0f;
+}
+
+float PitcherWhipValue(const PlayerData& player) {
+    return WalksAndHitsPerInning(SeasonLine(player));
 }
 
 float PitcherFipComponent(const PlayerSeasonRecord& record) {

@@ -26,6 +26,7 @@ std::string OpsText(const PlayerSeasonRecord& record);
 /// Without an out these are 999 and 99, which sort last.
 float EarnedRunAverage(const PlayerSeasonRecord& record);
 float PitcherEraValue(const PlayerData& player);
+float WalksAndHitsPerInning(const PlayerSeasonRecord& record);
 float PitcherWhipValue(const PlayerData& player);
 float PitcherFipComponent(const PlayerSeasonRecord& record);
 float PitcherFipValue(const PlayerSeasonRecord& record);

@@ -67,6 +67,9 @@ bool IsCompetitionNewsDate(DateTime day) {
            day <= SeasonSimulationStore::KoreanSeriesEndDate(year);
 }
 
+/// The roll's season lines, by the players' places in it; null for none.
+using RollLines = std::vector<const PlayerSeasonRecord*>;
+
 /// The players of the league's clubs with their season lines, in list order; a player without a
 /// line this season has none (null). Walked every day, so it is kept between days: the players are
 /// listed again only once somebody has joined, left or changed club, and the lines are looked up
@@ -74,7 +77,7 @@ bool IsCompetitionNewsDate(DateTime day) {
 class ClubRoll {
 public:
     const RefList<PlayerData>& Players() const { return players_; }
-    const std::vector<const PlayerSeasonRecord*>& Lines() const { return lines_; }
+    const RollLines& Lines() const { return lines_; }
 
     void Refresh() {
         const RecordList<PlayerData>& all = FrontOfficeDataAccess::AllPlayersSnapshot();
@@ -114,7 +117,7 @@ private:
     int clubs_ = 0;
     RefList<PlayerData> players_;
     std::unordered_map<int, std::size_t> places_;  ///< By player id.
-    std::vector<const PlayerSeasonRecord*> lines_;
+    RollLines lines_;
     ListWatch<Ref<PlayerSeasonRecord>> linesWatch_;
 };
 
@@ -124,8 +127,6 @@ const PlayerSeasonRecord kNoGames;
 const PlayerSeasonRecord& LineOr(const PlayerSeasonRecord* line) {
     return line ? *line : kNoGames;
 }
-
-using SeasonLines = std::vector<const PlayerSeasonRecord*>;
 
 std::string SeasonLineText(const PlayerData& player) {
     const PlayerSeasonRecord& line = SeasonLine(player);
@@ -319,7 +320,7 @@ std::string_view PositionGroupText(const PlayerData& player) {
 /// interest and then id. A club's need is at most 28, so a player whose score with that need could
 /// not beat the eighth best so far is passed over without looking his need up.
 RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& players,
-                                   const SeasonLines& lines) {
+                                   const RollLines& lines) {
     constexpr std::size_t kShortlist = 8;
     constexpr float kGreatestNeed = 28.0f;
     const PositionNeeds needs(suitorId);
@@ -355,7 +356,7 @@ RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& play
 }
 
 PlayerRef RumouredTarget(int suitorId, const std::string& period,
-                         const RefList<PlayerData>& players, const SeasonLines& lines) {
+                         const RefList<PlayerData>& players, const RollLines& lines) {
     const RefList<PlayerData> shortlist = TradeShortlist(suitorId, players, lines);
     if (shortlist.empty()) return nullptr;
     const PlayerRef target =
@@ -364,7 +365,7 @@ PlayerRef RumouredTarget(int suitorId, const std::string& period,
 }
 
 void QueueTradeMarketInterestNews(DateTime today, const RefList<PlayerData>& players,
-                                  const SeasonLines& lines) {
+                                  const RollLines& lines) {
     // The rumour changes every six days.
     const std::string period = fmt::format("{}-{}", today.Year(), today.DayOfYear() / 6);
     const int suitorId = 1 + HashIndex(StableHash("trade-interest-team-" + period),
@@ -406,7 +407,7 @@ void QueueLeagueJournalismNews() {
     static ClubRoll roll;
     roll.Refresh();
     const RefList<PlayerData>& players = roll.Players();
-    const SeasonLines& lines = roll.Lines();
+    const RollLines& lines = roll.Lines();
     if (inCompetition) {
         QueueAllClubGameNews();
         static ArchivedMarks archived;

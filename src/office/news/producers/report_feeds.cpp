@@ -112,18 +112,15 @@ void QueueReportFeedNews() {
 
     // These feeds change a few times a season, and sorting them is most of a day's pass.
     const SeasonState& season = SeasonSimulationStore::State();
-    if (!retirementPass.Holds(season.retirementReports)) {
-        RefList<RetirementReportRecord> passed = season.retirementReports;
+    retirementPass.PassUnlessHeld(season.retirementReports, [] {
         const auto retirementFeed = SeasonSimulationStore::RecentRetirementReports(kWholeFeed);
         for (const auto& report : retirementFeed) {
             PublishReport(retirements, report, 0, report->star ? 14 : 11, report->star ? 30 : 0);
         }
         retirements.KeepOnly(retirementFeed);
-        retirementPass.Passed(std::move(passed));
-    }
+    });
 
-    if (!announcementPass.Holds(season.retirementAnnouncements)) {
-        RefList<RetirementAnnouncementRecord> passed = season.retirementAnnouncements;
+    announcementPass.PassUnlessHeld(season.retirementAnnouncements, [] {
         const auto announcementFeed =
             SeasonSimulationStore::RecentRetirementAnnouncements(kWholeFeed);
         for (const auto& report : announcementFeed) {
@@ -131,19 +128,16 @@ void QueueReportFeedNews() {
                           report->star ? 0 : 10);
         }
         announcements.KeepOnly(announcementFeed);
-        announcementPass.Passed(std::move(passed));
-    }
+    });
 
-    if (!draftPass.Holds(season.draftReports)) {
-        RefList<DraftReportRecord> passed = season.draftReports;
+    draftPass.PassUnlessHeld(season.draftReports, [] {
         const auto draftFeed = SeasonSimulationStore::RecentDraftReports(kWholeFeed);
         for (const auto& report : draftFeed) {
             const auto [hour, minute] = DraftNewsSentAt(*report);
             PublishReport(draft, report, report->playerId, hour, minute);
         }
         draft.KeepOnly(draftFeed);
-        draftPass.Passed(std::move(passed));
-    }
+    });
 }
 
 void QueueScoutReportNews() {
@@ -179,28 +173,26 @@ void QueueSeasonMilestoneNews() {
     static ArchivedFeed<SeasonMilestoneRecord> archived;
     static PassedFeed<SeasonMilestoneRecord> passedFeed;
     SeasonSimulationStore::EnsureCurrentSeasonMilestones();
-    const RefList<SeasonMilestoneRecord>& feed = SeasonSimulationStore::State().seasonMilestones;
-    if (passedFeed.Holds(feed)) return;
-    RefList<SeasonMilestoneRecord> passed = feed;
-    const auto milestones = SeasonSimulationStore::RecentSeasonMilestones(kWholeFeed);
-    for (const auto& milestone : milestones) {
-        // The awards have articles of their own.
-        if (milestone->id.empty() ||
-            IsOneOf(milestone->kind, {milestone_kind::kMvp, milestone_kind::kRookie}) ||
-            archived.ArticleOf(milestone, [&] { return milestone->id; }))
-            continue;
-        PublishNews({.id = milestone->id,
-                     .title = milestone->title,
-                     .category = milestone->category,
-                     .body = milestone->body,
-                     .sentAt = milestone->headline ? ParseNewsDate(milestone->dateKey, 23, 0)
-                                                   : ParseNewsDate(milestone->dateKey, 22, 20),
-                     .outlet = milestone->headline ? kLeagueOffice : "포스트시즌 데스크",
-                     .newsKind = milestone->kind});
-        QueueChampionshipPressCoverage(*milestone);
-    }
-    archived.KeepOnly(milestones);
-    passedFeed.Passed(std::move(passed));
+    passedFeed.PassUnlessHeld(SeasonSimulationStore::State().seasonMilestones, [] {
+        const auto milestones = SeasonSimulationStore::RecentSeasonMilestones(kWholeFeed);
+        for (const auto& milestone : milestones) {
+            // The awards have articles of their own.
+            if (milestone->id.empty() ||
+                IsOneOf(milestone->kind, {milestone_kind::kMvp, milestone_kind::kRookie}) ||
+                archived.ArticleOf(milestone, [&] { return milestone->id; }))
+                continue;
+            PublishNews({.id = milestone->id,
+                         .title = milestone->title,
+                         .category = milestone->category,
+                         .body = milestone->body,
+                         .sentAt = milestone->headline ? ParseNewsDate(milestone->dateKey, 23, 0)
+                                                       : ParseNewsDate(milestone->dateKey, 22, 20),
+                         .outlet = milestone->headline ? kLeagueOffice : "포스트시즌 데스크",
+                         .newsKind = milestone->kind});
+            QueueChampionshipPressCoverage(*milestone);
+        }
+        archived.KeepOnly(milestones);
+    });
 }
 
 }  // namespace FreshLobbyRuntime
