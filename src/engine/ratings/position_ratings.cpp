@@ -95,8 +95,18 @@ float PositionSuitabilityDots(const PlayerData& player, std::string_view positio
     return PositionStanding(player, position).first;
 }
 
+namespace {
+
+/// A pitcher's dots in the role, and his ability in it.
+std::pair<float, float> RoleStanding(const PlayerData& player, std::string_view role) {
+    const float ability = PitcherRoleAbility(player, role);
+    return {ApplyPositionPenalty(player, role, RatingToDots(ability)), ability};
+}
+
+}  // namespace
+
 float PitcherSuitabilityDots(const PlayerData& player, std::string_view role) {
-    return ApplyPositionPenalty(player, role, RatingToDots(PitcherRoleAbility(player, role)));
+    return RoleStanding(player, role).first;
 }
 
 std::pair<float, float> PositionStanding(const PlayerData& player, std::string_view position) {
@@ -109,8 +119,7 @@ std::pair<float, float> PositionStanding(const PlayerData& player, std::string_v
 }
 
 std::pair<float, float> StarterStanding(const PlayerData& player) {
-    const float ability = PitcherRoleAbility(player, Positions::kStarter);
-    return {ApplyPositionPenalty(player, Positions::kStarter, RatingToDots(ability)), ability};
+    return RoleStanding(player, Positions::kStarter);
 }
 
 Color PositionSlotOutlineColor(const PlayerRef& player, std::string_view position, Color clubColor,
