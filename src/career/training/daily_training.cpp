@@ -19,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -41,14 +42,15 @@ void Recover(PlayerTrainingRecord& record, float fatigue) {
     record.fatigue = std::max(0.0f, record.fatigue - fatigue);
 }
 
-void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, TrainingDecision decision) {
-    record.focusStat = std::move(decision.focusStat);
+void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, const TrainingDecision& decision) {
+    // Most days the staff keep the focus and the reason of the day before, which then stand.
+    if (record.focusStat != decision.focusStat) record.focusStat = decision.focusStat;
     record.assignedCoachId = decision.assignedCoachId;
     record.assignedMedicalCoachId = decision.assignedMedicalCoachId;
     record.intensity = Clamp(decision.intensity, 0.0f, kHighestIntensity);
     // A stock phrase goes into the room that the record's reason already has.
     if (decision.injury.empty()) {
-        record.aiDecision = decision.reason;
+        if (record.aiDecision != decision.reason) record.aiDecision = decision.reason;
     } else {
         record.aiDecision = decision.Reason();
     }
@@ -74,9 +76,9 @@ void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingSta
     record.aiDecision = "감독 직접 관리";
 }
 
-bool IsResting(const PlayerTrainingRecord& record) {
+bool IsResting(const PlayerTrainingRecord& record, const std::string& today) {
     // Keys sort as their dates do, so only that of a running rest needs to be read.
-    return record.restUntilDateKey > TodayKey() && DaysUntil(record.restUntilDateKey) > 0;
+    return record.restUntilDateKey > today && DaysUntil(record.restUntilDateKey) > 0;
 }
 
 void Rest(PlayerData& player, PlayerTrainingRecord& record) {
@@ -123,8 +125,9 @@ void NoteChange(PlayerTrainingRecord& record, SessionResult result) {
 }
 
 SessionResult Train(PlayerData& player, PlayerTrainingRecord& record, const ClubTraining& club) {
-    const float progress = DailyTrainingProgress(player, record, club);
-    const float fatigue = DailyTrainingFatigue(player, record, club);
+    const StaffRef& coach = club.staff.CoachFor(record.focusStat);
+    const float progress = DailyTrainingProgress(player, record, club, coach);
+    const float fatigue = DailyTrainingFatigue(player, record, club, coach);
     record.progress = Clamp(record.progress + progress, 0.0f, 130.0f);
     record.fatigue = Clamp(record.fatigue + fatigue, 0.0f, 100.0f);
     if (record.fatigue >= 74.0f && player.condition >= 2) --player.condition;
@@ -148,9 +151,11 @@ std::optional<TrainingReportKind> CheckIf(bool due) {
     return due ? std::optional(TrainingReportKind::Check) : std::nullopt;
 }
 
-/// Runs one player's day, and tells which report his coaches would write about it.
+/// Runs one player's day, and tells which report his coaches would write about it. `today` is
+/// the key of the day, looked up once for the squad.
 std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTrainingRecord& record,
-                                                   const ClubTraining& club) {
+                                                   const ClubTraining& club,
+                                                   const std::string& today) {
     record.teamId = player.team_id;
     if (record.focusStat.empty() ||
         CoachAIService::TrainingStat(player, record.focusStat) >= kMasteredRating) {
@@ -162,22 +167,22 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
         player.team_id, CoachDutyService::TrainingDutyKey(player, injury != nullptr));
     bool staffConcerned = false;
     if (staffDecide) {
-        TrainingDecision decision =
+        const TrainingDecision decision =
             CoachAIService::EvaluateTraining(player, record, injury, club.staff);
         staffConcerned = decision.shouldReport;
-        ApplyCoachTrainingDecision(record, std::move(decision));
+        ApplyCoachTrainingDecision(record, decision);
     } else {
         ApplyDirectTrainingDecision(record, club.staff);
     }
-    record.lastAiDateKey = TodayKey();
-    record.lastProcessedDateKey = TodayKey();
+    record.lastAiDateKey = today;
+    record.lastProcessedDateKey = today;
     ++record.daysOnFocus;
 
     if (injury) {
         Recover(record, 7.0f);
         return CheckIf(staffConcerned);
     }
-    if (IsResting(record)) {
+    if (IsResting(record, today)) {
         Rest(player, record);
         return CheckIf(staffConcerned);
     }
@@ -187,18 +192,20 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
     if (session.improved) return TrainingReportKind::Improvement;
     const bool weeklyCheck = record.daysOnFocus % 7 == 0 && record.progress >= 45.0f;
     return CheckIf(session.declined || weeklyCheck ||
-                   (staffConcerned && record.lastAiReportDateKey != TodayKey()));
+                   (staffConcerned && record.lastAiReportDateKey != today));
 }
 
 void ProcessDailyTrainingForTeam(int teamId) {
     const ClubTraining club(teamId);
+    const std::string& today = TodayKey();
     int reportsFiled = 0;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         if (player->roster_level == RosterLevels::kMilitaryService) continue;
         const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player->id);
-        if (!record || record->lastProcessedDateKey == TodayKey()) continue;
+        if (!record || record->lastProcessedDateKey == today) continue;
 
-        const std::optional<TrainingReportKind> report = ProcessPlayerDay(*player, *record, club);
+        const std::optional<TrainingReportKind> report =
+            ProcessPlayerDay(*player, *record, club, today);
         if (report && reportsFiled < kReportsPerClubDay) {
             AddTrainingReportComplete(*player, *record, club.staff, *report);
             ++reportsFiled;

@@ -23,4 +23,10 @@ float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord
 float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
                            const ClubTraining& club);
 
+/// Both of the above, for a day on which the coach of his focus is already known.
+float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord& record,
+                            const ClubTraining& club, const StaffRef& focusCoach);
+float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
+                           const ClubTraining& club, const StaffRef& focusCoach);
+
 }  // namespace SeasonSimulationStore

@@ -13,7 +13,8 @@
 
 /// What the staff order for one player's day.
 struct TrainingDecision {
-    std::string focusStat;
+    /// A key of the focus table, or the record's own focus: valid while the record is.
+    std::string_view focusStat;
     float intensity = 0.0f;  ///< 0 is rest, 1 a normal day, 1.5 the hardest.
     int restDays = 0;
     int assignedCoachId = 0;
