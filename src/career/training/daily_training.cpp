@@ -8,6 +8,7 @@
 #include "data/records/roster_levels.h"
 #include "season/clock.h"
 #include "season/health/availability.h"
+#include "season/health/medical_feeds.h"
 #include "season/league.h"
 #include "season/list_index.h"
 #include "season/season_state.h"
@@ -151,9 +152,10 @@ std::optional<TrainingReportKind> CheckIf(bool due) {
     return due ? std::optional(TrainingReportKind::Check) : std::nullopt;
 }
 
-/// Runs one player's day, and tells which report his coaches would write about it. `today` is
-/// the key of the day, looked up once for the squad.
+/// Runs one player's day, and tells which report his coaches would write about it. His injury and
+/// the key of the day are looked up by the caller.
 std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTrainingRecord& record,
+                                                   const Ref<PlayerInjuryRecord>& injury,
                                                    const ClubTraining& club,
                                                    const std::string& today) {
     record.teamId = player.team_id;
@@ -162,7 +164,6 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
         record.focusStat = PickTrainingFocus(player);
     }
 
-    const Ref<PlayerInjuryRecord> injury = GetActiveInjury(player.id);
     const bool staffDecide = CoachDutyService::CanCoachAutoManage(
         player.team_id, CoachDutyService::TrainingDutyKey(player, injury != nullptr));
     bool staffConcerned = false;
@@ -195,22 +196,32 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
                    (staffConcerned && record.lastAiReportDateKey != today));
 }
 
+/// Trains the club's squad, and takes its medical count from what the training looked up.
 void ProcessDailyTrainingForTeam(int teamId) {
     const ClubTraining club(teamId);
     const std::string& today = TodayKey();
     int reportsFiled = 0;
+    MedicalCount medical;
+    // Read in place: nobody changes club while the squad trains.
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         if (player->roster_level == RosterLevels::kMilitaryService) continue;
         const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player->id);
-        if (!record || record->lastProcessedDateKey == today) continue;
-
-        const std::optional<TrainingReportKind> report =
-            ProcessPlayerDay(*player, *record, club, today);
-        if (report && reportsFiled < kReportsPerClubDay) {
-            AddTrainingReportComplete(*player, *record, club.staff, *report);
-            ++reportsFiled;
+        const Ref<PlayerInjuryRecord> injury = GetActiveInjury(player->id);
+        if (record && record->lastProcessedDateKey != today) {
+            const std::optional<TrainingReportKind> report =
+                ProcessPlayerDay(*player, *record, injury, club, today);
+            if (report && reportsFiled < kReportsPerClubDay) {
+                AddTrainingReportComplete(*player, *record, club.staff, *report);
+                ++reportsFiled;
+            }
+        }
+        if (injury) {
+            medical.AddInjured(player);
+        } else {
+            medical.AddFit(*player, TrainingFatiguePercent(record.get()));
         }
     }
+    medical.Record(teamId);
 }
 
 }  // namespace
