@@ -64,11 +64,12 @@ void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, const TrainingDeci
 }
 
 /// The manager's own plan stands, with its gaps filled. It never orders a rest.
-void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingStaff& staff) {
+void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingFocus& focus,
+                                 const TrainingStaff& staff) {
     record.intensity =
         record.intensity <= 0.0f ? 1.0f : std::min(record.intensity, kHighestIntensity);
     if (record.assignedCoachId <= 0) {
-        const StaffRef& coach = staff.CoachFor(record.focusStat);
+        const StaffRef& coach = staff.CoachFor(focus);
         record.assignedCoachId = coach ? coach->id : 0;
     }
     if (record.assignedMedicalCoachId <= 0) {
@@ -125,8 +126,10 @@ void NoteChange(PlayerTrainingRecord& record, SessionResult result) {
     if (!result.declined) record.lastDeclinedStat.clear();
 }
 
-SessionResult Train(PlayerData& player, PlayerTrainingRecord& record, const ClubTraining& club) {
-    const StaffRef& coach = club.staff.CoachFor(record.focusStat);
+/// `focus` is the entry of the table that the record's focus finds.
+SessionResult Train(PlayerData& player, PlayerTrainingRecord& record, const TrainingFocus& focus,
+                    const ClubTraining& club) {
+    const StaffRef& coach = club.staff.CoachFor(focus);
     const float progress = DailyTrainingProgress(player, record, club, coach);
     const float fatigue = DailyTrainingFatigue(player, record, club, coach);
     record.progress = Clamp(record.progress + progress, 0.0f, 130.0f);
@@ -159,21 +162,27 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
                                                    const ClubTraining& club,
                                                    const std::string& today) {
     record.teamId = player.team_id;
-    if (record.focusStat.empty() ||
-        CoachAIService::TrainingStat(player, record.focusStat) >= kMasteredRating) {
+    // The entry of the table that his focus finds, kept in step with it through the day.
+    const TrainingFocus* focus = &CoachAIService::TrainingFocusFor(record.focusStat);
+    if (record.focusStat.empty() || player.stats.*focus->stat >= kMasteredRating) {
         record.focusStat = PickTrainingFocus(player);
+        focus = &CoachAIService::TrainingFocusFor(record.focusStat);
     }
 
-    const bool staffDecide = CoachDutyService::CanCoachAutoManage(
-        player.team_id, CoachDutyService::TrainingDutyKey(player, injury != nullptr));
+    // Only at the user's club does the duty of the player's day matter.
+    const bool staffDecide =
+        (club.computerClub && player.team_id == club.teamId) ||
+        CoachDutyService::CanCoachAutoManage(
+            player.team_id, CoachDutyService::TrainingDutyKey(player, injury != nullptr));
     bool staffConcerned = false;
     if (staffDecide) {
         const TrainingDecision decision =
-            CoachAIService::EvaluateTraining(player, record, injury, club.staff);
+            CoachAIService::EvaluateTraining(player, record, *focus, injury, club.staff);
         staffConcerned = decision.shouldReport;
         ApplyCoachTrainingDecision(record, decision);
+        focus = decision.focus;
     } else {
-        ApplyDirectTrainingDecision(record, club.staff);
+        ApplyDirectTrainingDecision(record, *focus, club.staff);
     }
     record.lastAiDateKey = today;
     record.lastProcessedDateKey = today;
@@ -188,7 +197,7 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
         return CheckIf(staffConcerned);
     }
 
-    const SessionResult session = Train(player, record, club);
+    const SessionResult session = Train(player, record, *focus, club);
     if (!staffDecide) return std::nullopt;
     if (session.improved) return TrainingReportKind::Improvement;
     const bool weeklyCheck = record.daysOnFocus % 7 == 0 && record.progress >= 45.0f;

@@ -3,9 +3,12 @@
 #include "career/training/team_training.h"
 #include "core/numbers.h"
 #include "season/health/condition.h"
+#include "season/staff/coach_duties.h"
 
 ClubTraining::ClubTraining(int teamId)
-    : staff(CoachAIService::TrainingStaffOf(teamId)),
+    : teamId(teamId),
+      computerClub(CoachDutyService::IsComputerClub(teamId)),
+      staff(CoachAIService::TrainingStaffOf(teamId)),
       balanceIndex(SeasonSimulationStore::TeamTrainingBalanceIndex(teamId)),
       intensityMultiplier(SeasonSimulationStore::TeamTrainingIntensityMultiplier(teamId)) {}
 

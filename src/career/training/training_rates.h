@@ -8,6 +8,8 @@
 struct ClubTraining {
     explicit ClubTraining(int teamId);
 
+    int teamId;
+    bool computerClub;  ///< Its staff decide every player's day.
     TrainingStaff staff;
     int balanceIndex;
     float intensityMultiplier;
