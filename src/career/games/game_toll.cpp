@@ -84,7 +84,7 @@ void RecordMedicalSnapshotForTeam(int teamId) {
     // Read in place: nobody changes club while the squad is counted.
     MedicalCount count;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
-        if (player->roster_level == RosterLevels::kMilitaryService) continue;
+        if (IsInMilitaryService(*player)) continue;
         if (GetActiveInjury(player->id)) {
             count.AddInjured(player);
         } else {

@@ -213,7 +213,7 @@ void ProcessDailyTrainingForTeam(int teamId) {
     MedicalCount medical;
     // Read in place: nobody changes club while the squad trains.
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
-        if (player->roster_level == RosterLevels::kMilitaryService) continue;
+        if (IsInMilitaryService(*player)) continue;
         const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player->id);
         const Ref<PlayerInjuryRecord> injury = GetActiveInjury(player->id);
         if (record && record->lastProcessedDateKey != today) {
