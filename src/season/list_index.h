@@ -17,10 +17,10 @@ public:
     /// How many entries at the start of `list` are as they were: the old length when entries were
     /// only appended, else 0.
     std::size_t CatchUp(const std::vector<Entry>& list) {
-        // Nearly always the list is as it was; that answer is kept short enough to be inlined.
-        if (size_ > 0 && size_ == list.size() &&
-            generation_ == SeasonSimulationStore::StateGeneration() && list.front() == front_ &&
-            list.back() == back_) {
+        // Nearly always the list is as it was, often empty; that answer is kept short enough to be
+        // inlined.
+        if (size_ == list.size() && generation_ == SeasonSimulationStore::StateGeneration() &&
+            (size_ == 0 || (list.front() == front_ && list.back() == back_))) {
             return size_;
         }
         return CatchUpWithChanges(list);

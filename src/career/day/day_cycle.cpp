@@ -6,7 +6,6 @@
 #include "career/draft/draft_day.h"
 #include "career/draft/prospects/prospect_pool.h"
 #include "career/finance/finance_cycle.h"
-#include "career/games/game_toll.h"
 #include "career/market/free_agency.h"
 #include "career/rollover/retirement.h"
 #include "career/rollover/roster_upkeep.h"
@@ -52,12 +51,6 @@ bool IsReadyToClose(int year, DateTime today) {
            (AllTeamsRegularSeasonComplete() && KoreanSeriesChampionDecided());
 }
 
-void RecordMedicalSnapshotsForAllTeams() {
-    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
-        RecordMedicalSnapshotForTeam(teamId);
-    }
-}
-
 }  // namespace
 
 void AdvanceOneCalendarDay() {
@@ -82,7 +75,6 @@ void JumpCalendarTo(DateTime day) {
     ClearExpiredInjuries();
     RecoverPitchers();
     ProcessDailyTrainingForAllTeams();
-    RecordMedicalSnapshotsForAllTeams();
     Save();
 }
 

@@ -18,11 +18,10 @@
 #include "season/health/pitcher_workload.h"
 #include "season/records/health_records.h"
 #include "season/season_state.h"
+#include "season/staff/training_state.h"
 
 namespace SeasonSimulationStore {
 namespace {
-
-constexpr float kHighMedicalRisk = 72.0f;
 
 Ref<PitcherUsageRecord> GetPitcherUsage(int playerId) {
     if (auto usage = FindPitcherUsage(playerId)) return usage;
@@ -83,20 +82,16 @@ void EvaluateTeamInjuries(int teamId, const RefList<PlayerData>& players) {
 
 void RecordMedicalSnapshotForTeam(int teamId) {
     // Read in place: nobody changes club while the squad is counted.
-    bool hasSquad = false;
-    RefList<PlayerData> injured;
-    int highRisk = 0;
+    MedicalCount count;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
-        if (player->roster_level == RosterLevels::kMilitaryService) continue;
-        hasSquad = true;
+        if (IsInMilitaryService(*player)) continue;
         if (GetActiveInjury(player->id)) {
-            injured.push_back(player);
-        } else if (MedicalRiskScoreWhileFit(*player) >= kHighMedicalRisk) {
-            ++highRisk;
+            count.AddInjured(player);
+        } else {
+            count.AddFit(*player, TrainingFatiguePercent(*player));
         }
     }
-    RecordMedicalSnapshot(teamId, Count(injured), highRisk);
-    if (hasSquad) AddMedicalDutyReports(teamId, injured);
+    count.Record(teamId);
 }
 
 }  // namespace SeasonSimulationStore

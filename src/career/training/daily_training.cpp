@@ -8,6 +8,7 @@
 #include "data/records/roster_levels.h"
 #include "season/clock.h"
 #include "season/health/availability.h"
+#include "season/health/medical_feeds.h"
 #include "season/league.h"
 #include "season/list_index.h"
 #include "season/season_state.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -41,14 +43,15 @@ void Recover(PlayerTrainingRecord& record, float fatigue) {
     record.fatigue = std::max(0.0f, record.fatigue - fatigue);
 }
 
-void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, TrainingDecision decision) {
-    record.focusStat = std::move(decision.focusStat);
+void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, const TrainingDecision& decision) {
+    // Most days the staff keep the focus and the reason of the day before, which then stand.
+    if (record.focusStat != decision.focusStat) record.focusStat = decision.focusStat;
     record.assignedCoachId = decision.assignedCoachId;
     record.assignedMedicalCoachId = decision.assignedMedicalCoachId;
     record.intensity = Clamp(decision.intensity, 0.0f, kHighestIntensity);
     // A stock phrase goes into the room that the record's reason already has.
     if (decision.injury.empty()) {
-        record.aiDecision = decision.reason;
+        if (record.aiDecision != decision.reason) record.aiDecision = decision.reason;
     } else {
         record.aiDecision = decision.Reason();
     }
@@ -61,11 +64,12 @@ void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, TrainingDecision d
 }
 
 /// The manager's own plan stands, with its gaps filled. It never orders a rest.
-void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingStaff& staff) {
+void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingFocus& focus,
+                                 const TrainingStaff& staff) {
     record.intensity =
         record.intensity <= 0.0f ? 1.0f : std::min(record.intensity, kHighestIntensity);
     if (record.assignedCoachId <= 0) {
-        const StaffRef& coach = staff.CoachFor(record.focusStat);
+        const StaffRef& coach = staff.CoachFor(focus);
         record.assignedCoachId = coach ? coach->id : 0;
     }
     if (record.assignedMedicalCoachId <= 0) {
@@ -74,9 +78,9 @@ void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingSta
     record.aiDecision = "감독 직접 관리";
 }
 
-bool IsResting(const PlayerTrainingRecord& record) {
+bool IsResting(const PlayerTrainingRecord& record, const std::string& today) {
     // Keys sort as their dates do, so only that of a running rest needs to be read.
-    return record.restUntilDateKey > TodayKey() && DaysUntil(record.restUntilDateKey) > 0;
+    return record.restUntilDateKey > today && DaysUntil(record.restUntilDateKey) > 0;
 }
 
 void Rest(PlayerData& player, PlayerTrainingRecord& record) {
@@ -122,9 +126,12 @@ void NoteChange(PlayerTrainingRecord& record, SessionResult result) {
     if (!result.declined) record.lastDeclinedStat.clear();
 }
 
-SessionResult Train(PlayerData& player, PlayerTrainingRecord& record, const ClubTraining& club) {
-    const float progress = DailyTrainingProgress(player, record, club);
-    const float fatigue = DailyTrainingFatigue(player, record, club);
+/// `focus` is the entry of the table that the record's focus finds.
+SessionResult Train(PlayerData& player, PlayerTrainingRecord& record, const TrainingFocus& focus,
+                    const ClubTraining& club) {
+    const StaffRef& coach = club.staff.CoachFor(focus);
+    const float progress = DailyTrainingProgress(player, record, club, coach);
+    const float fatigue = DailyTrainingFatigue(player, record, club, coach);
     record.progress = Clamp(record.progress + progress, 0.0f, 130.0f);
     record.fatigue = Clamp(record.fatigue + fatigue, 0.0f, 100.0f);
     if (record.fatigue >= 74.0f && player.condition >= 2) --player.condition;
@@ -148,62 +155,82 @@ std::optional<TrainingReportKind> CheckIf(bool due) {
     return due ? std::optional(TrainingReportKind::Check) : std::nullopt;
 }
 
-/// Runs one player's day, and tells which report his coaches would write about it.
+/// Runs one player's day, and tells which report his coaches would write about it. His injury and
+/// the key of the day are looked up by the caller.
 std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTrainingRecord& record,
-                                                   const ClubTraining& club) {
+                                                   const Ref<PlayerInjuryRecord>& injury,
+                                                   const ClubTraining& club,
+                                                   const std::string& today) {
     record.teamId = player.team_id;
-    if (record.focusStat.empty() ||
-        CoachAIService::TrainingStat(player, record.focusStat) >= kMasteredRating) {
+    // The entry of the table that his focus finds, kept in step with it through the day.
+    const TrainingFocus* focus = &CoachAIService::TrainingFocusFor(record.focusStat);
+    if (record.focusStat.empty() || player.stats.*focus->stat >= kMasteredRating) {
         record.focusStat = PickTrainingFocus(player);
+        focus = &CoachAIService::TrainingFocusFor(record.focusStat);
     }
 
-    const Ref<PlayerInjuryRecord> injury = GetActiveInjury(player.id);
-    const bool staffDecide = CoachDutyService::CanCoachAutoManage(
-        player.team_id, CoachDutyService::TrainingDutyKey(player, injury != nullptr));
+    // Only at the user's club does the duty of the player's day matter.
+    const bool staffDecide =
+        (club.computerClub && player.team_id == club.teamId) ||
+        CoachDutyService::CanCoachAutoManage(
+            player.team_id, CoachDutyService::TrainingDutyKey(player, injury != nullptr));
     bool staffConcerned = false;
     if (staffDecide) {
-        TrainingDecision decision =
-            CoachAIService::EvaluateTraining(player, record, injury, club.staff);
+        const TrainingDecision decision =
+            CoachAIService::EvaluateTraining(player, record, *focus, injury, club.staff);
         staffConcerned = decision.shouldReport;
-        ApplyCoachTrainingDecision(record, std::move(decision));
+        ApplyCoachTrainingDecision(record, decision);
+        focus = decision.focus;
     } else {
-        ApplyDirectTrainingDecision(record, club.staff);
+        ApplyDirectTrainingDecision(record, *focus, club.staff);
     }
-    record.lastAiDateKey = TodayKey();
-    record.lastProcessedDateKey = TodayKey();
+    record.lastAiDateKey = today;
+    record.lastProcessedDateKey = today;
     ++record.daysOnFocus;
 
     if (injury) {
         Recover(record, 7.0f);
         return CheckIf(staffConcerned);
     }
-    if (IsResting(record)) {
+    if (IsResting(record, today)) {
         Rest(player, record);
         return CheckIf(staffConcerned);
     }
 
-    const SessionResult session = Train(player, record, club);
+    const SessionResult session = Train(player, record, *focus, club);
     if (!staffDecide) return std::nullopt;
     if (session.improved) return TrainingReportKind::Improvement;
     const bool weeklyCheck = record.daysOnFocus % 7 == 0 && record.progress >= 45.0f;
     return CheckIf(session.declined || weeklyCheck ||
-                   (staffConcerned && record.lastAiReportDateKey != TodayKey()));
+                   (staffConcerned && record.lastAiReportDateKey != today));
 }
 
+/// Trains the club's squad, and takes its medical count from what the training looked up.
 void ProcessDailyTrainingForTeam(int teamId) {
     const ClubTraining club(teamId);
+    const std::string& today = TodayKey();
     int reportsFiled = 0;
+    MedicalCount medical;
+    // Read in place: nobody changes club while the squad trains.
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
-        if (player->roster_level == RosterLevels::kMilitaryService) continue;
+        if (IsInMilitaryService(*player)) continue;
         const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player->id);
-        if (!record || record->lastProcessedDateKey == TodayKey()) continue;
-
-        const std::optional<TrainingReportKind> report = ProcessPlayerDay(*player, *record, club);
-        if (report && reportsFiled < kReportsPerClubDay) {
-            AddTrainingReportComplete(*player, *record, club.staff, *report);
-            ++reportsFiled;
+        const Ref<PlayerInjuryRecord> injury = GetActiveInjury(player->id);
+        if (record && record->lastProcessedDateKey != today) {
+            const std::optional<TrainingReportKind> report =
+                ProcessPlayerDay(*player, *record, injury, club, today);
+            if (report && reportsFiled < kReportsPerClubDay) {
+                AddTrainingReportComplete(*player, *record, club.staff, *report);
+                ++reportsFiled;
+            }
+        }
+        if (injury) {
+            medical.AddInjured(player);
+        } else {
+            medical.AddFit(*player, TrainingFatiguePercent(record.get()));
         }
     }
+    medical.Record(teamId);
 }
 
 }  // namespace

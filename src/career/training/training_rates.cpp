@@ -3,9 +3,12 @@
 #include "career/training/team_training.h"
 #include "core/numbers.h"
 #include "season/health/condition.h"
+#include "season/staff/coach_duties.h"
 
 ClubTraining::ClubTraining(int teamId)
-    : staff(CoachAIService::TrainingStaffOf(teamId)),
+    : teamId(teamId),
+      computerClub(CoachDutyService::IsComputerClub(teamId)),
+      staff(CoachAIService::TrainingStaffOf(teamId)),
       balanceIndex(SeasonSimulationStore::TeamTrainingBalanceIndex(teamId)),
       intensityMultiplier(SeasonSimulationStore::TeamTrainingIntensityMultiplier(teamId)) {}
 
@@ -32,8 +35,17 @@ float Effort(const PlayerTrainingRecord& record) {
 
 float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord& record,
                             const ClubTraining& club) {
+    return DailyTrainingProgress(player, record, club, club.staff.CoachFor(record.focusStat));
+}
+
+float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
+                           const ClubTraining& club) {
+    return DailyTrainingFatigue(player, record, club, club.staff.CoachFor(record.focusStat));
+}
+
+float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord& record,
+                            const ClubTraining& club, const StaffRef& coach) {
     const PlayerStats& stats = player.stats;
-    const StaffRef& coach = club.staff.CoachFor(record.focusStat);
     const float coaching = 0.018f * Edge(coach, &StaffData::training) +
                            0.02f * Edge(coach, &StaffData::development) +
                            0.008f * Edge(coach, &StaffData::motivation) +
@@ -51,7 +63,7 @@ float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord
 }
 
 float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
-                           const ClubTraining& club) {
+                           const ClubTraining& club, const StaffRef& focusCoach) {
     const PlayerStats& stats = player.stats;
     const StaffRef& medic = club.staff.medicalCoach;
     // Veterans tire sooner, but the penalty stops growing at 40.
@@ -59,11 +71,9 @@ float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord&
     const float bodyLoad = 2.15f + 0.018f * stats.injuryFrequency + 0.006f * stats.aggression +
                            agePenalty - 0.012f * (stats.stamina - 55) -
                            0.01f * (stats.flexibility - 55);
-    const float load =
-        bodyLoad -
-        0.018f * Edge(club.staff.CoachFor(record.focusStat), &StaffData::fatigue_management) -
-        0.02f * Edge(medic, &StaffData::fatigue_management) -
-        0.012f * Edge(medic, &StaffData::injury_prevention);
+    const float load = bodyLoad - 0.018f * Edge(focusCoach, &StaffData::fatigue_management) -
+                       0.02f * Edge(medic, &StaffData::fatigue_management) -
+                       0.012f * Edge(medic, &StaffData::injury_prevention);
     return Clamp(load * Effort(record) * club.intensityMultiplier, 0.2f, 6.2f);
 }
 

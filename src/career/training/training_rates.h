@@ -8,6 +8,8 @@
 struct ClubTraining {
     explicit ClubTraining(int teamId);
 
+    int teamId;
+    bool computerClub;  ///< Its staff decide every player's day.
     TrainingStaff staff;
     int balanceIndex;
     float intensityMultiplier;
@@ -22,5 +24,11 @@ float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord
 /// A day's fatigue: from 0.2 to 6.2.
 float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
                            const ClubTraining& club);
+
+/// Both of the above, for a day on which the coach of his focus is already known.
+float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord& record,
+                            const ClubTraining& club, const StaffRef& focusCoach);
+float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
+                           const ClubTraining& club, const StaffRef& focusCoach);
 
 }  // namespace SeasonSimulationStore

@@ -28,6 +28,12 @@ inline bool IsFirstTeamPlayer(const PlayerRef& player) {
     return player && IsFirstTeamPlayer(*player);
 }
 
+/// Whether the player is away on military service, out of his club's squad meanwhile.
+inline bool IsInMilitaryService(const PlayerData& player) {
+    // As views the lengths are compared first, which nearly always settles it.
+    return std::string_view(player.roster_level) == RosterLevels::kMilitaryService;
+}
+
 namespace RosterLevelNormalizer {
 
 /// The canonical level for an alias such as "1군" or "2nd"; any other text, trimmed.

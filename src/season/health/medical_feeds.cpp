@@ -24,6 +24,7 @@
 namespace SeasonSimulationStore {
 namespace {
 
+constexpr float kHighRisk = 72.0f;
 constexpr int kSnapshotCap = 360;
 constexpr int kReportCap = 180;
 constexpr int kReturnReportsPerDay = 2;
@@ -120,9 +121,13 @@ float MedicalRiskScoreForStore(const PlayerData& player) {
 }
 
 float MedicalRiskScoreWhileFit(const PlayerData& player) {
+    return MedicalRiskScoreWhileFit(player, TrainingFatiguePercent(player));
+}
+
+float MedicalRiskScoreWhileFit(const PlayerData& player, float trainingFatigue) {
     const float poorCondition = player.condition > 0 ? std::max(85 - player.condition, 0) : 10;
     const float tiredArm = 70.0f * (1.0f - PitcherHealthPercent(player));
-    const float training = 0.35f * TrainingFatiguePercent(player);
+    const float training = 0.35f * trainingFatigue;
     const float proneness = 0.45f * std::clamp(player.stats.injuryFrequency - 45, 0, 55);
     const float age = std::clamp((player.age - 32) * 2, 0, 18);
     const float suppleness = 0.2f * std::clamp(player.stats.flexibility - 55, 0, 45);
@@ -182,6 +187,21 @@ void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& injured) {
         TrimFeed(reports, ReportOrder, kReportCap);
     }
     reportsLeft.Leave(reports);
+}
+
+void MedicalCount::AddInjured(const PlayerRef& player) {
+    hasSquad_ = true;
+    injured_.push_back(player);
+}
+
+void MedicalCount::AddFit(const PlayerData& player, float trainingFatigue) {
+    hasSquad_ = true;
+    if (MedicalRiskScoreWhileFit(player, trainingFatigue) >= kHighRisk) ++highRisk_;
+}
+
+void MedicalCount::Record(int teamId) const {
+    RecordMedicalSnapshot(teamId, Count(injured_), highRisk_);
+    if (hasSquad_) AddMedicalDutyReports(teamId, injured_);
 }
 
 RefList<MedicalSnapshot> RecentMedicalSnapshots(int teamId, int count) {

@@ -10,6 +10,25 @@ namespace SeasonSimulationStore {
 float MedicalRiskScoreForStore(const PlayerData& player);
 /// The same for a player known to have no injury, without looking for one.
 float MedicalRiskScoreWhileFit(const PlayerData& player);
+/// The same again, with his `TrainingFatiguePercent` already known.
+float MedicalRiskScoreWhileFit(const PlayerData& player, float trainingFatigue);
+
+/// A club's squad as its medical staff count it for the day's snapshot, one player at a time, from
+/// what the caller has already looked up of him.
+class MedicalCount {
+public:
+    void AddInjured(const PlayerRef& player);
+    void AddFit(const PlayerData& player, float trainingFatigue);
+
+    /// Records the club's snapshot for today, and where it has a squad, the staff's reports on
+    /// its injured. Saves.
+    void Record(int teamId) const;
+
+private:
+    bool hasSquad_ = false;
+    RefList<PlayerData> injured_;  ///< In squad order.
+    int highRisk_ = 0;
+};
 
 /// Sets a club's counts for today, and saves.
 void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount);

@@ -38,10 +38,15 @@ std::array<Appearance, 3> Appearances(const PitcherUsageRecord& usage) {
     }};
 }
 
-/// The key of a recent day. Bullpens are weighed in every game, so each is made once a day.
+/// The key of a recent day. Bullpens are weighed in every game, so each is made once a day; the
+/// day's number, from which the date comes, tells when they are out of date.
 const std::string& KeyOfDaysAgo(int daysAgo) {
     static std::vector<std::string> keys;
-    if (!keys.empty() && keys.front() != TodayKey()) keys.clear();
+    static int keyedDay = -1;
+    if (keyedDay != State().dayIndex) {
+        keys.clear();
+        keyedDay = State().dayIndex;
+    }
     while (Count(keys) <= daysAgo) keys.push_back(Today().AddDays(-Count(keys)).Key());
     return keys[daysAgo];
 }

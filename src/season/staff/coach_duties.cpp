@@ -71,8 +71,11 @@ std::string DutyOwnerLabel(std::string_view key) {
 }
 
 bool CanCoachAutoManage(int teamId, std::string_view key) {
-    const bool computerClub = teamId > 0 && teamId != FrontOfficeDataAccess::SelectedTeamId();
-    return computerClub || IsDelegated(key);
+    return IsComputerClub(teamId) || IsDelegated(key);
+}
+
+bool IsComputerClub(int teamId) {
+    return teamId > 0 && teamId != FrontOfficeDataAccess::SelectedTeamId();
 }
 
 std::string_view TrainingDutyKey(const PlayerData& player, bool injured) {

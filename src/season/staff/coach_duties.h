@@ -66,6 +66,8 @@ std::string DutyOwnerLabel(std::string_view key);
 
 /// Whether the staff decide the matter: always at a computer club, at the user's when delegated.
 bool CanCoachAutoManage(int teamId, std::string_view key);
+/// Whether the club is the computer's, whose staff decide every matter.
+bool IsComputerClub(int teamId);
 
 /// The duty that governs a player's training.
 std::string_view TrainingDutyKey(const PlayerData& player, bool injured);

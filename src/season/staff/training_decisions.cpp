@@ -153,8 +153,9 @@ StaffRef TrainingCoach(int teamId, std::string_view focusStat) {
 }
 
 bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& record,
-                       const TrainingFocus& recommended, const StaffRef& analysisCoach) {
-    const int trained = TrainingStat(player, record.focusStat);
+                       const TrainingFocus& current, const TrainingFocus& recommended,
+                       const StaffRef& analysisCoach) {
+    const int trained = player.stats.*current.stat;
     if (record.focusStat.empty() || trained > 91) {
         return true;
     }
@@ -184,13 +185,23 @@ float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, b
 TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
                                   const Ref<PlayerInjuryRecord>& activeInjury,
                                   const TrainingStaff& staff) {
+    return EvaluateTraining(player, record, TrainingFocusFor(record.focusStat), activeInjury,
+                            staff);
+}
+
+TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
+                                  const TrainingFocus& currentFocus,
+                                  const Ref<PlayerInjuryRecord>& activeInjury,
+                                  const TrainingStaff& staff) {
     TrainingDecision decision;
     const TrainingFocus& recommended = WeakestFocus(player);
-    decision.focusChanged = ShouldChangeFocus(player, record, recommended, staff.analysisCoach);
+    decision.focusChanged =
+        ShouldChangeFocus(player, record, currentFocus, recommended, staff.analysisCoach);
     decision.focusStat = decision.focusChanged ? recommended.key : record.focusStat;
+    decision.focus = decision.focusChanged ? &recommended : &currentFocus;
     decision.shouldReport = decision.focusChanged;
 
-    const StaffRef& focusCoach = staff.CoachFor(decision.focusStat);
+    const StaffRef& focusCoach = staff.CoachFor(*decision.focus);
     decision.assignedCoachId = IdOf(focusCoach);
     decision.assignedMedicalCoachId = IdOf(staff.medicalCoach);
 
@@ -210,8 +221,11 @@ std::string TrainingDecision::Reason() const {
 }
 
 const StaffRef& TrainingStaff::CoachFor(std::string_view focusStat) const {
-    const auto place =
-        &CoachAIService::TrainingFocusFor(focusStat) - CoachAIService::kTrainingFocuses.data();
+    return CoachFor(CoachAIService::TrainingFocusFor(focusStat));
+}
+
+const StaffRef& TrainingStaff::CoachFor(const TrainingFocus& focus) const {
+    const auto place = &focus - CoachAIService::kTrainingFocuses.data();
     const StaffRef& specialist = focusCoaches[place];
     return specialist ? specialist : headCoach;
 }

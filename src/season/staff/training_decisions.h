@@ -13,7 +13,10 @@
 
 /// What the staff order for one player's day.
 struct TrainingDecision {
-    std::string focusStat;
+    /// A key of the focus table, or the record's own focus: valid while the record is.
+    std::string_view focusStat;
+    /// The entry of the table that `focusStat` finds: the fallback's for a key it lacks.
+    const TrainingFocus* focus = nullptr;
     float intensity = 0.0f;  ///< 0 is rest, 1 a normal day, 1.5 the hardest.
     int restDays = 0;
     int assignedCoachId = 0;
@@ -39,6 +42,7 @@ struct TrainingStaff {
 
     /// The best coach for a focus, or the head coach when no role of it is filled.
     const StaffRef& CoachFor(std::string_view focusStat) const;
+    const StaffRef& CoachFor(const TrainingFocus& focus) const;
 };
 
 namespace CoachAIService {
@@ -48,9 +52,11 @@ TrainingStaff TrainingStaffOf(int teamId);
 /// The club's best coach among the roles that can run a focus, or null.
 StaffRef TrainingCoach(int teamId, std::string_view focusStat);
 
-/// Whether the player should drop his focus for the recommended one.
+/// Whether the player should drop his focus, whose entry of the table is `current`, for the
+/// recommended one.
 bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& record,
-                       const TrainingFocus& recommended, const StaffRef& analysisCoach);
+                       const TrainingFocus& current, const TrainingFocus& recommended,
+                       const StaffRef& analysisCoach);
 
 /// The risk, from 0 to 100, that training hurts the player.
 float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, bool injured,
@@ -58,6 +64,11 @@ float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, b
 
 /// Decides a player's focus, intensity and rest for today; `staff` is that of his club.
 TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
+                                  const Ref<PlayerInjuryRecord>& activeInjury,
+                                  const TrainingStaff& staff);
+/// The same, with the entry of the table that the record's focus finds already looked up.
+TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
+                                  const TrainingFocus& currentFocus,
                                   const Ref<PlayerInjuryRecord>& activeInjury,
                                   const TrainingStaff& staff);
 

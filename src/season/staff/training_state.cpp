@@ -46,7 +46,10 @@ Ref<PlayerTrainingRecord> GetTrainingRecord(int playerId) {
 }
 
 float TrainingFatiguePercent(const PlayerData& player) {
-    const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player.id);
+    return TrainingFatiguePercent(GetTrainingRecord(player.id).get());
+}
+
+float TrainingFatiguePercent(const PlayerTrainingRecord* record) {
     return record ? std::clamp(record->fatigue, 0.0f, 100.0f) : 0.0f;
 }
 

@@ -17,5 +17,7 @@ Ref<PlayerTrainingRecord> GetTrainingRecord(int playerId);
 
 /// How tired training has made him, from 0 to 100.
 float TrainingFatiguePercent(const PlayerData& player);
+/// The same from his record, when it is at hand; null for none.
+float TrainingFatiguePercent(const PlayerTrainingRecord* record);
 
 }  // namespace SeasonSimulationStore

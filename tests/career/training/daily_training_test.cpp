@@ -6,6 +6,7 @@
 #include "career/training/training_status.h"
 #include "core/lists.h"
 #include "core/text.h"
+#include "season/clock.h"
 #include "season/season_state.h"
 #include "season/staff/training_state.h"
 #include "tests/season/support/bare_season.h"
@@ -109,6 +110,33 @@ TEST_F(DailyTrainingTest, OnlyTheStaffRestAnExhaustedPlayer) {
     const std::string body = RecentTrainingReports(kUser, 0).front()->body;
     EXPECT_TRUE(ContainsText(body, "상승 항목: 컨택 +1"));
     EXPECT_FALSE(ContainsText(body, "체력 -1"));
+}
+
+TEST_F(DailyTrainingTest, EachClubsMedicalCountIsTakenOnceADayAfterItsSquadTrained) {
+    const PlayerRef fresh = Sign(kRival, "SS", 55);
+    const PlayerRef exhausted = Sign(kRival, "SS", 55);
+    const PlayerRef injured = Sign(kRival, "SS", 55);
+    const PlayerRef soldier = Sign(kRival, "SS", 55);
+    fresh->condition = 100;
+    soldier->roster_level = "군입대";
+    for (const PlayerRef& player : {exhausted, soldier}) {
+        player->condition = 30;
+        RecordOf(player).fatigue = 99.0f;
+    }
+    SkipDays(1);
+    Injure(*injured, 10);
+
+    // A second pass on the same day trains nobody again, but its count stands for the day.
+    for (int pass = 0; pass < 2; ++pass) {
+        ProcessDailyTrainingForAllTeams();
+        const auto today = Filter(State().medicalSnapshots, [](const auto& snapshot) {
+            return snapshot->teamId == kRival && snapshot->dateKey == TodayKey();
+        });
+        ASSERT_EQ(Count(today), 1) << pass;
+        EXPECT_EQ(today.front()->injuredCount, 1);
+        EXPECT_EQ(today.front()->highRiskCount, 1);
+    }
+    EXPECT_LT(RecordOf(exhausted).fatigue, 99.0f);
 }
 
 TEST_F(DailyTrainingTest, RestAndInjuryKeepAPlayerOffTheGround) {
