@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "career/market/offer_log.h"
 #include "core/lists.h"
@@ -13,6 +14,7 @@
 #include "office/scouting/scouting_state.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
+#include "season/season_state.h"
 
 namespace FreshLobbyRuntime {
 
@@ -51,14 +53,36 @@ private:
     std::size_t size_ = kUnknown;
 };
 
+/// What the box was last brought up to date with: while none of it changes, the log holds
+/// nothing that the box lacks. The log's revision notes every change to its records, the box's
+/// generation and size every record that it loses or gains, the state's generation a load.
+struct SyncedWith {
+    int state = 0;
+    std::uint64_t log = 0;
+    std::uint64_t box = 0;
+    std::size_t size = 0;
+    int teamId = 0;
+
+    bool operator==(const SyncedWith&) const = default;
+};
+
 struct OfferBox {
     Inbox<PendingOfferData> offers;
     OpenOfferIndex open;
+    std::optional<SyncedWith> synced;
 };
 
 OfferBox& Box() {
     static OfferBox box;
     return box;
+}
+
+SyncedWith CurrentSyncKey(int teamId) {
+    return {.state = SeasonSimulationStore::StateGeneration(),
+            .log = SeasonSimulationStore::OfferLogRevision(),
+            .box = Box().offers.Generation(),
+            .size = Box().offers.size(),
+            .teamId = teamId};
 }
 
 }  // namespace
@@ -97,8 +121,10 @@ void PersistPendingOffer(const PendingOfferData& offer) {
 }
 
 void SyncPendingOfferInboxFromStore() {
-    // Called many times a day: it walks the log in place and copies only what has changed.
+    // Called many times a day: it walks the log only after a change, in place, and copies only
+    // what has changed.
     const int teamId = SelectedTeamId();
+    if (Box().synced == CurrentSyncKey(teamId)) return;
     for (const OfferRef& logged : SeasonSimulationStore::OfferLog()) {
         if (logged->fromTeamId != teamId && logged->toTeamId != teamId) continue;
         if (const OfferRef known = PendingOfferInbox().Find(logged->id)) {
@@ -111,6 +137,7 @@ void SyncPendingOfferInboxFromStore() {
                 AddOfferTargetToRecruitmentFocus(*target);
         }
     }
+    Box().synced = CurrentSyncKey(teamId);
 }
 
 OfferRef CurrentOfferById(std::string_view offerId) {
