@@ -31,13 +31,15 @@ std::string OfferNewsId(const PendingOfferData& offer, OfferStage stage) {
     return offer.id + (stage == OfferStage::Sent ? "-sent" : "-result");
 }
 
+/// Writes the field only when it differs: a daily repair finds nearly every article as it left it.
+void Rewrite(std::string& field, std::string_view value) {
+    if (field != value) field = value;
+}
+
 void LinkResponseButtons(NewsItem& article, const PendingOfferData& offer) {
-    article.newsKind = ResponseNewsKind(offer);
-    if (article.newsKind.empty()) {
-        article.offerId.clear();
-    } else {
-        article.offerId = offer.id;
-    }
+    const std::string_view kind = ResponseNewsKind(offer);
+    Rewrite(article.newsKind, kind);
+    Rewrite(article.offerId, kind.empty() ? std::string_view() : std::string_view(offer.id));
 }
 
 /// What follows the status and the summary in a result article.
@@ -199,8 +201,8 @@ void RepairResponseNewsArticles() {
         LinkResponseButtons(*article, *offer);
         if (article->newsKind.empty()) continue;
         const ResultTexts::Texts& written = texts.Of(offer, language);
-        article->title = written.title;
-        article->body = written.body;
+        Rewrite(article->title, written.title);
+        Rewrite(article->body, written.body);
     }
     results.KeepOnly(PendingOfferInbox());
     PullResponseRequiredNewsIntoView();
