@@ -47,9 +47,14 @@ bool IsLocked(const PlayerRef& player) {
     return SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
 }
 
-bool IsPostingAwaitingApproval(const OfferRef& record) {
-    return record->kind == offer_kind::kOverseasPosting &&
-           record->status == offer_status::kAwaitingClubApproval;
+/// The club's overseas postings that wait for its approval, newest first.
+RefList<PendingOfferData> PostingsAwaitingApproval() {
+    const int teamId = SelectedTeamId();
+    return Filter(SeasonSimulationStore::OfferLog(), [teamId](const OfferRef& record) {
+        return record->kind == offer_kind::kOverseasPosting &&
+               record->status == offer_status::kAwaitingClubApproval &&
+               (record->fromTeamId == teamId || record->toTeamId == teamId);
+    });
 }
 
 }  // namespace
@@ -59,7 +64,7 @@ std::vector<std::string> PendingScheduleResponseReasons() {
     std::vector<std::string> reasons;
     for (const OfferRef& offer : TradesAwaitingApproval())
         AddUnique(reasons, ScheduleResponseReasonText("트레이드 최종 승인", offer->targetPlayerId));
-    for (const OfferRef& record : Filter(LoggedClubOffers(), IsPostingAwaitingApproval))
+    for (const OfferRef& record : PostingsAwaitingApproval())
         AddUnique(reasons,
                   ScheduleResponseReasonText("해외 진출 구단 승인", record->targetPlayerId));
     return reasons;
@@ -67,7 +72,9 @@ std::vector<std::string> PendingScheduleResponseReasons() {
 
 bool HasPendingScheduleResponse() {
     SyncPendingOfferInboxFromStore();
-    return !TradesAwaitingApproval().empty() || Any(LoggedClubOffers(), IsPostingAwaitingApproval);
+    return Any(OpenOffers(),
+               [](const OfferRef& offer) { return IsTradeApprovalPending(*offer); }) ||
+           !PostingsAwaitingApproval().empty();
 }
 
 std::string PendingScheduleResponseNotice(const std::vector<std::string>& reasons) {
