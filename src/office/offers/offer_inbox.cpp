@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "career/market/offer_log.h"
 #include "core/lists.h"
@@ -29,7 +31,8 @@ bool IsOpen(const OfferRef& offer) {
 /// The open records of the box, in its order. Between two records' arrivals or departures an
 /// offer of the box only closes, but for the log opening one again, which the sync reports: so
 /// the list starts afresh from the box when it gains or loses a record or the log reopens one, and
-/// otherwise only lets go of the offers that have closed.
+/// otherwise only lets go of the offers that have closed. Whether an offer is open depends on its
+/// status alone, so one that still has the status it was found open with is not asked again.
 class OpenOfferIndex {
 public:
     const RefList<PendingOfferData>& Of(const Inbox<PendingOfferData>& box) {
@@ -37,8 +40,9 @@ public:
             generation_ = box.Generation();
             size_ = box.size();
             open_ = Filter(box, IsOpen);
+            statuses_ = Map(open_, [](const OfferRef& offer) { return offer->status; });
         } else {
-            std::erase_if(open_, std::not_fn(IsOpen));
+            LetGoOfClosed();
         }
         return open_;
     }
@@ -48,7 +52,25 @@ public:
 private:
     static constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
 
+    void LetGoOfClosed() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < open_.size(); ++i) {
+            if (open_[i]->status != statuses_[i]) {
+                if (!IsOpen(open_[i])) continue;
+                statuses_[i] = open_[i]->status;
+            }
+            if (kept != i) {
+                open_[kept] = std::move(open_[i]);
+                statuses_[kept] = std::move(statuses_[i]);
+            }
+            ++kept;
+        }
+        open_.resize(kept);
+        statuses_.resize(kept);
+    }
+
     RefList<PendingOfferData> open_;
+    std::vector<std::string> statuses_;  ///< Each open offer's status when it was last asked.
     std::uint64_t generation_ = 0;
     std::size_t size_ = kUnknown;
 };
