@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "career/market/offer_log.h"
 #include "core/korean_particles.h"
 #include "core/lists.h"
@@ -51,9 +53,9 @@ bool IsLocked(const PlayerRef& player) {
 RefList<PendingOfferData> PostingsAwaitingApproval() {
     const int teamId = SelectedTeamId();
     return Filter(SeasonSimulationStore::OfferLog(), [teamId](const OfferRef& record) {
-        return record->kind == offer_kind::kOverseasPosting &&
-               record->status == offer_status::kAwaitingClubApproval &&
-               (record->fromTeamId == teamId || record->toTeamId == teamId);
+        return (record->fromTeamId == teamId || record->toTeamId == teamId) &&
+               std::string_view(record->kind) == offer_kind::kOverseasPosting &&
+               std::string_view(record->status) == offer_status::kAwaitingClubApproval;
     });
 }
 

@@ -149,7 +149,8 @@ void PublishFrontOfficeNews(std::string id, std::string title, std::string body,
 
 std::string_view ResponseNewsKind(const PendingOfferData& offer) {
     if (IsTradeApprovalPending(offer)) return news_kind::kTradeApproval;
-    return offer.status == offer_status::kCountered ? news_kind::kOfferCounter : "";
+    return std::string_view(offer.status) == offer_status::kCountered ? news_kind::kOfferCounter
+                                                                      : "";
 }
 
 std::string OfferNewsTitle(const PendingOfferData& offer, OfferStage stage) {
