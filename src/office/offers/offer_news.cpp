@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -120,9 +121,7 @@ public:
             size_ = box.size();
             offers.assign(box.begin(), box.end());
         } else {
-            offers = Filter(lastOpen_, [](const OfferRef& offer) {
-                return !SeasonSimulationStore::IsOpenOffer(*offer);
-            });
+            offers = ClosedSinceLastRound(open);
             offers.insert(offers.end(), open.begin(), open.end());
         }
         lastOpen_ = open;
@@ -130,6 +129,24 @@ public:
     }
 
 private:
+    /// The offers of the last round that are no longer open. Both lists follow the box's order,
+    /// and the open offers of the last round that are still open are nearly always all in `open`,
+    /// so only those missing from it need to be asked.
+    RefList<PendingOfferData> ClosedSinceLastRound(const RefList<PendingOfferData>& open) const {
+        RefList<PendingOfferData> closed;
+        auto next = open.begin();
+        for (const OfferRef& offer : lastOpen_) {
+            if (next != open.end() && *next == offer) {
+                ++next;
+            } else if (!SeasonSimulationStore::IsOpenOffer(*offer)) {
+                closed.push_back(offer);
+            } else if (const auto found = std::find(next, open.end(), offer); found != open.end()) {
+                next = found + 1;
+            }
+        }
+        return closed;
+    }
+
     RefList<PendingOfferData> lastOpen_;
     std::uint64_t generation_ = 0;
     std::size_t size_ = 0;
