@@ -129,8 +129,10 @@ void ResetOfferState() {
 
 RefList<FrontOfficeOfferRecord> LoggedClubOffers() {
     // The log caps itself, and a cap here would hide the open offers that it spares.
-    return SeasonSimulationStore::RecentFrontOfficeOffers(SelectedTeamId(),
-                                                          std::numeric_limits<int>::max());
+    const int teamId = SelectedTeamId();
+    return Filter(SeasonSimulationStore::OfferLog(), [teamId](const OfferRef& logged) {
+        return logged->fromTeamId == teamId || logged->toTeamId == teamId;
+    });
 }
 
 bool IsNegotiatedOffer(const PendingOfferData& record) {
