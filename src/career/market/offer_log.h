@@ -47,7 +47,8 @@ void RemoveFrontOfficeOffersNaming(int playerId);
 /// The newest `count` records in which the club is the sender or the receiver, for reading.
 RefList<FrontOfficeOfferRecord> RecentFrontOfficeOffers(int teamId, int count);
 
-/// The log record or ledger row with that id, or null. It may be edited in place.
+/// The log record or ledger row with that id, or null. It may be edited in place, at once: the
+/// hand-out counts as the change in `OfferLogRevision`.
 Ref<FrontOfficeOfferRecord> FrontOfficeOfferById(std::string_view offerId);
 
 }  // namespace SeasonSimulationStore
