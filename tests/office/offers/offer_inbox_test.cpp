@@ -6,6 +6,8 @@
 
 #include "career/market/offer_log.h"
 #include "core/lists.h"
+#include "data/front_office_data_access.h"
+#include "data/game_manager.h"
 #include "office/offers/offer_inbox.h"
 #include "tests/office/support/bare_desk.h"
 
@@ -68,7 +70,7 @@ TEST_F(OfferInboxTest, TheBoxFollowsEveryChangeOfTheLog) {
     CopyingBox expected;
     int next = 0;
     for (int step = 0; step < 3000; ++step) {
-        switch (pick(7)) {
+        switch (pick(8)) {
             case 0: {  // A new offer of either club, or one between two others.
                 const int from = 1 + pick(3);
                 Store::UpsertFrontOfficeOffer({.id = "offer-" + std::to_string(++next),
@@ -115,15 +117,19 @@ TEST_F(OfferInboxTest, TheBoxFollowsEveryChangeOfTheLog) {
                     PersistPendingOffer(*offer);
                 }
                 break;
+            case 6:  // The manager moves to another club, whose offers join the box.
+                GameManager::Instance().selectedTeamId = 1 + pick(2);
+                break;
             default:
                 SyncPendingOfferInboxFromStore();
-                expected.Sync(kUserClub);
+                expected.Sync(FrontOfficeDataAccess::SelectedTeamId());
                 ASSERT_EQ(BoxContents(), expected.Records()) << "after step " << step;
                 ASSERT_EQ(
                     Map(OpenOffers(), [](const OfferRef& offer) { return offer->id; }),
                     Map(Filter(expected.Records(), Store::IsOpenOffer), &PendingOfferData::id));
         }
     }
+    GameManager::Instance().selectedTeamId = kUserClub;
     EXPECT_GT(PendingOfferInbox().size(), 100u);
 }
 
