@@ -20,9 +20,19 @@ namespace {
 
 using Offer = Ref<FrontOfficeOfferRecord>;
 
+std::uint64_t& Revision() {
+    static std::uint64_t revision = 0;
+    return revision;
+}
+
+void NoteChange() {
+    ++Revision();
+}
+
 /// Removes records of the log, looking at them front to back, and never touches the ledger.
 template <typename Test>
 void RemoveFromLog(Test unwanted) {
+    NoteChange();
     const int logSize = FinanceLedgerStart();
     RefList<FrontOfficeOfferRecord>& list = State().frontOfficeOffers;
     const auto logEnd = list.begin() + logSize;
@@ -55,6 +65,10 @@ bool IsOpenOffer(const FrontOfficeOfferRecord& offer) {
                     offer_status::kAwaitingClubApproval, offer_status::kOverseasMoveAgreed});
 }
 
+std::uint64_t OfferLogRevision() {
+    return Revision();
+}
+
 std::span<const Offer> OfferLog() {
     const int logSize = FinanceLedgerStart();
     return std::span<const Offer>(State().frontOfficeOffers).first(logSize);
@@ -72,11 +86,13 @@ void UpsertFrontOfficeOffer(const FrontOfficeOfferRecord& offer) {
 }
 
 void InsertFrontOfficeOffer(FrontOfficeOfferRecord offer) {
+    NoteChange();
     RefList<FrontOfficeOfferRecord>& list = State().frontOfficeOffers;
     list.insert(list.begin(), MakeRef(std::move(offer)));
 }
 
 void InsertAndTrimFrontOfficeOffers(std::vector<FrontOfficeOfferRecord> offers) {
+    NoteChange();
     RefList<FrontOfficeOfferRecord> log;
     const int logSize = FinanceLedgerStart();
     log.reserve(offers.size() + static_cast<std::size_t>(logSize));
@@ -119,6 +135,7 @@ RefList<FrontOfficeOfferRecord> RecentFrontOfficeOffers(int teamId, int count) {
 }
 
 Offer FrontOfficeOfferById(std::string_view offerId) {
+    NoteChange();
     const Offer logged =
         FirstWhere(OfferLog(), [offerId](const Offer& offer) { return offer->id == offerId; });
     return logged ? logged : FinanceLedgerEntryById(offerId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,14 @@ inline constexpr int kOfferLogCapacity = 120;
 /// Whether somebody has yet to answer the offer or to carry it out.
 bool IsOpenOffer(const FrontOfficeOfferRecord& offer);
 
-/// The stored records without the ledger behind them. Good until the log or the ledger changes.
+/// The stored records without the ledger behind them, for reading. Good until the log or the
+/// ledger changes.
 std::span<const Ref<FrontOfficeOfferRecord>> OfferLog();
+
+/// Changes whenever a record of the log may have changed: one is written, put in or dropped by the
+/// functions here, or handed out by `FrontOfficeOfferById`, the one way to edit a record in place.
+/// A copy of the log that was true under one revision holds as long as it and the season last.
+std::uint64_t OfferLogRevision();
 
 /// Overwrites the stored record of that id where it stands, or else puts a copy first; then trims
 /// the log and saves. An offer without an id is ignored.
@@ -37,10 +44,11 @@ void TrimFrontOfficeOffers();
 /// Drops every record that has the player as its target or among its outgoing players.
 void RemoveFrontOfficeOffersNaming(int playerId);
 
-/// The newest `count` records in which the club is the sender or the receiver.
+/// The newest `count` records in which the club is the sender or the receiver, for reading.
 RefList<FrontOfficeOfferRecord> RecentFrontOfficeOffers(int teamId, int count);
 
-/// The log record or ledger row with that id, or null.
+/// The log record or ledger row with that id, or null. It may be edited in place, at once: the
+/// hand-out counts as the change in `OfferLogRevision`.
 Ref<FrontOfficeOfferRecord> FrontOfficeOfferById(std::string_view offerId);
 
 }  // namespace SeasonSimulationStore

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "career/market/offer_log.h"
 #include "core/korean_particles.h"
 #include "core/lists.h"
@@ -47,9 +49,14 @@ bool IsLocked(const PlayerRef& player) {
     return SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
 }
 
-bool IsPostingAwaitingApproval(const OfferRef& record) {
-    return record->kind == offer_kind::kOverseasPosting &&
-           record->status == offer_status::kAwaitingClubApproval;
+/// The club's overseas postings that wait for its approval, newest first.
+RefList<PendingOfferData> PostingsAwaitingApproval() {
+    const int teamId = SelectedTeamId();
+    return Filter(SeasonSimulationStore::OfferLog(), [teamId](const OfferRef& record) {
+        return (record->fromTeamId == teamId || record->toTeamId == teamId) &&
+               std::string_view(record->kind) == offer_kind::kOverseasPosting &&
+               std::string_view(record->status) == offer_status::kAwaitingClubApproval;
+    });
 }
 
 }  // namespace
@@ -59,7 +66,7 @@ std::vector<std::string> PendingScheduleResponseReasons() {
     std::vector<std::string> reasons;
     for (const OfferRef& offer : TradesAwaitingApproval())
         AddUnique(reasons, ScheduleResponseReasonText("트레이드 최종 승인", offer->targetPlayerId));
-    for (const OfferRef& record : Filter(LoggedClubOffers(), IsPostingAwaitingApproval))
+    for (const OfferRef& record : PostingsAwaitingApproval())
         AddUnique(reasons,
                   ScheduleResponseReasonText("해외 진출 구단 승인", record->targetPlayerId));
     return reasons;
@@ -67,7 +74,9 @@ std::vector<std::string> PendingScheduleResponseReasons() {
 
 bool HasPendingScheduleResponse() {
     SyncPendingOfferInboxFromStore();
-    return !TradesAwaitingApproval().empty() || Any(LoggedClubOffers(), IsPostingAwaitingApproval);
+    return Any(OpenOffers(),
+               [](const OfferRef& offer) { return IsTradeApprovalPending(*offer); }) ||
+           !PostingsAwaitingApproval().empty();
 }
 
 std::string PendingScheduleResponseNotice(const std::vector<std::string>& reasons) {

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "career/market/offer_log.h"
 #include "core/lists.h"
@@ -13,6 +16,7 @@
 #include "office/scouting/scouting_state.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
+#include "season/season_state.h"
 
 namespace FreshLobbyRuntime {
 
@@ -27,7 +31,8 @@ bool IsOpen(const OfferRef& offer) {
 /// The open records of the box, in its order. Between two records' arrivals or departures an
 /// offer of the box only closes, but for the log opening one again, which the sync reports: so
 /// the list starts afresh from the box when it gains or loses a record or the log reopens one, and
-/// otherwise only lets go of the offers that have closed.
+/// otherwise only lets go of the offers that have closed. Whether an offer is open depends on its
+/// status alone, so one that still has the status it was found open with is not asked again.
 class OpenOfferIndex {
 public:
     const RefList<PendingOfferData>& Of(const Inbox<PendingOfferData>& box) {
@@ -35,8 +40,9 @@ public:
             generation_ = box.Generation();
             size_ = box.size();
             open_ = Filter(box, IsOpen);
+            statuses_ = Map(open_, [](const OfferRef& offer) { return offer->status; });
         } else {
-            std::erase_if(open_, std::not_fn(IsOpen));
+            LetGoOfClosed();
         }
         return open_;
     }
@@ -46,19 +52,59 @@ public:
 private:
     static constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
 
+    void LetGoOfClosed() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < open_.size(); ++i) {
+            if (open_[i]->status != statuses_[i]) {
+                if (!IsOpen(open_[i])) continue;
+                statuses_[i] = open_[i]->status;
+            }
+            if (kept != i) {
+                open_[kept] = std::move(open_[i]);
+                statuses_[kept] = std::move(statuses_[i]);
+            }
+            ++kept;
+        }
+        open_.resize(kept);
+        statuses_.resize(kept);
+    }
+
     RefList<PendingOfferData> open_;
+    std::vector<std::string> statuses_;  ///< Each open offer's status when it was last asked.
     std::uint64_t generation_ = 0;
     std::size_t size_ = kUnknown;
+};
+
+/// What the box was last brought up to date with: while none of it changes, the log holds
+/// nothing that the box lacks. The log's revision notes every change to its records, the box's
+/// generation and size every record that it loses or gains, the state's generation a load.
+struct SyncedWith {
+    int state = 0;
+    std::uint64_t log = 0;
+    std::uint64_t box = 0;
+    std::size_t size = 0;
+    int teamId = 0;
+
+    bool operator==(const SyncedWith&) const = default;
 };
 
 struct OfferBox {
     Inbox<PendingOfferData> offers;
     OpenOfferIndex open;
+    std::optional<SyncedWith> synced;
 };
 
 OfferBox& Box() {
     static OfferBox box;
     return box;
+}
+
+SyncedWith CurrentSyncKey(int teamId) {
+    return {.state = SeasonSimulationStore::StateGeneration(),
+            .log = SeasonSimulationStore::OfferLogRevision(),
+            .box = Box().offers.Generation(),
+            .size = Box().offers.size(),
+            .teamId = teamId};
 }
 
 }  // namespace
@@ -83,8 +129,10 @@ void ResetOfferState() {
 
 RefList<FrontOfficeOfferRecord> LoggedClubOffers() {
     // The log caps itself, and a cap here would hide the open offers that it spares.
-    return SeasonSimulationStore::RecentFrontOfficeOffers(SelectedTeamId(),
-                                                          std::numeric_limits<int>::max());
+    const int teamId = SelectedTeamId();
+    return Filter(SeasonSimulationStore::OfferLog(), [teamId](const OfferRef& logged) {
+        return logged->fromTeamId == teamId || logged->toTeamId == teamId;
+    });
 }
 
 bool IsNegotiatedOffer(const PendingOfferData& record) {
@@ -97,8 +145,10 @@ void PersistPendingOffer(const PendingOfferData& offer) {
 }
 
 void SyncPendingOfferInboxFromStore() {
-    // Called many times a day: it walks the log in place and copies only what has changed.
+    // Called many times a day: it walks the log only after a change, in place, and copies only
+    // what has changed.
     const int teamId = SelectedTeamId();
+    if (Box().synced == CurrentSyncKey(teamId)) return;
     for (const OfferRef& logged : SeasonSimulationStore::OfferLog()) {
         if (logged->fromTeamId != teamId && logged->toTeamId != teamId) continue;
         if (const OfferRef known = PendingOfferInbox().Find(logged->id)) {
@@ -111,6 +161,7 @@ void SyncPendingOfferInboxFromStore() {
                 AddOfferTargetToRecruitmentFocus(*target);
         }
     }
+    Box().synced = CurrentSyncKey(teamId);
 }
 
 OfferRef CurrentOfferById(std::string_view offerId) {

@@ -28,11 +28,12 @@ RefList<FrontOfficeOfferRecord> LoggedClubOffers();
 /// False for what the log only notes: a release, an expiry, a computer club's signing, a posting.
 bool IsNegotiatedOffer(const PendingOfferData& record);
 
-/// Copies the offer into the season's log.
+/// Copies the offer into the season's log. An offer of the box that is changed goes to the log
+/// at once, so that the box and the log agree between the steps of a day.
 void PersistPendingOffer(const PendingOfferData& offer);
 
-/// Brings the box up to date with the log. The target of an offer that is new to the box joins the
-/// recruitment focus.
+/// Brings the box up to date with the log; it looks at the log only after the log has changed.
+/// The target of an offer that is new to the box joins the recruitment focus.
 void SyncPendingOfferInboxFromStore();
 
 /// The box's record with that id, brought up to date; or null.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,13 +32,15 @@ std::string OfferNewsId(const PendingOfferData& offer, OfferStage stage) {
     return offer.id + (stage == OfferStage::Sent ? "-sent" : "-result");
 }
 
+/// Writes the field only when it differs: a daily repair finds nearly every article as it left it.
+void Rewrite(std::string& field, std::string_view value) {
+    if (field != value) field = value;
+}
+
 void LinkResponseButtons(NewsItem& article, const PendingOfferData& offer) {
-    article.newsKind = ResponseNewsKind(offer);
-    if (article.newsKind.empty()) {
-        article.offerId.clear();
-    } else {
-        article.offerId = offer.id;
-    }
+    const std::string_view kind = ResponseNewsKind(offer);
+    Rewrite(article.newsKind, kind);
+    Rewrite(article.offerId, kind.empty() ? std::string_view() : std::string_view(offer.id));
 }
 
 /// What follows the status and the summary in a result article.
@@ -118,9 +121,7 @@ public:
             size_ = box.size();
             offers.assign(box.begin(), box.end());
         } else {
-            offers = Filter(lastOpen_, [](const OfferRef& offer) {
-                return !SeasonSimulationStore::IsOpenOffer(*offer);
-            });
+            offers = ClosedSinceLastRound(open);
             offers.insert(offers.end(), open.begin(), open.end());
         }
         lastOpen_ = open;
@@ -128,6 +129,24 @@ public:
     }
 
 private:
+    /// The offers of the last round that are no longer open. Both lists follow the box's order,
+    /// and the open offers of the last round that are still open are nearly always all in `open`,
+    /// so only those missing from it need to be asked.
+    RefList<PendingOfferData> ClosedSinceLastRound(const RefList<PendingOfferData>& open) const {
+        RefList<PendingOfferData> closed;
+        auto next = open.begin();
+        for (const OfferRef& offer : lastOpen_) {
+            if (next != open.end() && *next == offer) {
+                ++next;
+            } else if (!SeasonSimulationStore::IsOpenOffer(*offer)) {
+                closed.push_back(offer);
+            } else if (const auto found = std::find(next, open.end(), offer); found != open.end()) {
+                next = found + 1;
+            }
+        }
+        return closed;
+    }
+
     RefList<PendingOfferData> lastOpen_;
     std::uint64_t generation_ = 0;
     std::size_t size_ = 0;
@@ -147,7 +166,8 @@ void PublishFrontOfficeNews(std::string id, std::string title, std::string body,
 
 std::string_view ResponseNewsKind(const PendingOfferData& offer) {
     if (IsTradeApprovalPending(offer)) return news_kind::kTradeApproval;
-    return offer.status == offer_status::kCountered ? news_kind::kOfferCounter : "";
+    return std::string_view(offer.status) == offer_status::kCountered ? news_kind::kOfferCounter
+                                                                      : "";
 }
 
 std::string OfferNewsTitle(const PendingOfferData& offer, OfferStage stage) {
@@ -199,8 +219,8 @@ void RepairResponseNewsArticles() {
         LinkResponseButtons(*article, *offer);
         if (article->newsKind.empty()) continue;
         const ResultTexts::Texts& written = texts.Of(offer, language);
-        article->title = written.title;
-        article->body = written.body;
+        Rewrite(article->title, written.title);
+        Rewrite(article->body, written.body);
     }
     results.KeepOnly(PendingOfferInbox());
     PullResponseRequiredNewsIntoView();

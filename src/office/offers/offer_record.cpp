@@ -19,12 +19,15 @@ bool IsPendingTradeOffer(const PendingOfferData& offer) {
     return ContainsText(offer.kind, "트레이드");
 }
 
+// The statuses are compared as views, which look at the length first: the daily checks ask this
+// of every open offer.
 bool IsTradeApprovalPending(const PendingOfferData& offer) {
-    return offer.status == offer_status::kAwaitingFinalApproval && IsPendingTradeOffer(offer);
+    return std::string_view(offer.status) == offer_status::kAwaitingFinalApproval &&
+           IsPendingTradeOffer(offer);
 }
 
 bool IsTradeArrivalScheduled(const PendingOfferData& offer) {
-    return offer.status == offer_status::kJoining && IsPendingTradeOffer(offer);
+    return std::string_view(offer.status) == offer_status::kJoining && IsPendingTradeOffer(offer);
 }
 
 bool NamesDraftPick(std::string_view label) {

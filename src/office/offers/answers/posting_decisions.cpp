@@ -93,7 +93,7 @@ void CallOff(FrontOfficeOfferRecord posting) {
 void QueueOverseasPostingNews() {
     SeasonSimulationStore::EnsureOverseasPostingOfferForTeam(SelectedTeamId());
     for (const OfferRef& record : LoggedClubOffers()) {
-        if (record->kind == offer_kind::kOverseasPosting) AddPostingNews(*record);
+        if (std::string_view(record->kind) == offer_kind::kOverseasPosting) AddPostingNews(*record);
     }
 }
 

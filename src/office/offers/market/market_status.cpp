@@ -25,6 +25,10 @@ std::string_view NormalizedLevel(const std::string& level, std::string& spelled)
 /// A free agent but for retirement, which the callers look up once.
 bool HasNoClubAsFreeAgent(const PlayerData& player) {
     if (player.team_id != 0) return false;
+    // Nearly every player without a club is stored as one of these, spelled as they are.
+    if (const std::string_view stored = player.roster_level;
+        stored == RosterLevels::kFreeAgent || stored == RosterLevels::kReleased)
+        return true;
     std::string spelled;
     const std::string_view level = NormalizedLevel(player.roster_level, spelled);
     return IsOneOf(level, {RosterLevels::kFreeAgent, RosterLevels::kReleased}) ||
