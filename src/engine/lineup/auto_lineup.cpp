@@ -1,8 +1,9 @@
 #include "engine/lineup/auto_lineup.h"
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "data/records/positions.h"
@@ -41,6 +42,12 @@ float LowerOrderScore(const PlayerData& player) {
     return player.GetOverallRating();
 }
 
+/// A batter up for the automatic nine, with how far down his list each of its places is.
+struct Candidate {
+    PlayerRef player;
+    LineupSteps steps;
+};
+
 }  // namespace
 
 PlayerRef CloneForGameLineup(const PlayerData& source, std::string_view lineupPosition) {
@@ -63,14 +70,21 @@ PlayerRef CloneForGameLineup(const PlayerData& source, std::string_view lineupPo
 }
 
 RefList<PlayerData> BuildAutoGameLineup(const RefList<PlayerData>& teamPlayers) {
-    RefList<PlayerData> candidates = Filter(teamPlayers, std::not_fn(&PlayerData::IsPitcher));
+    // Every batter is weighed at every position, a whole second team among them when the first
+    // is short: where he lists each position is found once, and each position's rule once.
+    std::vector<Candidate> candidates;
+    for (const PlayerRef& player : teamPlayers) {
+        if (!player->IsPitcher()) candidates.push_back({player, StepsToLineupPositions(*player)});
+    }
     RefList<PlayerData> nine;
-    for (const std::string_view position : Positions::kLineup) {
-        if (candidates.empty()) break;
-        const PlayerRef best = TakeBest(candidates, [&](const PlayerData& player) {
-            return std::pair(PositionStanding(player, position), player.GetOverallRating());
+    for (int slot = 0; slot < Count(Positions::kLineup) && !candidates.empty(); ++slot) {
+        const AbilityRule ability = PositionAbilityRule(Positions::kLineup[slot]);
+        const Candidate best = MaxBy(candidates, [&](const Candidate& candidate) {
+            return std::pair(StandingAtSteps(ability(*candidate.player), candidate.steps[slot]),
+                             candidate.player->GetOverallRating());
         });
-        nine.push_back(CloneForGameLineup(*best, position));
+        candidates.erase(std::ranges::find(candidates, best.player, &Candidate::player));
+        nine.push_back(CloneForGameLineup(*best.player, Positions::kLineup[slot]));
     }
     return OrderAutoBattingLineup(std::move(nine));
 }
