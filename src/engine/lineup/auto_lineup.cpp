@@ -73,6 +73,7 @@ RefList<PlayerData> BuildAutoGameLineup(const RefList<PlayerData>& teamPlayers) 
     // Every batter is weighed at every position, a whole second team among them when the first
     // is short: where he lists each position is found once, and each position's rule once.
     std::vector<Candidate> candidates;
+    candidates.reserve(teamPlayers.size());
     for (const PlayerRef& player : teamPlayers) {
         if (!player->IsPitcher()) candidates.push_back({player, StepsToLineupPositions(*player)});
     }

@@ -117,16 +117,31 @@ int PositionSteps(const PlayerData& player, std::string_view position) {
     return alternative < 0 ? kUnlistedPosition : alternative + 1;
 }
 
+namespace {
+
+/// The place of a position in the lineup, or -1. The codes have a letter or two, so they are
+/// compared letter by letter instead of through the library's call for any length.
+int LineupSlotOf(std::string_view position) {
+    return IndexWhere(Positions::kLineup, [&](std::string_view place) {
+        if (place.size() != position.size()) return false;
+        for (size_t letter = 0; letter < place.size(); ++letter) {
+            if (place[letter] != position[letter]) return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace
+
 LineupSteps StepsToLineupPositions(const PlayerData& player) {
     LineupSteps steps;
     steps.fill(kUnlistedPosition);
     // From the last alternative back, so that the first listing of a position is the one kept.
     for (int alternative = Count(player.alt_positions) - 1; alternative >= 0; --alternative) {
-        if (const int slot = IndexOf(Positions::kLineup, player.alt_positions[alternative]);
-            slot >= 0)
+        if (const int slot = LineupSlotOf(player.alt_positions[alternative]); slot >= 0)
             steps[slot] = alternative + 1;
     }
-    if (const int slot = IndexOf(Positions::kLineup, player.position); slot >= 0) steps[slot] = 0;
+    if (const int slot = LineupSlotOf(player.position); slot >= 0) steps[slot] = 0;
     steps[kDesignatedHitterSlot] = 0;
     return steps;
 }
