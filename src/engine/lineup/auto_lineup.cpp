@@ -103,9 +103,10 @@ RefList<PlayerData> BuildAutoPitcherRotation(const RefList<PlayerData>& teamPlay
     });
     if (arms.empty()) arms = Filter(teamPlayers, &PlayerData::IsPitcher);
     const auto merit = [](const PlayerRef& pitcher) {
-        return std::pair(pitcher->position != Positions::kCloser, StarterStanding(*pitcher));
+        return Descending(
+            std::pair(pitcher->position != Positions::kCloser, StarterStanding(*pitcher)));
     };
-    return Take(SortedByDescending(arms, merit), kRotationSlots);
+    return FirstSortedBy(arms, merit, kRotationSlots);
 }
 
 }  // namespace FreshLobbyRuntime
