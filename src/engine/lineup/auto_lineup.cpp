@@ -48,6 +48,36 @@ struct Candidate {
     LineupSteps steps;
 };
 
+/// A candidate and his standing at a place: dots, rating there, overall. Larger is better.
+struct Pick {
+    const Candidate* candidate = nullptr;
+    std::pair<std::pair<float, float>, float> standing;
+};
+
+/// The first candidate with the largest standing at the lineup's place, of those who list it or
+/// of all.
+Pick BestAt(const std::vector<Candidate>& candidates, int slot, bool listedOnly) {
+    const AbilityRule ability = PositionAbilityRule(Positions::kLineup[slot]);
+    Pick best;
+    for (const Candidate& candidate : candidates) {
+        if (listedOnly && candidate.steps[slot] == kUnlistedPosition) continue;
+        const auto standing =
+            std::pair(StandingAtSteps(ability(*candidate.player), candidate.steps[slot]),
+                      candidate.player->GetOverallRating());
+        if (!best.candidate || best.standing < standing) best = {&candidate, standing};
+    }
+    return best;
+}
+
+/// The first candidate with the largest standing at the place; there must be one. Whoever does
+/// not list the place has the fewest dots there, so he is weighed only when nobody who lists it
+/// has more.
+const Candidate& BestAt(const std::vector<Candidate>& candidates, int slot) {
+    const Pick listed = BestAt(candidates, slot, true);
+    const bool listedWins = listed.candidate && listed.standing.first.first > kFewestPositionDots;
+    return *(listedWins ? listed : BestAt(candidates, slot, false)).candidate;
+}
+
 }  // namespace
 
 PlayerRef CloneForGameLineup(const PlayerData& source, std::string_view lineupPosition) {
@@ -79,13 +109,9 @@ RefList<PlayerData> BuildAutoGameLineup(const RefList<PlayerData>& teamPlayers) 
     }
     RefList<PlayerData> nine;
     for (int slot = 0; slot < Count(Positions::kLineup) && !candidates.empty(); ++slot) {
-        const AbilityRule ability = PositionAbilityRule(Positions::kLineup[slot]);
-        const Candidate best = MaxBy(candidates, [&](const Candidate& candidate) {
-            return std::pair(StandingAtSteps(ability(*candidate.player), candidate.steps[slot]),
-                             candidate.player->GetOverallRating());
-        });
-        candidates.erase(std::ranges::find(candidates, best.player, &Candidate::player));
-        nine.push_back(CloneForGameLineup(*best.player, Positions::kLineup[slot]));
+        const PlayerRef best = BestAt(candidates, slot).player;
+        candidates.erase(std::ranges::find(candidates, best, &Candidate::player));
+        nine.push_back(CloneForGameLineup(*best, Positions::kLineup[slot]));
     }
     return OrderAutoBattingLineup(std::move(nine));
 }
