@@ -72,7 +72,7 @@ RefList<PlayerData> ReserveBatters(int teamId, const RefList<PlayerData>& lineup
 PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
     PlayerRef current = half.batting.lineup[slot];
     if (!IsLateAndClose(half, 3)) return current;
-    const PlayerRef best = half.batting.bench.BestBat();
+    PlayerRef best = half.batting.bench.BestBat();
     if (!best || HitterScore(*best) < HitterScore(*current) + 6.0f || !Random::Chance(0.62f))
         return current;
     Substitute(half, current->id, best);
