@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "core/ref.h"
 #include "data/records/player_data.h"
+#include "engine/game/bench.h"
 #include "engine/game/box_score.h"
 #include "engine/game/game_state.h"
 #include "engine/game/half_inning.h"
@@ -167,6 +168,25 @@ TEST_F(HalfInningTest, SubstitutesNeedAClearEdge) {
     box.homeScore = 1;
     Store::MaybeApplyDefensiveSubstitutions(half);
     EXPECT_EQ(hosts.lineup[1], glove);
+}
+
+TEST(BenchTest, BestBatIsFoundAgainAfterEachRemoval) {
+    const auto batter = [](int id, int rating) {
+        return MakeRef(PlayerData{
+            .id = id,
+            .stats = {.contact = rating, .power = rating, .eye = rating, .clutch = rating}});
+    };
+    const PlayerRef weak = batter(1, 50);
+    const PlayerRef strong = batter(2, 80);
+    const PlayerRef twin = batter(3, 80);
+    Bench bench{weak, strong, twin};
+    EXPECT_EQ(bench.BestBat(), strong) << "the first of equals";
+    bench.Remove(strong);
+    EXPECT_EQ(bench.BestBat(), twin);
+    bench.RemoveIf([&](const PlayerRef& player) { return player != weak; });
+    EXPECT_EQ(bench.BestBat(), weak);
+    bench.Remove(weak);
+    EXPECT_EQ(bench.BestBat(), nullptr);
 }
 
 TEST_F(HalfInningTest, HurtBatterLeavesButHurtPitcherWithoutReliefStays) {

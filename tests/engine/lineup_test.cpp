@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "data/records/positions.h"
 #include "data/records/roster_levels.h"
 #include "engine/game/simulated_game.h"
+#include "engine/lineup/auto_lineup.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/head_coach.h"
 #include "engine/lineup/lineup_editing.h"
@@ -45,6 +50,51 @@ TEST_F(LineupTest, DotsFallAwayFromHisOwnPosition) {
     for (const auto& [position, dots] :
          {std::pair("SS", 3.5f), {"2B", 2.5f}, {"C", 1.5f}, {"LF", 0.5f}, {"DH", 3.5f}}) {
         EXPECT_EQ(Lobby::PositionSuitabilityDots(*player, position), dots) << position;
+    }
+}
+
+/// The automatic nine by weighing every candidate at every position, as the plain rule reads.
+std::vector<std::pair<int, std::string>> NineByWeighingEveryone(const RefList<PlayerData>& pool) {
+    RefList<PlayerData> candidates = Filter(pool, std::not_fn(&PlayerData::IsPitcher));
+    std::vector<std::pair<int, std::string>> nine;
+    for (const std::string_view position : Positions::kLineup) {
+        if (candidates.empty()) break;
+        const PlayerRef best = TakeBest(candidates, [&](const PlayerData& player) {
+            return std::pair(Lobby::PositionStanding(player, position), player.GetOverallRating());
+        });
+        nine.emplace_back(best->id, position);
+    }
+    std::ranges::sort(nine);
+    return nine;
+}
+
+TEST(AutoLineupTest, PicksAsIfEveryCandidateWereWeighedEverywhere) {
+    // Few distinct ratings make ties common; weak players hold the fewest dots even where listed.
+    using S = PlayerStats;
+    constexpr int S::*kFields[] = {
+        &S::contact,        &S::power,    &S::eye,      &S::bunt,      &S::defense,
+        &S::catching,       &S::throwing, &S::focus,    &S::judgement, &S::clutch,
+        &S::gameManagement, &S::speed,    &S::reflexes, &S::arm,       &S::agility};
+    constexpr std::string_view kPlaces[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "SP"};
+    std::mt19937 random(7);
+    const auto draw = [&](int count) { return static_cast<int>(random() % count); };
+    for (int pool = 0; pool < 300; ++pool) {
+        RefList<PlayerData> players;
+        const int size = 1 + draw(40);
+        for (int id = 1; id <= size; ++id) {
+            PlayerData player{.id = id, .position = std::string(kPlaces[draw(9)])};
+            for (int alternatives = draw(3); alternatives > 0; --alternatives)
+                player.alt_positions.emplace_back(kPlaces[draw(8)]);
+            const int base = pool % 3 == 0 ? 30 : 45;
+            for (const auto field : kFields) player.stats.*field = base + 10 * draw(4);
+            if (draw(4) == 0) player.primary_ovr = 40 + 5 * draw(6);
+            players.push_back(MakeRef(std::move(player)));
+        }
+        auto picked = Map(Lobby::BuildAutoGameLineup(players), [](const PlayerRef& player) {
+            return std::pair(player->id, player->position);
+        });
+        std::ranges::sort(picked);
+        ASSERT_EQ(picked, NineByWeighingEveryone(players)) << "pool " << pool;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/ref.h"
 #include "data/records/player_data.h"
+#include "engine/game/bench.h"
 #include "engine/game/box_score.h"
 #include "engine/manager/game_management.h"
 #include "season/records/game_box_score.h"
@@ -38,8 +39,8 @@ struct GameSide {
     int teamId = 0;
     GameManagementAIService::Dugout dugout;
     RefList<PlayerData> lineup;
-    int batterIndex = 0;          ///< Plate appearances so far; it runs on past the ninth slot.
-    RefList<PlayerData> bench;    ///< The uninjured batters who have not played yet.
+    int batterIndex = 0;  ///< Plate appearances so far; it runs on past the ninth slot.
+    Bench bench;
     RefList<PlayerData> bullpen;  ///< The relievers who have not pitched yet.
     PitcherRuntime mound;
 };

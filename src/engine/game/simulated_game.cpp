@@ -35,9 +35,8 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
         .bullpen = BullpenForGame(entry.teamId, entry.pitcher),
         .mound = NewPitcherRuntime(entry.pitcher, PlayerIdOf(entry.pitcher) == starterId),
     };
-    std::erase_if(side.bench, [&](const PlayerRef& batter) {
-        return Contains(box.appearedBatters, batter->id);
-    });
+    side.bench.RemoveIf(
+        [&](const PlayerRef& batter) { return Contains(box.appearedBatters, batter->id); });
     std::erase_if(side.bullpen, [&](const PlayerRef& pitcher) {
         return box.pitching.contains(pitcher->id) || ContainsPlayer(entry.lineup, pitcher->id);
     });

@@ -34,7 +34,7 @@ void Substitute(HalfInning& half, int outgoingId, const PlayerRef& newcomer) {
         *base = newcomer;
         TransferRunnerResponsibility(half.box, outgoingId, newcomer->id);
     }
-    std::erase(side.bench, newcomer);
+    side.bench.Remove(newcomer);
     AddUnique(half.box.appearedBatters, newcomer->id);
     AddUnique(half.box.substituteBatters, newcomer->id);
 }
@@ -72,8 +72,7 @@ RefList<PlayerData> ReserveBatters(int teamId, const RefList<PlayerData>& lineup
 PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
     PlayerRef current = half.batting.lineup[slot];
     if (!IsLateAndClose(half, 3)) return current;
-    PlayerRef best =
-        MaxBy(half.batting.bench, [](const PlayerRef& reserve) { return HitterScore(*reserve); });
+    PlayerRef best = half.batting.bench.BestBat();
     if (!best || HitterScore(*best) < HitterScore(*current) + 6.0f || !Random::Chance(0.62f))
         return current;
     Substitute(half, current->id, best);
@@ -82,8 +81,8 @@ PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
 
 void MaybeUsePinchRunner(HalfInning& half, const PlayerData& recentBatter) {
     if (!IsLateAndClose(half, 2) || !half.bases.Find(recentBatter.id)) return;
-    const PlayerRef fastest =
-        MaxBy(half.batting.bench, [](const PlayerRef& reserve) { return reserve->stats.speed; });
+    const PlayerRef fastest = MaxBy(half.batting.bench.Players(),
+                                    [](const PlayerRef& reserve) { return reserve->stats.speed; });
     if (fastest && fastest->stats.speed >= recentBatter.stats.speed + 10)
         Substitute(half, recentBatter.id, fastest);
 }
@@ -92,7 +91,7 @@ void MaybeApplyDefensiveSubstitutions(HalfInning& half) {
     if (half.inning < 8 || half.BattingTeamScoreDiff() <= 0) return;
     const PlayerRef weakest =
         MinBy(half.batting.lineup, [](const PlayerRef& player) { return player->stats.defense; });
-    const PlayerRef glove = MaxBy(half.batting.bench, [&](const PlayerRef& reserve) {
+    const PlayerRef glove = MaxBy(half.batting.bench.Players(), [&](const PlayerRef& reserve) {
         return std::pair(reserve->position == weakest->position, reserve->stats.defense);
     });
     if (glove && glove->stats.defense >= weakest->stats.defense + 12)

@@ -1,8 +1,9 @@
 #include "engine/lineup/auto_lineup.h"
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "data/records/positions.h"
@@ -41,6 +42,42 @@ float LowerOrderScore(const PlayerData& player) {
     return player.GetOverallRating();
 }
 
+/// A batter up for the automatic nine, with how far down his list each of its places is.
+struct Candidate {
+    PlayerRef player;
+    LineupSteps steps;
+};
+
+/// A candidate and his standing at a place: dots, rating there, overall. Larger is better.
+struct Pick {
+    const Candidate* candidate = nullptr;
+    std::pair<std::pair<float, float>, float> standing;
+};
+
+/// The first candidate with the largest standing at the lineup's place, of those who list it or
+/// of all.
+Pick BestAt(const std::vector<Candidate>& candidates, int slot, bool listedOnly) {
+    const AbilityRule ability = PositionAbilityRule(Positions::kLineup[slot]);
+    Pick best;
+    for (const Candidate& candidate : candidates) {
+        if (listedOnly && candidate.steps[slot] == kUnlistedPosition) continue;
+        const auto standing =
+            std::pair(StandingAtSteps(ability(*candidate.player), candidate.steps[slot]),
+                      candidate.player->GetOverallRating());
+        if (!best.candidate || best.standing < standing) best = {&candidate, standing};
+    }
+    return best;
+}
+
+/// The first candidate with the largest standing at the place; there must be one. Whoever does
+/// not list the place has the fewest dots there, so he is weighed only when nobody who lists it
+/// has more.
+const Candidate& BestAt(const std::vector<Candidate>& candidates, int slot) {
+    const Pick listed = BestAt(candidates, slot, true);
+    const bool listedWins = listed.candidate && listed.standing.first.first > kFewestPositionDots;
+    return *(listedWins ? listed : BestAt(candidates, slot, false)).candidate;
+}
+
 }  // namespace
 
 PlayerRef CloneForGameLineup(const PlayerData& source, std::string_view lineupPosition) {
@@ -63,14 +100,18 @@ PlayerRef CloneForGameLineup(const PlayerData& source, std::string_view lineupPo
 }
 
 RefList<PlayerData> BuildAutoGameLineup(const RefList<PlayerData>& teamPlayers) {
-    RefList<PlayerData> candidates = Filter(teamPlayers, std::not_fn(&PlayerData::IsPitcher));
+    // Every batter is weighed at every position, a whole second team among them when the first
+    // is short: where he lists each position is found once, and each position's rule once.
+    std::vector<Candidate> candidates;
+    candidates.reserve(teamPlayers.size());
+    for (const PlayerRef& player : teamPlayers) {
+        if (!player->IsPitcher()) candidates.push_back({player, StepsToLineupPositions(*player)});
+    }
     RefList<PlayerData> nine;
-    for (const std::string_view position : Positions::kLineup) {
-        if (candidates.empty()) break;
-        const PlayerRef best = TakeBest(candidates, [&](const PlayerData& player) {
-            return std::pair(PositionStanding(player, position), player.GetOverallRating());
-        });
-        nine.push_back(CloneForGameLineup(*best, position));
+    for (int slot = 0; slot < Count(Positions::kLineup) && !candidates.empty(); ++slot) {
+        const PlayerRef best = BestAt(candidates, slot).player;
+        candidates.erase(std::ranges::find(candidates, best, &Candidate::player));
+        nine.push_back(CloneForGameLineup(*best, Positions::kLineup[slot]));
     }
     return OrderAutoBattingLineup(std::move(nine));
 }
@@ -88,9 +129,10 @@ RefList<PlayerData> BuildAutoPitcherRotation(const RefList<PlayerData>& teamPlay
     });
     if (arms.empty()) arms = Filter(teamPlayers, &PlayerData::IsPitcher);
     const auto merit = [](const PlayerRef& pitcher) {
-        return std::pair(pitcher->position != Positions::kCloser, StarterStanding(*pitcher));
+        return Descending(
+            std::pair(pitcher->position != Positions::kCloser, StarterStanding(*pitcher)));
     };
-    return Take(SortedByDescending(arms, merit), kRotationSlots);
+    return FirstSortedBy(arms, merit, kRotationSlots);
 }
 
 }  // namespace FreshLobbyRuntime

@@ -33,6 +33,12 @@ RefList<PlayerData> FirstTeam(int teamId) {
                   [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
 }
 
+/// All the club's fit batters, second team too: the automatic nine weighs nobody else.
+RefList<PlayerData> FitBatters(int teamId) {
+    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
+                  [](const PlayerRef& player) { return !player->IsPitcher() && IsFit(player); });
+}
+
 bool IsFull(const RefList<PlayerData>& lineup) {
     return Count(lineup) >= kLineupSlots;
 }
@@ -116,8 +122,7 @@ RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& te
     RefList<PlayerData> lineup;
     FillFrom(lineup, proposed);
     FillFromAutoLineup(lineup, teamPlayers);
-    if (!IsFull(lineup))
-        FillFromAutoLineup(lineup, Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), IsFit));
+    if (!IsFull(lineup)) FillFromAutoLineup(lineup, FitBatters(teamId));
     if (!IsFull(lineup) && ShouldUseHeadCoachAiLineup(teamId)) FillWithAnybody(teamId, lineup);
     if (!IsFull(lineup))
         Log::Error(

@@ -10,8 +10,8 @@ namespace {
 
 using S = PlayerStats;
 
-constexpr float kFewestDots = 0.5f;
 constexpr float kMostDots = 5.0f;
+static_assert(Positions::kLineup[kDesignatedHitterSlot] == Positions::kDesignatedHitter);
 /// Each of these ratings, once reached, is worth another half dot.
 constexpr float kHalfDotRatings[] = {50.0f, 55.0f, 60.0f, 65.0f, 70.0f, 80.0f, 85.0f, 90.0f, 95.0f};
 
@@ -21,40 +21,68 @@ bool IsPitcherPosition(std::string_view position) {
     return position == kAnyPitcherPosition || Positions::IsPitcher(position);
 }
 
+namespace {
+
+float CatcherAbility(const PlayerData& player) {
+    return MeanRating(player, {&S::catching, &S::throwing, &S::defense, &S::arm, &S::reflexes,
+                               &S::focus, &S::judgement, &S::gameManagement});
+}
+
+float FirstBaseAbility(const PlayerData& player) {
+    return MeanRating(
+        player, {&S::catching, &S::defense, &S::power, &S::focus, &S::reflexes, &S::throwing});
+}
+
+float SecondBaseAbility(const PlayerData& player) {
+    return MeanRating(player, {&S::defense, &S::throwing, &S::reflexes, &S::agility, &S::speed,
+                               &S::judgement, &S::contact});
+}
+
+float ThirdBaseAbility(const PlayerData& player) {
+    return MeanRating(player,
+                      {&S::defense, &S::throwing, &S::arm, &S::reflexes, &S::power, &S::focus});
+}
+
+float ShortstopAbility(const PlayerData& player) {
+    return MeanRating(player, {&S::defense, &S::throwing, &S::arm, &S::reflexes, &S::agility,
+                               &S::speed, &S::judgement});
+}
+
+float LeftFieldAbility(const PlayerData& player) {
+    return MeanRating(player,
+                      {&S::defense, &S::speed, &S::reflexes, &S::throwing, &S::contact, &S::power});
+}
+
+float CenterFieldAbility(const PlayerData& player) {
+    return MeanRating(
+        player, {&S::defense, &S::speed, &S::reflexes, &S::agility, &S::judgement, &S::throwing});
+}
+
+float RightFieldAbility(const PlayerData& player) {
+    return MeanRating(player,
+                      {&S::defense, &S::throwing, &S::arm, &S::power, &S::reflexes, &S::speed});
+}
+
+float OverallAbility(const PlayerData& player) {
+    return player.GetOverallRating();
+}
+
+}  // namespace
+
+AbilityRule PositionAbilityRule(std::string_view position) {
+    if (position == Positions::kCatcher) return CatcherAbility;
+    if (position == Positions::kFirstBase) return FirstBaseAbility;
+    if (position == Positions::kSecondBase) return SecondBaseAbility;
+    if (position == Positions::kThirdBase) return ThirdBaseAbility;
+    if (position == Positions::kShortstop) return ShortstopAbility;
+    if (position == Positions::kLeftField) return LeftFieldAbility;
+    if (position == Positions::kCenterField) return CenterFieldAbility;
+    if (position == Positions::kRightField) return RightFieldAbility;
+    return position == kAnyPitcherPosition ? PitcherAbility : OverallAbility;
+}
+
 float PositionAbility(const PlayerData& player, std::string_view position) {
-    if (position == Positions::kCatcher) {
-        return MeanRating(player, {&S::catching, &S::throwing, &S::defense, &S::arm, &S::reflexes,
-                                   &S::focus, &S::judgement, &S::gameManagement});
-    }
-    if (position == Positions::kFirstBase) {
-        return MeanRating(
-            player, {&S::catching, &S::defense, &S::power, &S::focus, &S::reflexes, &S::throwing});
-    }
-    if (position == Positions::kSecondBase) {
-        return MeanRating(player, {&S::defense, &S::throwing, &S::reflexes, &S::agility, &S::speed,
-                                   &S::judgement, &S::contact});
-    }
-    if (position == Positions::kThirdBase) {
-        return MeanRating(player,
-                          {&S::defense, &S::throwing, &S::arm, &S::reflexes, &S::power, &S::focus});
-    }
-    if (position == Positions::kShortstop) {
-        return MeanRating(player, {&S::defense, &S::throwing, &S::arm, &S::reflexes, &S::agility,
-                                   &S::speed, &S::judgement});
-    }
-    if (position == Positions::kLeftField) {
-        return MeanRating(
-            player, {&S::defense, &S::speed, &S::reflexes, &S::throwing, &S::contact, &S::power});
-    }
-    if (position == Positions::kCenterField) {
-        return MeanRating(player, {&S::defense, &S::speed, &S::reflexes, &S::agility, &S::judgement,
-                                   &S::throwing});
-    }
-    if (position == Positions::kRightField) {
-        return MeanRating(player,
-                          {&S::defense, &S::throwing, &S::arm, &S::power, &S::reflexes, &S::speed});
-    }
-    return position == kAnyPitcherPosition ? PitcherAbility(player) : player.GetOverallRating();
+    return PositionAbilityRule(position)(player);
 }
 
 float PitcherRoleAbility(const PlayerData& player, std::string_view role) {
@@ -79,16 +107,53 @@ float PositionPerformanceRating(const PlayerData& player) {
 }
 
 float RatingToDots(float rating) {
-    return kFewestDots +
+    return kFewestPositionDots +
            0.5f * CountIf(kHalfDotRatings, [&](float step) { return rating >= step; });
 }
 
-float ApplyPositionPenalty(const PlayerData& player, std::string_view position, float baseDots) {
-    if (position.empty()) return kFewestDots;
-    if (player.position == position) return Clamp(baseDots, kFewestDots, kMostDots);
+int PositionSteps(const PlayerData& player, std::string_view position) {
+    if (player.position == position) return 0;
     const int alternative = IndexOf(player.alt_positions, position);
-    return alternative < 0 ? kFewestDots
-                           : Clamp(baseDots - (alternative + 1), kFewestDots, kMostDots);
+    return alternative < 0 ? kUnlistedPosition : alternative + 1;
+}
+
+namespace {
+
+/// The place of a position in the lineup, or -1. The codes have a letter or two, so they are
+/// compared letter by letter instead of through the library's call for any length.
+int LineupSlotOf(std::string_view position) {
+    return IndexWhere(Positions::kLineup, [&](std::string_view place) {
+        if (place.size() != position.size()) return false;
+        for (size_t letter = 0; letter < place.size(); ++letter) {
+            if (place[letter] != position[letter]) return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace
+
+LineupSteps StepsToLineupPositions(const PlayerData& player) {
+    LineupSteps steps;
+    steps.fill(kUnlistedPosition);
+    // From the last alternative back, so that the first listing of a position is the one kept.
+    for (int alternative = Count(player.alt_positions) - 1; alternative >= 0; --alternative) {
+        if (const int slot = LineupSlotOf(player.alt_positions[alternative]); slot >= 0)
+            steps[slot] = alternative + 1;
+    }
+    if (const int slot = LineupSlotOf(player.position); slot >= 0) steps[slot] = 0;
+    steps[kDesignatedHitterSlot] = 0;
+    return steps;
+}
+
+float DotsAtSteps(float baseDots, int steps) {
+    return steps < 0 ? kFewestPositionDots
+                     : Clamp(baseDots - steps, kFewestPositionDots, kMostDots);
+}
+
+float ApplyPositionPenalty(const PlayerData& player, std::string_view position, float baseDots) {
+    return position.empty() ? kFewestPositionDots
+                            : DotsAtSteps(baseDots, PositionSteps(player, position));
 }
 
 float PositionSuitabilityDots(const PlayerData& player, std::string_view position) {
@@ -109,13 +174,17 @@ float PitcherSuitabilityDots(const PlayerData& player, std::string_view role) {
     return RoleStanding(player, role).first;
 }
 
+std::pair<float, float> StandingAtSteps(float ability, int steps) {
+    return {DotsAtSteps(RatingToDots(ability), steps), ability};
+}
+
 std::pair<float, float> PositionStanding(const PlayerData& player, std::string_view position) {
     // Lineups weigh every batter at every position: the ability is worked out once for both.
-    const float ability = PositionAbility(player, position);
-    const float dots = RatingToDots(ability);
-    return {position == Positions::kDesignatedHitter ? dots
-                                                     : ApplyPositionPenalty(player, position, dots),
-            ability};
+    // Every batter may be the designated hitter, as if it were his own position.
+    const int steps = position == Positions::kDesignatedHitter ? 0
+                      : position.empty()                       ? kUnlistedPosition
+                                                               : PositionSteps(player, position);
+    return StandingAtSteps(PositionAbility(player, position), steps);
 }
 
 std::pair<float, float> StarterStanding(const PlayerData& player) {
