@@ -36,16 +36,17 @@ std::string ScoutPayrollRoomText() {
 std::string MarketRecommendationText(const MarketPeriodInfo& period) {
     const bool freeAgents = period.key == market_period::kFreeAgency;
     // Whom the scouts list as free agents, told apart without the retirement look-up for the
-    // many who have a club.
+    // many who have a club. The user club's own players are left out at once, as the scouts
+    // would leave them out: every known player of a long career is looked at.
+    const int teamId = SelectedTeamId();
     const auto pool = Filter(GetAllPlayers(), [=](const PlayerRef& player) {
-        return IsGenuineFreeAgent(*player) == freeAgents;
+        return player->team_id != teamId && IsGenuineFreeAgent(*player) == freeAgents;
     });
-    const auto picks =
-        Map(ScoutAIService::RecommendPlayers(SelectedTeamId(), pool, 3, period.key),
-            [](const PlayerRef& player) {
-                return fmt::format("{}({}/{})", player->name, player->position,
-                                   FormatNumber(PositionPerformanceRating(*player), "0.#"));
-            });
+    const auto picks = Map(
+        ScoutAIService::RecommendPlayers(teamId, pool, 3, period.key), [](const PlayerRef& player) {
+            return fmt::format("{}({}/{})", player->name, player->position,
+                               FormatNumber(PositionPerformanceRating(*player), "0.#"));
+        });
     return TextOr(Join(picks, ", "), "추천 후보 없음");
 }
 
