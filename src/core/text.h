@@ -22,6 +22,12 @@ std::u16string ToUtf16(std::string_view text);
 template <typename Use>
 void ForEachUtf16Unit(std::string_view text, Use&& use) {
     for (std::size_t offset = 0; offset < text.size();) {
+        if (const auto byte = static_cast<unsigned char>(text[offset]); byte < 0x80) {
+            // Ids and keys are mostly ASCII, which is its own unit.
+            use(static_cast<char16_t>(byte));
+            ++offset;
+            continue;
+        }
         const char32_t character = NextCharacter(text, offset);
         if (character < 0x10000) {
             use(static_cast<char16_t>(character));
