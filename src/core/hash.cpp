@@ -3,7 +3,8 @@
 #include "core/text.h"
 
 int HashText(std::string_view text, int start, int multiplier) {
+    // Mixed as they are decoded: news and reports hash thousands of ids a day.
     int hash = start;
-    for (const char16_t unit : ToUtf16(text)) hash = MixHash(hash, multiplier, unit);
+    ForEachUtf16Unit(text, [&](char16_t unit) { hash = MixHash(hash, multiplier, unit); });
     return hash;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 /// One step of a multiply-and-add hash, wrapping at 32 bits.
@@ -16,6 +17,13 @@ int HashText(std::string_view text, int start, int multiplier);
 /// The same number for the same text on every machine: variety without a random generator.
 inline int StableHash(std::string_view text) {
     return HashText(text, 23, 31);
+}
+
+/// `StableHash` of the parts written one after another, without writing them out.
+inline int StableHash(std::initializer_list<std::string_view> parts) {
+    int hash = 23;
+    for (const std::string_view part : parts) hash = HashText(part, hash, 31);
+    return hash;
 }
 
 /// Picks one of `count` choices by the hash's absolute value.

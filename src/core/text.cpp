@@ -69,15 +69,7 @@ std::string EncodeUtf8(std::u32string_view characters) {
 
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
-    for (std::size_t offset = 0; offset < text.size();) {
-        const char32_t character = NextCharacter(text, offset);
-        if (character < 0x10000) {
-            units += static_cast<char16_t>(character);
-        } else {
-            units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
-            units += static_cast<char16_t>(0xDC00 + (character & 0x3FF));
-        }
-    }
+    ForEachUtf16Unit(text, [&](char16_t unit) { units += unit; });
     return units;
 }
 

@@ -18,6 +18,26 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 std::u16string ToUtf16(std::string_view text);
 
+/// Calls `use` with each UTF-16 unit of the text in turn, as `ToUtf16` lays them out.
+template <typename Use>
+void ForEachUtf16Unit(std::string_view text, Use&& use) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (const auto byte = static_cast<unsigned char>(text[offset]); byte < 0x80) {
+            // Ids and keys are mostly ASCII, which is its own unit.
+            use(static_cast<char16_t>(byte));
+            ++offset;
+            continue;
+        }
+        const char32_t character = NextCharacter(text, offset);
+        if (character < 0x10000) {
+            use(static_cast<char16_t>(character));
+        } else {
+            use(static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10)));
+            use(static_cast<char16_t>(0xDC00 + (character & 0x3FF)));
+        }
+    }
+}
+
 int TextLength(std::string_view text);
 /// The first `count` characters, or all of a shorter text.
 std::string FirstCharacters(std::string_view text, int count);

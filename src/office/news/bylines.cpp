@@ -26,9 +26,15 @@ constexpr std::array<NewsReporterProfile, 5> kNewsReporters = {{
     {"루키리포트", "노은결", news_beat::kProspect},
 }};
 
+/// The prefixes are in lower case. Most ids are told from them by their first letter, which is
+/// looked at first: the archive of a long career is normalized whole after each load.
 bool HasIdPrefix(const NewsItem& item, std::initializer_list<std::string_view> prefixes) {
-    return Any(prefixes,
-               [&](std::string_view prefix) { return StartsWithIgnoreCase(item.id, prefix); });
+    if (item.id.empty()) return false;
+    const char first = item.id.front();
+    const char lower = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
+    return Any(prefixes, [&](std::string_view prefix) {
+        return prefix.front() == lower && StartsWithIgnoreCase(item.id, prefix);
+    });
 }
 
 std::string_view BeatOf(std::string_view key) {

@@ -42,18 +42,22 @@ bool IsArchived(std::string_view id) {
 }
 
 RefList<NewsItem> UnsettledNews() {
+    // After a load the whole archive is unsettled, so the walk shares out no article but those
+    // it returns.
+    NewsState& news = News();
+    const NewsItem* const knownFrom = news.settledFrom.get();
+    const NewsRef* settledFrom = nullptr;
     RefList<NewsItem> unsettled;
-    NewsRef settledFrom;
-    for (const NewsRef& item : News().marketNewsInbox) {
+    for (const NewsRef& item : news.marketNewsInbox) {
         if (!item->settled) {
             unsettled.push_back(item);
             settledFrom = nullptr;
         } else if (!settledFrom) {
-            settledFrom = item;
+            settledFrom = &item;
         }
-        if (item == News().settledFrom) break;
+        if (item.get() == knownFrom) break;
     }
-    News().settledFrom = settledFrom;
+    news.settledFrom = settledFrom ? *settledFrom : nullptr;
     return unsettled;
 }
 

@@ -1,7 +1,5 @@
 #include "office/news/news_time.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string>
 
@@ -12,8 +10,12 @@
 namespace FreshLobbyRuntime {
 namespace {
 
+int MinuteOfHash(int hash) {
+    return 3 + HashIndex(hash, 55);
+}
+
 int NaturalMinute(std::string_view seed) {
-    return 3 + HashIndex(StableHash(seed), 55);
+    return MinuteOfHash(StableHash(seed));
 }
 
 }  // namespace
@@ -24,9 +26,12 @@ DateTime NaturalNewsTime(DateTime date, std::string_view seed, int preferredHour
 
 DateTime NaturalizeNewsMinute(DateTime moment, std::string_view seed) {
     if (moment.Minute() % 10 != 0) return moment;
-    // The seed ends in the hour laid out as "yyyyMMddHH", written without the pattern reader: a
-    // long career's archive has thousands of such articles to look at after each load.
-    const int minute = NaturalMinute(fmt::format("{}{}{:02}", seed, moment.Key(), moment.Hour()));
+    // The seed ends in the hour laid out as "yyyyMMddHH", hashed in parts: a long career's
+    // archive has thousands of such articles to look at after each load.
+    const char hour[] = {static_cast<char>('0' + moment.Hour() / 10),
+                         static_cast<char>('0' + moment.Hour() % 10)};
+    const int minute =
+        MinuteOfHash(StableHash({seed, moment.Key(), std::string_view(hour, sizeof hour)}));
     const DateTime natural = moment.At(moment.Hour(), minute);
     const DateTime now = SeasonSimulationStore::CurrentDate();
     return moment > now || natural <= now ? natural : moment;

@@ -1,9 +1,10 @@
 #include "office/scouting/recommendations.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/numbers.h"
@@ -114,13 +115,20 @@ private:
     }
 
     const Competition& DepthAt(const std::string& position) {
-        const auto [known, added] = depths_.try_emplace(position);
-        if (added) {
-            known->second = CompetitionAmong(club_, 3, [&](const PlayerRef& own) {
-                return !own->IsPitcher() && own->CanPlayPosition(position);
-            });
+        // A handful of positions, asked for once or twice by each of thousands of candidates: a
+        // look along the few known is cheaper than a tree of texts.
+        for (const auto& [known, depth] : depths_) {
+            if (known.size() == position.size() && known.front() == position.front() &&
+                known == position)
+                return depth;
         }
-        return known->second;
+        return depths_
+            .emplace_back(position, CompetitionAmong(club_, 3,
+                                                     [&](const PlayerRef& own) {
+                                                         return !own->IsPitcher() &&
+                                                                own->CanPlayPosition(position);
+                                                     }))
+            .second;
     }
 
     float PitchingNeedScore(const PlayerData& candidate, float rating) const {
@@ -152,7 +160,7 @@ private:
     Competition batters_;
     Competition rotation_;
     Competition bullpen_;
-    std::map<std::string, Competition> depths_;
+    std::vector<std::pair<std::string, Competition>> depths_;
 };
 
 }  // namespace

@@ -120,6 +120,24 @@ TEST_F(NewsArchiveTest, WhatWasReadStaysReadWhenItIsWrittenAgain) {
     EXPECT_TRUE(Item("new", "", 7)->unread);
 }
 
+TEST_F(NewsArchiveTest, OnlyTheUnsettledArticlesAreLookedAtUntilASettledOneIsRewritten) {
+    // The archive as a load leaves it: newest first, nothing settled yet.
+    for (const std::string id : {"new", "old", "older"})
+        News().marketNewsInbox.AddLast(Item(id, "", 7));
+    const auto ids = [] { return Map(UnsettledNews(), &NewsItem::id); };
+    EXPECT_THAT(ids(), ElementsAre("new", "old", "older"));
+
+    for (const std::string id : {"old", "older"}) News().marketNewsInbox.Find(id)->settled = true;
+    EXPECT_THAT(ids(), ElementsAre("new"));
+    News().marketNewsInbox.Find("older")->settled = false;
+    EXPECT_THAT(ids(), ElementsAre("new")) << "the settled end of the archive is not walked again";
+
+    // A rewritten article may move again, and the walk goes to the end once more.
+    PublishNews({.id = "newest", .sentAt = Today().At(8)});
+    PublishOrRewriteNews({.id = "old", .title = "rewritten"});
+    EXPECT_THAT(ids(), ElementsAre("newest", "new", "old", "older"));
+}
+
 TEST_F(NewsArchiveTest, AnArticleMovesConditionOnceAndNeverToZero) {
     for (const auto& [before, after] : {std::pair{50, 48}, {1, 1}, {0, 0}}) {
         PlayerData player{.condition = before};

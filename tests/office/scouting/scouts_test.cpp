@@ -67,6 +67,25 @@ TEST_F(Scouts, RecommendOthersPlayersWhereTheClubIsThin) {
                 ElementsAre(catcher));
 }
 
+TEST_F(Scouts, TheNeededCatcherLeadsAndTiesGoToTheYoungerThenTheEarlier) {
+    // Places go by need before rating; equal scores go to the younger, then the earlier.
+    for (int i = 0; i < 3; ++i) Sign(1, "SS", 85);
+    const PlayerRef first = Sign(2, "SS", 74);
+    const PlayerRef second = Sign(2, "SS", 73);
+    const PlayerRef third = Sign(2, "SS", 72);
+    const PlayerRef older = Sign(2, "C", 70);
+    const PlayerRef younger = Sign(2, "C", 70);
+    const PlayerRef twin = Sign(2, "C", 70);
+    older->age = 30;
+    for (const PlayerRef& player : {younger, twin}) player->age = 25;
+    first->age = second->age = 25;
+    EXPECT_THAT(ScoutAIService::RecommendPlayers(1, {first, second, third, older, younger, twin}, 3,
+                                                 "trade"),
+                ElementsAre(younger, twin, older));
+    EXPECT_THAT(ScoutAIService::RecommendPlayers(1, {first, second}, 3, "trade"),
+                ElementsAre(first, second));
+}
+
 TEST_F(Scouts, TheAnalystReportsBeforeAndAfterAGame) {
     const PlayerRef ours = Sign(1, "SP", 60);
     const PlayerRef theirs = Sign(2, "SP", 80);

@@ -33,15 +33,34 @@ std::string ScoutPayrollRoomText() {
                        MoneyText(SeasonSimulationStore::TeamPayrollMillion(teamId)));
 }
 
-std::string MarketRecommendationText(const MarketPeriodInfo& period) {
-    const bool freeAgents = period.key == market_period::kFreeAgency;
-    // Whom the scouts list as free agents, told apart without the retirement look-up for the
-    // many who have a club.
-    const auto pool = Filter(GetAllPlayers(), [=](const PlayerRef& player) {
-        return IsGenuineFreeAgent(*player) == freeAgents;
-    });
+/// The players whom the scouts may name, parted into free agents and the rest in one look at
+/// every known player when a briefing first asks: a day can bring both windows' briefings. The
+/// user club's own players are left out at once, as the scouts would leave them out.
+class MarketPools {
+public:
+    const RefList<PlayerData>& For(const MarketPeriodInfo& period) {
+        if (!parted_) Part();
+        return period.key == market_period::kFreeAgency ? freeAgents_ : others_;
+    }
+
+private:
+    void Part() {
+        const int teamId = SelectedTeamId();
+        for (const PlayerRef& player : GetAllPlayers()) {
+            if (player->team_id != teamId)
+                (IsGenuineFreeAgent(*player) ? freeAgents_ : others_).push_back(player);
+        }
+        parted_ = true;
+    }
+
+    bool parted_ = false;
+    RefList<PlayerData> freeAgents_;
+    RefList<PlayerData> others_;
+};
+
+std::string MarketRecommendationText(const MarketPeriodInfo& period, MarketPools& pools) {
     const auto picks =
-        Map(ScoutAIService::RecommendPlayers(SelectedTeamId(), pool, 3, period.key),
+        Map(ScoutAIService::RecommendPlayers(SelectedTeamId(), pools.For(period), 3, period.key),
             [](const PlayerRef& player) {
                 return fmt::format("{}({}/{})", player->name, player->position,
                                    FormatNumber(PositionPerformanceRating(*player), "0.#"));
@@ -49,18 +68,20 @@ std::string MarketRecommendationText(const MarketPeriodInfo& period) {
     return TextOr(Join(picks, ", "), "추천 후보 없음");
 }
 
-std::string MarketCheckpointBody(const MarketPeriodInfo& period, std::string_view timing) {
+std::string MarketCheckpointBody(const MarketPeriodInfo& period, std::string_view timing,
+                                 MarketPools& pools) {
     return FormatWithParticles(
         "{} 시장은 {} ~ {} 일정으로 진행된다. 현재 시점은 {}(이)다.\n"
         "구단의 재정 현황은 {}(으)로 집계됐다.\n"
         "스카우트 부서가 분류한 주요 후보는 {}(이)다.",
         period.label, period.start.Format("M월 d일"), period.end.Format("M월 d일"), T(timing),
-        ScoutPayrollRoomText(), MarketRecommendationText(period));
+        ScoutPayrollRoomText(), MarketRecommendationText(period, pools));
 }
 
 }  // namespace
 
 void AddMarketCheckpointNewsForDate(DateTime date) {
+    MarketPools pools;
     for (const MarketPeriodInfo& period : MarketCheckpointPeriods(date)) {
         const std::string_view timing = MarketCheckpointTiming(date, period);
         const std::string id =
@@ -70,7 +91,7 @@ void AddMarketCheckpointNewsForDate(DateTime date) {
             {.id = id,
              .title = fmt::format("{}{} {}", T("스카우터 브리핑: "), period.label, T(timing)),
              .category = T("스카우트"),
-             .body = MarketCheckpointBody(period, timing),
+             .body = MarketCheckpointBody(period, timing, pools),
              .sentAt = date.At(MarketCheckpointHour(timing))});
     }
 }
