@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -117,7 +118,8 @@ void ResolvePendingCoachOffers(DateTime date) {
     }
 }
 
-void SignForComputerClub(StaffData& coach, int teamId, DateTime date) {
+/// Signs him at once; the offer that records it is for the caller to file.
+Offer SignForComputerClub(StaffData& coach, int teamId, DateTime date) {
     const std::string dateKey = date.Key();
     const int salary = SalaryByAbility(coach, 3.1f);
     const int usualBonus = RoundToMultiple(static_cast<float>(salary) * 0.35f, 10);
@@ -136,22 +138,45 @@ void SignForComputerClub(StaffData& coach, int teamId, DateTime date) {
                                  .offeredDateKey = dateKey,
                                  .responseDateKey = dateKey,
                                  .aiOffer = true});
-    auto& offers = State().coachContractOffers;
-    offers.insert(offers.begin(), offer);
     CompleteCoachSigning(coach, *offer, date);
+    return offer;
 }
 
+/// Each computer club takes the best free coach for each of its vacant roles whom no offer waits
+/// for. A role's market is ranked once: a coach who signs leaves it, and only a fresh batch, when
+/// the market has run dry, joins it.
 void ProcessAiCoachHiring(DateTime date) {
     const std::vector<int> spokenFor =
         Map(PendingCoachOffers(), &CoachContractOfferRecord::staffId);
-    const auto isAvailable = [&](const StaffRef& coach) { return !Contains(spokenFor, coach->id); };
+    const auto isAvailable = [&](const StaffRef& coach) {
+        return IsFreeAgentCoach(*coach) && !Contains(spokenFor, coach->id);
+    };
+    const RecordList<StaffData>& staff = FrontOfficeDataAccess::AllStaffSnapshot();
+    std::size_t rankedAmong = staff.size();
+    std::vector<std::pair<std::string_view, RefList<StaffData>>> markets;
+    const auto marketFor = [&](std::string_view role) -> const RefList<StaffData>& {
+        EnsureCoachMarketInitialized();
+        if (staff.size() != rankedAmong) {
+            markets.clear();
+            rankedAmong = staff.size();
+        }
+        const auto known = std::ranges::find(markets, role, &decltype(markets)::value_type::first);
+        if (known != markets.end()) return known->second;
+        return markets.emplace_back(role, FreeAgentCoaches(role)).second;
+    };
+
+    RefList<CoachContractOfferRecord> signings;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
         for (const std::string_view role : VacantCoachRoles(teamId)) {
-            const StaffRef coach = FirstWhere(FreeAgentCoaches(role), isAvailable);
-            if (coach) SignForComputerClub(*coach, teamId, date);
+            const StaffRef coach = FirstWhere(marketFor(role), isAvailable);
+            if (coach) signings.push_back(SignForComputerClub(*coach, teamId, date));
         }
     }
+    // The list of offers runs newest first, and it holds every offer of the career: the day's go
+    // in at its front together.
+    auto& offers = State().coachContractOffers;
+    offers.insert(offers.begin(), signings.rbegin(), signings.rend());
 }
 
 }  // namespace
