@@ -56,7 +56,7 @@ Record DescribeRetiree(const RetirementCandidate& candidate, DateTime date) {
             .age = player.age,
             .position = player.position,
             .overall = RoundToInt(player.GetOverallRating()),
-            .reason = candidate.reason,
+            .reason = std::string(candidate.reason),
             .selectedTeam = player.team_id == FrontOfficeDataAccess::SelectedTeamId(),
             .star = IsRetiringStar(player)};
 }
@@ -162,10 +162,12 @@ RefList<RetirementAnnouncementRecord> RecentRetirementAnnouncements(int count) {
 
 void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
     // Taken beforehand, because the announcements made below can push July's out of the feed.
-    const std::vector<int> announcedIds = Map(Filter(State().retirementAnnouncements, IsOpen),
-                                              &RetirementAnnouncementRecord::playerId);
+    std::unordered_set<int> announcedIds;
+    for (const Announcement& announcement : State().retirementAnnouncements) {
+        if (IsOpen(announcement)) announcedIds.insert(announcement->playerId);
+    }
     const auto hasAnnounced = [&](const RetirementCandidate& candidate) {
-        return Contains(announcedIds, candidate.player->id);
+        return announcedIds.contains(candidate.player->id);
     };
     const auto wantsToGo = [&](const RetirementCandidate& candidate) {
         return candidate.shouldRetire || hasAnnounced(candidate);

@@ -122,7 +122,7 @@ bool GivesUpEarly(const PlayerData& player, const Circumstances& season, int yea
            StableRoll(player.id, year, kEarlyExitSalt) > 0.82f;
 }
 
-const char* RetirementReason(const Circumstances& season) {
+std::string_view RetirementReason(const Circumstances& season) {
     if (season.injuryDays > 44) return retirement_reason::kInjury;
     if (season.age < 34) return retirement_reason::kNewCareer;
     if (season.hasSeasonLine && season.games < 9) return retirement_reason::kNoPlayingTime;
