@@ -142,34 +142,56 @@ Offer SignForComputerClub(StaffData& coach, int teamId, DateTime date) {
     return offer;
 }
 
+/// The free coaches of each role, best first, ranked once for a day's signings. A coach who signs
+/// stays listed and is passed over; a fresh batch, seeded when the market has run dry, has every
+/// role ranked again.
+class RankedMarkets {
+public:
+    const RefList<StaffData>& Of(std::string_view role) {
+        ForgetIfSeeded();
+        const auto known = std::ranges::find(markets_, role, &Market::first);
+        if (known != markets_.end()) return known->second;
+        RefList<StaffData> ranked = FreeAgentCoaches(role);
+        ForgetIfSeeded();
+        return markets_.emplace_back(role, std::move(ranked)).second;
+    }
+
+private:
+    using Market = std::pair<std::string_view, RefList<StaffData>>;
+
+    void ForgetIfSeeded() {
+        if (staff_.size() == rankedAmong_) return;
+        markets_.clear();
+        rankedAmong_ = staff_.size();
+    }
+
+    const RecordList<StaffData>& staff_ = FrontOfficeDataAccess::AllStaffSnapshot();
+    std::size_t rankedAmong_ = staff_.size();
+    std::vector<Market> markets_;
+};
+
 /// Each computer club takes the best free coach for each of its vacant roles whom no offer waits
-/// for. A role's market is ranked once: a coach who signs leaves it, and only a fresh batch, when
-/// the market has run dry, joins it.
+/// for.
 void ProcessAiCoachHiring(DateTime date) {
     const std::vector<int> spokenFor =
         Map(PendingCoachOffers(), &CoachContractOfferRecord::staffId);
     const auto isAvailable = [&](const StaffRef& coach) {
         return IsFreeAgentCoach(*coach) && !Contains(spokenFor, coach->id);
     };
-    const RecordList<StaffData>& staff = FrontOfficeDataAccess::AllStaffSnapshot();
-    std::size_t rankedAmong = staff.size();
-    std::vector<std::pair<std::string_view, RefList<StaffData>>> markets;
-    const auto marketFor = [&](std::string_view role) -> const RefList<StaffData>& {
+    RankedMarkets markets;
+    const auto bestFor = [&](std::string_view role) {
+        if (StaffRef coach = FirstWhere(markets.Of(role), isAvailable)) return coach;
+        // Only a market without a single free coach is seeded anew, and a coach found shows
+        // that this one has some.
         EnsureCoachMarketInitialized();
-        if (staff.size() != rankedAmong) {
-            markets.clear();
-            rankedAmong = staff.size();
-        }
-        const auto known = std::ranges::find(markets, role, &decltype(markets)::value_type::first);
-        if (known != markets.end()) return known->second;
-        return markets.emplace_back(role, FreeAgentCoaches(role)).second;
+        return FirstWhere(markets.Of(role), isAvailable);
     };
 
     RefList<CoachContractOfferRecord> signings;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
         for (const std::string_view role : VacantCoachRoles(teamId)) {
-            const StaffRef coach = FirstWhere(marketFor(role), isAvailable);
+            const StaffRef coach = bestFor(role);
             if (coach) signings.push_back(SignForComputerClub(*coach, teamId, date));
         }
     }
