@@ -1,6 +1,7 @@
 #include "career/rollover/retirement_judgement.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "career/market/free_agency.h"
 #include "core/numbers.h"
@@ -59,9 +60,11 @@ int AbilityTerm(float overall) {
 }
 
 int RosterLevelTerm(const PlayerData& player) {
-    if (player.roster_level == RosterLevels::kSecondTeam) return player.age >= 30 ? 18 : 5;
-    if (player.roster_level == RosterLevels::kProspect) return player.age >= 27 ? 26 : -22;
-    return player.roster_level == RosterLevels::kFirstTeam ? -7 : 0;
+    // As a view, a level of another length is told apart without comparing its letters.
+    const std::string_view level = player.roster_level;
+    if (level == RosterLevels::kSecondTeam) return player.age >= 30 ? 18 : 5;
+    if (level == RosterLevels::kProspect) return player.age >= 27 ? 26 : -22;
+    return level == RosterLevels::kFirstTeam ? -7 : 0;
 }
 
 int ContractTerm(const Circumstances& season) {
