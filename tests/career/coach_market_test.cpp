@@ -146,6 +146,14 @@ TEST_F(CoachMarket, ContractsEndInDecemberAndComputerClubsTakeTheAblest) {
     EXPECT_LT(best->team_id, good->team_id);
     EXPECT_EQ(best->contract_until_year, 2028);
     EXPECT_EQ(good->contract_until_year, 2027);
+
+    // The day's offers are filed newest first, as each had gone in at the front when it was made.
+    const RefList<CoachContractOfferRecord>& offers = Store::State().coachContractOffers;
+    const auto placeOf = [&](const StaffRef& coach) {
+        return IndexWhere(offers, [&](const auto& offer) { return offer->staffId == coach->id; });
+    };
+    EXPECT_GE(placeOf(good), 0);
+    EXPECT_LT(placeOf(good), placeOf(best));
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST(KoreanParticles, EveryPairIsChosenWithinAText) {
               "승자는 서울 울브스였다. 패자는 김민준이었다.");
     EXPECT_EQ(FormatWithParticles("{}아(야), {}아(야)", "민준", "진하"), "민준아, 진하야");
     EXPECT_EQ(ChooseParticles("괄호(가) 아닌 글(은) 그대로"), "괄호(가) 아닌 글(은) 그대로");
+    EXPECT_EQ(ChooseParticles("\x80김민준이(가) \xFF이(가)"), "\x80김민준이 \xFF이(가)");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "career/awards/award_field.h"
 #include "core/lists.h"
+#include "season/competition/player_archive.h"
 #include "season/list_index.h"
 #include "season/season_state.h"
 
@@ -13,7 +14,6 @@ constexpr int kRookieMaxOuts = 30 * 3;
 constexpr int kRookieYearsAfterDraft = 5;
 constexpr int kUndraftedRookieMaxAge = 23;
 
-ListIndex<PlayerSeasonArchiveRecord, &PlayerSeasonArchiveRecord::playerId> seasonsByPlayer;
 ListIndex<DraftPickRecord, &DraftPickRecord::playerId> picksByPlayer;
 
 }  // namespace
@@ -35,7 +35,7 @@ bool RookieEligible(const PlayerData& player, int year) {
     int earlierSeasons = 0;
     int plateAppearances = 0;
     int outs = 0;
-    for (const auto& season : seasonsByPlayer.All(State().playerSeasonHistory, player.id)) {
+    for (const auto& season : ArchivedSeasonsOf(player.id)) {
         if (season->year >= year) continue;
         ++earlierSeasons;
         plateAppearances += season->record.PlateAppearances();

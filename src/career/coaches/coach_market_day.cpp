@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -117,7 +118,8 @@ void ResolvePendingCoachOffers(DateTime date) {
     }
 }
 
-void SignForComputerClub(StaffData& coach, int teamId, DateTime date) {
+/// Signs him at once; the offer that records it is for the caller to file.
+Offer SignForComputerClub(StaffData& coach, int teamId, DateTime date) {
     const std::string dateKey = date.Key();
     const int salary = SalaryByAbility(coach, 3.1f);
     const int usualBonus = RoundToMultiple(static_cast<float>(salary) * 0.35f, 10);
@@ -136,22 +138,67 @@ void SignForComputerClub(StaffData& coach, int teamId, DateTime date) {
                                  .offeredDateKey = dateKey,
                                  .responseDateKey = dateKey,
                                  .aiOffer = true});
-    auto& offers = State().coachContractOffers;
-    offers.insert(offers.begin(), offer);
     CompleteCoachSigning(coach, *offer, date);
+    return offer;
 }
 
+/// The free coaches of each role, best first, ranked once for a day's signings. A coach who signs
+/// stays listed and is passed over; a fresh batch, seeded when the market has run dry, has every
+/// role ranked again.
+class RankedMarkets {
+public:
+    const RefList<StaffData>& Of(std::string_view role) {
+        ForgetIfSeeded();
+        const auto known = std::ranges::find(markets_, role, &Market::first);
+        if (known != markets_.end()) return known->second;
+        RefList<StaffData> ranked = FreeAgentCoaches(role);
+        ForgetIfSeeded();
+        return markets_.emplace_back(role, std::move(ranked)).second;
+    }
+
+private:
+    using Market = std::pair<std::string_view, RefList<StaffData>>;
+
+    void ForgetIfSeeded() {
+        if (staff_.size() == rankedAmong_) return;
+        markets_.clear();
+        rankedAmong_ = staff_.size();
+    }
+
+    const RecordList<StaffData>& staff_ = FrontOfficeDataAccess::AllStaffSnapshot();
+    std::size_t rankedAmong_ = staff_.size();
+    std::vector<Market> markets_;
+};
+
+/// Each computer club takes the best free coach for each of its vacant roles whom no offer waits
+/// for.
 void ProcessAiCoachHiring(DateTime date) {
     const std::vector<int> spokenFor =
         Map(PendingCoachOffers(), &CoachContractOfferRecord::staffId);
-    const auto isAvailable = [&](const StaffRef& coach) { return !Contains(spokenFor, coach->id); };
+    const auto isAvailable = [&](const StaffRef& coach) {
+        return IsFreeAgentCoach(*coach) && !Contains(spokenFor, coach->id);
+    };
+    RankedMarkets markets;
+    const auto bestFor = [&](std::string_view role) {
+        if (StaffRef coach = FirstWhere(markets.Of(role), isAvailable)) return coach;
+        // Only a market without a single free coach is seeded anew, and a coach found shows
+        // that this one has some.
+        EnsureCoachMarketInitialized();
+        return FirstWhere(markets.Of(role), isAvailable);
+    };
+
+    RefList<CoachContractOfferRecord> signings;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
         for (const std::string_view role : VacantCoachRoles(teamId)) {
-            const StaffRef coach = FirstWhere(FreeAgentCoaches(role), isAvailable);
-            if (coach) SignForComputerClub(*coach, teamId, date);
+            const StaffRef coach = bestFor(role);
+            if (coach) signings.push_back(SignForComputerClub(*coach, teamId, date));
         }
     }
+    // The list of offers runs newest first, and it holds every offer of the career: the day's go
+    // in at its front together.
+    auto& offers = State().coachContractOffers;
+    offers.insert(offers.begin(), signings.rbegin(), signings.rend());
 }
 
 }  // namespace

@@ -199,11 +199,18 @@ bool IsFreeAgencyMarketDate(DateTime day, int marketYear) {
 }
 
 void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate) {
-    const RefList<PlayerData> expired =
-        Filter(FrontOfficeDataAccess::AllPlayersSnapshot(), [seasonYear](const PlayerRef& player) {
-            return player->id > 0 && player->team_id > 0 && HasContractEnded(*player, seasonYear) &&
-                   !IsRetiredPlayer(player->id);
-        });
+    // Only the clubs' players have contracts to run out, and by the end of a long career most of
+    // the league's players are free agents: the clubs are walked alone.
+    const RecordList<PlayerData>& players = FrontOfficeDataAccess::AllPlayersSnapshot();
+    RefList<PlayerData> expired;
+    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
+        for (const PlayerRef& player : players.OfTeam(teamId)) {
+            if (player->id > 0 && HasContractEnded(*player, seasonYear) &&
+                !IsRetiredPlayer(player->id)) {
+                expired.push_back(player);
+            }
+        }
+    }
     if (expired.empty()) return;
 
     const auto byClub = [](const PlayerRef& player) {

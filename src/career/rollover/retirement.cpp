@@ -56,7 +56,7 @@ Record DescribeRetiree(const RetirementCandidate& candidate, DateTime date) {
             .age = player.age,
             .position = player.position,
             .overall = RoundToInt(player.GetOverallRating()),
-            .reason = candidate.reason,
+            .reason = std::string(candidate.reason),
             .selectedTeam = player.team_id == FrontOfficeDataAccess::SelectedTeamId(),
             .star = IsRetiringStar(player)};
 }
@@ -70,11 +70,12 @@ RefList<Record> NewestOf(const RefList<Record>& feed, int count) {
     return Take(SortedBy(Filter(feed, hasId), prominence), std::max(count, 1));
 }
 
-/// Judges the whole league, and lists those who pass the test in the order in which they go.
+/// Judges the players, and lists those who pass the test in the order in which they go.
 template <typename Test>
-std::vector<RetirementCandidate> RankedCandidates(int year, Test test) {
+std::vector<RetirementCandidate> RankedCandidates(const RefList<PlayerData>& players, int year,
+                                                  Test test) {
     std::vector<RetirementCandidate> candidates;
-    for (const PlayerRef& player : AllActivePlayers()) {
+    for (const PlayerRef& player : players) {
         if (player->id <= 0) continue;
         RetirementCandidate candidate = BuildRetirementCandidate(player, year);
         if (test(candidate)) candidates.push_back(std::move(candidate));
@@ -122,7 +123,8 @@ void RemoveRetiredPlayersFromRuntime(const std::unordered_set<int>& playerIds) {
 void ProcessRetirementAnnouncements(int year, DateTime date) {
     if (!AddUnique(State().processedRetirementAnnouncementYears, year)) return;
     std::unordered_map<int, int> announcedByClub;
-    for (const RetirementCandidate& candidate : RankedCandidates(year, IsSureByJuly)) {
+    for (const RetirementCandidate& candidate :
+         RankedCandidates(AllActivePlayers(), year, IsSureByJuly)) {
         int& announced = announcedByClub[ClampToLeagueTeamId(candidate.player->team_id)];
         if (announced >= kAnnouncementsPerClub && !candidate.force) continue;
         AddRetirementAnnouncement(candidate, year, date);
@@ -162,20 +164,23 @@ RefList<RetirementAnnouncementRecord> RecentRetirementAnnouncements(int count) {
 
 void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
     // Taken beforehand, because the announcements made below can push July's out of the feed.
-    const std::vector<int> announcedIds = Map(Filter(State().retirementAnnouncements, IsOpen),
-                                              &RetirementAnnouncementRecord::playerId);
+    std::unordered_set<int> announcedIds;
+    for (const Announcement& announcement : State().retirementAnnouncements) {
+        if (IsOpen(announcement)) announcedIds.insert(announcement->playerId);
+    }
     const auto hasAnnounced = [&](const RetirementCandidate& candidate) {
-        return Contains(announcedIds, candidate.player->id);
+        return announcedIds.contains(candidate.player->id);
     };
     const auto wantsToGo = [&](const RetirementCandidate& candidate) {
         return candidate.shouldRetire || hasAnnounced(candidate);
     };
 
+    const RefList<PlayerData> players = AllActivePlayers();
     std::unordered_map<int, int> rosterSizes;
-    for (const PlayerRef& player : AllActivePlayers()) ++rosterSizes[player->team_id];
+    for (const PlayerRef& player : players) ++rosterSizes[player->team_id];
 
     std::unordered_set<int> retiredIds;
-    for (const RetirementCandidate& candidate : RankedCandidates(year, wantsToGo)) {
+    for (const RetirementCandidate& candidate : RankedCandidates(players, year, wantsToGo)) {
         int& rosterSize = rosterSizes[ClampToLeagueTeamId(candidate.player->team_id)];
         const bool announced = hasAnnounced(candidate);
         if (rosterSize <= kLeanRosterSize && !candidate.force && !announced) continue;

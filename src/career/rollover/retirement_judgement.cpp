@@ -1,6 +1,7 @@
 #include "career/rollover/retirement_judgement.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "career/market/free_agency.h"
 #include "core/numbers.h"
@@ -59,9 +60,11 @@ int AbilityTerm(float overall) {
 }
 
 int RosterLevelTerm(const PlayerData& player) {
-    if (player.roster_level == RosterLevels::kSecondTeam) return player.age >= 30 ? 18 : 5;
-    if (player.roster_level == RosterLevels::kProspect) return player.age >= 27 ? 26 : -22;
-    return player.roster_level == RosterLevels::kFirstTeam ? -7 : 0;
+    // As a view, a level of another length is told apart without comparing its letters.
+    const std::string_view level = player.roster_level;
+    if (level == RosterLevels::kSecondTeam) return player.age >= 30 ? 18 : 5;
+    if (level == RosterLevels::kProspect) return player.age >= 27 ? 26 : -22;
+    return level == RosterLevels::kFirstTeam ? -7 : 0;
 }
 
 int ContractTerm(const Circumstances& season) {
@@ -122,7 +125,7 @@ bool GivesUpEarly(const PlayerData& player, const Circumstances& season, int yea
            StableRoll(player.id, year, kEarlyExitSalt) > 0.82f;
 }
 
-const char* RetirementReason(const Circumstances& season) {
+std::string_view RetirementReason(const Circumstances& season) {
     if (season.injuryDays > 44) return retirement_reason::kInjury;
     if (season.age < 34) return retirement_reason::kNewCareer;
     if (season.hasSeasonLine && season.games < 9) return retirement_reason::kNoPlayingTime;

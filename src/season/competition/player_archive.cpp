@@ -15,10 +15,6 @@ namespace {
 
 ListIndex<PlayerSeasonArchiveRecord, &PlayerSeasonArchiveRecord::playerId> archiveByPlayer;
 
-const RefList<PlayerSeasonArchiveRecord>& ArchiveOf(int playerId) {
-    return archiveByPlayer.All(State().playerSeasonHistory, playerId);
-}
-
 std::vector<PlayerSeasonArchiveRecord> Copies(const RefList<PlayerSeasonArchiveRecord>& seasons) {
     return Map(seasons, [](const auto& season) { return *season; });
 }
@@ -35,6 +31,10 @@ PlayerIdentity IdentityOf(int playerId, const PlayerIdentities& identities) {
 }
 
 }  // namespace
+
+const RefList<PlayerSeasonArchiveRecord>& ArchivedSeasonsOf(int playerId) {
+    return archiveByPlayer.All(State().playerSeasonHistory, playerId);
+}
 
 PlayerIdentities CapturePlayerIdentities() {
     PlayerIdentities identities;
@@ -73,14 +73,15 @@ std::vector<PlayerSeasonArchiveRecord> PlayerSeasonHistory() {
 }
 
 std::vector<PlayerSeasonArchiveRecord> PlayerYearRecords(int playerId) {
-    return Copies(SortedByDescending(ArchiveOf(playerId), &PlayerSeasonArchiveRecord::year));
+    return Copies(
+        SortedByDescending(ArchivedSeasonsOf(playerId), &PlayerSeasonArchiveRecord::year));
 }
 
 PlayerSeasonRecord PlayerCareerRecord(int playerId, bool includeCurrentSeason) {
     PlayerSeasonRecord career{.playerId = playerId};
     const int currentYear = CurrentSeasonYear();
     bool currentSeasonArchived = false;
-    for (const Ref<PlayerSeasonArchiveRecord>& season : ArchiveOf(playerId)) {
+    for (const Ref<PlayerSeasonArchiveRecord>& season : ArchivedSeasonsOf(playerId)) {
         AddPlayerSeasonRecord(career, season->record);
         currentSeasonArchived |= season->year == currentYear;
     }

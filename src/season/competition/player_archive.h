@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/ref.h"
 #include "season/records/history_records.h"
 #include "season/records/season_records.h"
 
@@ -30,6 +31,10 @@ void ArchivePlayerSeasonRecords(int year, const PlayerIdentities& identities);
 
 /// Copies of all archived seasons: newest year first, then by player id.
 std::vector<PlayerSeasonArchiveRecord> PlayerSeasonHistory();
+
+/// One player's archived seasons in the order they were filed, without a copy. Good until the next
+/// look-up.
+const RefList<PlayerSeasonArchiveRecord>& ArchivedSeasonsOf(int playerId);
 
 /// Copies of one player's archived seasons, newest first.
 std::vector<PlayerSeasonArchiveRecord> PlayerYearRecords(int playerId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <boost/describe/class.hpp>
 
@@ -55,6 +56,6 @@ struct RetirementCandidate {
     PlayerRef player;
     float score = 0.0f;
     bool shouldRetire = false;
-    bool force = false;  ///< His age or ability leaves no choice.
-    std::string reason;
+    bool force = false;       ///< His age or ability leaves no choice.
+    std::string_view reason;  ///< One of the fixed reasons, which outlive the candidate.
 };

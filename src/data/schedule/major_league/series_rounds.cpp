@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 
@@ -153,6 +155,7 @@ public:
     QuotaMatching(const PairTable& remaining, int seed) : remaining_(remaining), seed_(seed) {
         for (int club = 1; club <= kTeamCount; ++club) {
             free_.set(club);
+            scrambled_[club] = ScrambledOrder(club, seed_);
             for (int other = 1; other <= kTeamCount; ++other) {
                 opponents_[club][other] = remaining[{club, other}] > 0;
             }
@@ -164,10 +167,26 @@ public:
     }
 
 private:
-    static std::vector<int> Members(const ClubSet& clubs) {
-        std::vector<int> members = ClubRange(1, kTeamCount);
-        std::erase_if(members, [&](int club) { return !clubs[club]; });
-        return members;
+    /// An opponent for the club placed first, in the order in which they are tried.
+    struct Candidate {
+        std::tuple<int, int, int> order;
+        int club = 0;
+    };
+
+    /// The free club with the fewest free opponents; of equals, the first in scrambled order and
+    /// then by id.
+    int MostConstrained() const {
+        int chosen = 0;
+        std::pair<std::size_t, int> fewest;
+        for (int club = 1; club <= kTeamCount; ++club) {
+            if (!free_[club]) continue;
+            const std::pair key((opponents_[club] & free_).count(), scrambled_[club]);
+            if (chosen == 0 || key < fewest) {
+                chosen = club;
+                fewest = key;
+            }
+        }
+        return chosen;
     }
 
     bool Extend() {
@@ -177,23 +196,28 @@ private:
         if (free_.none()) {
             return true;
         }
-        const int first = std::ranges::min(Members(free_), {}, [&](int club) {
-            return std::pair((opponents_[club] & free_).count(), ScrambledOrder(club, seed_));
-        });
-        std::vector<int> candidates = Members(opponents_[first] & free_);
-        std::ranges::sort(candidates, {}, [&](int club) {
-            return std::tuple(-remaining_[{first, club}], ScrambledOrder(club, seed_ + first * 43),
-                              club);
-        });
+        const int first = MostConstrained();
+        const ClubSet open = opponents_[first] & free_;
+        std::array<Candidate, kTeamCount> candidates;
+        std::size_t count = 0;
+        for (int club = 1; club <= kTeamCount; ++club) {
+            if (!open[club]) continue;
+            candidates[count++] = {.order = {-remaining_[{first, club}],
+                                             ScrambledOrder(club, seed_ + first * 43), club},
+                                   .club = club};
+        }
+        // The club closes every order, so no two are equal and any sort gives the one sequence.
+        std::sort(candidates.begin(), candidates.begin() + count,
+                  [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
 
-        for (const int candidate : candidates) {
-            free_.reset(first).reset(candidate);
-            result_.push_back({first, candidate});
+        for (const Candidate& candidate : std::span(candidates).first(count)) {
+            free_.reset(first).reset(candidate.club);
+            result_.push_back({first, candidate.club});
             if (Extend()) {
                 return true;
             }
             result_.pop_back();
-            free_.set(first).set(candidate);
+            free_.set(first).set(candidate.club);
         }
         return false;
     }
@@ -201,6 +225,7 @@ private:
     const PairTable& remaining_;
     int seed_;
     int searchBudget_ = 20000;
+    std::array<int, kTeamCount + 1> scrambled_{};
     std::array<ClubSet, kTeamCount + 1> opponents_;
     ClubSet free_;
     std::vector<Matchup> result_;
@@ -239,12 +264,25 @@ std::optional<MatchupRounds> FactorQuotas(PairTable remaining, int seed) {
     return rounds;
 }
 
-int PairingOverlap(const MatchupRound& first, const MatchupRound& second) {
-    return CountIf(second.pairs, [&](const Matchup& matchup) {
-        return Any(first.pairs,
-                   [&](const Matchup& other) { return PairKey(other) == PairKey(matchup); });
-    });
-}
+/// The pairs of one round, to be asked whether another round repeats them.
+class RoundPairs {
+public:
+    explicit RoundPairs(const MatchupRound& round) {
+        for (const Matchup& matchup : round.pairs) meets_[Cell(PairKey(matchup))] = true;
+    }
+
+    int Overlap(const MatchupRound& other) const {
+        return CountIf(other.pairs,
+                       [&](const Matchup& matchup) { return meets_[Cell(PairKey(matchup))]; });
+    }
+
+private:
+    static std::size_t Cell(PairKey pair) {
+        return static_cast<std::size_t>(pair.low * (kTeamCount + 1) + pair.high);
+    }
+
+    std::bitset<(kTeamCount + 1) * (kTeamCount + 1)> meets_;
+};
 
 std::int64_t RoundOrder(const MatchupRound& round, int position) {
     std::int64_t order = 0;
@@ -306,8 +344,10 @@ MatchupRounds OrderSeriesRounds(MatchupRounds threeGameRounds, MatchupRounds fou
         MatchupRounds& source = position == kTwoGamePosition ? twoGameRounds
                                 : fourGames                  ? fourGameRounds
                                                              : threeGameRounds;
+        const std::optional<RoundPairs> last =
+            season.empty() ? std::nullopt : std::optional<RoundPairs>(season.back());
         const auto next = std::ranges::min_element(source, {}, [&](const MatchupRound& round) {
-            const int overlap = season.empty() ? 0 : PairingOverlap(season.back(), round);
+            const int overlap = last ? last->Overlap(round) : 0;
             return std::pair(overlap, RoundOrder(round, position));
         });
         season.push_back(std::move(*next));
