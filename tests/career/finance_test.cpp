@@ -111,6 +111,7 @@ TEST_F(Finance, EveryYearOfALoadedLedgerIsReadWholeWhicheverIsReadFirst) {
     ASSERT_TRUE(Store::ImportSaveJson(Store::ExportSaveJson()));
 
     EXPECT_EQ(Store::FinanceLedgerAmount(1, 2027, ledger_category::kSponsor), 20);
+    Store::UpsertFrontOfficeOffer({.id = "talks", .targetPlayerId = 5});  // In front of the rows.
     post(2026, "c", 1);
     post(2027, "d", 2);
     post(2027, "b", 99);  // Its id exists, so it is no new row.
