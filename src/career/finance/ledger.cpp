@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -118,19 +119,34 @@ private:
         }
     };
 
-    /// Rows come nearly always in runs of one year, so the last year asked for is tried first.
     Year& YearNumbered(int number) {
-        if (recent_ && recent_->number == number) return *recent_;
-        recent_ = &years_[number];
-        recent_->number = number;
-        return *recent_;
+        Year& year = years_[number];
+        year.number = number;
+        return year;
     }
 
     void Place(const Row& row, int place) {
-        const int dated = YearOfKey(row->sentDateKey);
-        const int named = YearOfId(row->id);
-        PlaceIn(YearNumbered(dated), row, place);
-        if (named != dated) PlaceIn(YearNumbered(named), row, place);
+        if (!SharesYearsWithLastPlaced(*row)) {
+            lastDated_ = &YearNumbered(YearOfKey(row->sentDateKey));
+            lastNamed_ = &YearNumbered(YearOfId(row->id));
+        }
+        lastPlaced_ = row.get();
+        PlaceIn(*lastDated_, row, place);
+        if (lastNamed_ != lastDated_) PlaceIn(*lastNamed_, row, place);
+    }
+
+    /// Whether the row's date and id begin as those of the last row placed, and so name the same
+    /// years. Rows come nearly always in long runs of one year, and this is the cheap way to see
+    /// it.
+    bool SharesYearsWithLastPlaced(const FrontOfficeOfferRecord& row) const {
+        constexpr std::size_t kDateYearEnd = 4;
+        constexpr std::size_t kIdYearEnd = 12;  // After "finance-".
+        const auto beginAlike = [](std::string_view a, std::string_view b, std::size_t length) {
+            return a.size() >= length && b.size() >= length &&
+                   a.substr(0, length) == b.substr(0, length);
+        };
+        return lastPlaced_ && beginAlike(row.sentDateKey, lastPlaced_->sentDateKey, kDateYearEnd) &&
+               beginAlike(row.id, lastPlaced_->id, kIdYearEnd);
     }
 
     static void PlaceIn(Year& year, const Row& row, int place) {
@@ -165,7 +181,10 @@ private:
     Row first_;
     Row last_;
     std::map<int, Year> years_;
-    Year* recent_ = nullptr;
+    // The last row placed, which the list holds while this index stands, and its two years.
+    const FrontOfficeOfferRecord* lastPlaced_ = nullptr;
+    Year* lastDated_ = nullptr;
+    Year* lastNamed_ = nullptr;
 };
 
 LedgerIndex& Ledger() {
