@@ -31,7 +31,12 @@ private:
 
     void Refresh(const RefList<RetirementReportRecord>& reports) {
         const std::size_t known = watch_.CatchUp(reports);
-        if (known == reports.size() && (known > 0 || !held_)) return;
+        if (known < reports.size() || (known == 0 && held_)) Reindex(reports, known);
+    }
+
+    // Kept apart from the look-up, which it would otherwise slow down.
+    [[gnu::noinline]] void Reindex(const RefList<RetirementReportRecord>& reports,
+                                   std::size_t known) {
         if (known == 0) {
             dense_.clear();
             others_.clear();
