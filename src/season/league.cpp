@@ -1,7 +1,10 @@
 #include "season/league.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
+#include "core/lists.h"
 #include "data/data_loader.h"
 #include "data/front_office_data_access.h"
 #include "data/league_catalog.h"
@@ -11,7 +14,53 @@
 namespace SeasonSimulationStore {
 namespace {
 
-ListIndex<RetirementReportRecord, &RetirementReportRecord::playerId> retirementsByPlayer;
+/// The players whom the retirement reports name, as one bit for each id: the market asks about
+/// every player it shows, each day. Any change to the reports but new ones at the end rebuilds it.
+class RetiredPlayers {
+public:
+    bool Contains(int playerId) {
+        Refresh(State().retirementReports);
+        if (playerId >= 0 && playerId < kDenseIds)
+            return playerId < Count(dense_) && dense_[playerId];
+        return std::ranges::binary_search(others_, playerId);
+    }
+
+private:
+    /// Ids from 0 to here have a bit; any other, which only a damaged save could hold, is listed.
+    static constexpr int kDenseIds = 1 << 22;
+
+    void Refresh(const RefList<RetirementReportRecord>& reports) {
+        const std::size_t known = watch_.CatchUp(reports);
+        if (known < reports.size() || (known == 0 && held_)) Reindex(reports, known);
+    }
+
+    // Kept apart from the look-up, which it would otherwise slow down.
+    [[gnu::noinline]] void Reindex(const RefList<RetirementReportRecord>& reports,
+                                   std::size_t known) {
+        if (known == 0) {
+            dense_.clear();
+            others_.clear();
+        }
+        for (std::size_t i = known; i < reports.size(); ++i) Add(reports[i]->playerId);
+        held_ = !reports.empty();
+    }
+
+    void Add(int playerId) {
+        if (playerId < 0 || playerId >= kDenseIds) {
+            others_.insert(std::ranges::upper_bound(others_, playerId), playerId);
+            return;
+        }
+        if (playerId >= Count(dense_)) dense_.resize(playerId + 1);
+        dense_[playerId] = true;
+    }
+
+    ListWatch<Ref<RetirementReportRecord>> watch_;
+    std::vector<bool> dense_;
+    std::vector<int> others_;  ///< Sorted.
+    bool held_ = false;
+};
+
+RetiredPlayers retiredPlayers;
 
 }  // namespace
 
@@ -42,7 +91,7 @@ PlayerRef FindPlayerById(int playerId) {
 }
 
 bool IsRetiredPlayer(int playerId) {
-    return retirementsByPlayer.Contains(State().retirementReports, playerId);
+    return retiredPlayers.Contains(playerId);
 }
 
 RefList<PlayerData> AllActivePlayers() {

@@ -111,6 +111,7 @@ TEST_F(Finance, EveryYearOfALoadedLedgerIsReadWholeWhicheverIsReadFirst) {
     ASSERT_TRUE(Store::ImportSaveJson(Store::ExportSaveJson()));
 
     EXPECT_EQ(Store::FinanceLedgerAmount(1, 2027, ledger_category::kSponsor), 20);
+    Store::UpsertFrontOfficeOffer({.id = "talks", .targetPlayerId = 5});  // In front of the rows.
     post(2026, "c", 1);
     post(2027, "d", 2);
     post(2027, "b", 99);  // Its id exists, so it is no new row.
@@ -124,6 +125,34 @@ TEST_F(Finance, EveryYearOfALoadedLedgerIsReadWholeWhicheverIsReadFirst) {
     const auto& list = Store::State().frontOfficeOffers;
     EXPECT_EQ(Store::FinanceLedgerStart(),
               CountIf(list, [](const auto& row) { return !row->IsLedgerEntry(); }));
+}
+
+TEST_F(Finance, AStoredRowIsFoundByItsDateAndByTheYearItsIdNames) {
+    const auto stored = [](std::string id, std::string dateKey, int cash) {
+        return MakeRef(FrontOfficeOfferRecord{.id = std::move(id),
+                                              .kind = kFinanceLedgerKind,
+                                              .fromTeamId = 1,
+                                              .cashMillion = cash,
+                                              .sentDateKey = std::move(dateKey),
+                                              .status = ledger_category::kSponsor});
+    };
+    // Rows as an older save may hold them: an id that names another year than the date, rows
+    // whose years change within a run, and an id too short to name one.
+    Store::State().frontOfficeOffers = {
+        stored("finance-2026-1-sponsor-a", "20261230", 1),
+        stored("finance-2027-1-sponsor-b", "20261231", 2),
+        stored("finance-2027-1-sponsor-c", "20270101", 4),
+        stored("finance-2026-1-sponsor-d", "20270102", 8),
+        stored("x", "20270103", 16),
+    };
+    ASSERT_TRUE(Store::ImportSaveJson(Store::ExportSaveJson()));
+
+    EXPECT_EQ(Store::FinanceLedgerAmount(1, 2026, ledger_category::kSponsor), 3);
+    EXPECT_EQ(Store::FinanceLedgerAmount(1, 2027, ledger_category::kSponsor), 28);
+    for (const char* id : {"finance-2026-1-sponsor-a", "finance-2027-1-sponsor-b",
+                           "finance-2027-1-sponsor-c", "finance-2026-1-sponsor-d", "x"}) {
+        EXPECT_NE(Store::FinanceLedgerEntryById(id), nullptr) << id;
+    }
 }
 
 TEST_F(Finance, TheSettlementPaysPrizesOnceAndSetsNextYearsBudget) {

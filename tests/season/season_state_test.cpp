@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "data/game_state_changes.h"
 #include "season/clock.h"
@@ -146,6 +148,30 @@ TEST_F(SeasonStateTest, RetiredPlayersAreNotActiveAndFreeAgentsAreOnNoRoster) {
     EXPECT_EQ(Season::AllActivePlayers().size(), activeBefore - 1);
     EXPECT_EQ(Season::AllActivePlayers().back(), freeAgent);
     EXPECT_EQ(Season::FindPlayerById(freeAgent->id), nullptr);
+}
+
+TEST_F(SeasonStateTest, TheRetiredAreThoseTheReportsNameWhateverTheirIds) {
+    auto& reports = Season::State().retirementReports;
+    const auto report = [](int id) { return MakeRef(RetirementReportRecord{.playerId = id}); };
+    const auto retired = [](std::initializer_list<int> ids) {
+        std::vector<int> found;
+        for (const int id : ids)
+            if (Season::IsRetiredPlayer(id)) found.push_back(id);
+        return found;
+    };
+    const auto ids = {-3, 0, 7, 8, 900, 1 << 23};
+    EXPECT_TRUE(retired(ids).empty());
+
+    reports = {report(7), report(1 << 23)};
+    EXPECT_EQ(retired(ids), (std::vector<int>{7, 1 << 23}));
+    reports.insert(reports.begin(), report(-3));  // The newest comes first.
+    reports.push_back(report(900));
+    EXPECT_EQ(retired(ids), (std::vector<int>{-3, 7, 900, 1 << 23}));
+    reports.erase(reports.begin() + 1);  // Trimmed to the same length.
+    reports.push_back(report(0));
+    EXPECT_EQ(retired(ids), (std::vector<int>{-3, 0, 900, 1 << 23}));
+    reports.clear();
+    EXPECT_TRUE(retired(ids).empty());
 }
 
 TEST(StableRollTest, GivesTheSameNumbersOnEveryMachine) {

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/number_text.h"
@@ -41,30 +43,31 @@ int YearOfId(std::string_view id) {
 }
 
 /// The rows share their list with the offer log, which keeps changing in front of them. The index
-/// therefore knows them as the list's tail, and is built anew only when that tail is another.
-/// A late career has tens of thousands of rows and reads nearly only this year's, so a load sorts
-/// the rows by year and each year is indexed on its first read.
+/// therefore knows them as the list's tail, by their place in it, and is built anew only when that
+/// tail is another. A late career has tens of thousands of rows and reads nearly only this year's,
+/// so a load only notes which runs of rows each year holds, and a year is indexed on its first
+/// read.
 class LedgerIndex {
 public:
     void CatchUp(Rows& list) {
         if (generation_ == StateGeneration() && IsTailOf(list)) return;
         *this = {};
         generation_ = StateGeneration();
+        list_ = &list;
         const auto isLogged = [](const Row& record) { return !record->IsLedgerEntry(); };
         if (!std::ranges::is_partitioned(list, isLogged))
             std::ranges::stable_partition(list, isLogged);
         const auto rows = std::ranges::find_if_not(list, isLogged);
         if (rows == list.end()) return;
-        size_ = static_cast<int>(list.end() - rows);
         first_ = *rows;
         last_ = list.back();
-        std::for_each(rows, list.end(), [this](const Row& row) { Place(row); });
+        std::for_each(rows, list.end(), [this](const Row& row) { Place(row, size_++); });
     }
 
     void Add(const Row& row) {
-        if (size_++ == 0) first_ = row;
+        if (size_ == 0) first_ = row;
         last_ = row;
-        Place(row);
+        Place(row, size_++);
     }
 
     int Size() const { return size_; }
@@ -83,20 +86,30 @@ public:
     }
 
 private:
+    /// Places of rows in the ledger, counted from its first row: `[begin, end)`.
+    struct Run {
+        int begin = 0;
+        int end = 0;
+    };
+
     /// The rows of one year: those dated in it and those whose id names it, which are nearly always
-    /// the same. Until its first read it only lists them, in the order of the list.
+    /// the same. Until its first read it only notes where they stand, in the order of the list.
     struct Year {
         int number = 0;
         bool indexed = false;
-        Rows waiting;
+        std::vector<Run> waiting;
         std::map<int, Books> books;
         std::unordered_map<std::string, Row> byId;
 
-        void Add(const Row& row) {
-            if (!indexed) {
-                waiting.push_back(row);
-                return;
+        void Wait(int place) {
+            if (!waiting.empty() && waiting.back().end == place) {
+                ++waiting.back().end;
+            } else {
+                waiting.push_back({place, place + 1});
             }
+        }
+
+        void Add(const Row& row) {
             if (YearOfKey(row->sentDateKey) == number) {
                 Books& club = books[row->fromTeamId];
                 club.rows.push_back(row);
@@ -112,18 +125,48 @@ private:
         return year;
     }
 
-    void Place(const Row& row) {
-        const int dated = YearOfKey(row->sentDateKey);
-        const int named = YearOfId(row->id);
-        YearNumbered(dated).Add(row);
-        if (named != dated) YearNumbered(named).Add(row);
+    void Place(const Row& row, int place) {
+        if (!SharesYearsWithLastPlaced(*row)) {
+            lastDated_ = &YearNumbered(YearOfKey(row->sentDateKey));
+            lastNamed_ = &YearNumbered(YearOfId(row->id));
+        }
+        lastPlaced_ = row.get();
+        PlaceIn(*lastDated_, row, place);
+        if (lastNamed_ != lastDated_) PlaceIn(*lastNamed_, row, place);
     }
 
+    /// Whether the row's date and id begin as those of the last row placed, and so name the same
+    /// years. Rows come nearly always in long runs of one year, and this is the cheap way to see
+    /// it.
+    bool SharesYearsWithLastPlaced(const FrontOfficeOfferRecord& row) const {
+        constexpr std::size_t kDateYearEnd = 4;
+        constexpr std::size_t kIdYearEnd = 12;  // After "finance-".
+        const auto beginAlike = [](std::string_view a, std::string_view b, std::size_t length) {
+            return a.size() >= length && b.size() >= length &&
+                   a.substr(0, length) == b.substr(0, length);
+        };
+        return lastPlaced_ && beginAlike(row.sentDateKey, lastPlaced_->sentDateKey, kDateYearEnd) &&
+               beginAlike(row.id, lastPlaced_->id, kIdYearEnd);
+    }
+
+    static void PlaceIn(Year& year, const Row& row, int place) {
+        if (year.indexed) {
+            year.Add(row);
+        } else {
+            year.Wait(place);
+        }
+    }
+
+    /// Valid only just after `CatchUp`, while the ledger is the tail of `list_`.
     Year& Indexed(int number) {
         Year& year = YearNumbered(number);
         if (year.indexed) return year;
         year.indexed = true;
-        for (const Row& row : std::exchange(year.waiting, {})) year.Add(row);
+        const auto rows = list_->end() - size_;
+        for (const Run run : std::exchange(year.waiting, {})) {
+            std::for_each(rows + run.begin, rows + run.end,
+                          [&year](const Row& row) { year.Add(row); });
+        }
         return year;
     }
 
@@ -133,10 +176,15 @@ private:
     }
 
     int generation_ = -1;
+    const Rows* list_ = nullptr;
     int size_ = 0;
     Row first_;
     Row last_;
     std::map<int, Year> years_;
+    // The last row placed, which the list holds while this index stands, and its two years.
+    const FrontOfficeOfferRecord* lastPlaced_ = nullptr;
+    Year* lastDated_ = nullptr;
+    Year* lastNamed_ = nullptr;
 };
 
 LedgerIndex& Ledger() {

@@ -55,9 +55,11 @@ const BiddingLeague& LeagueOf(bool majorLeague) {
     return majorLeague ? kAmericanLeague : kJapaneseLeague;
 }
 
+/// Asked of the whole squad each day until the club has its posting, so the reading of the
+/// nationality, by far the dearest test, comes last.
 bool IsPostingCandidate(const PlayerRef& player) {
-    const bool korean = IsBlank(player->nationality) || IsKoreanNationality(player->nationality);
-    return korean && player->age >= 22 && player->age <= 31 && player->GetOverallRating() >= 77.0f;
+    return player->age >= 22 && player->age <= 31 && player->GetOverallRating() >= 77.0f &&
+           (IsBlank(player->nationality) || IsKoreanNationality(player->nationality));
 }
 
 /// What a season's two key figures add to the interest in a player.
