@@ -86,6 +86,7 @@ void RestoreLineup(const SaveSnapshot& snapshot) {
 void RestoreNews(SaveSnapshot& snapshot) {
     News().readNewsIds = AsSet(snapshot.readNewsIds);
     News().processedJournalismEffectIds = AsSet(snapshot.processedJournalismEffectIds);
+    News().marketNewsInbox.Reserve(snapshot.marketNews.size());
     for (SaveNewsItem& saved : snapshot.marketNews) {
         News().marketNewsInbox.AddLast(
             WithDate(CopyNews<NewsItem>(std::move(saved)), saved.sentAtTicks));
