@@ -4,16 +4,27 @@
 #include <boost/json/basic_parser_impl.hpp>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace Json {
 namespace detail {
 namespace {
 
+/// Converts as a JSON value's `to_number` does, without making one for the common cases.
 template <typename Number>
-bool ReadNumber(const Value& in, Number& value) {
+bool ReadNumber(const Scalar& in, Number& value) {
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (in.kind == Scalar::Kind::Double) return value = static_cast<Number>(in.real), true;
+        if (in.kind == Scalar::Kind::Int64) return value = static_cast<Number>(in.int64), true;
+    } else {
+        if (in.kind == Scalar::Kind::Int64) {
+            if (!std::in_range<Number>(in.int64)) return false;
+            return value = static_cast<Number>(in.int64), true;
+        }
+    }
     boost::json::error_code error;
-    const auto number = in.to_number<Number>(error);
+    const auto number = in.AsValue().to_number<Number>(error);
     if (!error) value = number;
     return !error;
 }
@@ -42,11 +53,11 @@ public:
 
     void PushFrame(const Frame& frame) { frames_.push_back(frame); }
 
-    bool Scalar(const Value& in) {
+    bool TakeValue(const Scalar& in) {
         if (Passing()) return true;
-        const Slot slot = Next(in.is_null());
+        const Slot slot = Next(in.IsNull());
         if (!slot.target) return true;
-        if (frames_.empty() && in.is_null()) {
+        if (frames_.empty() && in.IsNull()) {
             nullDocument_ = true;
         } else if (!slot.ops->scalar(slot.target, in)) {
             Fail();
@@ -192,11 +203,11 @@ struct Handler {
     bool on_string_part(Text piece, std::size_t, Error&) { return reading.TextPiece(piece, false); }
     bool on_string(Text piece, std::size_t, Error&) { return reading.TextPiece(piece, true); }
     bool on_number_part(Text, Error&) { return true; }
-    bool on_int64(std::int64_t value, Text, Error&) { return reading.Scalar(Value(value)); }
-    bool on_uint64(std::uint64_t value, Text, Error&) { return reading.Scalar(Value(value)); }
-    bool on_double(double value, Text, Error&) { return reading.Scalar(Value(value)); }
-    bool on_bool(bool value, Error&) { return reading.Scalar(Value(value)); }
-    bool on_null(Error&) { return reading.Scalar(Value(nullptr)); }
+    bool on_int64(std::int64_t value, Text, Error&) { return reading.TakeValue(Scalar(value)); }
+    bool on_uint64(std::uint64_t value, Text, Error&) { return reading.TakeValue(Scalar(value)); }
+    bool on_double(double value, Text, Error&) { return reading.TakeValue(Scalar(value)); }
+    bool on_bool(bool value, Error&) { return reading.TakeValue(Scalar(value)); }
+    bool on_null(Error&) { return reading.TakeValue(Scalar()); }
     bool on_comment_part(Text, Error&) { return true; }
     bool on_comment(Text, Error&) { return true; }
 
@@ -322,35 +333,53 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
 }
 
-bool ReadScalar(const Value& in, bool& value) {
-    if (in.is_bool()) value = in.get_bool();
-    return in.is_bool();
+Value Scalar::AsValue() const {
+    switch (kind) {
+        case Kind::Bool:
+            return Value(boolean);
+        case Kind::Int64:
+            return Value(int64);
+        case Kind::Uint64:
+            return Value(uint64);
+        case Kind::Double:
+            return Value(real);
+        case Kind::Null:
+            break;
+    }
+    return Value(nullptr);
 }
 
-bool ReadScalar(const Value& in, int& value) {
+bool ReadScalar(const Scalar& in, bool& value) {
+    if (in.kind == Scalar::Kind::Bool) value = in.boolean;
+    return in.kind == Scalar::Kind::Bool;
+}
+
+bool ReadScalar(const Scalar& in, int& value) {
     return ReadNumber(in, value);
 }
 
-bool ReadScalar(const Value& in, std::int64_t& value) {
+bool ReadScalar(const Scalar& in, std::int64_t& value) {
     // A double this large has already lost digits.
     constexpr double kExactLimit = 1LL << std::numeric_limits<double>::digits;
-    return !(in.is_double() && std::abs(in.get_double()) > kExactLimit) && ReadNumber(in, value);
+    return !(in.kind == Scalar::Kind::Double && std::abs(in.real) > kExactLimit) &&
+           ReadNumber(in, value);
 }
 
-bool ReadScalar(const Value& in, float& value) {
+bool ReadScalar(const Scalar& in, float& value) {
     return ReadNumber(in, value) && std::isfinite(value);
 }
 
-bool ReadScalar(const Value& in, double& value) {
+bool ReadScalar(const Scalar& in, double& value) {
     return ReadNumber(in, value) && std::isfinite(value);
 }
 
-bool ReadScalar(const Value& in, std::string& value) {
-    value = in.is_string() ? std::string_view(in.get_string()) : std::string_view();
-    return in.is_string() || in.is_null();
+bool ReadScalar(const Scalar& in, std::string& value) {
+    // Texts come as texts; of the rest, only null fits.
+    value.clear();
+    return in.IsNull();
 }
 
-bool ReadScalar(const Value& in, LongText& value) {
+bool ReadScalar(const Scalar& in, LongText& value) {
     return ReadScalar(in, value.text);
 }
 
