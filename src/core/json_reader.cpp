@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <boost/json/basic_parser_impl.hpp>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -27,6 +29,31 @@ bool ReadNumber(const Scalar& in, Number& value) {
     const auto number = in.AsValue().to_number<Number>(error);
     if (!error) value = number;
     return !error;
+}
+
+std::uint64_t WordAt(std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+}
+
+/// Whether the key is the field's name. A save has millions of keys, nearly all of them a few
+/// letters long, so they are compared a word at a time rather than by a call.
+bool IsNamed(std::string_view name, std::string_view key) {
+    const std::size_t size = name.size();
+    if (size != key.size()) return false;
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    if (size < kWord) {
+        for (std::size_t at = 0; at < size; ++at) {
+            if (name[at] != key[at]) return false;
+        }
+        return true;
+    }
+    // The last word is the one that ends with the text, overlapping the one before it.
+    for (std::size_t at = 0; at + kWord < size; at += kWord) {
+        if (WordAt(name, at) != WordAt(key, at)) return false;
+    }
+    return WordAt(name, size - kWord) == WordAt(key, size - kWord);
 }
 
 /// A record or list that is being filled.
@@ -131,11 +158,11 @@ private:
 
     static const FieldOps* Find(Frame& frame, std::string_view key) {
         const FieldTable& table = *frame.fields;
-        if (frame.next < table.count && table.fields[frame.next].name == key) {
+        if (frame.next < table.count && IsNamed(table.fields[frame.next].name, key)) {
             return &table.fields[frame.next++];
         }
         for (std::size_t index = 0; index < table.count; ++index) {
-            if (table.fields[index].name != key) continue;
+            if (!IsNamed(table.fields[index].name, key)) continue;
             frame.next = index + 1;
             return &table.fields[index];
         }
@@ -354,7 +381,7 @@ bool ReadScalar(const Scalar& in, bool& value) {
     return in.kind == Scalar::Kind::Bool;
 }
 
-bool ReadScalar(const Scalar& in, int& value) {
+bool ReadOtherNumber(const Scalar& in, int& value) {
     return ReadNumber(in, value);
 }
 

@@ -84,7 +84,14 @@ struct Scalar {
 };
 
 bool ReadScalar(const Scalar& in, bool& value);
-bool ReadScalar(const Scalar& in, int& value);
+/// Any number that fits an int. Most of a save's values are ints, so this is first seen to here.
+bool ReadOtherNumber(const Scalar& in, int& value);
+inline bool ReadScalar(const Scalar& in, int& value) {
+    if (in.kind != Scalar::Kind::Int64) return ReadOtherNumber(in, value);
+    if (!std::in_range<int>(in.int64)) return false;
+    value = static_cast<int>(in.int64);
+    return true;
+}
 bool ReadScalar(const Scalar& in, std::int64_t& value);
 bool ReadScalar(const Scalar& in, float& value);
 bool ReadScalar(const Scalar& in, double& value);

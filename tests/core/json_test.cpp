@@ -49,6 +49,28 @@ TEST(Json, KeepsDefaultsAndSkipsWhatItDoesNotKnow) {
     EXPECT_EQ(pitcher->pitches[0]->name, "직구");
 }
 
+struct Batter {
+    int triples = 0;
+    int homeRuns = 0;
+    int sacrifice = 0;
+    int intentionalWalks = 0;
+    int sacrificeFlyCount = 0;
+};
+BOOST_DESCRIBE_STRUCT(Batter, (),
+                      (triples, homeRuns, sacrifice, intentionalWalks, sacrificeFlyCount))
+
+TEST(Json, TakesAKeyOnlyForTheFieldOfExactlyThatName) {
+    // Names of 7, 8, 9, 16 and 17 letters, each followed by keys a letter off at their start,
+    // middle or end, or a letter longer, that would overwrite it.
+    const auto batter = Json::Read<Batter>(
+        R"({"triples":1,"Triples":9,"homeRuns":2,"homeRunS":9,"sacrifice":3,"sacrificE":9,)"
+        R"("intentionalWalks":4,"intentionAlWalks":9,"sacrificeFlyCount":5,)"
+        R"("sacrificeFly_ount":9,"sacrificeFlyCounT":9,"sacrificeFlyCounts":9})");
+    ASSERT_TRUE(batter) << batter.Error();
+    EXPECT_EQ(Json::Write(*batter), R"({"triples":1,"homeRuns":2,"sacrifice":3,)"
+                                    R"("intentionalWalks":4,"sacrificeFlyCount":5})");
+}
+
 TEST(Json, RefusesBadDocumentsWithAReason) {
     const std::string documents[] = {"",
                                      "{",
