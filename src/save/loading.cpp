@@ -55,10 +55,11 @@ Result<> TryApply(LoadedEnvelope& envelope) {
 bool ApplyOrRollBack(LoadedEnvelope& loaded) {
     // The running season is kept as records, not as text, which in a long career would take as much
     // memory again as the career itself. Its records are replaced, never written to, like the rest.
-    // The news archive, the largest part of the desk, is set aside whole instead of being copied.
+    // The season and the news archive, the largest parts, are set aside whole instead of being
+    // copied: the loaded career replaces both before anything reads them.
     NewsState newsBefore = std::exchange(FreshLobbyRuntime::News(), {});
     LoadedEnvelope rollback{LiveEnvelope(kRollbackSlotId, kRollbackSlotId),
-                            SeasonSimulationStore::State()};
+                            std::move(SeasonSimulationStore::State())};
     const ActiveCareer careerBefore = Career();
 
     const Result<> applied = TryApply(loaded);
