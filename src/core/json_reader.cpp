@@ -31,29 +31,36 @@ bool ReadNumber(const Scalar& in, Number& value) {
     return !error;
 }
 
-std::uint64_t WordAt(std::string_view text, std::size_t at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    return word;
+template <typename Word>
+bool SameWordAt(std::string_view name, std::string_view key, std::size_t at) {
+    Word named = 0;
+    Word given = 0;
+    std::memcpy(&named, name.data() + at, sizeof named);
+    std::memcpy(&given, key.data() + at, sizeof given);
+    return named == given;
 }
 
 /// Whether the key is the field's name. A save has millions of keys, nearly all of them a few
-/// letters long, so they are compared a word at a time rather than by a call.
+/// letters long, so they are compared a word at a time rather than by a call: the first word and
+/// the one that ends the text, overlapping it, cover any length up to twice a word.
 bool IsNamed(std::string_view name, std::string_view key) {
     const std::size_t size = name.size();
     if (size != key.size()) return false;
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    if (size < kWord) {
-        for (std::size_t at = 0; at < size; ++at) {
-            if (name[at] != key[at]) return false;
+    if (size >= sizeof(std::uint64_t)) {
+        for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t)) {
+            if (!SameWordAt<std::uint64_t>(name, key, at)) return false;
         }
-        return true;
+        return SameWordAt<std::uint64_t>(name, key, size - sizeof(std::uint64_t));
     }
-    // The last word is the one that ends with the text, overlapping the one before it.
-    for (std::size_t at = 0; at + kWord < size; at += kWord) {
-        if (WordAt(name, at) != WordAt(key, at)) return false;
+    if (size >= sizeof(std::uint32_t)) {
+        return SameWordAt<std::uint32_t>(name, key, 0) &&
+               SameWordAt<std::uint32_t>(name, key, size - sizeof(std::uint32_t));
     }
-    return WordAt(name, size - kWord) == WordAt(key, size - kWord);
+    if (size >= sizeof(std::uint16_t)) {
+        return SameWordAt<std::uint16_t>(name, key, 0) &&
+               SameWordAt<std::uint16_t>(name, key, size - sizeof(std::uint16_t));
+    }
+    return size == 0 || name[0] == key[0];
 }
 
 /// A record or list that is being filled.
