@@ -3,19 +3,64 @@
 #include <algorithm>
 #include <boost/json/basic_parser_impl.hpp>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace Json {
 namespace detail {
 namespace {
 
+/// Converts as a JSON value's `to_number` does, without making one for the common cases.
 template <typename Number>
-bool ReadNumber(const Value& in, Number& value) {
+bool ReadNumber(const Scalar& in, Number& value) {
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (in.kind == Scalar::Kind::Double) return value = static_cast<Number>(in.real), true;
+        if (in.kind == Scalar::Kind::Int64) return value = static_cast<Number>(in.int64), true;
+    } else {
+        if (in.kind == Scalar::Kind::Int64) {
+            if (!std::in_range<Number>(in.int64)) return false;
+            return value = static_cast<Number>(in.int64), true;
+        }
+    }
     boost::json::error_code error;
-    const auto number = in.to_number<Number>(error);
+    const auto number = in.AsValue().to_number<Number>(error);
     if (!error) value = number;
     return !error;
+}
+
+template <typename Word>
+bool SameWordAt(std::string_view name, std::string_view key, std::size_t at) {
+    Word named = 0;
+    Word given = 0;
+    std::memcpy(&named, name.data() + at, sizeof named);
+    std::memcpy(&given, key.data() + at, sizeof given);
+    return named == given;
+}
+
+/// Whether the key is the field's name. A save has millions of keys, nearly all of them a few
+/// letters long, so they are compared a word at a time rather than by a call: the first word and
+/// the one that ends the text, overlapping it, cover any length up to twice a word.
+bool IsNamed(std::string_view name, std::string_view key) {
+    const std::size_t size = name.size();
+    if (size != key.size()) return false;
+    if (size >= sizeof(std::uint64_t)) {
+        for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t)) {
+            if (!SameWordAt<std::uint64_t>(name, key, at)) return false;
+        }
+        return SameWordAt<std::uint64_t>(name, key, size - sizeof(std::uint64_t));
+    }
+    if (size >= sizeof(std::uint32_t)) {
+        return SameWordAt<std::uint32_t>(name, key, 0) &&
+               SameWordAt<std::uint32_t>(name, key, size - sizeof(std::uint32_t));
+    }
+    if (size >= sizeof(std::uint16_t)) {
+        return SameWordAt<std::uint16_t>(name, key, 0) &&
+               SameWordAt<std::uint16_t>(name, key, size - sizeof(std::uint16_t));
+    }
+    return size == 0 || name[0] == key[0];
 }
 
 /// A record or list that is being filled.
@@ -42,11 +87,11 @@ public:
 
     void PushFrame(const Frame& frame) { frames_.push_back(frame); }
 
-    bool Scalar(const Value& in) {
+    bool TakeValue(const Scalar& in) {
         if (Passing()) return true;
-        const Slot slot = Next(in.is_null());
+        const Slot slot = Next(in.IsNull());
         if (!slot.target) return true;
-        if (frames_.empty() && in.is_null()) {
+        if (frames_.empty() && in.IsNull()) {
             nullDocument_ = true;
         } else if (!slot.ops->scalar(slot.target, in)) {
             Fail();
@@ -120,11 +165,11 @@ private:
 
     static const FieldOps* Find(Frame& frame, std::string_view key) {
         const FieldTable& table = *frame.fields;
-        if (frame.next < table.count && table.fields[frame.next].name == key) {
+        if (frame.next < table.count && IsNamed(table.fields[frame.next].name, key)) {
             return &table.fields[frame.next++];
         }
         for (std::size_t index = 0; index < table.count; ++index) {
-            if (table.fields[index].name != key) continue;
+            if (!IsNamed(table.fields[index].name, key)) continue;
             frame.next = index + 1;
             return &table.fields[index];
         }
@@ -192,11 +237,11 @@ struct Handler {
     bool on_string_part(Text piece, std::size_t, Error&) { return reading.TextPiece(piece, false); }
     bool on_string(Text piece, std::size_t, Error&) { return reading.TextPiece(piece, true); }
     bool on_number_part(Text, Error&) { return true; }
-    bool on_int64(std::int64_t value, Text, Error&) { return reading.Scalar(Value(value)); }
-    bool on_uint64(std::uint64_t value, Text, Error&) { return reading.Scalar(Value(value)); }
-    bool on_double(double value, Text, Error&) { return reading.Scalar(Value(value)); }
-    bool on_bool(bool value, Error&) { return reading.Scalar(Value(value)); }
-    bool on_null(Error&) { return reading.Scalar(Value(nullptr)); }
+    bool on_int64(std::int64_t value, Text, Error&) { return reading.TakeValue(Scalar(value)); }
+    bool on_uint64(std::uint64_t value, Text, Error&) { return reading.TakeValue(Scalar(value)); }
+    bool on_double(double value, Text, Error&) { return reading.TakeValue(Scalar(value)); }
+    bool on_bool(bool value, Error&) { return reading.TakeValue(Scalar(value)); }
+    bool on_null(Error&) { return reading.TakeValue(Scalar()); }
     bool on_comment_part(Text, Error&) { return true; }
     bool on_comment(Text, Error&) { return true; }
 
@@ -322,35 +367,53 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
 }
 
-bool ReadScalar(const Value& in, bool& value) {
-    if (in.is_bool()) value = in.get_bool();
-    return in.is_bool();
+Value Scalar::AsValue() const {
+    switch (kind) {
+        case Kind::Bool:
+            return Value(boolean);
+        case Kind::Int64:
+            return Value(int64);
+        case Kind::Uint64:
+            return Value(uint64);
+        case Kind::Double:
+            return Value(real);
+        case Kind::Null:
+            break;
+    }
+    return Value(nullptr);
 }
 
-bool ReadScalar(const Value& in, int& value) {
+bool ReadScalar(const Scalar& in, bool& value) {
+    if (in.kind == Scalar::Kind::Bool) value = in.boolean;
+    return in.kind == Scalar::Kind::Bool;
+}
+
+bool ReadOtherNumber(const Scalar& in, int& value) {
     return ReadNumber(in, value);
 }
 
-bool ReadScalar(const Value& in, std::int64_t& value) {
+bool ReadScalar(const Scalar& in, std::int64_t& value) {
     // A double this large has already lost digits.
     constexpr double kExactLimit = 1LL << std::numeric_limits<double>::digits;
-    return !(in.is_double() && std::abs(in.get_double()) > kExactLimit) && ReadNumber(in, value);
+    return !(in.kind == Scalar::Kind::Double && std::abs(in.real) > kExactLimit) &&
+           ReadNumber(in, value);
 }
 
-bool ReadScalar(const Value& in, float& value) {
+bool ReadScalar(const Scalar& in, float& value) {
     return ReadNumber(in, value) && std::isfinite(value);
 }
 
-bool ReadScalar(const Value& in, double& value) {
+bool ReadScalar(const Scalar& in, double& value) {
     return ReadNumber(in, value) && std::isfinite(value);
 }
 
-bool ReadScalar(const Value& in, std::string& value) {
-    value = in.is_string() ? std::string_view(in.get_string()) : std::string_view();
-    return in.is_string() || in.is_null();
+bool ReadScalar(const Scalar& in, std::string& value) {
+    // Texts come as texts; of the rest, only null fits.
+    value.clear();
+    return in.IsNull();
 }
 
-bool ReadScalar(const Value& in, LongText& value) {
+bool ReadScalar(const Scalar& in, LongText& value) {
     return ReadScalar(in, value.text);
 }
 

@@ -60,13 +60,43 @@ inline constexpr bool kIsRecord = boost::describe::has_describe_members<T>::valu
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::string_view WithoutByteOrderMark(std::string_view text);
 
-bool ReadScalar(const Value& in, bool& value);
-bool ReadScalar(const Value& in, int& value);
-bool ReadScalar(const Value& in, std::int64_t& value);
-bool ReadScalar(const Value& in, float& value);
-bool ReadScalar(const Value& in, double& value);
-bool ReadScalar(const Value& in, std::string& value);
-bool ReadScalar(const Value& in, LongText& value);
+/// A bool, a number or null, as the parser meets it: a save holds millions, each read once.
+struct Scalar {
+    enum class Kind : std::uint8_t { Null, Bool, Int64, Uint64, Double };
+
+    Scalar() = default;
+    explicit Scalar(bool value) : kind(Kind::Bool), boolean(value) {}
+    explicit Scalar(std::int64_t value) : kind(Kind::Int64), int64(value) {}
+    explicit Scalar(std::uint64_t value) : kind(Kind::Uint64), uint64(value) {}
+    explicit Scalar(double value) : kind(Kind::Double), real(value) {}
+
+    bool IsNull() const { return kind == Kind::Null; }
+    /// The same as a JSON value.
+    Value AsValue() const;
+
+    Kind kind = Kind::Null;
+    union {
+        std::int64_t int64 = 0;
+        std::uint64_t uint64;
+        double real;
+        bool boolean;
+    };
+};
+
+bool ReadScalar(const Scalar& in, bool& value);
+/// Any number that fits an int. Most of a save's values are ints, so this is first seen to here.
+bool ReadOtherNumber(const Scalar& in, int& value);
+inline bool ReadScalar(const Scalar& in, int& value) {
+    if (in.kind != Scalar::Kind::Int64) return ReadOtherNumber(in, value);
+    if (!std::in_range<int>(in.int64)) return false;
+    value = static_cast<int>(in.int64);
+    return true;
+}
+bool ReadScalar(const Scalar& in, std::int64_t& value);
+bool ReadScalar(const Scalar& in, float& value);
+bool ReadScalar(const Scalar& in, double& value);
+bool ReadScalar(const Scalar& in, std::string& value);
+bool ReadScalar(const Scalar& in, LongText& value);
 
 /// The parser's side of a read.
 class Reading;
@@ -82,7 +112,7 @@ struct TextDestination {
 /// for a kind that the type cannot hold.
 struct TypeOps {
     /// A bool, a number or null.
-    bool (*scalar)(void* target, const Value& in);
+    bool (*scalar)(void* target, const Scalar& in);
     /// The start of a text, whose pieces then go where `destination` says.
     bool (*text)(void* target, TextDestination& destination);
     /// The start of an array or object, whose contents then go to the target.
@@ -125,7 +155,7 @@ std::pair<void*, const TypeOps*> Filled(T& value) {
 }
 
 template <typename T>
-bool TakeScalar(void* target, const Value& in) {
+bool TakeScalar(void* target, const Scalar& in) {
     T& value = *static_cast<T*>(target);
     if constexpr (std::is_enum_v<T>) {
         int number = 0;
@@ -139,14 +169,14 @@ bool TakeScalar(void* target, const Value& in) {
         return read;
     } else if constexpr (kIsNullable<T>) {
         value = {};
-        if (in.is_null()) return true;
+        if (in.IsNull()) return true;
         const auto [inner, ops] = Filled(value);
         return ops->scalar(inner, in);
     } else if constexpr (kIsList<T>) {
         value.clear();
-        return in.is_null();
+        return in.IsNull();
     } else if constexpr (kIsRecord<T>) {
-        return in.is_null();
+        return in.IsNull();
     } else {
         return ReadScalar(in, value);
     }

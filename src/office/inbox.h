@@ -23,6 +23,9 @@ public:
     bool AddFirst(const Ref<Record>& record) { return Insert(records_.begin(), record); }
     bool AddLast(const Ref<Record>& record) { return Insert(records_.end(), record); }
 
+    /// Makes room in the index for that many records in all, for a list that is taken in whole.
+    void Reserve(std::size_t count) { byId_.reserve(count); }
+
     bool Contains(std::string_view id) const { return byId_.contains(id); }
 
     /// The record with that id, or null.

@@ -19,9 +19,9 @@ SaveEnvelope CaptureEnvelope(std::string_view slotId, std::string_view displayNa
 SaveEnvelope LiveEnvelope(std::string_view slotId, std::string_view displayName);
 SaveEnvelope LiveEnvelope(GameSaveSlotInfo description);
 
-/// Makes the loaded career the running one, and moves its season in. Live records are replaced,
-/// never written to, so an envelope of the live records taken before still holds the old career
-/// and can undo a failure half-way.
+/// Makes the loaded career the running one, and moves its season and desk in. Live records are
+/// replaced, never written to, so an envelope of the live records taken before still holds the old
+/// career and can undo a failure half-way.
 Result<> ApplyEnvelope(LoadedEnvelope& loaded);
 
 }  // namespace GameSaveService

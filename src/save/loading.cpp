@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "career/finance/club_finance.h"
 #include "core/log.h"
@@ -9,6 +10,7 @@
 #include "data/data_loader.h"
 #include "data/game_manager.h"
 #include "data/game_state_changes.h"
+#include "office/news/news_archive.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/save_files.h"
@@ -53,8 +55,11 @@ Result<> TryApply(LoadedEnvelope& envelope) {
 bool ApplyOrRollBack(LoadedEnvelope& loaded) {
     // The running season is kept as records, not as text, which in a long career would take as much
     // memory again as the career itself. Its records are replaced, never written to, like the rest.
+    // The season and the news archive, the largest parts, are set aside whole instead of being
+    // copied: the loaded career replaces both before anything reads them.
+    NewsState newsBefore = std::exchange(FreshLobbyRuntime::News(), {});
     LoadedEnvelope rollback{LiveEnvelope(kRollbackSlotId, kRollbackSlotId),
-                            SeasonSimulationStore::State()};
+                            std::move(SeasonSimulationStore::State())};
     const ActiveCareer careerBefore = Career();
 
     const Result<> applied = TryApply(loaded);
@@ -62,6 +67,7 @@ bool ApplyOrRollBack(LoadedEnvelope& loaded) {
     Log::Error("[GameSave] 불러오기 실패: {}", applied.Error());
 
     if (const Result<> undone = TryApply(rollback)) {
+        FreshLobbyRuntime::News() = std::move(newsBefore);
         Career() = careerBefore;
     } else {
         Log::Error("[GameSave] 불러오기 롤백 실패: {}", undone.Error());

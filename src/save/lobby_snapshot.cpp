@@ -1,6 +1,8 @@
 #include "save/lobby_snapshot.h"
 
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "core/lists.h"
 #include "engine/lineup/lineup_state.h"
@@ -18,43 +20,44 @@ std::vector<Id> AsList(const std::set<Id>& ids) {
 }
 
 template <typename Id>
-std::set<Id> AsSet(const std::vector<Id>& ids) {
-    return {ids.begin(), ids.end()};
+std::set<Id> AsSet(std::vector<Id>& ids) {
+    return {std::make_move_iterator(ids.begin()), std::make_move_iterator(ids.end())};
 }
 
-// The live and the saved records differ only in how they hold their date.
+// The live and the saved records differ only in how they hold their date. A record passed as an
+// rvalue gives up its texts.
 
 template <typename To, typename From>
-To CopyNews(const From& news) {
-    return {.id = news.id,
-            .title = news.title,
-            .category = news.category,
-            .body = news.body,
+To CopyNews(From&& news) {
+    return {.id = std::forward<From>(news).id,
+            .title = std::forward<From>(news).title,
+            .category = std::forward<From>(news).category,
+            .body = std::forward<From>(news).body,
             .unread = news.unread,
             .playerId = news.playerId,
-            .outlet = news.outlet,
-            .reporter = news.reporter,
-            .newsKind = news.newsKind,
-            .offerId = news.offerId,
+            .outlet = std::forward<From>(news).outlet,
+            .reporter = std::forward<From>(news).reporter,
+            .newsKind = std::forward<From>(news).newsKind,
+            .offerId = std::forward<From>(news).offerId,
             .ourStarterId = news.ourStarterId,
             .opponentStarterId = news.opponentStarterId};
 }
 
 template <typename To, typename From>
-To CopyReport(const From& report) {
-    return {.id = report.id,
+To CopyReport(From&& report) {
+    return {.id = std::forward<From>(report).id,
             .playerId = report.playerId,
-            .title = report.title,
-            .body = report.body,
-            .grade = report.grade,
+            .title = std::forward<From>(report).title,
+            .body = std::forward<From>(report).body,
+            .grade = std::forward<From>(report).grade,
             .playerDots = report.playerDots,
             .compareDots = report.compareDots,
-            .compareName = report.compareName,
-            .scoutName = report.scoutName,
+            .compareName = std::forward<From>(report).compareName,
+            .scoutName = std::forward<From>(report).scoutName,
             .scoutId = report.scoutId,
             .accuracy = report.accuracy,
-            .recommendation = report.recommendation,
-            .scope = report.scope};
+            .recommendation = std::forward<From>(report).recommendation,
+            .scope = std::forward<From>(report).scope};
 }
 
 template <typename Saved>
@@ -80,21 +83,24 @@ void RestoreLineup(const SaveSnapshot& snapshot) {
     lineup.starterPitchers = snapshot.starterPitchers;
 }
 
-void RestoreNews(const SaveSnapshot& snapshot) {
+void RestoreNews(SaveSnapshot& snapshot) {
     News().readNewsIds = AsSet(snapshot.readNewsIds);
     News().processedJournalismEffectIds = AsSet(snapshot.processedJournalismEffectIds);
-    for (const SaveNewsItem& saved : snapshot.marketNews) {
-        News().marketNewsInbox.AddLast(WithDate(CopyNews<NewsItem>(saved), saved.sentAtTicks));
+    News().marketNewsInbox.Reserve(snapshot.marketNews.size());
+    for (SaveNewsItem& saved : snapshot.marketNews) {
+        News().marketNewsInbox.AddLast(
+            WithDate(CopyNews<NewsItem>(std::move(saved)), saved.sentAtTicks));
     }
 }
 
-void RestoreScouting(const SaveSnapshot& snapshot) {
-    Scouting() = {.scoutReports = Map(snapshot.scoutReports,
-                                      [](const SaveScoutReport& saved) {
-                                          return WithDate(CopyReport<ScoutReport>(saved),
-                                                          saved.sentAtTicks);
-                                      }),
-                  .pendingScoutRequests = snapshot.pendingScoutRequests,
+void RestoreScouting(SaveSnapshot& snapshot) {
+    RefList<ScoutReport> reports;
+    reports.reserve(snapshot.scoutReports.size());
+    for (SaveScoutReport& saved : snapshot.scoutReports) {
+        reports.push_back(WithDate(CopyReport<ScoutReport>(std::move(saved)), saved.sentAtTicks));
+    }
+    Scouting() = {.scoutReports = std::move(reports),
+                  .pendingScoutRequests = std::move(snapshot.pendingScoutRequests),
                   .focusedPlayerIds = AsSet(snapshot.focusedPlayerIds),
                   .scoutingPlayerIds = AsSet(snapshot.scoutingPlayerIds),
                   .scoutDay = snapshot.scoutDay};
@@ -130,14 +136,14 @@ SaveSnapshot CaptureSaveSnapshot() {
             .scoutDay = scouting.scoutDay};
 }
 
-void RestoreSaveSnapshot(const SaveSnapshot& snapshot) {
+void RestoreSaveSnapshot(SaveSnapshot snapshot) {
     ResetCareerState();
     RestoreLineup(snapshot);
     RestoreNews(snapshot);
     RestoreScouting(snapshot);
     HandledScheduleStopEventIds() = AsSet(snapshot.handledScheduleStopEventIds);
-    for (const SavePendingOffer& offer : snapshot.pendingOffers)
-        PendingOfferInbox().AddLast(MakeRef(offer));
+    for (SavePendingOffer& offer : snapshot.pendingOffers)
+        PendingOfferInbox().AddLast(MakeRef(std::move(offer)));
 }
 
 void ResetCareerState() {

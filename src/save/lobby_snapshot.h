@@ -86,8 +86,9 @@ namespace FreshLobbyRuntime {
 /// A copy that shares nothing with the live state.
 SaveSnapshot CaptureSaveSnapshot();
 
-/// Restore the season first: an undated article takes its clock.
-void RestoreSaveSnapshot(const SaveSnapshot& snapshot);
+/// Restore the season first: an undated article takes its clock. The snapshot's texts are moved
+/// into the live records.
+void RestoreSaveSnapshot(SaveSnapshot snapshot);
 
 void ResetCareerState();
 

@@ -49,6 +49,35 @@ TEST(Json, KeepsDefaultsAndSkipsWhatItDoesNotKnow) {
     EXPECT_EQ(pitcher->pitches[0]->name, "직구");
 }
 
+struct Batter {
+    int h = 0;
+    int ab = 0;
+    int rbi = 0;
+    int walks = 0;
+    int triples = 0;
+    int homeRuns = 0;
+    int sacrifice = 0;
+    int intentionalWalks = 0;
+    int sacrificeFlyCount = 0;
+};
+BOOST_DESCRIBE_STRUCT(Batter, (),
+                      (h, ab, rbi, walks, triples, homeRuns, sacrifice, intentionalWalks,
+                       sacrificeFlyCount))
+
+TEST(Json, TakesAKeyOnlyForTheFieldOfExactlyThatName) {
+    // Names of 1 to 17 letters, each followed by keys a letter off at their start, middle or end,
+    // or a letter longer, that would overwrite it.
+    const auto batter = Json::Read<Batter>(
+        R"({"h":1,"H":9,"hh":9,"ab":2,"aB":9,"Ab":9,"rbi":3,"rBi":9,"rbI":9,"walks":4,"waLks":9,)"
+        R"("walkS":9,"triples":5,"Triples":9,"homeRuns":6,"homeRunS":9,"sacrifice":7,)"
+        R"("sacrificE":9,"intentionalWalks":8,"intentionAlWalks":9,"sacrificeFlyCount":10,)"
+        R"("sacrificeFly_ount":9,"sacrificeFlyCounT":9,"sacrificeFlyCounts":9})");
+    ASSERT_TRUE(batter) << batter.Error();
+    EXPECT_EQ(Json::Write(*batter),
+              R"({"h":1,"ab":2,"rbi":3,"walks":4,"triples":5,"homeRuns":6,"sacrifice":7,)"
+              R"("intentionalWalks":8,"sacrificeFlyCount":10})");
+}
+
 TEST(Json, RefusesBadDocumentsWithAReason) {
     const std::string documents[] = {"",
                                      "{",
