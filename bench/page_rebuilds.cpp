@@ -9,7 +9,6 @@
 #include "career/rollover/roster_upkeep.h"
 #include "data/front_office_data_access.h"
 #include "lobby/shell/frame.h"
-#include "season/clock.h"
 #include "ui/frame.h"
 
 namespace {
@@ -64,12 +63,6 @@ void LoadSummer(const benchmark::State& state) {
         throw std::runtime_error(loaded.Error());
     }
     SeasonSimulationStore::PromoteToFirstTeam(FrontOfficeDataAccess::SelectedTeamId());
-}
-
-void ReachSummer(const benchmark::State& state) {
-    if (SeasonSimulationStore::Today() !=
-        KeptCareer::DateOf(SeasonOf(state), KeptCareer::Day::Summer))
-        LoadSummer(state);
 }
 
 void TimeRebuilds(benchmark::State& state, const std::function<void()>& show) {

@@ -9,11 +9,10 @@
 void InKeptSeasons(benchmark::internal::Benchmark* run);
 
 /// Loads the bench career on the summer day of the benchmark's season, and calls the first team
-/// up: nobody has been called up for years, and an empty first team makes for empty pages.
+/// up: nobody has been called up for years, and an empty first team makes for empty pages. Every
+/// benchmark loads its own: showing a page changes the career it is shown in (the home page files
+/// the day's news, every page joins the history behind the back button).
 void LoadSummer(const benchmark::State& state);
-
-/// The same, unless the career is on that day already: pages that change nothing share one.
-void ReachSummer(const benchmark::State& state);
 
 /// Times `show` in the lobby of the running career, from the call to the finished triangles.
 void TimeRebuilds(benchmark::State& state, const std::function<void()>& show);
