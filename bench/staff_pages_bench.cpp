@@ -17,7 +17,7 @@ namespace {
 constexpr int kScoutedPlayers = 40;
 
 void StaffPage(benchmark::State& state, void (*show)()) {
-    LoadSummer(state);
+    ReachSummer(state, StaffPage, show);
     TimeRebuilds(state, show);
     state.counters["players"] = GetAllPlayers().size();
 }
@@ -35,14 +35,14 @@ void FillScoutReports() {
 }
 
 void ScoutPageWithReports(benchmark::State& state, void (*show)()) {
-    LoadSummer(state);
+    ReachSummer(state, ScoutPageWithReports, show);
     FillScoutReports();
     TimeRebuilds(state, show);
     state.counters["reports"] = Count(Scouting().scoutReports);
 }
 
 void CoachOffer(benchmark::State& state) {
-    LoadSummer(state);
+    ReachSummer(state, CoachOffer);
     const RefList<StaffData> free = SeasonSimulationStore::FreeAgentCoaches();
     if (free.empty()) return state.SkipWithError("the market has no coach");
     TimeRebuilds(state, [&] { OpenCoachOffer(free.front()->id); });
@@ -50,7 +50,7 @@ void CoachOffer(benchmark::State& state) {
 }
 
 void CoachContract(benchmark::State& state) {
-    LoadSummer(state);
+    ReachSummer(state, CoachContract);
     const auto staff =
         FrontOfficeDataAccess::ViewTeamStaff(FrontOfficeDataAccess::SelectedTeamId());
     if (staff.empty()) return state.SkipWithError("the club has no coach");
