@@ -56,6 +56,14 @@ TEST_F(Statistics, OpsAndWarMatchWorkedExamples) {
     EXPECT_NEAR(PitcherWarValue(*WithLine(1, "RP", pitching), 1.25f), 3.967f, 0.001f);
     EXPECT_NEAR(LeagueWoba(), 0.35338f, 0.0001f);
     EXPECT_NEAR(LeaguePitcherFipComponent(), 0.1667f, 0.0001f);
+    // Boards take the league's figures from the lines they hold, and only when those are the
+    // whole league's.
+    const SeasonLines league = SeasonLines::OfLeague();
+    const SeasonLines shortstopOnly({shortstop});
+    for (const SeasonLines* lines : {&league, &shortstopOnly}) {
+        EXPECT_EQ(LeagueWoba(*lines), LeagueWoba());
+        EXPECT_EQ(LeaguePitcherFipComponent(*lines), LeaguePitcherFipComponent());
+    }
 }
 
 TEST_F(Statistics, TitlesAskForPlayingTimeAlsoOfAPlayerWithoutAClub) {
