@@ -11,7 +11,7 @@ namespace FreshLobbyRuntime {
 namespace {
 
 void ClubhousePage(benchmark::State& state, void (*show)()) {
-    ReachSummer(state);
+    ReachSummer(state, ClubhousePage, show);
     TimeRebuilds(state, show);
 }
 

@@ -47,6 +47,14 @@ std::uint64_t Fingerprint(const platform::DrawList& list) {
     return hash;
 }
 
+/// The benchmark, and its season, whose repetitions may go on with the running career.
+struct Sharer {
+    const void* benchmark = nullptr;
+    const void* page = nullptr;
+    int season = 0;
+    bool operator==(const Sharer&) const = default;
+} careerSharer;
+
 int SeasonOf(const benchmark::State& state) {
     return static_cast<int>(state.range(0));
 }
@@ -64,12 +72,18 @@ void LoadSummer(const benchmark::State& state) {
         throw std::runtime_error(loaded.Error());
     }
     SeasonSimulationStore::PromoteToFirstTeam(FrontOfficeDataAccess::SelectedTeamId());
+    careerSharer = {};
 }
 
-void ReachSummer(const benchmark::State& state) {
-    if (SeasonSimulationStore::Today() !=
-        KeptCareer::DateOf(SeasonOf(state), KeptCareer::Day::Summer))
-        LoadSummer(state);
+void ReachSummer(const benchmark::State& state, const void* benchmark, const void* page) {
+    const Sharer sharer{benchmark, page, SeasonOf(state)};
+    if (sharer == careerSharer &&
+        SeasonSimulationStore::Today() ==
+            KeptCareer::DateOf(SeasonOf(state), KeptCareer::Day::Summer)) {
+        return;
+    }
+    LoadSummer(state);
+    careerSharer = sharer;
 }
 
 void TimeRebuilds(benchmark::State& state, const std::function<void()>& show) {

@@ -15,12 +15,12 @@ namespace FreshLobbyRuntime {
 namespace {
 
 void RecordsView(benchmark::State& state, void (*build)(ui::Node)) {
-    ReachSummer(state);
+    ReachSummer(state, RecordsView, build);
     TimeRebuilds(state, [build] { build(ClearContent("기록실", "")); });
 }
 
 void RankingPopup(benchmark::State& state, void (*open)()) {
-    ReachSummer(state);
+    ReachSummer(state, RankingPopup, open);
     TimeRebuilds(state, open);
 }
 
@@ -30,7 +30,7 @@ void OpenHittersByWar() {
 }
 
 void DraftRoom(benchmark::State& state) {
-    ReachSummer(state);
+    ReachSummer(state, DraftRoom);
     RunVacationInstant(
         {.target = SeasonSimulationStore::DraftDate(SeasonSimulationStore::Today().Year())});
     if (!SeasonSimulationStore::HasDraftDecisionBlockingAdvance()) {

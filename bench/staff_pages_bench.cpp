@@ -17,7 +17,7 @@ namespace {
 constexpr int kScoutedPlayers = 40;
 
 void StaffPage(benchmark::State& state, void (*show)()) {
-    ReachSummer(state);
+    ReachSummer(state, StaffPage, show);
     TimeRebuilds(state, show);
     state.counters["players"] = GetAllPlayers().size();
 }
@@ -35,14 +35,14 @@ void FillScoutReports() {
 }
 
 void ScoutPageWithReports(benchmark::State& state, void (*show)()) {
-    ReachSummer(state);
+    ReachSummer(state, ScoutPageWithReports, show);
     FillScoutReports();
     TimeRebuilds(state, show);
     state.counters["reports"] = Count(Scouting().scoutReports);
 }
 
 void CoachOffer(benchmark::State& state) {
-    ReachSummer(state);
+    ReachSummer(state, CoachOffer);
     const RefList<StaffData> free = SeasonSimulationStore::FreeAgentCoaches();
     if (free.empty()) return state.SkipWithError("the market has no coach");
     TimeRebuilds(state, [&] { OpenCoachOffer(free.front()->id); });
@@ -50,7 +50,7 @@ void CoachOffer(benchmark::State& state) {
 }
 
 void CoachContract(benchmark::State& state) {
-    ReachSummer(state);
+    ReachSummer(state, CoachContract);
     const auto staff =
         FrontOfficeDataAccess::ViewTeamStaff(FrontOfficeDataAccess::SelectedTeamId());
     if (staff.empty()) return state.SkipWithError("the club has no coach");
@@ -69,7 +69,6 @@ BENCHMARK_CAPTURE(StaffPage, LeagueStaff, ShowCoachDatabase)->Apply(InKeptSeason
 BENCHMARK_CAPTURE(StaffPage, CoachMarket, ShowCoachMarket)->Apply(InKeptSeasons);
 BENCHMARK(CoachOffer)->Apply(InKeptSeasons);
 BENCHMARK(CoachContract)->Apply(InKeptSeasons);
-// Only the scout pages show the reports, so the shared career may keep them.
 BENCHMARK_CAPTURE(ScoutPageWithReports, ScoutDashboard, ShowScout)->Apply(InKeptSeasons);
 BENCHMARK_CAPTURE(ScoutPageWithReports, Feedback, ShowScoutFeedback)->Apply(InKeptSeasons);
 BENCHMARK_CAPTURE(ScoutPageWithReports, Focus, ShowScoutFocus)->Apply(InKeptSeasons);

@@ -10,7 +10,7 @@
 namespace {
 
 void TeamPage(benchmark::State& state, void (*show)()) {
-    ReachSummer(state);
+    ReachSummer(state, TeamPage, show);
     TimeRebuilds(state, show);
 }
 

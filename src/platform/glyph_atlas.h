@@ -21,7 +21,10 @@ struct AtlasGlyph {
 /// One sheet holding every glyph drawn lately, each rasterised at exactly its size on screen.
 class GlyphAtlas {
 public:
-    explicit GlyphAtlas(int side = 2048);
+    /// The side a sheet starts with; a page that fills it alone makes the next one larger.
+    static constexpr int kFirstSide = 2048;
+
+    explicit GlyphAtlas(int side = kFirstSide);
 
     /// Adds the glyph on first use. When there is no room it comes back empty and `Full` is set.
     AtlasGlyph Find(FontWeight weight, char32_t character, float pixelSize);

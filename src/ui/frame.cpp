@@ -13,6 +13,15 @@ namespace ui {
 
 using internal::Tree;
 
+namespace {
+
+platform::DrawList& Drawn() {
+    static platform::DrawList list;
+    return list;
+}
+
+}  // namespace
+
 Vec2 WindowSize() {
     return Tree::Get().Root().frame.Size();
 }
@@ -36,13 +45,12 @@ void RunFrame(float seconds, std::span<const platform::InputEvent> events) {
 }
 
 const platform::DrawList& Paint() {
-    static platform::DrawList list;
     static std::uint64_t paintedStamp = 0;
     if (paintedStamp != Tree::Get().PaintStamp()) {
         paintedStamp = Tree::Get().PaintStamp();
-        internal::PaintTree(list);
+        internal::PaintTree(Drawn());
     }
-    return list;
+    return Drawn();
 }
 
 void Reset() {
@@ -50,6 +58,10 @@ void Reset() {
     Tree::Get().Clear();
     internal::ResetKeyboard();
     internal::ForgetScenes();
+    // Where each glyph lies on the sheet depends on what was drawn before; after a reset the
+    // same screen is drawn with the same triangles.
+    Drawn().glyphs.Restart(platform::GlyphAtlas::kFirstSide);
+    Tree::Get().InvalidatePaint();
 }
 
 }  // namespace ui

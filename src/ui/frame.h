@@ -19,7 +19,7 @@ void RunFrame(float seconds, std::span<const platform::InputEvent> events = {});
 /// The screen as triangles. Costs nothing unless something changed since the last call.
 const platform::DrawList& Paint();
 
-/// Destroys every node and forgets the scenes.
+/// Destroys every node, forgets the scenes and starts a fresh glyph sheet.
 void Reset();
 
 }  // namespace ui

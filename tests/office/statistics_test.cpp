@@ -52,10 +52,20 @@ TEST_F(Statistics, OpsAndWarMatchWorkedExamples) {
     EXPECT_NEAR(HitterWarValue(*shortstop, 0.320f), 5.025f, 0.001f);
     const PlayerSeasonRecord pitching{
         .outsPitched = 540, .strikeouts = 150, .walks = 40, .homeRunsAllowed = 15, .hitByPitch = 5};
-    EXPECT_NEAR(PitcherWarValue(*WithLine(1, "SP", pitching), 1.25f), 4.147f, 0.001f);
+    const PlayerRef starter = WithLine(1, "SP", pitching);
+    EXPECT_NEAR(PitcherWarValue(*starter, 1.25f), 4.147f, 0.001f);
     EXPECT_NEAR(PitcherWarValue(*WithLine(1, "RP", pitching), 1.25f), 3.967f, 0.001f);
     EXPECT_NEAR(LeagueWoba(), 0.35338f, 0.0001f);
     EXPECT_NEAR(LeaguePitcherFipComponent(), 0.1667f, 0.0001f);
+    // Boards take the league's figures from the lines they hold, and only when those are the
+    // whole league's.
+    const SeasonLines league = SeasonLines::OfLeague();
+    const SeasonLines shortstopOnly({shortstop});
+    const SeasonLines starterOnly({starter});
+    for (const SeasonLines* lines : {&league, &shortstopOnly, &starterOnly}) {
+        EXPECT_EQ(LeagueWoba(*lines), LeagueWoba());
+        EXPECT_EQ(LeaguePitcherFipComponent(*lines), LeaguePitcherFipComponent());
+    }
 }
 
 TEST_F(Statistics, TitlesAskForPlayingTimeAlsoOfAPlayerWithoutAClub) {

@@ -128,4 +128,23 @@ TEST_F(TextTest, ALongLineOfSmallWordsEndsWhereItWasMeasuredToEnd) {
     }
 }
 
+TEST_F(TextTest, AfterAResetTextIsDrawnFromTheSamePlacesOnTheGlyphSheet) {
+    const auto texels = [this](std::string_view text) {
+        Label(text, 300, 40);
+        std::vector<Vec2> drawn;
+        for (const platform::Vertex& vertex : ui::Paint().vertices) drawn.push_back(vertex.texel);
+        return drawn;
+    };
+    const auto reset = [this] {
+        ui::Reset();
+        page = ui::AddCanvas("Page", {.reference = kWindow});
+    };
+    const std::vector<Vec2> alone = texels("감독 울브스");
+    reset();
+    texels("타자 투수 전술");
+    EXPECT_NE(texels("감독 울브스"), alone);  // its glyphs went on the sheet after the others'
+    reset();
+    EXPECT_EQ(texels("감독 울브스"), alone);
+}
+
 }  // namespace

@@ -35,7 +35,7 @@ void ShowHome() {
     BuildSchedulePanel(Card(page, "Schedule").Anchor(0.004f, 0.35f, 0.262f, 0.995f));
     BuildNewsPanel(Card(page, "NewsAndAnalysis").Anchor(0.27f, 0.35f, 0.996f, 0.995f));
     // After the news, which can complete a trade.
-    const SeasonLines leaguePlayers(GetLeaguePlayers());
+    const SeasonLines leaguePlayers = SeasonLines::OfLeague();
     BuildTeamRankingPanel(Card(page, "TeamStandings").Anchor(0.004f, 0.048f, 0.41f, 0.342f));
     BuildCombinedPlayerRankingPanel(Card(page, "PlayerRank").Anchor(0.418f, 0.048f, 0.715f, 0.342f),
                                     leaguePlayers);

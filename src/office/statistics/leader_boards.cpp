@@ -8,6 +8,7 @@
 
 #include "core/lists.h"
 #include "office/statistics/rate_statistics.h"
+#include "season/lookups/player_lookups.h"
 
 namespace FreshLobbyRuntime {
 namespace {
@@ -65,6 +66,26 @@ SeasonLines::SeasonLines(RefList<PlayerData> players) : players_(std::move(playe
     }
 }
 
+SeasonLines SeasonLines::OfLeague() {
+    SeasonLines lines(GetLeaguePlayers());
+    lines.wholeLeague_ = true;
+    return lines;
+}
+
+float LeagueWoba(const SeasonLines& players) {
+    if (!players.OfWholeLeague()) return LeagueWoba();
+    LeagueWobaSum sum;
+    for (const SeasonLines::Lined& batter : players.Hitters()) sum.Add(*batter.line);
+    return sum.Woba();
+}
+
+float LeaguePitcherFipComponent(const SeasonLines& players) {
+    if (!players.OfWholeLeague()) return LeaguePitcherFipComponent();
+    LeagueFipSum sum;
+    for (const SeasonLines::Lined& pitcher : players.Pitchers()) sum.Add(*pitcher.line);
+    return sum.Component();
+}
+
 RefList<PlayerData> RankedHittersBy(const SeasonLines& players, std::string_view category,
                                     int most) {
     constexpr auto kAtBats = &PlayerSeasonRecord::atBats;
@@ -77,9 +98,10 @@ RefList<PlayerData> RankedHittersBy(const SeasonLines& players, std::string_view
             return Merit(line.runs, BoardPlateAppearances(line), 0);
         });
     if (category == "WAR") {
-        return Board(most, hitters, [league = LeagueWoba()](const PlayerData& player, Line line) {
-            return Merit(HitterWarValue(player, line, league), line.atBats, 0);
-        });
+        return Board(most, hitters,
+                     [league = LeagueWoba(players)](const PlayerData& player, Line line) {
+                         return Merit(HitterWarValue(player, line, league), line.atBats, 0);
+                     });
     }
 
     const Pool pool = RatePool(hitters, QualifiedForBatting, kAtBats);
@@ -118,10 +140,11 @@ RefList<PlayerData> RankedPitchersBy(const SeasonLines& players, std::string_vie
                      });
     }
     if (category == "WAR") {
-        return Board(most, pitchers,
-                     [league = LeaguePitcherFipComponent()](const PlayerData& player, Line line) {
-                         return Merit(PitcherWarValue(player, line, league), line.outsPitched, 0);
-                     });
+        return Board(
+            most, pitchers,
+            [league = LeaguePitcherFipComponent(players)](const PlayerData& player, Line line) {
+                return Merit(PitcherWarValue(player, line, league), line.outsPitched, 0);
+            });
     }
     return Board(most, pitchers, [](const PlayerData&, Line line) {
         return Merit(line.wins, line.outsPitched, -EarnedRunAverage(line));

@@ -19,6 +19,8 @@ public:
     };
 
     explicit SeasonLines(RefList<PlayerData> players);
+    /// Every player of the league, as `GetLeaguePlayers` lists them.
+    static SeasonLines OfLeague();
     // The entries point into its own list of players, which a move carries along and a copy
     // would not.
     SeasonLines(const SeasonLines&) = delete;
@@ -28,12 +30,18 @@ public:
 
     const std::vector<Lined>& Hitters() const { return hitters_; }
     const std::vector<Lined>& Pitchers() const { return pitchers_; }
+    bool OfWholeLeague() const { return wholeLeague_; }
 
 private:
     RefList<PlayerData> players_;
+    bool wholeLeague_ = false;
     std::vector<Lined> hitters_;
     std::vector<Lined> pitchers_;
 };
+
+/// The league's wOBA and FIP component, from these lines when they are the whole league's.
+float LeagueWoba(const SeasonLines& players);
+float LeaguePitcherFipComponent(const SeasonLines& players);
 
 /// The batters among the players, best first, by "HR", "RBI", "R", "SB", "OPS", "WAR" or else by
 /// average. A rate board holds those who qualify, and while nobody does, those who have batted.

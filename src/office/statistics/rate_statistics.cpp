@@ -96,26 +96,37 @@ float PitcherFipValue(const PlayerSeasonRecord& record) {
     return record.outsPitched > 0 ? PitcherFipComponent(record) + 3.2f : 9.99f;
 }
 
+void LeagueWobaSum::Add(const PlayerSeasonRecord& batter) {
+    weighted_ += WeightedTimesOnBase(batter);
+    plateAppearances_ += BoardPlateAppearances(batter);
+}
+
+float LeagueWobaSum::Woba() const {
+    return plateAppearances_ > 0 ? weighted_ / plateAppearances_ : 0.315f;
+}
+
+void LeagueFipSum::Add(const PlayerSeasonRecord& pitcher) {
+    if (pitcher.outsPitched > 0) SeasonSimulationStore::AddPlayerSeasonRecord(totals_, pitcher);
+}
+
+float LeagueFipSum::Component() const {
+    return totals_.outsPitched > 0 ? PitcherFipComponent(totals_) : 1.25f;
+}
+
 float LeagueWoba() {
-    float weighted = 0.0f;
-    int plateAppearances = 0;
+    LeagueWobaSum sum;
     for (const PlayerRef& player : GetLeaguePlayers()) {
-        if (player->IsPitcher()) continue;
-        const PlayerSeasonRecord& record = SeasonLine(*player);
-        weighted += WeightedTimesOnBase(record);
-        plateAppearances += BoardPlateAppearances(record);
+        if (!player->IsPitcher()) sum.Add(SeasonLine(*player));
     }
-    return plateAppearances > 0 ? weighted / plateAppearances : 0.315f;
+    return sum.Woba();
 }
 
 float LeaguePitcherFipComponent() {
-    PlayerSeasonRecord totals;
+    LeagueFipSum sum;
     for (const PlayerRef& player : GetLeaguePlayers()) {
-        const PlayerSeasonRecord& record = SeasonLine(*player);
-        if (player->IsPitcher() && record.outsPitched > 0)
-            SeasonSimulationStore::AddPlayerSeasonRecord(totals, record);
+        if (player->IsPitcher()) sum.Add(SeasonLine(*player));
     }
-    return totals.outsPitched > 0 ? PitcherFipComponent(totals) : 1.25f;
+    return sum.Component();
 }
 
 float HitterDefenseRuns(const PlayerData& player) {

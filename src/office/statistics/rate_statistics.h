@@ -35,6 +35,27 @@ float PitcherFipValue(const PlayerSeasonRecord& record);
 float LeagueWoba();
 float LeaguePitcherFipComponent();
 
+/// The league's weighted on-base average, from its batters' season lines added in turn.
+class LeagueWobaSum {
+public:
+    void Add(const PlayerSeasonRecord& batter);
+    float Woba() const;
+
+private:
+    float weighted_ = 0.0f;
+    int plateAppearances_ = 0;
+};
+
+/// The league's share of FIP that does not hang on fielding, from its pitchers' lines in turn.
+class LeagueFipSum {
+public:
+    void Add(const PlayerSeasonRecord& pitcher);
+    float Component() const;
+
+private:
+    PlayerSeasonRecord totals_;
+};
+
 float HitterDefenseRuns(const PlayerData& player);
 float PositionAdjustmentRuns(std::string_view position);
 float HitterWarValue(const PlayerData& player, float leagueWoba = LeagueWoba());

@@ -68,12 +68,12 @@ LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category, const Seas
     : category_(&category),
       players_(pitchers ? RankedPitchersBy(players, category.key, most)
                         : RankedHittersBy(players, category.key, most)) {
-    if (!category.value) leagueMean_ = pitchers ? LeaguePitcherFipComponent() : LeagueWoba();
+    if (!category.value)
+        leagueMean_ = pitchers ? LeaguePitcherFipComponent(players) : LeagueWoba(players);
 }
 
 LeaderBoard::LeaderBoard(bool pitchers, const RankCategory& category)
-    : LeaderBoard(pitchers, category, SeasonLines(GetLeaguePlayers()),
-                  std::numeric_limits<int>::max()) {}
+    : LeaderBoard(pitchers, category, SeasonLines::OfLeague(), std::numeric_limits<int>::max()) {}
 
 std::vector<TableCell> LeaderBoard::Cells(int index) const {
     const PlayerRef& player = players_[index];
