@@ -67,6 +67,12 @@ constexpr bool ContainsText(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }
 bool ContainsAnyText(std::string_view text, std::initializer_list<std::string_view> pieces);
+
+/// Whether two short codes are the same. Codes of a kind mostly differ in their first letter, so
+/// that letter settles a mismatch before the rest is read.
+constexpr bool IsSameCode(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+}
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

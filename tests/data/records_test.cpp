@@ -115,6 +115,17 @@ TEST(RosterLevelAliases, BecomeCanonicalAndOtherTextsAreOnlyTrimmed) {
         EXPECT_EQ(RosterLevelNormalizer::Normalize(text), level);
 }
 
+TEST(PlayerPositions, OnlyTheWholeCodeOfHisOwnOrAnAlternativeCounts) {
+    PlayerData player{.position = "C", .alt_positions = {"SS", "1B"}};
+    const std::pair<const char*, bool> cases[] = {{"C", true},   {"CF", false}, {"SS", true},
+                                                  {"SP", false}, {"1B", true},  {"2B", false},
+                                                  {"", false}};
+    for (const auto& [code, playable] : cases)
+        EXPECT_EQ(player.CanPlayPosition(code), playable) << code;
+    player.position.clear();
+    EXPECT_TRUE(player.CanPlayPosition(""));
+}
+
 TEST(StaffRatings, OnlyFamiliesShareTheirAbilitiesWithVariants) {
     const StaffRef coach = MakeStaff(1, 1, "타격코치(보조)", 70);
     coach->motivation = 80;

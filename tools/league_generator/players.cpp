@@ -38,7 +38,7 @@ const std::map<std::string_view, LeagueCharacter> kLeagueCharacters = {
 
 /// A player's place in his club's plans.
 struct Standing {
-    const char* rosterLevel;
+    std::string_view rosterLevel;
     float overall;
     int lowestOverall;
     int highestOverall;
@@ -117,7 +117,7 @@ std::vector<Place> PlanSquad(float quality) {
 }
 
 std::vector<std::string> DrawAltPositions(const PlayerData& player) {
-    static const std::map<std::string_view, std::vector<std::string>> neighbours = {
+    static const std::map<std::string_view, std::vector<std::string_view>> neighbours = {
         {kCatcher, {kFirstBase}},
         {kFirstBase, {kLeftField, kThirdBase}},
         {kSecondBase, {kShortstop, kThirdBase}},
@@ -130,8 +130,11 @@ std::vector<std::string> DrawAltPositions(const PlayerData& player) {
         {kStarter, {kReliever}},
         {kCloser, {kReliever}},
     };
-    if (player.position == kReliever) return {player.stats.stamina >= 60 ? kStarter : kCloser};
-    return Take(neighbours.at(player.position), player.stats.defense >= 72 ? 2 : 1);
+    if (player.position == kReliever) {
+        return {std::string(player.stats.stamina >= 60 ? kStarter : kCloser)};
+    }
+    const auto picked = Take(neighbours.at(player.position), player.stats.defense >= 72 ? 2 : 1);
+    return {picked.begin(), picked.end()};
 }
 
 void DrawHands(PlayerData& player) {

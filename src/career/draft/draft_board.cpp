@@ -90,12 +90,9 @@ ClubDraftNeeds::ClubDraftNeeds(int teamId) {
 }
 
 float ClubDraftNeeds::AtPosition(std::string_view position) const {
-    // Asked for every prospect at every pick: the first letter tells most positions apart.
+    // Asked for every prospect at every pick: a look along the dozen positions.
     for (const auto& [neededPosition, need] : needs_) {
-        if (neededPosition.size() == position.size() &&
-            (position.empty() || neededPosition.front() == position.front()) &&
-            neededPosition == position)
-            return need;
+        if (IsSameCode(neededPosition, position)) return need;
     }
     return 0.0f;
 }

@@ -138,13 +138,13 @@ std::optional<AiFreeAgentBid> BuildAiFreeAgentBid(const BiddingClub& club,
     if (score < kLowestBidScore) return std::nullopt;
 
     const bool firstTeamHasRoom = club.firstTeamSize < kFreeAgencyFirstTeamLimit;
-    return AiFreeAgentBid{
-        .teamId = club.teamId,
-        .salaryMillion = player.salaryMillion,
-        .signingBonusMillion = player.signingBonusMillion,
-        .contractYears = player.contractYears,
-        .rosterLevel = firstTeamHasRoom ? RosterLevels::kFirstTeam : RosterLevels::kSecondTeam,
-        .score = score};
+    return AiFreeAgentBid{.teamId = club.teamId,
+                          .salaryMillion = player.salaryMillion,
+                          .signingBonusMillion = player.signingBonusMillion,
+                          .contractYears = player.contractYears,
+                          .rosterLevel = std::string(firstTeamHasRoom ? RosterLevels::kFirstTeam
+                                                                      : RosterLevels::kSecondTeam),
+                          .score = score};
 }
 
 }  // namespace SeasonSimulationStore

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/lists.h"
+#include "core/text.h"
 
 namespace {
 
@@ -49,7 +50,10 @@ float PlayerData::GetDevelopmentCeiling() const {
 }
 
 bool PlayerData::CanPlayPosition(std::string_view targetPosition) const {
-    return position == targetPosition || Contains(alt_positions, targetPosition);
+    const auto isTarget = [targetPosition](std::string_view code) {
+        return IsSameCode(code, targetPosition);
+    };
+    return isTarget(position) || Any(alt_positions, isTarget);
 }
 
 ContractTerms& PlayerData::EnsureContractTerms() {

@@ -6,18 +6,18 @@
 /// The position codes, as they are saved.
 namespace Positions {
 
-inline constexpr char kStarter[] = "SP";
-inline constexpr char kReliever[] = "RP";
-inline constexpr char kCloser[] = "CP";
-inline constexpr char kCatcher[] = "C";
-inline constexpr char kFirstBase[] = "1B";
-inline constexpr char kSecondBase[] = "2B";
-inline constexpr char kThirdBase[] = "3B";
-inline constexpr char kShortstop[] = "SS";
-inline constexpr char kLeftField[] = "LF";
-inline constexpr char kCenterField[] = "CF";
-inline constexpr char kRightField[] = "RF";
-inline constexpr char kDesignatedHitter[] = "DH";
+inline constexpr std::string_view kStarter = "SP";
+inline constexpr std::string_view kReliever = "RP";
+inline constexpr std::string_view kCloser = "CP";
+inline constexpr std::string_view kCatcher = "C";
+inline constexpr std::string_view kFirstBase = "1B";
+inline constexpr std::string_view kSecondBase = "2B";
+inline constexpr std::string_view kThirdBase = "3B";
+inline constexpr std::string_view kShortstop = "SS";
+inline constexpr std::string_view kLeftField = "LF";
+inline constexpr std::string_view kCenterField = "CF";
+inline constexpr std::string_view kRightField = "RF";
+inline constexpr std::string_view kDesignatedHitter = "DH";
 
 /// The nine places of a lineup, in scorecard order.
 inline constexpr std::array<std::string_view, 9> kLineup = {
@@ -49,8 +49,8 @@ constexpr bool IsOutfield(std::string_view position) {
 /// The values of `throw_hand` and `bat_hand`.
 namespace Hands {
 
-inline constexpr char kRight[] = "R";
-inline constexpr char kLeft[] = "L";
-inline constexpr char kSwitch[] = "S";
+inline constexpr std::string_view kRight = "R";
+inline constexpr std::string_view kLeft = "L";
+inline constexpr std::string_view kSwitch = "S";
 
 }  // namespace Hands

@@ -8,14 +8,14 @@
 /// The values of `PlayerData::roster_level`, as they are saved.
 namespace RosterLevels {
 
-inline constexpr char kFirstTeam[] = "first";
-inline constexpr char kSecondTeam[] = "second";
-inline constexpr char kProspect[] = "prospect";
-inline constexpr char kFreeAgent[] = "free_agent";  ///< Out of contract.
-inline constexpr char kReleased[] = "free";         ///< Let go by his club.
-inline constexpr char kDraft[] = "draft";           ///< In a draft pool, not yet picked.
-inline constexpr char kOverseas[] = "OVERSEAS";
-inline constexpr char kMilitaryService[] = "군입대";
+inline constexpr std::string_view kFirstTeam = "first";
+inline constexpr std::string_view kSecondTeam = "second";
+inline constexpr std::string_view kProspect = "prospect";
+inline constexpr std::string_view kFreeAgent = "free_agent";  ///< Out of contract.
+inline constexpr std::string_view kReleased = "free";         ///< Let go by his club.
+inline constexpr std::string_view kDraft = "draft";           ///< In a draft pool, not yet picked.
+inline constexpr std::string_view kOverseas = "OVERSEAS";
+inline constexpr std::string_view kMilitaryService = "군입대";
 
 }  // namespace RosterLevels
 

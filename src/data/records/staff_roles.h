@@ -9,39 +9,39 @@
 /// The values of `StaffData::role`, as they are saved.
 namespace StaffRoles {
 
-inline constexpr char kManager[] = "감독";
-inline constexpr char kHeadCoach[] = "수석코치";
-inline constexpr char kPitchingCoach[] = "투수코치";
-inline constexpr char kBullpenCoach[] = "불펜코치";
-inline constexpr char kBatteryCoach[] = "배터리코치";
-inline constexpr char kConditioningCoach[] = "컨디셔닝코치";
-inline constexpr char kStrengthCoach[] = "스트렝스코치";
-inline constexpr char kMedicalCoach[] = "메디컬코치";
-inline constexpr char kAnalysisCoach[] = "전력분석코치";
-inline constexpr char kGeneralScout[] = "스카우트";
+inline constexpr std::string_view kManager = "감독";
+inline constexpr std::string_view kHeadCoach = "수석코치";
+inline constexpr std::string_view kPitchingCoach = "투수코치";
+inline constexpr std::string_view kBullpenCoach = "불펜코치";
+inline constexpr std::string_view kBatteryCoach = "배터리코치";
+inline constexpr std::string_view kConditioningCoach = "컨디셔닝코치";
+inline constexpr std::string_view kStrengthCoach = "스트렝스코치";
+inline constexpr std::string_view kMedicalCoach = "메디컬코치";
+inline constexpr std::string_view kAnalysisCoach = "전력분석코치";
+inline constexpr std::string_view kGeneralScout = "스카우트";
 
 // Families: each is also the beginning of the posts listed under it, so it finds them all.
-inline constexpr char kBattingCoach[] = "타격코치";
-inline constexpr char kMainBattingCoach[] = "타격코치(메인)";
-inline constexpr char kAssistantBattingCoach[] = "타격코치(보조)";
+inline constexpr std::string_view kBattingCoach = "타격코치";
+inline constexpr std::string_view kMainBattingCoach = "타격코치(메인)";
+inline constexpr std::string_view kAssistantBattingCoach = "타격코치(보조)";
 
-inline constexpr char kFieldingCoach[] = "수비코치";
-inline constexpr char kInfieldCoach[] = "수비코치(내야)";
-inline constexpr char kOutfieldCoach[] = "수비코치(외야)";
+inline constexpr std::string_view kFieldingCoach = "수비코치";
+inline constexpr std::string_view kInfieldCoach = "수비코치(내야)";
+inline constexpr std::string_view kOutfieldCoach = "수비코치(외야)";
 
-inline constexpr char kBaseCoach[] = "작전/주루코치";
-inline constexpr char kFirstBaseCoach[] = "작전/주루코치(1루)";
-inline constexpr char kThirdBaseCoach[] = "작전/주루코치(3루)";
+inline constexpr std::string_view kBaseCoach = "작전/주루코치";
+inline constexpr std::string_view kFirstBaseCoach = "작전/주루코치(1루)";
+inline constexpr std::string_view kThirdBaseCoach = "작전/주루코치(3루)";
 
-inline constexpr char kScout[] = "스카우터";
-inline constexpr char kDomesticScout[] = "스카우터(국내)";
-inline constexpr char kOverseasScout[] = "스카우터(해외)";
-inline constexpr char kAmateurScout[] = "스카우터(아마)";
+inline constexpr std::string_view kScout = "스카우터";
+inline constexpr std::string_view kDomesticScout = "스카우터(국내)";
+inline constexpr std::string_view kOverseasScout = "스카우터(해외)";
+inline constexpr std::string_view kAmateurScout = "스카우터(아마)";
 
-inline constexpr char kDataAnalyst[] = "데이터 분석가";
-inline constexpr char kStrategyAnalyst[] = "데이터 분석가(전략)";
-inline constexpr char kPitchAnalyst[] = "데이터 분석가(투구)";
-inline constexpr char kBattedBallAnalyst[] = "데이터 분석가(타구)";
+inline constexpr std::string_view kDataAnalyst = "데이터 분석가";
+inline constexpr std::string_view kStrategyAnalyst = "데이터 분석가(전략)";
+inline constexpr std::string_view kPitchAnalyst = "데이터 분석가(투구)";
+inline constexpr std::string_view kBattedBallAnalyst = "데이터 분석가(타구)";
 
 /// The posts that every club fills from the coach market, in the order of its vacancy lists.
 inline constexpr std::array<std::string_view, 18> kCoachMarketRoles = {

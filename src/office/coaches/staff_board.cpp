@@ -45,7 +45,7 @@ int ManagerAge() {
 
 CoachStaff ManagerRow() {
     return {.name = T("나"),
-            .role = StaffRoles::kManager,
+            .role = std::string(StaffRoles::kManager),
             .nationality = "대한민국",
             .age = ManagerAge(),
             .salary = "-",

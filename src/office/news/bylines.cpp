@@ -63,7 +63,7 @@ struct StaffByline {
 std::string HeadCoachCredit() {
     const StaffRef coach =
         FrontOfficeDataAccess::GetTeamStaffByRole(SelectedTeamId(), StaffRoles::kHeadCoach);
-    if (!coach || coach->name.empty()) return StaffRoles::kHeadCoach;
+    if (!coach || coach->name.empty()) return std::string(StaffRoles::kHeadCoach);
     return fmt::format("{} / {}", coach->name, StaffRoles::kHeadCoach);
 }
 

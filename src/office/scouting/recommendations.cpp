@@ -8,6 +8,7 @@
 
 #include "core/lists.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "data/front_office_data_access.h"
 #include "office/scouting/graded_report.h"
 #include "season/clock.h"
@@ -118,9 +119,7 @@ private:
         // A handful of positions, asked for once or twice by each of thousands of candidates: a
         // look along the few known is cheaper than a tree of texts.
         for (const auto& [known, depth] : depths_) {
-            if (known.size() == position.size() && known.front() == position.front() &&
-                known == position)
-                return depth;
+            if (IsSameCode(known, position)) return depth;
         }
         return depths_
             .emplace_back(position, CompetitionAmong(club_, 3,

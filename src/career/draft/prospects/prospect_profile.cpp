@@ -88,7 +88,7 @@ std::string GenerateKoreanName(DraftRandom& rng) {
     return name;
 }
 
-std::vector<std::string> DraftAltPositions(std::string_view position) {
+std::vector<std::string_view> DraftAltPositionCodes(std::string_view position) {
     if (position == Positions::kStarter || position == Positions::kCloser)
         return {Positions::kReliever};
     if (position == Positions::kReliever) return {Positions::kCloser, Positions::kStarter};
@@ -105,7 +105,12 @@ std::vector<std::string> DraftAltPositions(std::string_view position) {
     return {Positions::kFirstBase, Positions::kLeftField};
 }
 
-const char* DraftBatHand(DraftRandom& rng) {
+std::vector<std::string> DraftAltPositions(std::string_view position) {
+    const std::vector<std::string_view> codes = DraftAltPositionCodes(position);
+    return {codes.begin(), codes.end()};
+}
+
+std::string_view DraftBatHand(DraftRandom& rng) {
     if (rng.Chance(0.58)) return Hands::kRight;
     return rng.Chance(0.86) ? Hands::kLeft : Hands::kSwitch;
 }
