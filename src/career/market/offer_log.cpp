@@ -123,9 +123,7 @@ void RemoveFrontOfficeOffersNaming(int playerId) {
 }
 
 RefList<FrontOfficeOfferRecord> RecentFrontOfficeOffers(int teamId, int count) {
-    const auto involvesClub = [teamId](const Offer& offer) {
-        return offer->fromTeamId == teamId || offer->toTeamId == teamId;
-    };
+    const auto involvesClub = [teamId](const Offer& offer) { return IsClubOffer(*offer, teamId); };
     return Take(Filter(OfferLog(), involvesClub), count);
 }
 

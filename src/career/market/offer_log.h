@@ -17,6 +17,11 @@ inline constexpr int kOfferLogCapacity = 120;
 /// Whether somebody has yet to answer the offer or to carry it out.
 bool IsOpenOffer(const FrontOfficeOfferRecord& offer);
 
+/// Whether the club sent the offer or received it.
+inline bool IsClubOffer(const FrontOfficeOfferRecord& offer, int teamId) {
+    return offer.fromTeamId == teamId || offer.toTeamId == teamId;
+}
+
 /// The stored records without the ledger behind them, for reading. Good until the log or the
 /// ledger changes.
 std::span<const Ref<FrontOfficeOfferRecord>> OfferLog();
