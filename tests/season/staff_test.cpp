@@ -30,18 +30,22 @@ TEST_F(StaffTest, TheDaysLoadFollowsConditionFatigueAndPromise) {
                  {27, 55, 0, 0.5f, 0},   {20, 69, 0, 1.0f, 0},   {20, 82, 32, 1.5f, 0},
                  {24, 70, 52, 1.25f, 0}, {27, 76, 42, 1.25f, 0}, {27, 76, 43, 1.0f, 0},
                  {27, 0, 0, 1.0f, 0}};
+    // The decision's focus is a view into its record, which is kept alive beside it.
+    PlayerTrainingRecord power = {.focusStat = "power"};
     for (const auto [age, condition, fatigue, intensity, restDays] : cases) {
         player->age = age;
         player->condition = condition;
-        const TrainingDecision day = CoachAIService::EvaluateTraining(
-            *player, {.focusStat = "power", .fatigue = fatigue}, nullptr, staff);
+        power.fatigue = fatigue;
+        const TrainingDecision day =
+            CoachAIService::EvaluateTraining(*player, power, nullptr, staff);
         EXPECT_EQ(day.intensity, intensity) << age << " " << condition << " " << fatigue;
         EXPECT_EQ(day.restDays, restDays) << condition;
         EXPECT_EQ(day.assignedCoachId, specialist->id);
     }
 
-    const TrainingDecision injured = CoachAIService::EvaluateTraining(
-        *player, {.focusStat = "speed"}, Injure(*player, 40), staff);
+    const PlayerTrainingRecord speed = {.focusStat = "speed"};
+    const TrainingDecision injured =
+        CoachAIService::EvaluateTraining(*player, speed, Injure(*player, 40), staff);
     EXPECT_EQ(injured.Reason(), "발목 염좌 회복 우선");
     EXPECT_EQ(injured.restDays, 30);
     EXPECT_EQ(injured.assignedCoachId, staff.headCoach->id);

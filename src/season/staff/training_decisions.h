@@ -13,7 +13,8 @@
 
 /// What the staff order for one player's day.
 struct TrainingDecision {
-    /// A key of the focus table, or the record's own focus: valid while the record is.
+    /// A key of the focus table, or the record's own focus: valid while the record is alive and
+    /// its focusStat unchanged.
     std::string_view focusStat;
     /// The entry of the table that `focusStat` finds: the fallback's for a key it lacks.
     const TrainingFocus* focus = nullptr;
