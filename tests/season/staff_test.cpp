@@ -9,6 +9,7 @@
 #include "season/staff/coach_duties.h"
 #include "season/staff/manager_profile.h"
 #include "season/staff/training_decisions.h"
+#include "season/staff/training_focus.h"
 #include "tests/season/support/bare_season.h"
 #include "tests/season/support/season_fixture.h"
 
@@ -36,16 +37,17 @@ TEST_F(StaffTest, TheDaysLoadFollowsConditionFatigueAndPromise) {
         player->age = age;
         player->condition = condition;
         power.fatigue = fatigue;
-        const TrainingDecision day =
-            CoachAIService::EvaluateTraining(*player, power, nullptr, staff);
+        const TrainingDecision day = CoachAIService::EvaluateTraining(
+            *player, power, CoachAIService::TrainingFocusFor(power.focusStat), nullptr, staff);
         EXPECT_EQ(day.intensity, intensity) << age << " " << condition << " " << fatigue;
         EXPECT_EQ(day.restDays, restDays) << condition;
         EXPECT_EQ(day.assignedCoachId, specialist->id);
     }
 
     const PlayerTrainingRecord speed = {.focusStat = "speed"};
-    const TrainingDecision injured =
-        CoachAIService::EvaluateTraining(*player, speed, Injure(*player, 40), staff);
+    const TrainingDecision injured = CoachAIService::EvaluateTraining(
+        *player, speed, CoachAIService::TrainingFocusFor(speed.focusStat), Injure(*player, 40),
+        staff);
     EXPECT_EQ(injured.Reason(), "발목 염좌 회복 우선");
     EXPECT_EQ(injured.restDays, 30);
     EXPECT_EQ(injured.assignedCoachId, staff.headCoach->id);
@@ -56,8 +58,9 @@ TEST_F(StaffTest, OnlyAGoodAnalystMovesAPlayerToHisWeakestAttribute) {
     pitcher->stats.stamina = pitcher->stats.control = 62;
     const PlayerTrainingRecord record = {.focusStat = "stuff", .daysOnFocus = 5};
     const auto focus = [&] {
-        return CoachAIService::EvaluateTraining(*pitcher, record, nullptr,
-                                                CoachAIService::TrainingStaffOf(1))
+        return CoachAIService::EvaluateTraining(*pitcher, record,
+                                                CoachAIService::TrainingFocusFor(record.focusStat),
+                                                nullptr, CoachAIService::TrainingStaffOf(1))
             .focusStat;
     };
 
