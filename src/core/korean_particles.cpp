@@ -89,10 +89,6 @@ constexpr bool IsLatinLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
-constexpr char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 /// A number is read the Korean way: 3 삼, 10 십, 120 백이십, 1,000 천, 30,000 삼만. Digits after a
 /// decimal point are read one by one: 2.50 이점오영.
 Ending OfNumber(std::string_view text) {
@@ -144,8 +140,7 @@ Ending OfLatin(std::string_view text) {
                 return Ending::Vowel;
         }
     }
-    std::string lower;
-    for (const char c : word) lower += Lower(c);
+    const std::string lower = ToLower(word);
     const auto endsWith = [&](std::string_view end) { return lower.ends_with(end); };
     if (endsWith("l") || endsWith("le")) return Ending::Rieul;
     if (endsWith("m") || endsWith("n") || endsWith("ng") || endsWith("me") || endsWith("ne"))

@@ -57,6 +57,9 @@ std::string Trim(std::string_view text);
 std::string TextOr(std::string_view text, std::string_view fallback);
 
 /// Case is folded for ASCII letters only, whatever the system's locale.
+constexpr char LowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ struct SeasonState {
     int coachMarketSequence = 0;
 
     std::string managerCareerStartDateKey = "20260320";
+
+    /// Not saved. Counts the changes to the offer log, the offers in front of `frontOfficeOffers`;
+    /// only the log's own functions move it, and a new season starts it afresh.
+    std::uint64_t offerLogRevision = 0;
 };
 BOOST_DESCRIBE_STRUCT(
     SeasonState, (),

@@ -9,6 +9,7 @@
 #include "season/staff/coach_duties.h"
 #include "season/staff/manager_profile.h"
 #include "season/staff/training_decisions.h"
+#include "season/staff/training_focus.h"
 #include "tests/season/support/bare_season.h"
 #include "tests/season/support/season_fixture.h"
 
@@ -30,18 +31,23 @@ TEST_F(StaffTest, TheDaysLoadFollowsConditionFatigueAndPromise) {
                  {27, 55, 0, 0.5f, 0},   {20, 69, 0, 1.0f, 0},   {20, 82, 32, 1.5f, 0},
                  {24, 70, 52, 1.25f, 0}, {27, 76, 42, 1.25f, 0}, {27, 76, 43, 1.0f, 0},
                  {27, 0, 0, 1.0f, 0}};
+    // The decision's focus is a view into its record, which is kept alive beside it.
+    PlayerTrainingRecord power = {.focusStat = "power"};
     for (const auto [age, condition, fatigue, intensity, restDays] : cases) {
         player->age = age;
         player->condition = condition;
+        power.fatigue = fatigue;
         const TrainingDecision day = CoachAIService::EvaluateTraining(
-            *player, {.focusStat = "power", .fatigue = fatigue}, nullptr, staff);
+            *player, power, CoachAIService::TrainingFocusFor(power.focusStat), nullptr, staff);
         EXPECT_EQ(day.intensity, intensity) << age << " " << condition << " " << fatigue;
         EXPECT_EQ(day.restDays, restDays) << condition;
         EXPECT_EQ(day.assignedCoachId, specialist->id);
     }
 
+    const PlayerTrainingRecord speed = {.focusStat = "speed"};
     const TrainingDecision injured = CoachAIService::EvaluateTraining(
-        *player, {.focusStat = "speed"}, Injure(*player, 40), staff);
+        *player, speed, CoachAIService::TrainingFocusFor(speed.focusStat), Injure(*player, 40),
+        staff);
     EXPECT_EQ(injured.Reason(), "발목 염좌 회복 우선");
     EXPECT_EQ(injured.restDays, 30);
     EXPECT_EQ(injured.assignedCoachId, staff.headCoach->id);
@@ -52,8 +58,9 @@ TEST_F(StaffTest, OnlyAGoodAnalystMovesAPlayerToHisWeakestAttribute) {
     pitcher->stats.stamina = pitcher->stats.control = 62;
     const PlayerTrainingRecord record = {.focusStat = "stuff", .daysOnFocus = 5};
     const auto focus = [&] {
-        return CoachAIService::EvaluateTraining(*pitcher, record, nullptr,
-                                                CoachAIService::TrainingStaffOf(1))
+        return CoachAIService::EvaluateTraining(*pitcher, record,
+                                                CoachAIService::TrainingFocusFor(record.focusStat),
+                                                nullptr, CoachAIService::TrainingStaffOf(1))
             .focusStat;
     };
 

@@ -203,12 +203,10 @@ void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate)
     // the league's players are free agents: the clubs are walked alone.
     const RecordList<PlayerData>& players = FrontOfficeDataAccess::AllPlayersSnapshot();
     RefList<PlayerData> expired;
-    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
-        for (const PlayerRef& player : players.OfTeam(teamId)) {
-            if (player->id > 0 && HasContractEnded(*player, seasonYear) &&
-                !IsRetiredPlayer(player->id)) {
-                expired.push_back(player);
-            }
+    for (const PlayerRef& player : players.OfTeams(1, LeagueTeamCount())) {
+        if (player->id > 0 && HasContractEnded(*player, seasonYear) &&
+            !IsRetiredPlayer(player->id)) {
+            expired.push_back(player);
         }
     }
     if (expired.empty()) return;

@@ -20,13 +20,8 @@ namespace {
 
 using Offer = Ref<FrontOfficeOfferRecord>;
 
-std::uint64_t& Revision() {
-    static std::uint64_t revision = 0;
-    return revision;
-}
-
 void NoteChange() {
-    ++Revision();
+    ++State().offerLogRevision;
 }
 
 /// Removes records of the log, looking at them front to back, and never touches the ledger.
@@ -66,7 +61,7 @@ bool IsOpenOffer(const FrontOfficeOfferRecord& offer) {
 }
 
 std::uint64_t OfferLogRevision() {
-    return Revision();
+    return State().offerLogRevision;
 }
 
 std::span<const Offer> OfferLog() {
@@ -128,9 +123,7 @@ void RemoveFrontOfficeOffersNaming(int playerId) {
 }
 
 RefList<FrontOfficeOfferRecord> RecentFrontOfficeOffers(int teamId, int count) {
-    const auto involvesClub = [teamId](const Offer& offer) {
-        return offer->fromTeamId == teamId || offer->toTeamId == teamId;
-    };
+    const auto involvesClub = [teamId](const Offer& offer) { return IsClubOffer(*offer, teamId); };
     return Take(Filter(OfferLog(), involvesClub), count);
 }
 

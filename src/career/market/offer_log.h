@@ -17,13 +17,19 @@ inline constexpr int kOfferLogCapacity = 120;
 /// Whether somebody has yet to answer the offer or to carry it out.
 bool IsOpenOffer(const FrontOfficeOfferRecord& offer);
 
+/// Whether the club sent the offer or received it.
+inline bool IsClubOffer(const FrontOfficeOfferRecord& offer, int teamId) {
+    return offer.fromTeamId == teamId || offer.toTeamId == teamId;
+}
+
 /// The stored records without the ledger behind them, for reading. Good until the log or the
 /// ledger changes.
 std::span<const Ref<FrontOfficeOfferRecord>> OfferLog();
 
 /// Changes whenever a record of the log may have changed: one is written, put in or dropped by the
 /// functions here, or handed out by `FrontOfficeOfferById`, the one way to edit a record in place.
-/// A copy of the log that was true under one revision holds as long as it and the season last.
+/// A copy of the log that was true under one revision holds as long as it and the season last:
+/// the count is kept with the season, so a load or a new career starts it afresh.
 std::uint64_t OfferLogRevision();
 
 /// Overwrites the stored record of that id where it stands, or else puts a copy first; then trims

@@ -38,11 +38,6 @@ float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord
     return DailyTrainingProgress(player, record, club, club.staff.CoachFor(record.focusStat));
 }
 
-float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
-                           const ClubTraining& club) {
-    return DailyTrainingFatigue(player, record, club, club.staff.CoachFor(record.focusStat));
-}
-
 float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord& record,
                             const ClubTraining& club, const StaffRef& coach) {
     const PlayerStats& stats = player.stats;

@@ -20,14 +20,11 @@ namespace SeasonSimulationStore {
 /// A day's progress toward the next point, which takes 100: from 0.15 to 8.5.
 float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord& record,
                             const ClubTraining& club);
-
-/// A day's fatigue: from 0.2 to 6.2.
-float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
-                           const ClubTraining& club);
-
-/// Both of the above, for a day on which the coach of his focus is already known.
+/// The same, for a day on which the coach of his focus is already known.
 float DailyTrainingProgress(const PlayerData& player, const PlayerTrainingRecord& record,
                             const ClubTraining& club, const StaffRef& focusCoach);
+
+/// A day's fatigue under the coach of his focus: from 0.2 to 6.2.
 float DailyTrainingFatigue(const PlayerData& player, const PlayerTrainingRecord& record,
                            const ClubTraining& club, const StaffRef& focusCoach);
 

@@ -53,7 +53,7 @@ bool IsLocked(const PlayerRef& player) {
 RefList<PendingOfferData> PostingsAwaitingApproval() {
     const int teamId = SelectedTeamId();
     return Filter(SeasonSimulationStore::OfferLog(), [teamId](const OfferRef& record) {
-        return (record->fromTeamId == teamId || record->toTeamId == teamId) &&
+        return SeasonSimulationStore::IsClubOffer(*record, teamId) &&
                std::string_view(record->kind) == offer_kind::kOverseasPosting &&
                std::string_view(record->status) == offer_status::kAwaitingClubApproval;
     });

@@ -30,8 +30,7 @@ constexpr std::array<NewsReporterProfile, 5> kNewsReporters = {{
 /// looked at first: the archive of a long career is normalized whole after each load.
 bool HasIdPrefix(const NewsItem& item, std::initializer_list<std::string_view> prefixes) {
     if (item.id.empty()) return false;
-    const char first = item.id.front();
-    const char lower = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
+    const char lower = LowerLetter(item.id.front());
     return Any(prefixes, [&](std::string_view prefix) {
         return prefix.front() == lower && StartsWithIgnoreCase(item.id, prefix);
     });

@@ -22,6 +22,7 @@ namespace FreshLobbyRuntime {
 
 namespace {
 
+using SeasonSimulationStore::IsClubOffer;
 using SeasonSimulationStore::IsOpenOffer;
 
 bool IsOpen(const OfferRef& offer) {
@@ -130,9 +131,8 @@ void ResetOfferState() {
 RefList<FrontOfficeOfferRecord> LoggedClubOffers() {
     // The log caps itself, and a cap here would hide the open offers that it spares.
     const int teamId = SelectedTeamId();
-    return Filter(SeasonSimulationStore::OfferLog(), [teamId](const OfferRef& logged) {
-        return logged->fromTeamId == teamId || logged->toTeamId == teamId;
-    });
+    return Filter(SeasonSimulationStore::OfferLog(),
+                  [teamId](const OfferRef& logged) { return IsClubOffer(*logged, teamId); });
 }
 
 bool IsNegotiatedOffer(const PendingOfferData& record) {
@@ -150,7 +150,7 @@ void SyncPendingOfferInboxFromStore() {
     const int teamId = SelectedTeamId();
     if (Box().synced == CurrentSyncKey(teamId)) return;
     for (const OfferRef& logged : SeasonSimulationStore::OfferLog()) {
-        if (logged->fromTeamId != teamId && logged->toTeamId != teamId) continue;
+        if (!IsClubOffer(*logged, teamId)) continue;
         if (const OfferRef known = PendingOfferInbox().Find(logged->id)) {
             if (*known == *logged) continue;
             const bool wasOpen = IsOpenOffer(*known);

@@ -100,7 +100,7 @@ private:
 
     float NeedAt(const std::string& position, int age, float rating) {
         if (position.empty()) return 0.0f;
-        const Competition& depth = DepthAt(position);
+        const Competition depth = DepthAt(position);
         const float lead = rating - depth.best.value_or(50.0f);
         const float depthAge = depth.meanAge.value_or(35.0f);
 
@@ -115,7 +115,8 @@ private:
         return lift + depthBonus + squadGain + ageingNeed + draftNeed;
     }
 
-    const Competition& DepthAt(const std::string& position) {
+    /// A copy, which is cheap: a reference would dangle once a later position grows the list.
+    Competition DepthAt(const std::string& position) {
         // A handful of positions, asked for once or twice by each of thousands of candidates: a
         // look along the few known is cheaper than a tree of texts.
         for (const auto& [known, depth] : depths_) {

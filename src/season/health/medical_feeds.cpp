@@ -117,11 +117,9 @@ void AddReturnReport(const PlayerData& player) {
 }  // namespace
 
 float MedicalRiskScoreForStore(const PlayerData& player) {
-    return GetActiveInjury(player.id) ? 100.0f : MedicalRiskScoreWhileFit(player);
-}
-
-float MedicalRiskScoreWhileFit(const PlayerData& player) {
-    return MedicalRiskScoreWhileFit(player, TrainingFatiguePercent(player));
+    return GetActiveInjury(player.id)
+               ? 100.0f
+               : MedicalRiskScoreWhileFit(player, TrainingFatiguePercent(player));
 }
 
 float MedicalRiskScoreWhileFit(const PlayerData& player, float trainingFatigue) {

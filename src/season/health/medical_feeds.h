@@ -8,9 +8,8 @@ namespace SeasonSimulationStore {
 
 /// A player's risk of injury from 0 to 100; 100 while he is injured.
 float MedicalRiskScoreForStore(const PlayerData& player);
-/// The same for a player known to have no injury, without looking for one.
-float MedicalRiskScoreWhileFit(const PlayerData& player);
-/// The same again, with his `TrainingFatiguePercent` already known.
+/// The same for a player known to have no injury, without looking for one, with his
+/// `TrainingFatiguePercent` already known.
 float MedicalRiskScoreWhileFit(const PlayerData& player, float trainingFatigue);
 
 /// A club's squad as its medical staff count it for the day's snapshot, one player at a time, from

@@ -183,13 +183,6 @@ float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, b
 }
 
 TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
-                                  const Ref<PlayerInjuryRecord>& activeInjury,
-                                  const TrainingStaff& staff) {
-    return EvaluateTraining(player, record, TrainingFocusFor(record.focusStat), activeInjury,
-                            staff);
-}
-
-TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
                                   const TrainingFocus& currentFocus,
                                   const Ref<PlayerInjuryRecord>& activeInjury,
                                   const TrainingStaff& staff) {

@@ -13,7 +13,8 @@
 
 /// What the staff order for one player's day.
 struct TrainingDecision {
-    /// A key of the focus table, or the record's own focus: valid while the record is.
+    /// A key of the focus table, or the record's own focus: valid while the record is alive and
+    /// its focusStat unchanged.
     std::string_view focusStat;
     /// The entry of the table that `focusStat` finds: the fallback's for a key it lacks.
     const TrainingFocus* focus = nullptr;
@@ -62,11 +63,8 @@ bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& rec
 float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, bool injured,
                  const StaffRef& medicalCoach);
 
-/// Decides a player's focus, intensity and rest for today; `staff` is that of his club.
-TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
-                                  const Ref<PlayerInjuryRecord>& activeInjury,
-                                  const TrainingStaff& staff);
-/// The same, with the entry of the table that the record's focus finds already looked up.
+/// Decides a player's focus, intensity and rest for today; `currentFocus` is the entry of the
+/// table that the record's focus finds, and `staff` that of his club.
 TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,
                                   const TrainingFocus& currentFocus,
                                   const Ref<PlayerInjuryRecord>& activeInjury,

@@ -43,7 +43,9 @@ TEST_F(DailyTrainingTest, RatesFollowTheCoachesAndTheClubsSettings) {
     const PlayerRef batter = Sign(kUser, "SS", 55);
     batter->condition = 100;
     const auto fatigue = [&] {
-        return DailyTrainingFatigue(*batter, RecordOf(batter), ClubTraining(kUser));
+        const ClubTraining club(kUser);
+        const PlayerTrainingRecord& record = RecordOf(batter);
+        return DailyTrainingFatigue(*batter, record, club, club.staff.CoachFor(record.focusStat));
     };
     EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 3.64f, 1e-4f);
     EXPECT_NEAR(fatigue(), 3.11f, 1e-4f);
