@@ -57,10 +57,18 @@ bool ApplyOrRollBack(LoadedEnvelope& loaded) {
     // memory again as the career itself. Its records are replaced, never written to, like the rest.
     // The season and the news archive, the largest parts, are set aside whole instead of being
     // copied: the loaded career replaces both before anything reads them.
-    NewsState newsBefore = std::exchange(FreshLobbyRuntime::News(), {});
-    LoadedEnvelope rollback{LiveEnvelope(kRollbackSlotId, kRollbackSlotId),
-                            std::move(SeasonSimulationStore::State())};
     const ActiveCareer careerBefore = Career();
+    NewsState newsBefore = std::exchange(FreshLobbyRuntime::News(), {});
+    LoadedEnvelope rollback = [&] {
+        try {
+            return LoadedEnvelope{LiveEnvelope(kRollbackSlotId, kRollbackSlotId),
+                                  std::move(SeasonSimulationStore::State())};
+        } catch (...) {
+            // Out of memory while the way back was made: the running career stays as it was.
+            FreshLobbyRuntime::News() = std::move(newsBefore);
+            throw;
+        }
+    }();
 
     const Result<> applied = TryApply(loaded);
     if (applied) return true;
