@@ -16,13 +16,12 @@
 
 namespace FreshLobbyRuntime {
 
-RefList<PlayerData> GetPlayers() {
-    return FrontOfficeDataAccess::GetTeamPlayers(SelectedTeamId());
+const RefList<PlayerData>& GetPlayers() {
+    return FrontOfficeDataAccess::ViewTeamPlayers(SelectedTeamId());
 }
 
 RefList<PlayerData> GetFirstTeamPlayers() {
-    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(SelectedTeamId()),
-                  [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
+    return Filter(GetPlayers(), [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
 }
 
 RefList<PlayerData> GetAllPlayers() {
