@@ -69,6 +69,12 @@ public:
 
     bool Contains(int id) const { return byId_.contains(id); }
 
+    /// Whether the record at `place` is the first with its id, the one `Find` gives.
+    bool IsFirstOfId(std::size_t place) const {
+        const auto found = byId_.find(records_[place]->id);
+        return found != byId_.end() && found->second == place;
+    }
+
     /// The first record with that id, or null.
     Ref<Record> Find(int id) const {
         const auto found = byId_.find(id);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "core/lists.h"
 #include "data/data_loader.h"
+#include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
@@ -63,6 +65,14 @@ TEST_F(RecordsTest, ResultsAreFoundByDayClubAndOpponent) {
     EXPECT_EQ(Season::TeamGameResultsForSeason(2, 2026).front()->dateKey, "20260327");
     EXPECT_TRUE(Season::TeamGameResultsForSeason(2, 2027).empty());
     EXPECT_EQ(Season::RecordedGameCount(2), 144);
+
+    // A later season's games are found apart from the earlier season's, from either side.
+    Season::State().results.push_back(
+        MakeRef(GameResultRecord{.dateKey = "20270402", .homeTeamId = 9, .awayTeamId = 2}));
+    const std::size_t earlier = Season::TeamGameResultsForSeason(2, 2026).size();
+    EXPECT_EQ(Season::TeamGameResultsForSeason(2, 2027).size(), 1u);
+    EXPECT_EQ(Season::MatchupResultsForSeason(9, 2, 2027).size(), 1u);
+    EXPECT_EQ(Season::TeamGameResultsForSeason(2, 2026).size(), earlier);
 }
 
 TEST(StatisticTextTest, AveragesAreCutOffExactly) {
@@ -135,6 +145,20 @@ TEST_F(RecordsTest, ALeaguePlayerHidesADatabasePlayerOfHisId) {
     EXPECT_EQ(Lobby::GetAllPlayers().back(), player);
     EXPECT_EQ(Lobby::PlayerByAnyId(player->id), player);
     EXPECT_EQ(Lobby::PlayerById(player->id), nullptr);
+}
+
+TEST_F(RecordsTest, EveryKnownPlayerComesOnceTheLeagueFirst) {
+    RecordList<PlayerData>& league = FrontOfficeDataAccess::AllPlayersSnapshot();
+    RecordList<PlayerData>& abroad = DataLoader::Instance().databasePlayers;
+    const PlayerRef player = Sign(2, "C");
+    RefList<PlayerData> expected = league.Records();
+    league.Add(MakePlayer(player->id, 3, "SP"));
+    const PlayerRef foreigner = MakePlayer(90001, 3001, "SS");
+    abroad.Add(MakePlayer(player->id, 3001, "SP"));
+    abroad.Add(foreigner);
+    abroad.Add(MakePlayer(foreigner->id, 3001, "C"));
+    expected.push_back(foreigner);
+    EXPECT_EQ(Lobby::GetAllPlayers(), expected);
 }
 
 TEST(MoneyTextTest, SwitchesUnitsAtAHundredMillion) {

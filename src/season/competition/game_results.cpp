@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -17,9 +19,31 @@
 namespace SeasonSimulationStore {
 namespace {
 
+/// A club and a season year as one key.
+std::int64_t ClubSeason(int teamId, int year) {
+    return (static_cast<std::int64_t>(teamId) << 32) | static_cast<std::uint32_t>(year);
+}
+
+/// The season a game was played in; a game whose date cannot be read belongs to none.
+int SeasonOf(const GameResultRecord& game) {
+    const std::optional<DateTime> date = DateTime::ParseKey(game.dateKey);
+    return date ? SeasonYear(*date) : std::numeric_limits<int>::min();
+}
+
+std::int64_t HostSeason(const GameResultRecord& game) {
+    return ClubSeason(game.homeTeamId, SeasonOf(game));
+}
+
+std::int64_t VisitorSeason(const GameResultRecord& game) {
+    return ClubSeason(game.awayTeamId, SeasonOf(game));
+}
+
 ListIndex<GameResultRecord, &GameResultRecord::dateKey> resultsByDate;
 ListIndex<GameResultRecord, &GameResultRecord::homeTeamId> resultsByHost;
 ListIndex<GameResultRecord, &GameResultRecord::awayTeamId> resultsByVisitor;
+// A career keeps every season's results; these find one season's without walking the others.
+ListIndex<GameResultRecord, &HostSeason> seasonsByHost;
+ListIndex<GameResultRecord, &VisitorSeason> seasonsByVisitor;
 
 const std::unordered_set<std::string>& PlayedKeys() {
     static ListWatch<std::string> watch;
@@ -29,11 +53,6 @@ const std::unordered_set<std::string>& PlayedKeys() {
     if (known == 0) keys.clear();
     keys.insert(played.begin() + known, played.end());
     return keys;
-}
-
-bool PlayedInSeason(const GameResultRecord& game, int year) {
-    const std::optional<DateTime> date = DateTime::ParseKey(game.dateKey);
-    return date && SeasonYear(*date) == year;
 }
 
 }  // namespace
@@ -57,9 +76,9 @@ RefList<GameResultRecord> GameResultsForDate(DateTime date) {
 }
 
 RefList<GameResultRecord> TeamGameResultsForSeason(int teamId, int year) {
-    const auto inSeason = [year](const auto& game) { return PlayedInSeason(*game, year); };
-    const auto hosted = Filter(resultsByHost.All(State().results, teamId), inSeason);
-    const auto visited = Filter(resultsByVisitor.All(State().results, teamId), inSeason);
+    const std::int64_t key = ClubSeason(teamId, year);
+    const RefList<GameResultRecord>& hosted = seasonsByHost.All(State().results, key);
+    const RefList<GameResultRecord>& visited = seasonsByVisitor.All(State().results, key);
     // Results are recorded day by day, so each side is nearly always in date order already, and
     // merging them, the hosted first among equals, is the stable sort of the two.
     const auto byDate = [](const auto& a, const auto& b) { return a->dateKey < b->dateKey; };

@@ -1,8 +1,7 @@
 #include "season/lookups/player_lookups.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <memory_resource>
-#include <unordered_set>
 #include <utility>
 
 #include "core/lists.h"
@@ -17,8 +16,8 @@
 
 namespace FreshLobbyRuntime {
 
-RefList<PlayerData> GetPlayers() {
-    return FrontOfficeDataAccess::GetTeamPlayers(SelectedTeamId());
+const RefList<PlayerData>& GetPlayers() {
+    return FrontOfficeDataAccess::ViewTeamPlayers(SelectedTeamId());
 }
 
 RefList<PlayerData> GetFirstTeamPlayers() {
@@ -31,13 +30,19 @@ RefList<PlayerData> GetAllPlayers() {
     static RefList<PlayerData> known;
     static std::uint64_t revision = 0;
     if (std::exchange(revision, DataRevision::Rosters()) != DataRevision::Rosters()) {
-        RefList<PlayerData> players = FrontOfficeDataAccess::AllPlayersSnapshot().Records();
-        Append(players, DataLoader::Instance().databasePlayers);
-        // The ids are told apart in one block of memory, given back at once.
-        std::pmr::monotonic_buffer_resource arena;
-        std::pmr::unordered_set<int> seen(players.size(), &arena);
-        known = Filter(players,
-                       [&](const PlayerRef& player) { return seen.insert(player->id).second; });
+        // Each list's own index by id tells which record comes first.
+        const RecordList<PlayerData>& league = FrontOfficeDataAccess::AllPlayersSnapshot();
+        const RecordList<PlayerData>& abroad = DataLoader::Instance().databasePlayers;
+        known.clear();
+        known.reserve(league.size() + abroad.size());
+        for (std::size_t place = 0; place < league.size(); ++place) {
+            if (league.IsFirstOfId(place)) known.push_back(league[place]);
+        }
+        for (std::size_t place = 0; place < abroad.size(); ++place) {
+            if (!league.Contains(abroad[place]->id) && abroad.IsFirstOfId(place)) {
+                known.push_back(abroad[place]);
+            }
+        }
     }
     return known;
 }

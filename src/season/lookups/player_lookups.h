@@ -8,8 +8,9 @@
 
 namespace FreshLobbyRuntime {
 
-/// The players of the user's club.
-RefList<PlayerData> GetPlayers();
+/// The players of the user's club, without a copy: good until anybody joins, leaves or changes
+/// club, so a loop that moves players must run over a copy.
+const RefList<PlayerData>& GetPlayers();
 
 /// Those of them who are on the first team.
 RefList<PlayerData> GetFirstTeamPlayers();
