@@ -51,14 +51,29 @@ constexpr auto kNeedPositions = [] {
 
 using SquadDepth = std::array<PositionDepth, kNeedPositions.size()>;
 
+/// Those of `kNeedPositions` that the player can play, one bit each: his codes are looked up
+/// among the dozen rather than the dozen among his codes.
+unsigned NeedPositionsOf(const PlayerData& player) {
+    unsigned playable = 0;
+    const auto add = [&playable](std::string_view code) {
+        for (std::size_t i = 0; i < kNeedPositions.size(); ++i) {
+            if (IsSameCode(code, kNeedPositions[i])) playable |= 1u << i;
+        }
+    };
+    add(player.position);
+    for (const std::string& position : player.alt_positions) add(position);
+    return playable;
+}
+
 /// The depth at every position of `kNeedPositions`, in one look along the squad.
 SquadDepth DepthOf(const RefList<PlayerData>& squad) {
     SquadDepth depths;
     for (const PlayerRef& player : squad) {
         const float overall = player->GetOverallRating();
         const bool young = player->age <= kOldestYoungPlayer;
+        const unsigned playable = NeedPositionsOf(*player);
         for (std::size_t i = 0; i < kNeedPositions.size(); ++i) {
-            if (!player->CanPlayPosition(kNeedPositions[i])) continue;
+            if ((playable & (1u << i)) == 0) continue;
             PositionDepth& depth = depths[i];
             ++depth.players;
             depth.firstTeamers += player->roster_level == RosterLevels::kFirstTeam;
