@@ -11,6 +11,7 @@
 #include "data/records/roster_levels.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace {
@@ -41,18 +42,48 @@ struct PositionDepth {
     Mean youngOverall;
 };
 
-PositionDepth DepthAt(const RefList<PlayerData>& squad, std::string_view position) {
-    PositionDepth depth;
+/// The positions a club's needs are summed up for, pitchers first.
+constexpr auto kNeedPositions = [] {
+    std::array<std::string_view, Positions::kPitching.size() + Positions::kLineup.size()> all{};
+    std::ranges::copy(Positions::kLineup, std::ranges::copy(Positions::kPitching, all.begin()).out);
+    return all;
+}();
+
+using SquadDepth = std::array<PositionDepth, kNeedPositions.size()>;
+
+/// Those of `kNeedPositions` that the player can play, one bit each: his codes are looked up
+/// among the dozen rather than the dozen among his codes.
+unsigned NeedPositionsOf(const PlayerData& player) {
+    unsigned playable = 0;
+    const auto add = [&playable](std::string_view code) {
+        for (std::size_t i = 0; i < kNeedPositions.size(); ++i) {
+            if (IsSameCode(code, kNeedPositions[i])) playable |= 1u << i;
+        }
+    };
+    add(player.position);
+    for (const std::string& position : player.alt_positions) add(position);
+    return playable;
+}
+
+/// The depth at every position of `kNeedPositions`, in one look along the squad.
+SquadDepth DepthOf(const RefList<PlayerData>& squad) {
+    SquadDepth depths;
     for (const PlayerRef& player : squad) {
-        if (!player->CanPlayPosition(position)) continue;
-        ++depth.players;
-        depth.firstTeamers += player->roster_level == RosterLevels::kFirstTeam;
-        depth.prospects += player->roster_level == RosterLevels::kProspect;
-        depth.age.Add(static_cast<float>(player->age));
-        depth.overall.Add(player->GetOverallRating());
-        if (player->age <= kOldestYoungPlayer) depth.youngOverall.Add(player->GetOverallRating());
+        const float overall = player->GetOverallRating();
+        const bool young = player->age <= kOldestYoungPlayer;
+        const unsigned playable = NeedPositionsOf(*player);
+        for (std::size_t i = 0; i < kNeedPositions.size(); ++i) {
+            if ((playable & (1u << i)) == 0) continue;
+            PositionDepth& depth = depths[i];
+            ++depth.players;
+            depth.firstTeamers += player->roster_level == RosterLevels::kFirstTeam;
+            depth.prospects += player->roster_level == RosterLevels::kProspect;
+            depth.age.Add(static_cast<float>(player->age));
+            depth.overall.Add(overall);
+            if (young) depth.youngOverall.Add(overall);
+        }
     }
-    return depth;
+    return depths;
 }
 
 float ScarcityAt(std::string_view position, int players) {
@@ -60,8 +91,7 @@ float ScarcityAt(std::string_view position, int players) {
     return SeasonSimulationStore::IsPremiumDraftPosition(position) && players < 3 ? 6.0f : 0.0f;
 }
 
-float TeamDraftNeedScore(const RefList<PlayerData>& squad, std::string_view position) {
-    const PositionDepth depth = DepthAt(squad, position);
+float TeamDraftNeedScore(const PositionDepth& depth, std::string_view position) {
     const float meanAge = depth.age.Or(31.0f);
     const float thinFirstTeam = depth.firstTeamers < 2 ? 16.0f : 0.0f;
     const float thinFarm = depth.prospects < 2 ? 10.0f : 0.0f;
@@ -76,11 +106,10 @@ float TeamDraftNeedScore(const RefList<PlayerData>& squad, std::string_view posi
 
 ClubDraftNeeds::ClubDraftNeeds(int teamId) {
     const RefList<PlayerData>& squad = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
-    for (const std::string_view position : Positions::kPitching) {
-        needs_.emplace_back(position, TeamDraftNeedScore(squad, position));
-    }
-    for (const std::string_view position : Positions::kLineup) {
-        needs_.emplace_back(position, TeamDraftNeedScore(squad, position));
+    const SquadDepth depths = DepthOf(squad);
+    needs_.reserve(kNeedPositions.size());
+    for (std::size_t i = 0; i < kNeedPositions.size(); ++i) {
+        needs_.emplace_back(kNeedPositions[i], TeamDraftNeedScore(depths[i], kNeedPositions[i]));
     }
     for (const PlayerRef& player : squad) {
         if (player->age <= kOldestYoungPlayer && player->roster_level != RosterLevels::kFirstTeam) {

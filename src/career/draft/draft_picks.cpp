@@ -77,8 +77,10 @@ Ref<DraftPickRecord> MakeStaffPick(const DraftTurnState& turn) {
 
 RefList<DraftPickRecord> CompleteDraftAutomatically(int year, int delegatedTeamId) {
     RefList<DraftPickRecord> delegatedPicks;
+    // The order follows the table and the first teams, which no pick changes: one for the draft.
+    const std::vector<int> order = DraftOrder(year);
     // Asking for the turn after the last pick is what closes the draft.
-    while (const auto pick = MakeStaffPick(DraftTurnForYear(year, delegatedTeamId, false))) {
+    while (const auto pick = MakeStaffPick(DraftTurnForYear(year, delegatedTeamId, false, order))) {
         if (pick->round == 1 || pick->teamId == FrontOfficeDataAccess::SelectedTeamId()) {
             AddDraftPickNews(*pick, Today());
         }

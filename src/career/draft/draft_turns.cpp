@@ -31,10 +31,10 @@ DraftTurnState BuildDraftTurn(const DraftPendingPickRecord& slot, int selectedTe
     };
 }
 
-DraftPendingPickRecord NextSlot(int year) {
+DraftPendingPickRecord NextSlot(int year, const std::vector<int>& order) {
     DraftPendingPickRecord slot{.year = year, .pick = DraftPicksMade(year) + 1};
     slot.round = DraftRoundOfPick(slot.pick);
-    slot.originalTeamId = OriginalTeamForDraftPick(year, slot.pick);
+    slot.originalTeamId = OriginalTeamForDraftPick(order, slot.pick);
     slot.teamId = DraftPickOwner(year, slot.originalTeamId, slot.round);
     return slot;
 }
@@ -62,11 +62,16 @@ std::optional<DraftTurnState> CurrentDraftTurn(int selectedTeamId) {
 }
 
 DraftTurnState DraftTurnForYear(int year, int selectedTeamId, bool createUserPending) {
+    return DraftTurnForYear(year, selectedTeamId, createUserPending, DraftOrder(year));
+}
+
+DraftTurnState DraftTurnForYear(int year, int selectedTeamId, bool createUserPending,
+                                const std::vector<int>& order) {
     if (DraftPicksMade(year) >= DraftPickCount()) {
         CompleteDraftIfFinished(year, Today());
         return {.year = year, .isComplete = true};
     }
-    const DraftPendingPickRecord slot = NextSlot(year);
+    const DraftPendingPickRecord slot = NextSlot(year, order);
     DraftTurnState turn = BuildDraftTurn(slot, selectedTeamId);
     if (turn.isUserPick && createUserPending) {
         if (AddPendingDraftPick(slot)) AddPendingDraftParticipationNews(year, Today());

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace SeasonSimulationStore {
 
@@ -13,6 +14,10 @@ std::optional<DraftTurnState> CurrentDraftTurn(int selectedTeamId);
 
 /// The year's next pick, or a complete turn, which also closes the draft.
 DraftTurnState DraftTurnForYear(int year, int selectedTeamId, bool createUserPending);
+
+/// The same, with the year's `DraftOrder` worked out by the caller.
+DraftTurnState DraftTurnForYear(int year, int selectedTeamId, bool createUserPending,
+                                const std::vector<int>& order);
 
 /// Whether a pick is on the clock.
 bool HasActiveDraftForBroadcast(int selectedTeamId);

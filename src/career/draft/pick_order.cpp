@@ -66,7 +66,10 @@ int DraftOverallPickNumber(int year, int teamId, int round) {
 }
 
 int OriginalTeamForDraftPick(int year, int pickNumber) {
-    const std::vector<int> order = DraftOrder(year);
+    return OriginalTeamForDraftPick(DraftOrder(year), pickNumber);
+}
+
+int OriginalTeamForDraftPick(const std::vector<int>& order, int pickNumber) {
     return order[(std::max(pickNumber, 1) - 1) % Count(order)];
 }
 

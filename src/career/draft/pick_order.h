@@ -20,4 +20,7 @@ int DraftOverallPickNumber(int year, int teamId, int round);
 /// The club whose slot an overall pick number is.
 int OriginalTeamForDraftPick(int year, int pickNumber);
 
+/// The same, in an order from `DraftOrder` that the caller keeps while nothing can change it.
+int OriginalTeamForDraftPick(const std::vector<int>& order, int pickNumber);
+
 }  // namespace SeasonSimulationStore
