@@ -279,8 +279,8 @@ PregameReport BuildPregameReport(int selectedTeamId, int opponentTeamId, DateTim
         .category = "상대 분석",
         .body = Join({OpponentLeadText(opponentTeamId, date), StarterAnalysisText(opponentStarter),
                       LineupAnalysisText(keyHitter, keyRunner, bestReliever),
-                      MatchupDataText(FrontOfficeDataAccess::GetTeamPlayers(selectedTeamId), theirs,
-                                      ourStarter, opponentStarter)},
+                      MatchupDataText(FrontOfficeDataAccess::ViewTeamPlayers(selectedTeamId),
+                                      theirs, ourStarter, opponentStarter)},
                      "\n\n"),
         .focusPlayerId = focus ? focus->id : 0};
 }

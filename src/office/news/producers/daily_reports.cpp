@@ -81,7 +81,7 @@ std::string OpponentRecordText(int opponentId) {
 std::string PreviewBody(const UpcomingGame& game) {
     const PlayerRef starter = GetGameStartingPitcher(game.opponentId);
     const PlayerRef keyHitter = AnalysisCoachAIService::SelectKeyHitter(
-        FrontOfficeDataAccess::GetTeamPlayers(game.opponentId));
+        FrontOfficeDataAccess::ViewTeamPlayers(game.opponentId));
     return fmt::format(
         "다음 일정은 {}입니다. {} 전력분석팀에서 경기 하루 전 상대의 예상 선발과 주력 타자, 최근 "
         "팀 성적을 중심으로 자료를 정리했습니다.\n\n"
