@@ -88,8 +88,8 @@ void RestoreNews(SaveSnapshot& snapshot) {
     News().processedJournalismEffectIds = AsSet(snapshot.processedJournalismEffectIds);
     News().marketNewsInbox.Reserve(snapshot.marketNews.size());
     for (SaveNewsItem& saved : snapshot.marketNews) {
-        News().marketNewsInbox.AddLast(
-            WithDate(CopyNews<NewsItem>(std::move(saved)), saved.sentAtTicks));
+        const auto sentAtTicks = saved.sentAtTicks;
+        News().marketNewsInbox.AddLast(WithDate(CopyNews<NewsItem>(std::move(saved)), sentAtTicks));
     }
 }
 
@@ -97,7 +97,8 @@ void RestoreScouting(SaveSnapshot& snapshot) {
     RefList<ScoutReport> reports;
     reports.reserve(snapshot.scoutReports.size());
     for (SaveScoutReport& saved : snapshot.scoutReports) {
-        reports.push_back(WithDate(CopyReport<ScoutReport>(std::move(saved)), saved.sentAtTicks));
+        const auto sentAtTicks = saved.sentAtTicks;
+        reports.push_back(WithDate(CopyReport<ScoutReport>(std::move(saved)), sentAtTicks));
     }
     Scouting() = {.scoutReports = std::move(reports),
                   .pendingScoutRequests = std::move(snapshot.pendingScoutRequests),

@@ -127,7 +127,7 @@ Offer SignForComputerClub(StaffData& coach, int teamId, DateTime date) {
     SpendCoachMarketCash(teamId, bonus, fmt::format("ai-signing-{}-{}", coach.id, dateKey),
                          kSigningBonusTitle);
 
-    const Offer offer = MakeRef(
+    Offer offer = MakeRef(
         CoachContractOfferRecord{.id = NextCoachMarketId("coach-ai"),
                                  .staffId = coach.id,
                                  .teamId = teamId,
