@@ -2,6 +2,7 @@
 
 #include "core/lists.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "data/records/positions.h"
 #include "engine/ratings/player_scores.h"
 
@@ -119,16 +120,10 @@ int PositionSteps(const PlayerData& player, std::string_view position) {
 
 namespace {
 
-/// The place of a position in the lineup, or -1. The codes have a letter or two, so they are
-/// compared letter by letter instead of through the library's call for any length.
+/// The place of a position in the lineup, or -1.
 int LineupSlotOf(std::string_view position) {
-    return IndexWhere(Positions::kLineup, [&](std::string_view place) {
-        if (place.size() != position.size()) return false;
-        for (size_t letter = 0; letter < place.size(); ++letter) {
-            if (place[letter] != position[letter]) return false;
-        }
-        return true;
-    });
+    return IndexWhere(Positions::kLineup,
+                      [&](std::string_view place) { return IsSameCode(place, position); });
 }
 
 }  // namespace
