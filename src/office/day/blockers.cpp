@@ -74,9 +74,7 @@ std::vector<std::string> PendingScheduleResponseReasons() {
 
 bool HasPendingScheduleResponse() {
     SyncPendingOfferInboxFromStore();
-    return Any(OpenOffers(),
-               [](const OfferRef& offer) { return IsTradeApprovalPending(*offer); }) ||
-           !PostingsAwaitingApproval().empty();
+    return !OpenOffersWhere(IsTradeApprovalPending).empty() || !PostingsAwaitingApproval().empty();
 }
 
 std::string PendingScheduleResponseNotice(const std::vector<std::string>& reasons) {

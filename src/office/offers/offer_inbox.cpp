@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -29,14 +30,19 @@ bool IsOpen(const OfferRef& offer) {
     return IsOpenOffer(*offer);
 }
 
-/// The open records of the box, in its order. Between two records' arrivals or departures an
-/// offer of the box only closes, but for the log opening one again, which the sync reports: so
-/// the list starts afresh from the box when it gains or loses a record or the log reopens one, and
-/// otherwise only lets go of the offers that have closed. Whether an offer is open depends on its
-/// status alone, so one that still has the status it was found open with is not asked again.
+/// The open records of the box, in its order. While the box's stamp stays the same they are the
+/// ones of the last look. Between two records' arrivals or departures an offer of the box only
+/// closes, but for the log opening one again, which the sync reports: so the list starts afresh
+/// from the box when it gains or loses a record or the log reopens one, and otherwise only lets
+/// go of the offers that have closed. Whether an offer is open depends on its status alone, so
+/// one that still has the status it was found open with is not asked again.
 class OpenOfferIndex {
 public:
-    const RefList<PendingOfferData>& Of(const Inbox<PendingOfferData>& box) {
+    using Test = bool (*)(const PendingOfferData&);
+
+    const RefList<PendingOfferData>& Of(const Inbox<PendingOfferData>& box,
+                                        const OfferBoxStamp& stamp) {
+        if (lookedAt_ == stamp) return open_;
         if (generation_ != box.Generation() || size_ != box.size()) {
             generation_ = box.Generation();
             size_ = box.size();
@@ -45,10 +51,26 @@ public:
         } else {
             LetGoOfClosed();
         }
+        lookedAt_ = stamp;
+        picked_.clear();
         return open_;
     }
 
-    void Reopened() { size_ = kUnknown; }
+    /// Valid only just after `Of`.
+    const RefList<PendingOfferData>& Where(Test test) {
+        for (const auto& [pickedBy, offers] : picked_) {
+            if (pickedBy == test) return offers;
+        }
+        return picked_
+            .emplace_back(test,
+                          Filter(open_, [test](const OfferRef& offer) { return test(*offer); }))
+            .second;
+    }
+
+    void Reopened() {
+        size_ = kUnknown;
+        lookedAt_.reset();
+    }
 
 private:
     static constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
@@ -74,16 +96,16 @@ private:
     std::vector<std::string> statuses_;  ///< Each open offer's status when it was last asked.
     std::uint64_t generation_ = 0;
     std::size_t size_ = kUnknown;
+    std::optional<OfferBoxStamp> lookedAt_;
+    /// The open offers that each test has picked since that look; a deque, so that one test's
+    /// list stays where it is while another's is added.
+    std::deque<std::pair<Test, RefList<PendingOfferData>>> picked_;
 };
 
 /// What the box was last brought up to date with: while none of it changes, the log holds
-/// nothing that the box lacks. The log's revision notes every change to its records, the box's
-/// generation and size every record that it loses or gains, the state's generation a load.
+/// nothing that the box lacks.
 struct SyncedWith {
-    int state = 0;
-    std::uint64_t log = 0;
-    std::uint64_t box = 0;
-    std::size_t size = 0;
+    OfferBoxStamp box;
     int teamId = 0;
 
     bool operator==(const SyncedWith&) const = default;
@@ -91,6 +113,7 @@ struct SyncedWith {
 
 struct OfferBox {
     Inbox<PendingOfferData> offers;
+    std::uint64_t copies = 0;  ///< The records that syncs have written into the box.
     OpenOfferIndex open;
     std::optional<SyncedWith> synced;
 };
@@ -100,27 +123,31 @@ OfferBox& Box() {
     return box;
 }
 
-SyncedWith CurrentSyncKey(int teamId) {
-    return {.state = SeasonSimulationStore::StateGeneration(),
-            .log = SeasonSimulationStore::OfferLogRevision(),
-            .box = Box().offers.Generation(),
-            .size = Box().offers.size(),
-            .teamId = teamId};
-}
-
 }  // namespace
 
 Inbox<PendingOfferData>& PendingOfferInbox() {
     return Box().offers;
 }
 
+OfferBoxStamp CurrentOfferBoxStamp() {
+    return {.state = SeasonSimulationStore::StateGeneration(),
+            .log = SeasonSimulationStore::OfferLogRevision(),
+            .box = Box().offers.Generation(),
+            .size = Box().offers.size(),
+            .copies = Box().copies};
+}
+
 const RefList<PendingOfferData>& OpenOffers() {
-    return Box().open.Of(Box().offers);
+    return Box().open.Of(Box().offers, CurrentOfferBoxStamp());
+}
+
+const RefList<PendingOfferData>& OpenOffersWhere(bool (*test)(const PendingOfferData&)) {
+    OpenOffers();
+    return Box().open.Where(test);
 }
 
 RefList<PendingOfferData> TradesAwaitingApproval() {
-    return Filter(OpenOffers(),
-                  [](const OfferRef& offer) { return IsTradeApprovalPending(*offer); });
+    return OpenOffersWhere(IsTradeApprovalPending);
 }
 
 void ResetOfferState() {
@@ -148,20 +175,23 @@ void SyncPendingOfferInboxFromStore() {
     // Called many times a day: it walks the log only after a change, in place, and copies only
     // what has changed.
     const int teamId = SelectedTeamId();
-    if (Box().synced == CurrentSyncKey(teamId)) return;
+    if (Box().synced == SyncedWith{CurrentOfferBoxStamp(), teamId}) return;
     for (const OfferRef& logged : SeasonSimulationStore::OfferLog()) {
         if (!IsClubOffer(*logged, teamId)) continue;
         if (const OfferRef known = PendingOfferInbox().Find(logged->id)) {
             if (*known == *logged) continue;
             const bool wasOpen = IsOpenOffer(*known);
             *known = *logged;
+            ++Box().copies;
             if (!wasOpen && IsOpenOffer(*known)) Box().open.Reopened();
-        } else if (PendingOfferInbox().AddLast(MakeRef(*logged)) && IsNegotiatedOffer(*logged)) {
+        } else if (PendingOfferInbox().AddLast(MakeRef(*logged))) {
+            ++Box().copies;
+            if (!IsNegotiatedOffer(*logged)) continue;
             if (const PlayerRef target = PlayerByAnyId(logged->targetPlayerId))
                 AddOfferTargetToRecruitmentFocus(*target);
         }
     }
-    Box().synced = CurrentSyncKey(teamId);
+    Box().synced = SyncedWith{CurrentOfferBoxStamp(), teamId};
 }
 
 OfferRef CurrentOfferById(std::string_view offerId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "office/inbox.h"
@@ -12,9 +14,29 @@ namespace FreshLobbyRuntime {
 /// Saved whole, in its order.
 Inbox<PendingOfferData>& PendingOfferInbox();
 
+/// Tells apart what the box holds: while it stays the same, the box has the same records with the
+/// same fields. It moves with every record that the box gains or loses, with every change that a
+/// sync copies from the log, and with every change of the log, to which each offer of the box
+/// that is changed goes at once.
+struct OfferBoxStamp {
+    int state = 0;
+    std::uint64_t log = 0;
+    std::uint64_t box = 0;
+    std::size_t size = 0;
+    std::uint64_t copies = 0;
+
+    bool operator==(const OfferBoxStamp&) const = default;
+};
+
+OfferBoxStamp CurrentOfferBoxStamp();
+
 /// The box's open offers (`IsOpenOffer`), in the box's order: all that a daily check of what waits
 /// for an answer or a move needs to visit, however long the career. Good until the next call.
 const RefList<PendingOfferData>& OpenOffers();
+
+/// Those of them that pass the test, which may look at nothing but the offer's fields. They are
+/// picked again only after the box has changed. Good until the next call of either.
+const RefList<PendingOfferData>& OpenOffersWhere(bool (*test)(const PendingOfferData&));
 
 /// The open offers that are other clubs' proposals waiting for the manager's answer.
 RefList<PendingOfferData> TradesAwaitingApproval();

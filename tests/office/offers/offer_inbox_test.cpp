@@ -41,6 +41,10 @@ private:
     std::vector<PendingOfferData> records_;
 };
 
+bool IsCountered(const PendingOfferData& offer) {
+    return offer.status == offer_status::kCountered;
+}
+
 std::vector<PendingOfferData> BoxContents() {
     return Map(PendingOfferInbox().Records(), [](const OfferRef& offer) { return *offer; });
 }
@@ -70,7 +74,7 @@ TEST_F(OfferInboxTest, TheBoxFollowsEveryChangeOfTheLog) {
     CopyingBox expected;
     int next = 0;
     for (int step = 0; step < 3000; ++step) {
-        switch (pick(8)) {
+        switch (pick(9)) {
             case 0: {  // A new offer of either club, or one between two others.
                 const int from = 1 + pick(3);
                 Store::UpsertFrontOfficeOffer({.id = "offer-" + std::to_string(++next),
@@ -120,6 +124,9 @@ TEST_F(OfferInboxTest, TheBoxFollowsEveryChangeOfTheLog) {
             case 6:  // The manager moves to another club, whose offers join the box.
                 GameManager::Instance().selectedTeamId = 1 + pick(2);
                 break;
+            case 7:  // A look at the open offers before the box has caught up with the log.
+                OpenOffers();
+                break;
             default:
                 SyncPendingOfferInboxFromStore();
                 expected.Sync(FrontOfficeDataAccess::SelectedTeamId());
@@ -127,6 +134,9 @@ TEST_F(OfferInboxTest, TheBoxFollowsEveryChangeOfTheLog) {
                 ASSERT_EQ(
                     Map(OpenOffers(), [](const OfferRef& offer) { return offer->id; }),
                     Map(Filter(expected.Records(), Store::IsOpenOffer), &PendingOfferData::id));
+                ASSERT_EQ(Map(OpenOffersWhere(IsCountered),
+                              [](const OfferRef& offer) { return offer->id; }),
+                          Map(Filter(expected.Records(), IsCountered), &PendingOfferData::id));
         }
     }
     GameManager::Instance().selectedTeamId = kUserClub;

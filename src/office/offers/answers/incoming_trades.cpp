@@ -126,10 +126,10 @@ std::string TradeCompletionDateText(const PendingOfferData& offer) {
 void ProcessScheduledTradeArrivals() {
     SyncPendingOfferInboxFromStore();
     const auto isDue = [](const OfferRef& offer) {
-        return IsTradeArrivalScheduled(*offer) &&
-               offer->completionDateKey <= SeasonSimulationStore::TodayKey();
+        return offer->completionDateKey <= SeasonSimulationStore::TodayKey();
     };
-    for (const OfferRef& offer : Filter(OpenOffers(), isDue)) CompleteTrade(*offer);
+    for (const OfferRef& offer : Filter(OpenOffersWhere(IsTradeArrivalScheduled), isDue))
+        CompleteTrade(*offer);
 }
 
 }  // namespace FreshLobbyRuntime

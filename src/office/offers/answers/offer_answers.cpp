@@ -93,6 +93,11 @@ OfferRef OpenCounterOffer(std::string_view offerId) {
     return offer && offer->status == offer_status::kCountered ? offer : nullptr;
 }
 
+/// Whether the other side has yet to answer the offer.
+bool AwaitsAnswer(const PendingOfferData& offer) {
+    return offer.targetPlayerId > 0 && IsPendingOfferStatus(offer.status);
+}
+
 void LetLapse(PendingOfferData& offer, std::string_view reason = {}) {
     offer.responseReason = reason;
     SettleOffer(offer, offer_status::kLapsed);
@@ -116,10 +121,9 @@ void AnswerOffer(const PlayerRef& target, PendingOfferData& offer) {
 void ProcessPendingOfferResponses() {
     SyncPendingOfferInboxFromStore();
     const auto isDue = [](const OfferRef& offer) {
-        return offer->targetPlayerId > 0 && IsPendingOfferStatus(offer->status) &&
-               OfferDaysSinceSent(*offer) >= kDaysToAnswer;
+        return OfferDaysSinceSent(*offer) >= kDaysToAnswer;
     };
-    for (const OfferRef& offer : Filter(OpenOffers(), isDue)) {
+    for (const OfferRef& offer : Filter(OpenOffersWhere(AwaitsAnswer), isDue)) {
         const PlayerRef target = PlayerByAnyId(offer->targetPlayerId);
         if (!target) {
             LetLapse(*offer);
