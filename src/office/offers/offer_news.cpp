@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "data/localization.h"
+#include "data/records/data_revision.h"
 #include "office/news/news_archive.h"
 #include "office/news/news_response.h"
 #include "office/news/news_time.h"
@@ -107,12 +109,36 @@ private:
     std::uint64_t box_ = 0;
 };
 
+/// All that a repair reads besides the offers' articles: the box, the language, the archive,
+/// which moves its generation when it loses an article, and the lists of players, which move their
+/// revision when one joins or leaves and so decide whether a target can be named.
+struct RepairInputs {
+    OfferBoxStamp box;
+    GameLocalization::Language language = GameLocalization::Language::Korean;
+    std::uint64_t archive = 0;
+    std::uint64_t rosters = 0;
+
+    bool operator==(const RepairInputs&) const = default;
+};
+
+RepairInputs CurrentRepairInputs() {
+    return {.box = CurrentOfferBoxStamp(),
+            .language = GameLocalization::CurrentLanguage(),
+            .archive = News().marketNewsInbox.Generation(),
+            .rosters = DataRevision::Rosters()};
+}
+
 /// The offers whose result articles a repair has to see to: after the box has gained or lost an
 /// offer all of them, else the open offers and those that have closed since the last repair. A
-/// closed offer's article needs only the one repair that takes its buttons away.
+/// closed offer's article needs only the one repair that takes its buttons away. While the inputs
+/// stay those of the last repair, an open offer's article stays as that repair left it, unless it
+/// was not written yet or the archive could still change it.
 class RepairRound {
 public:
-    RefList<PendingOfferData> Offers() {
+    RefList<PendingOfferData> Offers(const RepairInputs& inputs) {
+        if (repairedWith_ == inputs) return std::exchange(lookAgain_, {});
+        repairedWith_ = inputs;
+        lookAgain_.clear();
         const Inbox<PendingOfferData>& box = PendingOfferInbox();
         const RefList<PendingOfferData>& open = OpenOffers();
         RefList<PendingOfferData> offers;
@@ -126,6 +152,12 @@ public:
         }
         lastOpen_ = open;
         return offers;
+    }
+
+    /// Notes how the repair left the offer's article.
+    void Repaired(const OfferRef& offer, const NewsRef& article) {
+        if (SeasonSimulationStore::IsOpenOffer(*offer) && (!article || !article->settled))
+            lookAgain_.push_back(offer);
     }
 
 private:
@@ -147,6 +179,8 @@ private:
         return closed;
     }
 
+    std::optional<RepairInputs> repairedWith_;
+    RefList<PendingOfferData> lookAgain_;
     RefList<PendingOfferData> lastOpen_;
     std::uint64_t generation_ = 0;
     std::size_t size_ = 0;
@@ -211,14 +245,15 @@ void RepairResponseNewsArticles() {
     static ArchivedFeed<PendingOfferData> results;
     static ResultTexts texts;
     static RepairRound round;
-    const GameLocalization::Language language = GameLocalization::CurrentLanguage();
-    for (const OfferRef& offer : round.Offers()) {
+    const RepairInputs inputs = CurrentRepairInputs();
+    for (const OfferRef& offer : round.Offers(inputs)) {
         const NewsRef article =
             results.ArticleOf(offer, [&] { return OfferNewsId(*offer, OfferStage::Result); });
+        round.Repaired(offer, article);
         if (!article) continue;
         LinkResponseButtons(*article, *offer);
         if (article->newsKind.empty()) continue;
-        const ResultTexts::Texts& written = texts.Of(offer, language);
+        const ResultTexts::Texts& written = texts.Of(offer, inputs.language);
         Rewrite(article->title, written.title);
         Rewrite(article->body, written.body);
     }
