@@ -159,7 +159,10 @@ private:
 
     /// Valid only just after `CatchUp`, while the ledger is the tail of `list_`.
     Year& Indexed(int number) {
+        // Nearly every read asks for the year of the read before, and a long career has many.
+        if (lastRead_ && lastRead_->number == number) return *lastRead_;
         Year& year = YearNumbered(number);
+        lastRead_ = &year;
         if (year.indexed) return year;
         year.indexed = true;
         const auto rows = list_->end() - size_;
@@ -185,6 +188,7 @@ private:
     const FrontOfficeOfferRecord* lastPlaced_ = nullptr;
     Year* lastDated_ = nullptr;
     Year* lastNamed_ = nullptr;
+    Year* lastRead_ = nullptr;  ///< Indexed already.
 };
 
 LedgerIndex& Ledger() {
