@@ -12,6 +12,7 @@
 #include "data/records/roster_levels.h"
 #include "engine/lineup/lineup_state.h"
 #include "engine/lineup/picking.h"
+#include "office/offers/answers/posting_decisions.h"
 #include "office/offers/offer_inbox.h"
 #include "season/calendar/season_calendar.h"
 #include "season/health/availability.h"
@@ -51,11 +52,8 @@ bool IsLocked(const PlayerRef& player) {
 
 /// The club's overseas postings that wait for its approval, newest first.
 RefList<PendingOfferData> PostingsAwaitingApproval() {
-    const int teamId = SelectedTeamId();
-    return Filter(SeasonSimulationStore::OfferLog(), [teamId](const OfferRef& record) {
-        return SeasonSimulationStore::IsClubOffer(*record, teamId) &&
-               std::string_view(record->kind) == offer_kind::kOverseasPosting &&
-               std::string_view(record->status) == offer_status::kAwaitingClubApproval;
+    return Filter(LoggedClubPostings(), [](const OfferRef& record) {
+        return std::string_view(record->status) == offer_status::kAwaitingClubApproval;
     });
 }
 

@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "career/market/offer_log.h"
 #include "career/market/overseas_posting.h"
 #include "core/korean_particles.h"
+#include "core/lists.h"
 #include "core/text.h"
 #include "data/localization.h"
 #include "data/records/roster_levels.h"
@@ -90,11 +92,18 @@ void CallOff(FrontOfficeOfferRecord posting) {
 
 }  // namespace
 
+RefList<FrontOfficeOfferRecord> LoggedClubPostings() {
+    // The kind comes first: it rules out nearly every record at a glance.
+    const int teamId = SelectedTeamId();
+    return Filter(SeasonSimulationStore::OfferLog(), [teamId](const OfferRef& record) {
+        return std::string_view(record->kind) == offer_kind::kOverseasPosting &&
+               SeasonSimulationStore::IsClubOffer(*record, teamId);
+    });
+}
+
 void QueueOverseasPostingNews() {
     SeasonSimulationStore::EnsureOverseasPostingOfferForTeam(SelectedTeamId());
-    for (const OfferRef& record : LoggedClubOffers()) {
-        if (std::string_view(record->kind) == offer_kind::kOverseasPosting) AddPostingNews(*record);
-    }
+    for (const OfferRef& record : LoggedClubPostings()) AddPostingNews(*record);
 }
 
 // The id comes by value: the caller's copy may live in the very article that is removed here.
