@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <ranges>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "career/finance/ledger.h"
@@ -24,6 +27,57 @@ void NoteChange() {
     ++State().offerLogRevision;
 }
 
+/// The log's records by id: for each id the first record, as a walk of the log front to back
+/// would find it. Nobody changes a record's id in place, so the index holds while every record
+/// keeps its place; it is built again after a function here has put one in or dropped one, and
+/// when the log is another list than the one it indexed (after a load, say).
+class LogIds {
+public:
+    Offer Find(std::span<const Offer> log, std::string_view id) {
+        if (!Indexes(log)) Index(log);
+        const auto found = byId_.find(id);
+        return found == byId_.end() ? nullptr : found->second;
+    }
+
+    void Reshaped() { indexed_ = false; }
+
+private:
+    bool Indexes(std::span<const Offer> log) const {
+        return indexed_ && generation_ == StateGeneration() && size_ == log.size() &&
+               (log.empty() || (first_ == log.front().get() && last_ == log.back().get()));
+    }
+
+    void Index(std::span<const Offer> log) {
+        byId_.clear();
+        for (const Offer& offer : log) byId_.try_emplace(offer->id, offer);
+        indexed_ = true;
+        generation_ = StateGeneration();
+        size_ = log.size();
+        first_ = log.empty() ? nullptr : log.front().get();
+        last_ = log.empty() ? nullptr : log.back().get();
+    }
+
+    /// Lets a view be looked up without making a string of it.
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const {
+            return std::hash<std::string_view>{}(id);
+        }
+    };
+
+    std::unordered_map<std::string, Offer, IdHash, std::equal_to<>> byId_;
+    bool indexed_ = false;
+    int generation_ = 0;
+    std::size_t size_ = 0;
+    const FrontOfficeOfferRecord* first_ = nullptr;
+    const FrontOfficeOfferRecord* last_ = nullptr;
+};
+
+LogIds& Ids() {
+    static LogIds ids;
+    return ids;
+}
+
 /// Removes records of the log, looking at them front to back, and never touches the ledger.
 template <typename Test>
 void RemoveFromLog(Test unwanted) {
@@ -31,7 +85,10 @@ void RemoveFromLog(Test unwanted) {
     const int logSize = FinanceLedgerStart();
     RefList<FrontOfficeOfferRecord>& list = State().frontOfficeOffers;
     const auto logEnd = list.begin() + logSize;
-    list.erase(std::remove_if(list.begin(), logEnd, unwanted), logEnd);
+    const auto kept = std::remove_if(list.begin(), logEnd, unwanted);
+    if (kept == logEnd) return;
+    list.erase(kept, logEnd);
+    Ids().Reshaped();
 }
 
 /// The cap, applied to the log front to back: past its capacity a record goes unless it is still
@@ -82,12 +139,14 @@ void UpsertFrontOfficeOffer(const FrontOfficeOfferRecord& offer) {
 
 void InsertFrontOfficeOffer(FrontOfficeOfferRecord offer) {
     NoteChange();
+    Ids().Reshaped();
     RefList<FrontOfficeOfferRecord>& list = State().frontOfficeOffers;
     list.insert(list.begin(), MakeRef(std::move(offer)));
 }
 
 void InsertAndTrimFrontOfficeOffers(std::vector<FrontOfficeOfferRecord> offers) {
     NoteChange();
+    Ids().Reshaped();
     RefList<FrontOfficeOfferRecord> log;
     const int logSize = FinanceLedgerStart();
     log.reserve(offers.size() + static_cast<std::size_t>(logSize));
@@ -129,8 +188,7 @@ RefList<FrontOfficeOfferRecord> RecentFrontOfficeOffers(int teamId, int count) {
 
 Offer FrontOfficeOfferById(std::string_view offerId) {
     NoteChange();
-    const Offer logged =
-        FirstWhere(OfferLog(), [offerId](const Offer& offer) { return offer->id == offerId; });
+    const Offer logged = Ids().Find(OfferLog(), offerId);
     return logged ? logged : FinanceLedgerEntryById(offerId);
 }
 

@@ -134,6 +134,10 @@ TEST_F(OfferInboxTest, TheBoxFollowsEveryChangeOfTheLog) {
                 ASSERT_EQ(
                     Map(OpenOffers(), [](const OfferRef& offer) { return offer->id; }),
                     Map(Filter(expected.Records(), Store::IsOpenOffer), &PendingOfferData::id));
+                const std::string someId = "offer-" + std::to_string(1 + pick(next + 1));
+                ASSERT_EQ(Store::FrontOfficeOfferById(someId),
+                          FirstWhere(Store::OfferLog(),
+                                     [&](const OfferRef& logged) { return logged->id == someId; }));
                 ASSERT_EQ(Map(OpenOffersWhere(IsCountered),
                               [](const OfferRef& offer) { return offer->id; }),
                           Map(Filter(expected.Records(), IsCountered), &PendingOfferData::id));
