@@ -1,5 +1,7 @@
 #include "office/day/day_advance.h"
 
+#include <string>
+
 #include "career/day/day_cycle.h"
 #include "career/draft/draft_day.h"
 #include "career/draft/draft_turns.h"
@@ -48,9 +50,9 @@ bool NeedsDecision() {
 bool RegisterRetirementStopForCurrentDate() {
     // In the feed's own order: which announcements stop the calendar does not depend on it.
     bool stops = false;
+    const std::string& today = SeasonSimulationStore::TodayKey();
     for (const auto& announcement : SeasonSimulationStore::State().retirementAnnouncements) {
-        if (announcement->dateKey != SeasonSimulationStore::TodayKey() || announcement->id.empty())
-            continue;
+        if (announcement->dateKey != today || announcement->id.empty()) continue;
         stops |= HandledScheduleStopEventIds().insert(announcement->id).second;
     }
     if (stops) GameSaveService::NotifyGameStateChanged();
