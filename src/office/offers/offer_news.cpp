@@ -218,8 +218,11 @@ std::string OfferNewsBody(const PendingOfferData& offer, OfferStage stage) {
 
 void AddOfferNews(const PendingOfferData& offer, OfferStage stage) {
     if (offer.targetPlayerId <= 0) return;
+    // A trade that waits for an answer asks for its article every day: it is written only once.
+    std::string id = OfferNewsId(offer, stage);
+    if (IsArchived(id)) return;
     const int hour = stage == OfferStage::Sent ? kSentNewsHour : kResultNewsHour;
-    NewsItem article{.id = OfferNewsId(offer, stage),
+    NewsItem article{.id = std::move(id),
                      .title = OfferNewsTitle(offer, stage),
                      .category = T(kFrontOfficeCategory),
                      .body = OfferNewsBody(offer, stage),
