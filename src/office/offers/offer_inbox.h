@@ -31,7 +31,8 @@ struct OfferBoxStamp {
 OfferBoxStamp CurrentOfferBoxStamp();
 
 /// The box's open offers (`IsOpenOffer`), in the box's order: all that a daily check of what waits
-/// for an answer or a move needs to visit, however long the career. Good until the next call.
+/// for an answer or a move needs to visit, however long the career. An offer that the box closes
+/// leaves the list once it has gone to the log. Good until the next call.
 const RefList<PendingOfferData>& OpenOffers();
 
 /// Those of them that pass the test, which may look at nothing but the offer's fields. They are
