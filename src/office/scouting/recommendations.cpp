@@ -1,8 +1,8 @@
 #include "office/scouting/recommendations.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "data/front_office_data_access.h"
+#include "data/records/positions.h"
 #include "office/scouting/graded_report.h"
 #include "season/clock.h"
 
@@ -71,23 +72,48 @@ public:
           bullpen_(CompetitionAmong(club, kBullpenPlaces, [](const PlayerRef& own) {
               return own->IsPitcher() &&
                      (own->position != Positions::kStarter || own->stats.stamina < kStarterStamina);
-          })) {}
+          })) {
+        for (const PlayerRef& own : club) {
+            if (!own->IsPitcher()) lowestLastPlace_ = std::min(lowestLastPlace_, RoleRating(*own));
+        }
+    }
 
-    float RecommendationScore(const PlayerData& player) {
+    /// The candidate's score, or nothing when it is sure to fall below `floor`. A batter's need
+    /// looks at the club's depth at each of his positions, which is the dear part of the score, so
+    /// the most that it could add is tried first: most of a long career's pool falls short.
+    std::optional<float> ScoreUnlessBelow(const PlayerData& player, std::optional<float> floor) {
         const float rating = RoleRating(player);
+        if (floor && !player.IsPitcher() && !club_.empty() &&
+            ScoreWithNeed(player, rating, MostBatterNeed(player.age, rating)) < *floor)
+            return std::nullopt;
+        return ScoreWithNeed(player, rating, TeamNeedScore(player, rating));
+    }
+
+private:
+    static constexpr int kRotationPlaces = 5;
+    static constexpr int kBullpenPlaces = 7;
+
+    /// Rises with `need`, as each step of it does, so a bound on the need bounds the score.
+    float ScoreWithNeed(const PlayerData& player, float rating, float need) const {
         const float lead =
             rating - (player.IsPitcher() ? pitchers_ : batters_).best.value_or(55.0f);
-        const float base =
-            rating * 0.58f + lead * 0.78f + TeamNeedScore(player, rating) + UpsideScore(player);
+        const float base = rating * 0.58f + lead * 0.78f + need + UpsideScore(player);
         const bool free = player.contract_years < 1 || player.contract_until_year <= year_;
         const float draftBonus = draft_ && player.age < 23 ? 18.0f : 0.0f;
         return draftBonus + ((free ? 8.0f : 0.0f) + (AgeBonus(player.age) + base)) -
                SalaryPenalty(player);
     }
 
-private:
-    static constexpr int kRotationPlaces = 5;
-    static constexpr int kBullpenPlaces = 7;
+    /// No less than `TeamNeedScore` of a batter at any position: each part of `NeedAt` at its
+    /// most over every depth that a position can have.
+    float MostBatterNeed(int age, float rating) const {
+        const float lift = 18.0f * 0.75f;
+        const float depthBonus = 24.0f;
+        const float squadGain = Clamp(rating - lowestLastPlace_, 0.0f, 24.0f) * 0.55f;
+        const float ageingNeed = age < 28 ? 10.0f : 0.0f;
+        const float draftNeed = draft_ && age <= 20 ? 3.0f : 0.0f;
+        return std::max(0.0f, lift + depthBonus + squadGain + ageingNeed + draftNeed);
+    }
 
     float TeamNeedScore(const PlayerData& candidate, float rating) {
         if (club_.empty()) return 16.0f;
@@ -117,18 +143,26 @@ private:
 
     /// A copy, which is cheap: a reference would dangle once a later position grows the list.
     Competition DepthAt(const std::string& position) {
-        // A handful of positions, asked for once or twice by each of thousands of candidates: a
-        // look along the few known is cheaper than a tree of texts.
-        for (const auto& [known, depth] : depths_) {
-            if (IsSameCode(known, position)) return depth;
+        // A handful of positions, asked for once or twice by each of thousands of candidates. The
+        // lineup's are told by their place in it; any other text by a look along the few seen.
+        if (const int place =
+                IndexWhere(Positions::kLineup,
+                           [&](std::string_view code) { return IsSameCode(code, position); });
+            place >= 0) {
+            std::optional<Competition>& depth = lineupDepths_[place];
+            if (!depth) depth = DepthAmongClub(position);
+            return *depth;
         }
-        return depths_
-            .emplace_back(position, CompetitionAmong(club_, 3,
-                                                     [&](const PlayerRef& own) {
-                                                         return !own->IsPitcher() &&
-                                                                own->CanPlayPosition(position);
-                                                     }))
-            .second;
+        for (const auto& [known, depth] : otherDepths_) {
+            if (known == position) return depth;
+        }
+        return otherDepths_.emplace_back(position, DepthAmongClub(position)).second;
+    }
+
+    Competition DepthAmongClub(std::string_view position) const {
+        return CompetitionAmong(club_, 3, [&](const PlayerRef& own) {
+            return !own->IsPitcher() && own->CanPlayPosition(position);
+        });
     }
 
     float PitchingNeedScore(const PlayerData& candidate, float rating) const {
@@ -160,7 +194,42 @@ private:
     Competition batters_;
     Competition rotation_;
     Competition bullpen_;
-    std::vector<std::pair<std::string, Competition>> depths_;
+    std::array<std::optional<Competition>, Positions::kLineup.size()> lineupDepths_;
+    std::vector<std::pair<std::string, Competition>> otherDepths_;
+    /// The lowest that `DepthAt(...).lastPlace.value_or(45.0f)` can be: the last place at a
+    /// position is held by one of the club's batters.
+    float lowestLastPlace_ = 45.0f;
+};
+
+/// The best candidates so far, best first: by score, then the younger, then the one offered first.
+class Shortlist {
+public:
+    explicit Shortlist(int places) : places_(places) {}
+
+    /// The score that a newcomer must reach once every place is taken.
+    std::optional<float> Floor() const {
+        return Count(entries_) == places_ ? std::optional(entries_.back().score) : std::nullopt;
+    }
+
+    void Offer(const PlayerRef& player, float score) {
+        const auto beaten = std::ranges::find_if(entries_, [&](const Entry& held) {
+            return score > held.score || (score == held.score && player->age < held.player->age);
+        });
+        if (beaten == entries_.end() && Count(entries_) == places_) return;
+        entries_.insert(beaten, {player, score});
+        if (Count(entries_) > places_) entries_.pop_back();
+    }
+
+    RefList<PlayerData> Players() const { return Map(entries_, &Entry::player); }
+
+private:
+    struct Entry {
+        PlayerRef player;
+        float score;
+    };
+
+    int places_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace
@@ -168,14 +237,14 @@ private:
 RefList<PlayerData> RecommendPlayers(int teamId, const RefList<PlayerData>& pool, int count,
                                      std::string_view mode) {
     Appraiser appraiser(FrontOfficeDataAccess::ViewTeamPlayers(teamId), mode == kDraftMode);
-    const auto candidates =
-        Filter(pool, [teamId](const PlayerRef& player) { return player->team_id != teamId; });
-    return FirstSortedBy(
-        candidates,
-        [&](const PlayerRef& player) {
-            return std::tuple(Descending(appraiser.RecommendationScore(*player)), player->age);
-        },
-        std::max(1, count));
+    Shortlist shortlist(std::max(1, count));
+    for (const PlayerRef& player : pool) {
+        if (player->team_id == teamId) continue;
+        if (const std::optional<float> score =
+                appraiser.ScoreUnlessBelow(*player, shortlist.Floor()))
+            shortlist.Offer(player, *score);
+    }
+    return shortlist.Players();
 }
 
 }  // namespace ScoutAIService
