@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -133,6 +134,11 @@ void PublishOrRewriteNews(NewsItem item);
 
 /// The articles that may still change. New ones enter at the front, so this seldom looks far.
 RefList<NewsItem> UnsettledNews();
+
+/// Hands each article that may still change to `settle`, which tells whether it is final now.
+/// After a load that is the whole archive, so nothing is copied out. `settle` may neither add
+/// to the archive nor take from it.
+void SettleNews(const std::function<bool(NewsItem&)>& settle);
 
 /// The items ready for display: none from the future, newest first.
 RefList<NewsItem> SortNewsItems(const Inbox<NewsItem>& items);
