@@ -83,25 +83,42 @@ public:
     /// the most that it could add is tried first: most of a long career's pool falls short.
     std::optional<float> ScoreUnlessBelow(const PlayerData& player, std::optional<float> floor) {
         const float rating = RoleRating(player);
+        const Score score = ScoreBeforeNeed(player, rating);
         if (floor && !player.IsPitcher() && !club_.empty() &&
-            ScoreWithNeed(player, rating, MostBatterNeed(player.age, rating)) < *floor)
+            score.With(MostBatterNeed(player.age, rating)) < *floor)
             return std::nullopt;
-        return ScoreWithNeed(player, rating, TeamNeedScore(player, rating));
+        return score.With(TeamNeedScore(player, rating));
     }
 
 private:
     static constexpr int kRotationPlaces = 5;
     static constexpr int kBullpenPlaces = 7;
 
-    /// Rises with `need`, as each step of it does, so a bound on the need bounds the score.
-    float ScoreWithNeed(const PlayerData& player, float rating, float need) const {
+    /// A candidate's score but for the club's need, which it rises with, as each step of the sum
+    /// does: a bound on the need bounds the score.
+    struct Score {
+        float merit;
+        float upside;
+        float ageBonus;
+        float freeBonus;
+        float draftBonus;
+        float salaryPenalty;
+
+        float With(float need) const {
+            return draftBonus + (freeBonus + (ageBonus + (merit + need + upside))) - salaryPenalty;
+        }
+    };
+
+    Score ScoreBeforeNeed(const PlayerData& player, float rating) const {
         const float lead =
             rating - (player.IsPitcher() ? pitchers_ : batters_).best.value_or(55.0f);
-        const float base = rating * 0.58f + lead * 0.78f + need + UpsideScore(player);
         const bool free = player.contract_years < 1 || player.contract_until_year <= year_;
-        const float draftBonus = draft_ && player.age < 23 ? 18.0f : 0.0f;
-        return draftBonus + ((free ? 8.0f : 0.0f) + (AgeBonus(player.age) + base)) -
-               SalaryPenalty(player);
+        return {.merit = rating * 0.58f + lead * 0.78f,
+                .upside = UpsideScore(player),
+                .ageBonus = AgeBonus(player.age),
+                .freeBonus = free ? 8.0f : 0.0f,
+                .draftBonus = draft_ && player.age < 23 ? 18.0f : 0.0f,
+                .salaryPenalty = SalaryPenalty(player)};
     }
 
     /// No less than `TeamNeedScore` of a batter at any position: each part of `NeedAt` at its
