@@ -57,10 +57,12 @@ struct StaffByline {
     std::string reporter;
     std::string_view newsKind;
 
+    /// Mostly the item is signed so already: after a load each report of a long career is
+    /// signed again.
     void Sign(NewsItem& item) const {
-        item.outlet = outlet;
-        item.reporter = reporter;
-        item.newsKind = newsKind;
+        if (item.outlet != outlet) item.outlet = outlet;
+        if (item.reporter != reporter) item.reporter = reporter;
+        if (item.newsKind != newsKind) item.newsKind = newsKind;
     }
 };
 

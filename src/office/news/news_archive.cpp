@@ -65,9 +65,11 @@ void WalkUnsettledNews(Visit visit) {
 
 }  // namespace
 
-RefList<NewsItem> UnsettledNews() {
+RefList<NewsItem> UnsettledNews(const std::function<bool(const NewsItem&)>& wanted) {
     RefList<NewsItem> unsettled;
-    WalkUnsettledNews([&](const NewsRef& item) { unsettled.push_back(item); });
+    WalkUnsettledNews([&](const NewsRef& item) {
+        if (!wanted || wanted(*item)) unsettled.push_back(item);
+    });
     return unsettled;
 }
 

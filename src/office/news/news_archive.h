@@ -132,8 +132,9 @@ private:
 /// its read state.
 void PublishOrRewriteNews(NewsItem item);
 
-/// The articles that may still change. New ones enter at the front, so this seldom looks far.
-RefList<NewsItem> UnsettledNews();
+/// The articles that may still change, or those of them that are `wanted`. New ones enter at
+/// the front, so this seldom looks far; but after a load it is the whole archive.
+RefList<NewsItem> UnsettledNews(const std::function<bool(const NewsItem&)>& wanted = {});
 
 /// Hands each article that may still change to `settle`, which tells whether it is final now.
 /// After a load that is the whole archive, so nothing is copied out. `settle` may neither add

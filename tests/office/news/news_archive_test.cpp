@@ -126,6 +126,8 @@ TEST_F(NewsArchiveTest, OnlyTheUnsettledArticlesAreLookedAtUntilASettledOneIsRew
         News().marketNewsInbox.AddLast(Item(id, "", 7));
     const auto ids = [] { return Map(UnsettledNews(), &NewsItem::id); };
     EXPECT_THAT(ids(), ElementsAre("new", "old", "older"));
+    const auto notOld = [](const NewsItem& item) { return item.id != "old"; };
+    EXPECT_THAT(Map(UnsettledNews(notOld), &NewsItem::id), ElementsAre("new", "older"));
 
     for (const std::string id : {"old", "older"}) News().marketNewsInbox.Find(id)->settled = true;
     EXPECT_THAT(ids(), ElementsAre("new"));
