@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,65 +73,39 @@ public:
           bullpen_(CompetitionAmong(club, kBullpenPlaces, [](const PlayerRef& own) {
               return own->IsPitcher() &&
                      (own->position != Positions::kStarter || own->stats.stamina < kStarterStamina);
-          })) {
-        for (const PlayerRef& own : club) {
-            if (!own->IsPitcher()) lowestLastPlace_ = std::min(lowestLastPlace_, RoleRating(*own));
-        }
-    }
+          })) {}
 
-    /// The candidate's score, or nothing when it is sure to fall below `floor`. A batter's need
-    /// looks at the club's depth at each of his positions, which is the dear part of the score, so
-    /// the most that it could add is tried first: most of a long career's pool falls short.
-    std::optional<float> ScoreUnlessBelow(const PlayerData& player, std::optional<float> floor) {
+    float RecommendationScore(const PlayerData& player) {
         const float rating = RoleRating(player);
-        const Score score = ScoreBeforeNeed(player, rating);
-        if (floor && !player.IsPitcher() && !club_.empty() &&
-            score.With(MostBatterNeed(player.age, rating)) < *floor)
-            return std::nullopt;
-        return score.With(TeamNeedScore(player, rating));
+        const float lead =
+            rating - (player.IsPitcher() ? pitchers_ : batters_).best.value_or(55.0f);
+        const float base =
+            rating * 0.58f + lead * 0.78f + TeamNeedScore(player, rating) + UpsideScore(player);
+        const bool free = player.contract_years < 1 || player.contract_until_year <= year_;
+        const float draftBonus = draft_ && player.age < 23 ? 18.0f : 0.0f;
+        return draftBonus + ((free ? 8.0f : 0.0f) + (AgeBonus(player.age) + base)) -
+               SalaryPenalty(player);
     }
 
 private:
     static constexpr int kRotationPlaces = 5;
     static constexpr int kBullpenPlaces = 7;
 
-    /// A candidate's score but for the club's need, which it rises with, as each step of the sum
-    /// does: a bound on the need bounds the score.
-    struct Score {
-        float merit;
-        float upside;
-        float ageBonus;
-        float freeBonus;
-        float draftBonus;
-        float salaryPenalty;
+    /// What the need at a position reads of the club's depth there, worked out once.
+    struct Depth {
+        float best;
+        float lastPlace;
+        float meanAge;
+        float bonus;
+        bool full;
 
-        float With(float need) const {
-            return draftBonus + (freeBonus + (ageBonus + (merit + need + upside))) - salaryPenalty;
-        }
+        explicit Depth(const Competition& rivals)
+            : best(rivals.best.value_or(50.0f)),
+              lastPlace(rivals.lastPlace.value_or(45.0f)),
+              meanAge(rivals.meanAge.value_or(35.0f)),
+              bonus(std::array{24.0f, 18.0f, 10.0f, 0.0f}[std::min(rivals.size, 3)]),
+              full(rivals.size >= 3) {}
     };
-
-    Score ScoreBeforeNeed(const PlayerData& player, float rating) const {
-        const float lead =
-            rating - (player.IsPitcher() ? pitchers_ : batters_).best.value_or(55.0f);
-        const bool free = player.contract_years < 1 || player.contract_until_year <= year_;
-        return {.merit = rating * 0.58f + lead * 0.78f,
-                .upside = UpsideScore(player),
-                .ageBonus = AgeBonus(player.age),
-                .freeBonus = free ? 8.0f : 0.0f,
-                .draftBonus = draft_ && player.age < 23 ? 18.0f : 0.0f,
-                .salaryPenalty = SalaryPenalty(player)};
-    }
-
-    /// No less than `TeamNeedScore` of a batter at any position: each part of `NeedAt` at its
-    /// most over every depth that a position can have.
-    float MostBatterNeed(int age, float rating) const {
-        const float lift = 18.0f * 0.75f;
-        const float depthBonus = 24.0f;
-        const float squadGain = Clamp(rating - lowestLastPlace_, 0.0f, 24.0f) * 0.55f;
-        const float ageingNeed = age < 28 ? 10.0f : 0.0f;
-        const float draftNeed = draft_ && age <= 20 ? 3.0f : 0.0f;
-        return std::max(0.0f, lift + depthBonus + squadGain + ageingNeed + draftNeed);
-    }
 
     float TeamNeedScore(const PlayerData& candidate, float rating) {
         if (club_.empty()) return 16.0f;
@@ -143,37 +118,31 @@ private:
 
     float NeedAt(const std::string& position, int age, float rating) {
         if (position.empty()) return 0.0f;
-        const Competition depth = DepthAt(position);
-        const float lead = rating - depth.best.value_or(50.0f);
-        const float depthAge = depth.meanAge.value_or(35.0f);
+        const Depth& depth = DepthAt(position);
+        const float lead = rating - depth.best;
 
         const float lift = lead < -8.0f ? -6.0f : std::min(lead, 18.0f) * 0.75f;
-        const float depthBonus = std::array{24.0f, 18.0f, 10.0f, 0.0f}[std::min(depth.size, 3)];
-        const float squadGain =
-            Clamp(rating - depth.lastPlace.value_or(45.0f), 0.0f, 24.0f) * 0.55f;
-        const float ageingNeed =
-            depthAge >= 32.0f && age < 28 ? 10.0f : (depthAge >= 30.0f && age < 25 ? 7.0f : 0.0f);
+        const float squadGain = Clamp(rating - depth.lastPlace, 0.0f, 24.0f) * 0.55f;
+        const float ageingNeed = depth.meanAge >= 32.0f && age < 28
+                                     ? 10.0f
+                                     : (depth.meanAge >= 30.0f && age < 25 ? 7.0f : 0.0f);
         const float draftNeed =
-            draft_ && depthAge <= 27.0f && depth.size >= 3 && age <= 20 ? 3.0f : 0.0f;
-        return lift + depthBonus + squadGain + ageingNeed + draftNeed;
+            draft_ && depth.meanAge <= 27.0f && depth.full && age <= 20 ? 3.0f : 0.0f;
+        return lift + depth.bonus + squadGain + ageingNeed + draftNeed;
     }
 
-    /// A copy, which is cheap: a reference would dangle once a later position grows the list.
-    Competition DepthAt(const std::string& position) {
+    const Depth& DepthAt(const std::string& position) {
         // A handful of positions, asked for once or twice by each of thousands of candidates. The
         // lineup's are told by their place in it; any other text by a look along the few seen.
-        if (const int place =
-                IndexWhere(Positions::kLineup,
-                           [&](std::string_view code) { return IsSameCode(code, position); });
-            place >= 0) {
-            std::optional<Competition>& depth = lineupDepths_[place];
-            if (!depth) depth = DepthAmongClub(position);
+        if (const int place = Positions::LineupPlace(position); place >= 0) {
+            std::optional<Depth>& depth = lineupDepths_[place];
+            if (!depth) depth.emplace(DepthAmongClub(position));
             return *depth;
         }
         for (const auto& [known, depth] : otherDepths_) {
             if (known == position) return depth;
         }
-        return otherDepths_.emplace_back(position, DepthAmongClub(position)).second;
+        return otherDepths_.emplace_back(position, Depth(DepthAmongClub(position))).second;
     }
 
     Competition DepthAmongClub(std::string_view position) const {
@@ -211,22 +180,14 @@ private:
     Competition batters_;
     Competition rotation_;
     Competition bullpen_;
-    std::array<std::optional<Competition>, Positions::kLineup.size()> lineupDepths_;
-    std::vector<std::pair<std::string, Competition>> otherDepths_;
-    /// The lowest that `DepthAt(...).lastPlace.value_or(45.0f)` can be: the last place at a
-    /// position is held by one of the club's batters.
-    float lowestLastPlace_ = 45.0f;
+    std::array<std::optional<Depth>, Positions::kLineup.size()> lineupDepths_;
+    std::deque<std::pair<std::string, Depth>> otherDepths_;  ///< Keeps its items in place.
 };
 
 /// The best candidates so far, best first: by score, then the younger, then the one offered first.
 class Shortlist {
 public:
     explicit Shortlist(int places) : places_(places) {}
-
-    /// The score that a newcomer must reach once every place is taken.
-    std::optional<float> Floor() const {
-        return Count(entries_) == places_ ? std::optional(entries_.back().score) : std::nullopt;
-    }
 
     void Offer(const PlayerRef& player, float score) {
         const auto beaten = std::ranges::find_if(entries_, [&](const Entry& held) {
@@ -256,10 +217,8 @@ RefList<PlayerData> RecommendPlayers(int teamId, const RefList<PlayerData>& pool
     Appraiser appraiser(FrontOfficeDataAccess::ViewTeamPlayers(teamId), mode == kDraftMode);
     Shortlist shortlist(std::max(1, count));
     for (const PlayerRef& player : pool) {
-        if (player->team_id == teamId) continue;
-        if (const std::optional<float> score =
-                appraiser.ScoreUnlessBelow(*player, shortlist.Floor()))
-            shortlist.Offer(player, *score);
+        if (player->team_id != teamId)
+            shortlist.Offer(player, appraiser.RecommendationScore(*player));
     }
     return shortlist.Players();
 }

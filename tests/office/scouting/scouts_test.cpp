@@ -87,8 +87,8 @@ TEST_F(Scouts, TheNeededCatcherLeadsAndTiesGoToTheYoungerThenTheEarlier) {
 }
 
 TEST_F(Scouts, TheFewRecommendedAreTheHeadOfTheWholeRanking) {
-    // The candidates who cannot reach the shortlist are passed over unscored; that must not change
-    // who leads, whether a batter plays one position or several.
+    // The few best are kept as the pool is walked; they must be the head of the whole ranking,
+    // whether a batter plays one position, several or one that nobody at the club plays.
     constexpr std::string_view kPositions[] = {"C", "1B", "2B", "SS", "LF", "CF", "SP", "RP"};
     for (int i = 0; i < 12; ++i) Sign(1, kPositions[i % 8], 50 + i * 3 % 25)->age = 24 + i % 12;
     RefList<PlayerData> pool;
@@ -97,6 +97,7 @@ TEST_F(Scouts, TheFewRecommendedAreTheHeadOfTheWholeRanking) {
         player->age = 18 + i * 7 % 19;
         player->salary_million_krw = i * 131 % 9000;
         if (i % 4 == 0 && !player->IsPitcher()) player->alt_positions = {"3B", "RF"};
+        if (i % 9 == 0 && !player->IsPitcher()) player->alt_positions = {"OF"};
         pool.push_back(player);
     }
     pool.push_back(Sign(1, "C", 99));
