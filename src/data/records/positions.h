@@ -26,6 +26,38 @@ inline constexpr std::array<std::string_view, 9> kLineup = {
 
 inline constexpr std::array<std::string_view, 3> kPitching = {kStarter, kReliever, kCloser};
 
+/// The place of a position in `kLineup`, or -1 for any other text. Told letter by letter: a
+/// look through the pool of a long career asks it of tens of thousands of players.
+constexpr int LineupPlace(std::string_view position) {
+    if (position.size() == 1) return position[0] == 'C' ? 0 : -1;
+    if (position.size() != 2) return -1;
+    const char second = position[1];
+    switch (position[0]) {
+        case '1':
+        case '2':
+        case '3':
+            return second == 'B' ? position[0] - '0' : -1;
+        case 'S':
+            return second == 'S' ? 4 : -1;
+        case 'L':
+            return second == 'F' ? 5 : -1;
+        case 'C':
+            return second == 'F' ? 6 : -1;
+        case 'R':
+            return second == 'F' ? 7 : -1;
+        case 'D':
+            return second == 'H' ? 8 : -1;
+        default:
+            return -1;
+    }
+}
+static_assert([] {
+    for (int place = 0; place < static_cast<int>(kLineup.size()); ++place) {
+        if (LineupPlace(kLineup[place]) != place) return false;
+    }
+    return LineupPlace("P") < 0 && LineupPlace("SP") < 0 && LineupPlace("1b") < 0;
+}());
+
 constexpr bool IsBullpen(std::string_view position) {
     return position == kReliever || position == kCloser;
 }

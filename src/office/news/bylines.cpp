@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/text.h"
 #include "data/front_office_data_access.h"
 #include "data/records/staff_roles.h"
+#include "office/news/news_archive.h"
 #include "office/news/news_time.h"
 #include "office/scouting/analyst.h"
 #include "season/lookups/club_lookups.h"
@@ -27,12 +29,15 @@ constexpr std::array<NewsReporterProfile, 5> kNewsReporters = {{
 }};
 
 /// The prefixes are in lower case. Most ids are told from them by their first letter, which is
-/// looked at first: the archive of a long career is normalized whole after each load.
+/// looked at first, and the rest is compared in line: the archive of a long career is normalized
+/// whole after each load.
 bool HasIdPrefix(const NewsItem& item, std::initializer_list<std::string_view> prefixes) {
     if (item.id.empty()) return false;
     const char lower = LowerLetter(item.id.front());
     return Any(prefixes, [&](std::string_view prefix) {
-        return prefix.front() == lower && StartsWithIgnoreCase(item.id, prefix);
+        return prefix.front() == lower && item.id.size() >= prefix.size() &&
+               std::equal(prefix.begin(), prefix.end(), item.id.begin(),
+                          [](char lowered, char letter) { return lowered == LowerLetter(letter); });
     });
 }
 
@@ -52,10 +57,12 @@ struct StaffByline {
     std::string reporter;
     std::string_view newsKind;
 
+    /// Mostly the item is signed so already: after a load each report of a long career is
+    /// signed again.
     void Sign(NewsItem& item) const {
-        item.outlet = outlet;
-        item.reporter = reporter;
-        item.newsKind = newsKind;
+        if (item.outlet != outlet) item.outlet = outlet;
+        if (item.reporter != reporter) item.reporter = reporter;
+        if (item.newsKind != newsKind) item.newsKind = newsKind;
     }
 };
 
@@ -140,9 +147,15 @@ void NormalizeNewsItem(NewsItem& item) {
     Normalize(item, ClubBylines{});
 }
 
-void NormalizeNewsItems(const RefList<NewsItem>& items) {
+void NormalizeUnsettledNews() {
+    // An article may still move to another minute on its own day; after that it is left alone,
+    // so a day costs the same however large the archive grows.
     const ClubBylines club;
-    for (const NewsRef& item : items) Normalize(*item, club);
+    const DateTime today = SeasonSimulationStore::Today();
+    SettleNews([&](NewsItem& item) {
+        Normalize(item, club);
+        return item.sentAt < today;
+    });
 }
 
 }  // namespace FreshLobbyRuntime

@@ -41,7 +41,8 @@ bool IsJournalistNewsItem(const NewsItem& item);
 /// Gives the item its source, byline and kind, and a natural minute.
 void NormalizeNewsItem(NewsItem& item);
 
-/// The same for a whole list, looking the club's staff up only once.
-void NormalizeNewsItems(const RefList<NewsItem>& items);
+/// The same for every article that may still change, looking the club's staff up only once. An
+/// article whose day is over is final after this.
+void NormalizeUnsettledNews();
 
 }  // namespace FreshLobbyRuntime

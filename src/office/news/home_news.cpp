@@ -15,18 +15,6 @@
 #include "season/clock.h"
 
 namespace FreshLobbyRuntime {
-namespace {
-
-/// An article may still move to another minute on its own day; after that it is left alone, so a
-/// day costs the same however large the archive grows.
-void NormalizeUnsettledNews() {
-    const RefList<NewsItem> unsettled = UnsettledNews();
-    NormalizeNewsItems(unsettled);
-    const DateTime today = SeasonSimulationStore::Today();
-    for (const NewsRef& item : unsettled) item->settled = item->sentAt < today;
-}
-
-}  // namespace
 
 void ArchiveCurrentDateNews() {
     // The calendar can jump to draft day over days that the day step never ran, and the news pages

@@ -41,16 +41,19 @@ bool IsArchived(std::string_view id) {
     return News().marketNewsInbox.Contains(id);
 }
 
-RefList<NewsItem> UnsettledNews() {
-    // After a load the whole archive is unsettled, so the walk shares out no article but those
-    // it returns.
+namespace {
+
+/// Walks the archive from the newest article to the last that may still change, handing `visit`
+/// each of those, and notes where the settled rest begins: an article that `visit` settles counts
+/// as settled.
+template <typename Visit>
+void WalkUnsettledNews(Visit visit) {
     NewsState& news = News();
     const NewsItem* const knownFrom = news.settledFrom.get();
     const NewsRef* settledFrom = nullptr;
-    RefList<NewsItem> unsettled;
     for (const NewsRef& item : news.marketNewsInbox) {
+        if (!item->settled) visit(item);
         if (!item->settled) {
-            unsettled.push_back(item);
             settledFrom = nullptr;
         } else if (!settledFrom) {
             settledFrom = &item;
@@ -58,7 +61,20 @@ RefList<NewsItem> UnsettledNews() {
         if (item.get() == knownFrom) break;
     }
     news.settledFrom = settledFrom ? *settledFrom : nullptr;
+}
+
+}  // namespace
+
+RefList<NewsItem> UnsettledNews(const std::function<bool(const NewsItem&)>& wanted) {
+    RefList<NewsItem> unsettled;
+    WalkUnsettledNews([&](const NewsRef& item) {
+        if (!wanted || wanted(*item)) unsettled.push_back(item);
+    });
     return unsettled;
+}
+
+void SettleNews(const std::function<bool(NewsItem&)>& settle) {
+    WalkUnsettledNews([&](const NewsRef& item) { item->settled = settle(*item); });
 }
 
 RefList<NewsItem> SortNewsItems(const Inbox<NewsItem>& items) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -131,8 +132,14 @@ private:
 /// its read state.
 void PublishOrRewriteNews(NewsItem item);
 
-/// The articles that may still change. New ones enter at the front, so this seldom looks far.
-RefList<NewsItem> UnsettledNews();
+/// The articles that may still change, or those of them that are `wanted`. New ones enter at
+/// the front, so this seldom looks far; but after a load it is the whole archive.
+RefList<NewsItem> UnsettledNews(const std::function<bool(const NewsItem&)>& wanted = {});
+
+/// Hands each article that may still change to `settle`, which tells whether it is final now.
+/// After a load that is the whole archive, so nothing is copied out. `settle` may neither add
+/// to the archive nor take from it.
+void SettleNews(const std::function<bool(NewsItem&)>& settle);
 
 /// The items ready for display: none from the future, newest first.
 RefList<NewsItem> SortNewsItems(const Inbox<NewsItem>& items);

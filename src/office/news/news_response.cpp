@@ -53,8 +53,10 @@ bool NewsResponseCheck::DraftParticipation(const NewsItem& item) {
 }
 
 void PullResponseRequiredNewsIntoView() {
+    // Asking can change the archive, so the few articles from the future are gathered first.
     const DateTime now = SeasonSimulationStore::CurrentDate();
-    for (const NewsRef& item : UnsettledNews()) {
+    for (const NewsRef& item :
+         UnsettledNews([now](const NewsItem& item) { return item.sentAt > now; })) {
         if (item->sentAt > now && IsNewsResponseRequired(*item)) item->sentAt = now;
     }
 }

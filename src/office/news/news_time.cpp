@@ -1,6 +1,8 @@
 #include "office/news/news_time.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <ranges>
 #include <string>
 
 #include "core/hash.h"
@@ -26,12 +28,16 @@ DateTime NaturalNewsTime(DateTime date, std::string_view seed, int preferredHour
 
 DateTime NaturalizeNewsMinute(DateTime moment, std::string_view seed) {
     if (moment.Minute() % 10 != 0) return moment;
-    // The seed ends in the hour laid out as "yyyyMMddHH", hashed in parts: a long career's
+    // The seed ends in the hour laid out as "yyyyMMddHH", written out in place: a long career's
     // archive has thousands of such articles to look at after each load.
-    const char hour[] = {static_cast<char>('0' + moment.Hour() / 10),
-                         static_cast<char>('0' + moment.Hour() % 10)};
-    const int minute =
-        MinuteOfHash(StableHash({seed, moment.Key(), std::string_view(hour, sizeof hour)}));
+    char stamp[10];
+    std::int64_t digits =
+        (moment.Year() * 10'000LL + moment.Month() * 100 + moment.Day()) * 100 + moment.Hour();
+    for (char& digit : std::views::reverse(stamp)) {
+        digit = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    const int minute = MinuteOfHash(StableHash({seed, std::string_view(stamp, sizeof stamp)}));
     const DateTime natural = moment.At(moment.Hour(), minute);
     const DateTime now = SeasonSimulationStore::CurrentDate();
     return moment > now || natural <= now ? natural : moment;

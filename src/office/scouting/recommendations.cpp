@@ -1,8 +1,9 @@
 #include "office/scouting/recommendations.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "data/front_office_data_access.h"
+#include "data/records/positions.h"
 #include "office/scouting/graded_report.h"
 #include "season/clock.h"
 
@@ -89,6 +91,22 @@ private:
     static constexpr int kRotationPlaces = 5;
     static constexpr int kBullpenPlaces = 7;
 
+    /// What the need at a position reads of the club's depth there, worked out once.
+    struct Depth {
+        float best;
+        float lastPlace;
+        float meanAge;
+        float bonus;
+        bool full;
+
+        explicit Depth(const Competition& rivals)
+            : best(rivals.best.value_or(50.0f)),
+              lastPlace(rivals.lastPlace.value_or(45.0f)),
+              meanAge(rivals.meanAge.value_or(35.0f)),
+              bonus(std::array{24.0f, 18.0f, 10.0f, 0.0f}[std::min(rivals.size, 3)]),
+              full(rivals.size >= 3) {}
+    };
+
     float TeamNeedScore(const PlayerData& candidate, float rating) {
         if (club_.empty()) return 16.0f;
         if (candidate.IsPitcher()) return PitchingNeedScore(candidate, rating);
@@ -100,35 +118,37 @@ private:
 
     float NeedAt(const std::string& position, int age, float rating) {
         if (position.empty()) return 0.0f;
-        const Competition depth = DepthAt(position);
-        const float lead = rating - depth.best.value_or(50.0f);
-        const float depthAge = depth.meanAge.value_or(35.0f);
+        const Depth& depth = DepthAt(position);
+        const float lead = rating - depth.best;
 
         const float lift = lead < -8.0f ? -6.0f : std::min(lead, 18.0f) * 0.75f;
-        const float depthBonus = std::array{24.0f, 18.0f, 10.0f, 0.0f}[std::min(depth.size, 3)];
-        const float squadGain =
-            Clamp(rating - depth.lastPlace.value_or(45.0f), 0.0f, 24.0f) * 0.55f;
-        const float ageingNeed =
-            depthAge >= 32.0f && age < 28 ? 10.0f : (depthAge >= 30.0f && age < 25 ? 7.0f : 0.0f);
+        const float squadGain = Clamp(rating - depth.lastPlace, 0.0f, 24.0f) * 0.55f;
+        const float ageingNeed = depth.meanAge >= 32.0f && age < 28
+                                     ? 10.0f
+                                     : (depth.meanAge >= 30.0f && age < 25 ? 7.0f : 0.0f);
         const float draftNeed =
-            draft_ && depthAge <= 27.0f && depth.size >= 3 && age <= 20 ? 3.0f : 0.0f;
-        return lift + depthBonus + squadGain + ageingNeed + draftNeed;
+            draft_ && depth.meanAge <= 27.0f && depth.full && age <= 20 ? 3.0f : 0.0f;
+        return lift + depth.bonus + squadGain + ageingNeed + draftNeed;
     }
 
-    /// A copy, which is cheap: a reference would dangle once a later position grows the list.
-    Competition DepthAt(const std::string& position) {
-        // A handful of positions, asked for once or twice by each of thousands of candidates: a
-        // look along the few known is cheaper than a tree of texts.
-        for (const auto& [known, depth] : depths_) {
-            if (IsSameCode(known, position)) return depth;
+    const Depth& DepthAt(const std::string& position) {
+        // A handful of positions, asked for once or twice by each of thousands of candidates. The
+        // lineup's are told by their place in it; any other text by a look along the few seen.
+        if (const int place = Positions::LineupPlace(position); place >= 0) {
+            std::optional<Depth>& depth = lineupDepths_[place];
+            if (!depth) depth.emplace(DepthAmongClub(position));
+            return *depth;
         }
-        return depths_
-            .emplace_back(position, CompetitionAmong(club_, 3,
-                                                     [&](const PlayerRef& own) {
-                                                         return !own->IsPitcher() &&
-                                                                own->CanPlayPosition(position);
-                                                     }))
-            .second;
+        for (const auto& [known, depth] : otherDepths_) {
+            if (known == position) return depth;
+        }
+        return otherDepths_.emplace_back(position, Depth(DepthAmongClub(position))).second;
+    }
+
+    Competition DepthAmongClub(std::string_view position) const {
+        return CompetitionAmong(club_, 3, [&](const PlayerRef& own) {
+            return !own->IsPitcher() && own->CanPlayPosition(position);
+        });
     }
 
     float PitchingNeedScore(const PlayerData& candidate, float rating) const {
@@ -160,7 +180,34 @@ private:
     Competition batters_;
     Competition rotation_;
     Competition bullpen_;
-    std::vector<std::pair<std::string, Competition>> depths_;
+    std::array<std::optional<Depth>, Positions::kLineup.size()> lineupDepths_;
+    std::deque<std::pair<std::string, Depth>> otherDepths_;  ///< Keeps its items in place.
+};
+
+/// The best candidates so far, best first: by score, then the younger, then the one offered first.
+class Shortlist {
+public:
+    explicit Shortlist(int places) : places_(places) {}
+
+    void Offer(const PlayerRef& player, float score) {
+        const auto beaten = std::ranges::find_if(entries_, [&](const Entry& held) {
+            return score > held.score || (score == held.score && player->age < held.player->age);
+        });
+        if (beaten == entries_.end() && Count(entries_) == places_) return;
+        entries_.insert(beaten, {player, score});
+        if (Count(entries_) > places_) entries_.pop_back();
+    }
+
+    RefList<PlayerData> Players() const { return Map(entries_, &Entry::player); }
+
+private:
+    struct Entry {
+        PlayerRef player;
+        float score;
+    };
+
+    int places_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace
@@ -168,14 +215,12 @@ private:
 RefList<PlayerData> RecommendPlayers(int teamId, const RefList<PlayerData>& pool, int count,
                                      std::string_view mode) {
     Appraiser appraiser(FrontOfficeDataAccess::ViewTeamPlayers(teamId), mode == kDraftMode);
-    const auto candidates =
-        Filter(pool, [teamId](const PlayerRef& player) { return player->team_id != teamId; });
-    return FirstSortedBy(
-        candidates,
-        [&](const PlayerRef& player) {
-            return std::tuple(Descending(appraiser.RecommendationScore(*player)), player->age);
-        },
-        std::max(1, count));
+    Shortlist shortlist(std::max(1, count));
+    for (const PlayerRef& player : pool) {
+        if (player->team_id != teamId)
+            shortlist.Offer(player, appraiser.RecommendationScore(*player));
+    }
+    return shortlist.Players();
 }
 
 }  // namespace ScoutAIService

@@ -126,6 +126,8 @@ TEST_F(NewsArchiveTest, OnlyTheUnsettledArticlesAreLookedAtUntilASettledOneIsRew
         News().marketNewsInbox.AddLast(Item(id, "", 7));
     const auto ids = [] { return Map(UnsettledNews(), &NewsItem::id); };
     EXPECT_THAT(ids(), ElementsAre("new", "old", "older"));
+    const auto notOld = [](const NewsItem& item) { return item.id != "old"; };
+    EXPECT_THAT(Map(UnsettledNews(notOld), &NewsItem::id), ElementsAre("new", "older"));
 
     for (const std::string id : {"old", "older"}) News().marketNewsInbox.Find(id)->settled = true;
     EXPECT_THAT(ids(), ElementsAre("new"));
@@ -136,6 +138,23 @@ TEST_F(NewsArchiveTest, OnlyTheUnsettledArticlesAreLookedAtUntilASettledOneIsRew
     PublishNews({.id = "newest", .sentAt = Today().At(8)});
     PublishOrRewriteNews({.id = "old", .title = "rewritten"});
     EXPECT_THAT(ids(), ElementsAre("newest", "new", "old", "older"));
+}
+
+TEST_F(NewsArchiveTest, WhatTheSettlingPassFinalizesIsNotVisitedAgain) {
+    for (const std::string id : {"today", "yesterday", "older"})
+        News().marketNewsInbox.AddLast(Item(id, "", 7));
+    const auto settleAllBut = [](std::string_view open) {
+        std::vector<std::string> visited;
+        SettleNews([&](NewsItem& item) {
+            visited.push_back(item.id);
+            return item.id != open;
+        });
+        return visited;
+    };
+    EXPECT_THAT(settleAllBut("today"), ElementsAre("today", "yesterday", "older"));
+    EXPECT_THAT(settleAllBut("none"), ElementsAre("today"));
+    EXPECT_THAT(settleAllBut("none"), testing::IsEmpty());
+    EXPECT_TRUE(News().marketNewsInbox.Find("yesterday")->settled);
 }
 
 TEST_F(NewsArchiveTest, AnArticleMovesConditionOnceAndNeverToZero) {
@@ -168,7 +187,7 @@ TEST_F(NewsArchiveTest, BylinesFollowTheIdAndTheSubject) {
     const RefList<NewsItem> items = {Item("DRAFT-1", "", 7), Item("market-1", "", 7),
                                      Item("training-1", "", 7), Item("analysis-1", "", 7),
                                      Item("operation-check-1", "", 7)};
-    NormalizeNewsItems(items);
+    for (const NewsRef& item : items) NormalizeNewsItem(*item);
     EXPECT_THAT(Map(items, &NewsItem::outlet),
                 ElementsAre("루키리포트", "나인스타뉴스", "", "구단1 전력분석팀", "구단1 코치진"));
     EXPECT_THAT(Map(items, &NewsItem::reporter),

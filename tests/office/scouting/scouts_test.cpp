@@ -86,6 +86,30 @@ TEST_F(Scouts, TheNeededCatcherLeadsAndTiesGoToTheYoungerThenTheEarlier) {
                 ElementsAre(first, second));
 }
 
+TEST_F(Scouts, TheFewRecommendedAreTheHeadOfTheWholeRanking) {
+    // The few best are kept as the pool is walked; they must be the head of the whole ranking,
+    // whether a batter plays one position, several or one that nobody at the club plays.
+    constexpr std::string_view kPositions[] = {"C", "1B", "2B", "SS", "LF", "CF", "SP", "RP"};
+    for (int i = 0; i < 12; ++i) Sign(1, kPositions[i % 8], 50 + i * 3 % 25)->age = 24 + i % 12;
+    RefList<PlayerData> pool;
+    for (int i = 0; i < 160; ++i) {
+        const PlayerRef player = Sign(2 + i % 3, kPositions[i * 5 % 8], 30 + i * 37 % 55);
+        player->age = 18 + i * 7 % 19;
+        player->salary_million_krw = i * 131 % 9000;
+        if (i % 4 == 0 && !player->IsPitcher()) player->alt_positions = {"3B", "RF"};
+        if (i % 9 == 0 && !player->IsPitcher()) player->alt_positions = {"OF"};
+        pool.push_back(player);
+    }
+    pool.push_back(Sign(1, "C", 99));
+    for (const std::string_view mode : {"trade", ScoutAIService::kDraftMode}) {
+        SCOPED_TRACE(mode);
+        const RefList<PlayerData> ranking =
+            ScoutAIService::RecommendPlayers(1, pool, Count(pool), mode);
+        EXPECT_EQ(ranking.size(), pool.size() - 1);
+        EXPECT_EQ(ScoutAIService::RecommendPlayers(1, pool, 3, mode), Take(ranking, 3));
+    }
+}
+
 TEST_F(Scouts, TheAnalystReportsBeforeAndAfterAGame) {
     const PlayerRef ours = Sign(1, "SP", 60);
     const PlayerRef theirs = Sign(2, "SP", 80);

@@ -235,6 +235,11 @@ void QueueGoldenGloveNews() {
     static WrittenRecords<GoldenGloveSeasonRecord> written;
     static int userClub = 0;
     if (const int club = SelectedTeamId(); std::exchange(userClub, club) != club) written = {};
+    // Most days every season is written, and the history is a sorted copy.
+    const auto isWritten = [&](const Ref<GoldenGloveSeasonRecord>& season) {
+        return written.Contains(season);
+    };
+    if (All(SeasonSimulationStore::State().goldenGloveSeasons, isWritten)) return;
     for (const Ref<GoldenGloveSeasonRecord>& season : SeasonSimulationStore::GoldenGloveHistory()) {
         if (written.Contains(season)) continue;
         const bool nominated = HasCome(season->nomineesDateKey);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "career/finance/club_finance.h"
 #include "core/korean_particles.h"
 #include "core/lists.h"
@@ -44,11 +46,16 @@ public:
     }
 
 private:
+    /// Moves the players out of the copy that it asks for, which is a long career's tens of
+    /// thousands, instead of sharing each one out again.
     void Part() {
         const int teamId = SelectedTeamId();
-        for (const PlayerRef& player : GetAllPlayers()) {
+        RefList<PlayerData> known = GetAllPlayers();
+        freeAgents_.reserve(known.size());
+        others_.reserve(known.size());
+        for (PlayerRef& player : known) {
             if (player->team_id != teamId)
-                (IsGenuineFreeAgent(*player) ? freeAgents_ : others_).push_back(player);
+                (IsGenuineFreeAgent(*player) ? freeAgents_ : others_).push_back(std::move(player));
         }
         parted_ = true;
     }
