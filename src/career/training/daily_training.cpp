@@ -44,8 +44,10 @@ void Recover(PlayerTrainingRecord& record, float fatigue) {
 }
 
 void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, const TrainingDecision& decision) {
-    // Most days the staff keep the focus and the reason of the day before, which then stand.
-    if (record.focusStat != decision.focusStat) record.focusStat = decision.focusStat;
+    // Most days the staff keep the focus and the reason of the day before, which then stand. An
+    // unchanged focus is the record's own.
+    if (decision.focusChanged && record.focusStat != decision.focusStat)
+        record.focusStat = decision.focusStat;
     record.assignedCoachId = decision.assignedCoachId;
     record.assignedMedicalCoachId = decision.assignedMedicalCoachId;
     record.intensity = Clamp(decision.intensity, 0.0f, kHighestIntensity);
