@@ -213,11 +213,12 @@ void ProcessDailyTrainingForTeam(int teamId) {
     const std::string& today = TodayKey();
     int reportsFiled = 0;
     MedicalCount medical;
-    // Read in place: nobody changes club while the squad trains.
+    // Read in place: nobody changes club, nor is hurt or healed, while the squad trains.
+    const TodaysInjuries injuries;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         if (IsInMilitaryService(*player)) continue;
         const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player->id);
-        const Ref<PlayerInjuryRecord> injury = GetActiveInjury(player->id);
+        const Ref<PlayerInjuryRecord> injury = injuries.Of(player->id);
         if (record && record->lastProcessedDateKey != today) {
             const std::optional<TrainingReportKind> report =
                 ProcessPlayerDay(*player, *record, injury, club, today);

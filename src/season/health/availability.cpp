@@ -111,7 +111,13 @@ bool IsPlayerLockedForCurrentGame(int playerId) {
 }
 
 Ref<PlayerInjuryRecord> GetActiveInjury(int playerId) {
-    return injuriesByPlayer.First(ActiveInjuries(), playerId);
+    return TodaysInjuries().Of(playerId);
+}
+
+TodaysInjuries::TodaysInjuries() : injuries_(ActiveInjuries()) {}
+
+Ref<PlayerInjuryRecord> TodaysInjuries::Of(int playerId) const {
+    return injuriesByPlayer.First(injuries_, playerId);
 }
 
 RefList<PlayerInjuryRecord> ActiveInjuriesForTeam(int teamId) {

@@ -15,6 +15,19 @@ bool IsPlayerLockedForCurrentGame(int playerId);
 /// The injury that keeps the player out today, or null.
 Ref<PlayerInjuryRecord> GetActiveInjury(int playerId);
 
+/// Today's injuries, with those that have run out cleared once, for a walk over a squad during
+/// which nobody is hurt or healed: every player's day asks after each of them.
+class TodaysInjuries {
+public:
+    TodaysInjuries();
+
+    /// As `GetActiveInjury`.
+    Ref<PlayerInjuryRecord> Of(int playerId) const;
+
+private:
+    const RefList<PlayerInjuryRecord>& injuries_;
+};
+
 /// A club's active injuries, the longest remaining absence first.
 RefList<PlayerInjuryRecord> ActiveInjuriesForTeam(int teamId);
 
