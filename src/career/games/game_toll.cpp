@@ -81,7 +81,7 @@ void EvaluateTeamInjuries(int teamId, const RefList<PlayerData>& players) {
 }
 
 void RecordMedicalSnapshotForTeam(int teamId) {
-    // Read in place: nobody changes club, nor is hurt or healed, while the squad is counted.
+    // Read in place: nobody changes club while the squad is counted.
     MedicalCount count;
     const TodaysInjuries injuries;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {

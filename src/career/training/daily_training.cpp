@@ -213,7 +213,7 @@ void ProcessDailyTrainingForTeam(int teamId) {
     const std::string& today = TodayKey();
     int reportsFiled = 0;
     MedicalCount medical;
-    // Read in place: nobody changes club, nor is hurt or healed, while the squad trains.
+    // Read in place: nobody changes club while the squad trains.
     const TodaysInjuries injuries;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         if (IsInMilitaryService(*player)) continue;

@@ -15,8 +15,8 @@ bool IsPlayerLockedForCurrentGame(int playerId);
 /// The injury that keeps the player out today, or null.
 Ref<PlayerInjuryRecord> GetActiveInjury(int playerId);
 
-/// Today's injuries, with those that have run out cleared once, for a walk over a squad during
-/// which nobody is hurt or healed: every player's day asks after each of them.
+/// Today's injuries for a walk over a squad: those that have run out are cleared once, when it
+/// begins, and not again for each player. Valid for the day on which it was made.
 class TodaysInjuries {
 public:
     TodaysInjuries();
