@@ -83,9 +83,10 @@ void EvaluateTeamInjuries(int teamId, const RefList<PlayerData>& players) {
 void RecordMedicalSnapshotForTeam(int teamId) {
     // Read in place: nobody changes club while the squad is counted.
     MedicalCount count;
+    const TodaysInjuries injuries;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         if (IsInMilitaryService(*player)) continue;
-        if (GetActiveInjury(player->id)) {
+        if (injuries.Of(player->id)) {
             count.AddInjured(player);
         } else {
             count.AddFit(*player, TrainingFatiguePercent(*player));

@@ -44,8 +44,10 @@ void Recover(PlayerTrainingRecord& record, float fatigue) {
 }
 
 void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, const TrainingDecision& decision) {
-    // Most days the staff keep the focus and the reason of the day before, which then stand.
-    if (record.focusStat != decision.focusStat) record.focusStat = decision.focusStat;
+    // Most days the staff keep the focus and the reason of the day before, which then stand. An
+    // unchanged focus is the record's own.
+    if (decision.focusChanged && record.focusStat != decision.focusStat)
+        record.focusStat = decision.focusStat;
     record.assignedCoachId = decision.assignedCoachId;
     record.assignedMedicalCoachId = decision.assignedMedicalCoachId;
     record.intensity = Clamp(decision.intensity, 0.0f, kHighestIntensity);
@@ -212,10 +214,11 @@ void ProcessDailyTrainingForTeam(int teamId) {
     int reportsFiled = 0;
     MedicalCount medical;
     // Read in place: nobody changes club while the squad trains.
+    const TodaysInjuries injuries;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         if (IsInMilitaryService(*player)) continue;
         const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player->id);
-        const Ref<PlayerInjuryRecord> injury = GetActiveInjury(player->id);
+        const Ref<PlayerInjuryRecord> injury = injuries.Of(player->id);
         if (record && record->lastProcessedDateKey != today) {
             const std::optional<TrainingReportKind> report =
                 ProcessPlayerDay(*player, *record, injury, club, today);

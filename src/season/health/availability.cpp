@@ -22,11 +22,12 @@ namespace {
 template <typename Record>
 class ExpiryWatch {
 public:
-    /// The index of the first entry to check; the list's length when there is none.
-    std::size_t FirstUnchecked(const RefList<Record>& list) {
+    /// The index of the first entry to check on the day `dayIndex`; the list's length when there
+    /// is none.
+    std::size_t FirstUnchecked(const RefList<Record>& list, int dayIndex) {
         const std::size_t known = watch_.CatchUp(list);
-        const bool newDay = dayIndex_ != State().dayIndex;
-        dayIndex_ = State().dayIndex;
+        const bool newDay = dayIndex_ != dayIndex;
+        dayIndex_ = dayIndex;
         return newDay ? 0 : known;
     }
 
@@ -76,8 +77,11 @@ void ClearExpiredInjuriesFrom(std::size_t first) {
 }
 
 const RefList<PlayerInjuryRecord>& ActiveInjuries() {
-    RefList<PlayerInjuryRecord>& injuries = State().injuries;
-    if (const std::size_t first = injuryExpiry.FirstUnchecked(injuries); first < injuries.size()) {
+    // Asked for every player several times a day: the season is looked up once.
+    SeasonState& state = State();
+    RefList<PlayerInjuryRecord>& injuries = state.injuries;
+    if (const std::size_t first = injuryExpiry.FirstUnchecked(injuries, state.dayIndex);
+        first < injuries.size()) {
         ClearExpiredInjuriesFrom(first);
         injuryExpiry.Checked(injuries);
     }
@@ -86,8 +90,9 @@ const RefList<PlayerInjuryRecord>& ActiveInjuries() {
 
 const RefList<PlayerAvailabilityLock>& ActiveLocks() {
     // A lock's date can be moved, so all of them are checked.
-    const RefList<PlayerAvailabilityLock>& locks = State().playerLocks;
-    if (lockExpiry.FirstUnchecked(locks) < locks.size()) ClearExpiredPlayerLocks();
+    const SeasonState& state = State();
+    const RefList<PlayerAvailabilityLock>& locks = state.playerLocks;
+    if (lockExpiry.FirstUnchecked(locks, state.dayIndex) < locks.size()) ClearExpiredPlayerLocks();
     return locks;
 }
 
@@ -106,7 +111,13 @@ bool IsPlayerLockedForCurrentGame(int playerId) {
 }
 
 Ref<PlayerInjuryRecord> GetActiveInjury(int playerId) {
-    return injuriesByPlayer.First(ActiveInjuries(), playerId);
+    return TodaysInjuries().Of(playerId);
+}
+
+TodaysInjuries::TodaysInjuries() : injuries_(ActiveInjuries()) {}
+
+Ref<PlayerInjuryRecord> TodaysInjuries::Of(int playerId) const {
+    return injuriesByPlayer.First(injuries_, playerId);
 }
 
 RefList<PlayerInjuryRecord> ActiveInjuriesForTeam(int teamId) {

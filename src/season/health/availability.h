@@ -15,6 +15,19 @@ bool IsPlayerLockedForCurrentGame(int playerId);
 /// The injury that keeps the player out today, or null.
 Ref<PlayerInjuryRecord> GetActiveInjury(int playerId);
 
+/// Today's injuries for a walk over a squad: those that have run out are cleared once, when it
+/// begins, and not again for each player. Valid for the day on which it was made.
+class TodaysInjuries {
+public:
+    TodaysInjuries();
+
+    /// As `GetActiveInjury`.
+    Ref<PlayerInjuryRecord> Of(int playerId) const;
+
+private:
+    const RefList<PlayerInjuryRecord>& injuries_;
+};
+
 /// A club's active injuries, the longest remaining absence first.
 RefList<PlayerInjuryRecord> ActiveInjuriesForTeam(int teamId);
 

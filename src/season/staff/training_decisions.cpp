@@ -153,15 +153,14 @@ StaffRef TrainingCoach(int teamId, std::string_view focusStat) {
 }
 
 bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& record,
-                       const TrainingFocus& current, const TrainingFocus& recommended,
-                       const StaffRef& analysisCoach) {
+                       const TrainingFocus& current, const StaffRef& analysisCoach) {
     const int trained = player.stats.*current.stat;
     if (record.focusStat.empty() || trained > 91) {
         return true;
     }
     // Short of that, only a good analyst sees that a weaker attribute would repay the work more.
     return analysisCoach && analysisCoach->analysis >= 68 && record.daysOnFocus >= 5 &&
-           trained - player.stats.*recommended.stat >= 8;
+           trained - player.stats.*WeakestFocus(player).stat >= 8;
 }
 
 float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, bool injured,
@@ -187,11 +186,10 @@ TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTraining
                                   const Ref<PlayerInjuryRecord>& activeInjury,
                                   const TrainingStaff& staff) {
     TrainingDecision decision;
-    const TrainingFocus& recommended = WeakestFocus(player);
-    decision.focusChanged =
-        ShouldChangeFocus(player, record, currentFocus, recommended, staff.analysisCoach);
-    decision.focusStat = decision.focusChanged ? recommended.key : record.focusStat;
-    decision.focus = decision.focusChanged ? &recommended : &currentFocus;
+    // Most days the focus stands, and his weakest attribute need not be sought.
+    decision.focusChanged = ShouldChangeFocus(player, record, currentFocus, staff.analysisCoach);
+    decision.focus = decision.focusChanged ? &WeakestFocus(player) : &currentFocus;
+    decision.focusStat = decision.focusChanged ? decision.focus->key : record.focusStat;
     decision.shouldReport = decision.focusChanged;
 
     const StaffRef& focusCoach = staff.CoachFor(*decision.focus);

@@ -53,11 +53,10 @@ TrainingStaff TrainingStaffOf(int teamId);
 /// The club's best coach among the roles that can run a focus, or null.
 StaffRef TrainingCoach(int teamId, std::string_view focusStat);
 
-/// Whether the player should drop his focus, whose entry of the table is `current`, for the
-/// recommended one.
+/// Whether the player should drop his focus, whose entry of the table is `current`, for his
+/// `WeakestFocus`.
 bool ShouldChangeFocus(const PlayerData& player, const PlayerTrainingRecord& record,
-                       const TrainingFocus& current, const TrainingFocus& recommended,
-                       const StaffRef& analysisCoach);
+                       const TrainingFocus& current, const StaffRef& analysisCoach);
 
 /// The risk, from 0 to 100, that training hurts the player.
 float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, bool injured,
