@@ -32,7 +32,7 @@ PlayerIdentity IdentityOf(int playerId, const PlayerIdentities& identities) {
 
 }  // namespace
 
-const RefList<PlayerSeasonArchiveRecord>& ArchivedSeasonsOf(int playerId) {
+RefList<PlayerSeasonArchiveRecord> ArchivedSeasonsOf(int playerId) {
     return archiveByPlayer.All(State().playerSeasonHistory, playerId);
 }
 

@@ -32,9 +32,8 @@ void ArchivePlayerSeasonRecords(int year, const PlayerIdentities& identities);
 /// Copies of all archived seasons: newest year first, then by player id.
 std::vector<PlayerSeasonArchiveRecord> PlayerSeasonHistory();
 
-/// One player's archived seasons in the order they were filed, without a copy. Good until the next
-/// look-up.
-const RefList<PlayerSeasonArchiveRecord>& ArchivedSeasonsOf(int playerId);
+/// One player's archived seasons in the order they were filed.
+RefList<PlayerSeasonArchiveRecord> ArchivedSeasonsOf(int playerId);
 
 /// Copies of one player's archived seasons, newest first.
 std::vector<PlayerSeasonArchiveRecord> PlayerYearRecords(int playerId);
