@@ -89,6 +89,34 @@ TEST_F(Rollover, TheRetirementScoreAddsUpAgeAbilityAndCircumstances) {
     }
 }
 
+TEST_F(Rollover, OnlyThoseWhomTheQuickLookPassesOverCanBeLeftUnjudged) {
+    int passedOver = 0;
+    int retiring = 0;
+    for (int age = 28; age <= 44; ++age) {
+        for (const int overall : {52, 57, 63, 69, 76}) {
+            for (const char* position : {"C", "RP", "LF"}) {
+                for (const char* personality : {"", "침착", "열정"}) {
+                    for (const bool secondTeam : {false, true}) {
+                        const PlayerRef player = Aged(2, age, overall, position);
+                        player->personality = personality;
+                        player->contract_until_year = 2026 + (age % 2);
+                        player->stats.injuryFrequency = 40 + age;
+                        if (secondTeam) player->roster_level = RosterLevels::kSecondTeam;
+                        const bool might = Store::MightRetire(*player, 2026);
+                        const bool should =
+                            Store::BuildRetirementCandidate(player, 2026).shouldRetire;
+                        EXPECT_TRUE(might || !should) << age << " " << overall << position;
+                        passedOver += !might;
+                        retiring += should;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(passedOver, 0);
+    EXPECT_GT(retiring, 0);
+}
+
 TEST_F(Rollover, TwoToAClubAnnounceInJulyAndAreHeldToIt) {
     const RefList<PlayerData> weary = {Weary(2), Weary(2), Weary(2)};
     const RefList<PlayerData> forced = {Aged(3, 44, 60), Aged(3, 44, 60), Aged(3, 44, 60)};
