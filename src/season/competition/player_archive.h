@@ -21,8 +21,9 @@ using PlayerIdentities = std::unordered_map<int, PlayerIdentity>;
 
 namespace SeasonSimulationStore {
 
-/// Every loaded player as he is now. The rollover takes this before it retires, frees and ages
-/// anyone, so that each season is filed under the club that it was played for.
+/// Every loaded player who has a line in the running season, as he is now. The rollover takes this
+/// before it retires, frees and ages anyone, so that each season is filed under the club that it
+/// was played for.
 PlayerIdentities CapturePlayerIdentities();
 
 /// Files the running season's lines under `year`, replacing whatever that year held. A player
