@@ -93,7 +93,7 @@ TEST_F(Rollover, OnlyThoseWhomTheQuickLookPassesOverCanBeLeftUnjudged) {
     int passedOver = 0;
     int retiring = 0;
     for (int age = 28; age <= 44; ++age) {
-        for (const int overall : {52, 57, 63, 69, 76}) {
+        for (const int overall : {52, 55, 57, 60, 63, 66, 69, 72, 76}) {
             for (const char* position : {"C", "RP", "LF"}) {
                 for (const char* personality : {"", "침착", "열정"}) {
                     for (const bool secondTeam : {false, true}) {
@@ -102,6 +102,8 @@ TEST_F(Rollover, OnlyThoseWhomTheQuickLookPassesOverCanBeLeftUnjudged) {
                         player->contract_until_year = 2026 + (age % 2);
                         player->stats.injuryFrequency = 40 + age;
                         if (secondTeam) player->roster_level = RosterLevels::kSecondTeam;
+                        if (overall % 3 == 0) Injure(*player, 20 + 25 * (overall % 4));
+                        if (age % 3 > 0) Store::GetPlayerRecord(player->id)->games = 7 * age % 40;
                         const bool might = Store::MightRetire(*player, 2026);
                         const bool should =
                             Store::BuildRetirementCandidate(player, 2026).shouldRetire;

@@ -82,8 +82,11 @@ int PlayingTimeTerm(const Circumstances& season) {
     return season.pitcherGames >= 35 || season.games >= 80 ? -8 : 0;
 }
 
+/// Any injury at least this long weighs the most.
+constexpr int kLongestInjuryTerm = 90;
+
 int InjuryTerm(int days) {
-    if (days >= 90) return 30;
+    if (days >= kLongestInjuryTerm) return 30;
     if (days >= 45) return 18;
     return days >= 20 ? 8 : 0;
 }
@@ -163,13 +166,21 @@ RetirementCandidate BuildRetirementCandidate(const PlayerRef& player, int year) 
 }
 
 bool MightRetire(const PlayerData& player, int year) {
-    const Circumstances season = CircumstancesOf(player, year);
-    if (HasNoChoice(season) || GivesUpEarly(player, season, year)) return true;
-    // Added in the score's own order, the largest terms bound it: a float sum never falls when a
-    // term grows.
-    const float mostScore =
-        CircumstancesScore(player, season) + kMostFromPersonality + kMostFromPosition;
-    return mostScore >= RetirementThreshold(player, year);
+    // Each term of the score, and each way out, grows with an ended contract, less playing time
+    // and a longer injury. Added in the score's own order, the largest terms bound it: a float
+    // sum never falls when a term grows.
+    const auto couldRetire = [&](const Circumstances& season) {
+        if (HasNoChoice(season) || GivesUpEarly(player, season, year)) return true;
+        const float mostScore =
+            CircumstancesScore(player, season) + kMostFromPersonality + kMostFromPosition;
+        return mostScore >= RetirementThreshold(player, year);
+    };
+    // The worst that a season can have done to him, which is known without a look-up.
+    const Circumstances worst = {.age = player.age,
+                                 .overall = player.GetOverallRating(),
+                                 .contractEnded = true,
+                                 .injuryDays = kLongestInjuryTerm};
+    return couldRetire(worst) && couldRetire(CircumstancesOf(player, year));
 }
 
 bool IsRetiringStar(const PlayerData& player) {
