@@ -124,24 +124,23 @@ private:
             tableBits_ = bits;
             used_ = 0;
         }
-        next_.resize(list.size(), kNoEntry);
-        for (std::size_t at = known; at < list.size(); ++at) {
-            Add(std::invoke(KeyField, *list[at]), static_cast<std::uint32_t>(at));
+        const std::size_t size = list.size();
+        next_.resize(size, kNoEntry);
+        for (std::size_t at = known; at < size; ++at) {
+            // Kept at most half full, so that a look-up seldom probes past its first slot.
+            if (2 * (used_ + 1) > slots_.size()) Resize(tableBits_ + 1);
+            const auto& key = std::invoke(KeyField, *list[at]);
+            const auto entry = static_cast<std::uint32_t>(at);
+            Slot& slot = slots_[Probe(key)];
+            if (slot.first == kNoEntry) {
+                ++used_;
+                slot = {.key = key, .first = entry, .last = entry, .count = 1};
+            } else {
+                next_[slot.last] = entry;
+                slot.last = entry;
+                ++slot.count;
+            }
         }
-    }
-
-    void Add(const Key& key, std::uint32_t at) {
-        // Kept at most half full, so that a look-up seldom probes past its first slot.
-        if (2 * (used_ + 1) > slots_.size()) Resize(tableBits_ + 1);
-        Slot& slot = slots_[Probe(key)];
-        if (slot.first == kNoEntry) {
-            ++used_;
-            slot = {.key = key, .first = at, .last = at, .count = 1};
-            return;
-        }
-        next_[slot.last] = at;
-        slot.last = at;
-        ++slot.count;
     }
 
     const Slot* Find(const Key& key) const {
