@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -279,6 +280,27 @@ TEST_F(Rollover, OtherLeaguesReplaceEachRetireeByARookieWithAnUnusedId) {
     EXPECT_EQ(rookie.age, 18 + (2026 * 17 + 20'000'005 * 31) % 4);
     EXPECT_NEAR(rookie.stats.contact, 58.5, 3.5);
     EXPECT_EQ(rookie.stats.height, youngster->stats.height);
+}
+
+TEST_F(Rollover, OtherLeaguesKeepTheirOrderAndListEachCountrysRookiesInTurn) {
+    DataLoader& data = DataLoader::Instance();
+    RefList<PlayerData> players;
+    for (const auto& [id, country, age] :
+         {std::tuple(901, "JPN", 43), std::tuple(902, "USA", 25), std::tuple(903, "USA", 44),
+          std::tuple(904, "JPN", 26), std::tuple(905, "JPN", 45)}) {
+        players.push_back(MakePlayer(id, 3001, "SS"));
+        players.back()->nationality = country;
+        players.back()->age = age;
+        players.back()->contract_until_year = 2030;
+    }
+    data.databasePlayers = players;
+    Store::ProcessBackgroundLeaguesForYear(2026);
+
+    // The first country met is Japan's, whose two rookies come first.
+    EXPECT_EQ(Map(data.databasePlayers, &PlayerData::id),
+              (std::vector{902, 904, 20'000'000, 20'000'001, 20'000'002}));
+    EXPECT_EQ(Map(data.databasePlayers, &PlayerData::nationality),
+              (std::vector<std::string>{"USA", "JPN", "JPN", "JPN", "USA"}));
 }
 
 TEST_F(Rollover, RookiesTakeTheFreeNamesUntilNoneIsLeft) {
