@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -87,6 +88,36 @@ TEST_F(Rollover, TheRetirementScoreAddsUpAgeAbilityAndCircumstances) {
         EXPECT_EQ(Store::BuildRetirementCandidate(judged, 2026).force, veteran.forced)
             << veteran.age << " " << veteran.overall;
     }
+}
+
+TEST_F(Rollover, OnlyThoseWhomTheQuickLookPassesOverCanBeLeftUnjudged) {
+    int passedOver = 0;
+    int retiring = 0;
+    for (int age = 28; age <= 44; ++age) {
+        for (const int overall : {52, 55, 57, 60, 63, 66, 69, 72, 76}) {
+            for (const char* position : {"C", "RP", "LF"}) {
+                for (const char* personality : {"", "침착", "열정"}) {
+                    for (const bool secondTeam : {false, true}) {
+                        const PlayerRef player = Aged(2, age, overall, position);
+                        player->personality = personality;
+                        player->contract_until_year = 2026 + (age % 2);
+                        player->stats.injuryFrequency = 40 + age;
+                        if (secondTeam) player->roster_level = RosterLevels::kSecondTeam;
+                        if (overall % 3 == 0) Injure(*player, 20 + 25 * (overall % 4));
+                        if (age % 3 > 0) Store::GetPlayerRecord(player->id)->games = 7 * age % 40;
+                        const bool might = Store::MightRetire(*player, 2026);
+                        const bool should =
+                            Store::BuildRetirementCandidate(player, 2026).shouldRetire;
+                        EXPECT_TRUE(might || !should) << age << " " << overall << position;
+                        passedOver += !might;
+                        retiring += should;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(passedOver, 0);
+    EXPECT_GT(retiring, 0);
 }
 
 TEST_F(Rollover, TwoToAClubAnnounceInJulyAndAreHeldToIt) {
@@ -249,6 +280,27 @@ TEST_F(Rollover, OtherLeaguesReplaceEachRetireeByARookieWithAnUnusedId) {
     EXPECT_EQ(rookie.age, 18 + (2026 * 17 + 20'000'005 * 31) % 4);
     EXPECT_NEAR(rookie.stats.contact, 58.5, 3.5);
     EXPECT_EQ(rookie.stats.height, youngster->stats.height);
+}
+
+TEST_F(Rollover, OtherLeaguesKeepTheirOrderAndListEachCountrysRookiesInTurn) {
+    DataLoader& data = DataLoader::Instance();
+    RefList<PlayerData> players;
+    for (const auto& [id, country, age] :
+         {std::tuple(901, "JPN", 43), std::tuple(902, "USA", 25), std::tuple(903, "USA", 44),
+          std::tuple(904, "JPN", 26), std::tuple(905, "JPN", 45)}) {
+        players.push_back(MakePlayer(id, 3001, "SS"));
+        players.back()->nationality = country;
+        players.back()->age = age;
+        players.back()->contract_until_year = 2030;
+    }
+    data.databasePlayers = players;
+    Store::ProcessBackgroundLeaguesForYear(2026);
+
+    // The first country met is Japan's, whose two rookies come first.
+    EXPECT_EQ(Map(data.databasePlayers, &PlayerData::id),
+              (std::vector{902, 904, 20'000'000, 20'000'001, 20'000'002}));
+    EXPECT_EQ(Map(data.databasePlayers, &PlayerData::nationality),
+              (std::vector<std::string>{"USA", "JPN", "JPN", "JPN", "USA"}));
 }
 
 TEST_F(Rollover, RookiesTakeTheFreeNamesUntilNoneIsLeft) {

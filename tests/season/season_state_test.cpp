@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lists.h"
 #include "data/game_state_changes.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
@@ -128,6 +129,33 @@ TEST_F(SeasonStateTest, AnIndexFollowsEditsThatKeepTheLength) {
 
     list.clear();
     EXPECT_FALSE(index.Contains(list, 1));
+}
+
+TEST_F(SeasonStateTest, AnIndexOfManyKeysAgreesWithALookAlongTheList) {
+    ListIndex<PlayerSeasonRecord, &PlayerSeasonRecord::playerId> index;
+    RefList<PlayerSeasonRecord> list;
+    // Ids numbered by year, as the league numbers them, some with several entries, and some
+    // entries added after the index was first made.
+    const auto add = [&list](int count) {
+        for (int i = 0; i < count; ++i) {
+            const int n = Count(list);
+            const int id = 2026000 + 1000 * (n % 7) + (n * 37) % 450;
+            list.push_back(MakeRef(PlayerSeasonRecord{.playerId = id, .games = n}));
+        }
+    };
+    const auto agrees = [&](int id) {
+        const auto expected = Filter(list, [id](const auto& line) { return line->playerId == id; });
+        EXPECT_EQ(index.All(list, id), expected) << id;
+        EXPECT_EQ(index.Count(list, id), Count(expected)) << id;
+        EXPECT_EQ(index.First(list, id), expected.empty() ? nullptr : expected.front()) << id;
+    };
+    add(3000);
+    agrees(2026000);
+    add(2500);
+    for (int id = 2025990; id < 2033000; id += 3) agrees(id);
+
+    std::erase_if(list, [](const auto& line) { return line->games % 5 == 0; });
+    for (int id = 2026000; id < 2033000; id += 7) agrees(id);
 }
 
 TEST_F(SeasonStateTest, PlayedKeysOfAnotherSaveAreNotMistakenForTheOld) {

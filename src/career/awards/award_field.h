@@ -15,7 +15,7 @@ struct AwardEntrant {
 
 namespace SeasonSimulationStore {
 
-/// The active players who have a line in the running season, in the league's list order.
+/// The active players who have a line in the running season, in the order of the lines.
 std::vector<AwardEntrant> RunningSeasonEntrants();
 
 /// A player of the active league who has not retired, or null.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <tuple>
 
 namespace {
@@ -51,14 +52,35 @@ constexpr auto kNeedPositions = [] {
 
 using SquadDepth = std::array<PositionDepth, kNeedPositions.size()>;
 
-/// Those of `kNeedPositions` that the player can play, one bit each: his codes are looked up
-/// among the dozen rather than the dozen among his codes.
+/// A code as one number, its length in the top byte, so that two codes of up to seven letters are
+/// the same exactly when their numbers are. A longer code is none of `kNeedPositions`.
+constexpr std::uint64_t PackedCode(std::string_view code) {
+    if (code.size() > 7) return ~std::uint64_t{0};
+    std::uint64_t packed = std::uint64_t{code.size()} << 56;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        packed |= std::uint64_t{static_cast<unsigned char>(code[i])} << (8 * i);
+    }
+    return packed;
+}
+
+constexpr auto kPackedNeedPositions = [] {
+    std::array<std::uint64_t, kNeedPositions.size()> packed{};
+    std::ranges::transform(kNeedPositions, packed.begin(), PackedCode);
+    return packed;
+}();
+
+/// Which of `kNeedPositions` the code is, or their count for none.
+std::size_t NeedPositionIndex(std::string_view code) {
+    const std::uint64_t packed = PackedCode(code);
+    return std::ranges::find(kPackedNeedPositions, packed) - kPackedNeedPositions.begin();
+}
+
+/// Those of `kNeedPositions` that the player can play, one bit each.
 unsigned NeedPositionsOf(const PlayerData& player) {
     unsigned playable = 0;
     const auto add = [&playable](std::string_view code) {
-        for (std::size_t i = 0; i < kNeedPositions.size(); ++i) {
-            if (IsSameCode(code, kNeedPositions[i])) playable |= 1u << i;
-        }
+        const std::size_t index = NeedPositionIndex(code);
+        if (index < kNeedPositions.size()) playable |= 1u << index;
     };
     add(player.position);
     for (const std::string& position : player.alt_positions) add(position);
@@ -107,9 +129,8 @@ float TeamDraftNeedScore(const PositionDepth& depth, std::string_view position) 
 ClubDraftNeeds::ClubDraftNeeds(int teamId) {
     const RefList<PlayerData>& squad = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
     const SquadDepth depths = DepthOf(squad);
-    needs_.reserve(kNeedPositions.size());
     for (std::size_t i = 0; i < kNeedPositions.size(); ++i) {
-        needs_.emplace_back(kNeedPositions[i], TeamDraftNeedScore(depths[i], kNeedPositions[i]));
+        needs_[i] = TeamDraftNeedScore(depths[i], kNeedPositions[i]);
     }
     for (const PlayerRef& player : squad) {
         if (player->age <= kOldestYoungPlayer && player->roster_level != RosterLevels::kFirstTeam) {
@@ -119,11 +140,9 @@ ClubDraftNeeds::ClubDraftNeeds(int teamId) {
 }
 
 float ClubDraftNeeds::AtPosition(std::string_view position) const {
-    // Asked for every prospect at every pick: a look along the dozen positions.
-    for (const auto& [neededPosition, need] : needs_) {
-        if (IsSameCode(neededPosition, position)) return need;
-    }
-    return 0.0f;
+    // Asked for every prospect at every pick: the code is found among the dozen as one number.
+    const std::size_t index = NeedPositionIndex(position);
+    return index < needs_.size() ? needs_[index] : 0.0f;
 }
 
 float ClubDraftNeeds::ForPlayer(const PlayerData& player) const {

@@ -2,11 +2,11 @@
 
 #include "core/ref.h"
 #include "data/records/player_data.h"
+#include "data/records/positions.h"
 #include "season/records/draft_records.h"
 
+#include <array>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 /// What a club lacks, summarised once so that a whole pool can be scored against it. A pick
 /// changes the club: make a new one afterwards.
@@ -24,7 +24,8 @@ public:
     float DepthValue(const PlayerData& player, float need) const;
 
 private:
-    std::vector<std::pair<std::string_view, float>> needs_;
+    /// By position, the pitchers' first and then the lineup's.
+    std::array<float, Positions::kPitching.size() + Positions::kLineup.size()> needs_{};
     int youngReservePitchers_ = 0;
     int youngReserveBatters_ = 0;
 };

@@ -64,7 +64,7 @@ RefList<DraftPickRecord> DraftPicksForYear(int year) {
 }
 
 int DraftPicksMade(int year) {
-    return Count(picksByYear.All(State().draftPicks, year));
+    return picksByYear.Count(State().draftPicks, year);
 }
 
 RefList<DraftPendingPickRecord> PendingUserDraftPicks(int teamId) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -94,17 +95,31 @@ float RetirementChanceByAge(int age) {
     return age >= 35 ? 0.045f : 0.0f;
 }
 
-/// The country's most ordinary young player of the retiree's position.
-PlayerRef RookieTemplate(const PlayerRef& retired, const Country& country) {
-    const auto isPeer = [&](const PlayerRef& player) {
-        return player->age < 30 && player->position == retired->position;
-    };
-    const auto distinction = [](const PlayerRef& player) {
-        return std::abs(player->GetOverallRating() - 61.0f);
-    };
-    const PlayerRef peer = MinBy(Filter(country.players, isPeer), distinction);
-    return peer ? peer : retired;
-}
+/// A country's players under 30, by position in list order: those whom a retiree's successor can
+/// be modelled on.
+class YoungPlayers {
+public:
+    explicit YoungPlayers(const RefList<PlayerData>& players) {
+        for (const PlayerRef& player : players) Add(player);
+    }
+
+    void Add(const PlayerRef& player) {
+        if (player->age < 30) byPosition_[player->position].push_back(player);
+    }
+
+    /// The most ordinary young player of the retiree's position, or the retiree himself.
+    PlayerRef TemplateFor(const PlayerRef& retired) const {
+        const auto peers = byPosition_.find(retired->position);
+        if (peers == byPosition_.end()) return retired;
+        const auto distinction = [](const PlayerRef& player) {
+            return std::abs(player->GetOverallRating() - 61.0f);
+        };
+        return MinBy(peers->second, distinction);
+    }
+
+private:
+    std::unordered_map<std::string, RefList<PlayerData>> byPosition_;
+};
 
 const NameTable& NameTableOf(std::string_view countryCode) {
     const NameTable* own = FindWhere(
@@ -176,9 +191,9 @@ int RookieSeed(int year, int id, int sequence) {
     return SaturateToInt(std::abs(std::int64_t{MixHash(id, 31, year * 17 + sequence * 13)}));
 }
 
-PlayerRef CreateRookie(const PlayerRef& retired, const Country& country, int year, int id,
+PlayerRef CreateRookie(const PlayerRef& retired, const YoungPlayers& models, int year, int id,
                        int seed) {
-    PlayerData rookie = *RookieTemplate(retired, country);
+    PlayerData rookie = *models.TemplateFor(retired);
     rookie.id = id;
     rookie.age = 18 + seed % 4;
     rookie.team_id = retired->team_id;
@@ -197,32 +212,32 @@ PlayerRef CreateRookie(const PlayerRef& retired, const Country& country, int yea
     return MakeRef(std::move(rookie));
 }
 
-/// Returns how many rookies came in; their ids run on from `firstId`.
-int TurnOver(Country& country, int year, int firstId, RecordList<PlayerData>& database) {
+/// Ages the country's players and replaces its retirees with rookies, whose ids run on from
+/// `firstId`; returns the retirees.
+RefList<PlayerData> TurnOver(const Country& country, int year, int firstId,
+                             RecordList<PlayerData>& database) {
     RefList<PlayerData> retirees;
-    std::unordered_set<int> retiredIds;
     std::unordered_set<std::string> namesInUse;
     for (const PlayerRef& player : country.players) {
         namesInUse.insert(player->name);
         if (ShouldRetire(*player, country.code, year)) {
             retirees.push_back(player);
-            retiredIds.insert(player->id);
         } else {
             SeasonSimulationStore::GrowOneYearOlder(*player);
         }
     }
-    database.RemoveIf([&](const PlayerRef& player) { return retiredIds.contains(player->id); });
 
+    YoungPlayers models(country.players);
     RookieNames rookieNames(country.code, namesInUse);
     for (int sequence = 0; sequence < Count(retirees); ++sequence) {
         const int id = firstId + sequence;
         const int seed = RookieSeed(year, id, sequence);
-        const PlayerRef rookie = CreateRookie(retirees[sequence], country, year, id, seed);
+        const PlayerRef rookie = CreateRookie(retirees[sequence], models, year, id, seed);
         rookie->name = rookieNames.Give(seed);
-        country.players.push_back(rookie);
+        models.Add(rookie);
         database.Add(rookie);
     }
-    return Count(retirees);
+    return retirees;
 }
 
 }  // namespace
@@ -230,9 +245,16 @@ int TurnOver(Country& country, int year, int firstId, RecordList<PlayerData>& da
 void ProcessYear(int year) {
     DataLoader& data = DataLoader::Instance();
     int nextId = NextRookieId(data);
-    for (Country& country : GroupByCountry(data.databasePlayers)) {
-        nextId += TurnOver(country, year, nextId, data.databasePlayers);
+    // The retirees leave the database all at once, as every removal has it indexed anew; the
+    // rookies, whose ids are new, join it at its end either way.
+    std::unordered_set<int> retiredIds;
+    for (const Country& country : GroupByCountry(data.databasePlayers)) {
+        const RefList<PlayerData> retirees = TurnOver(country, year, nextId, data.databasePlayers);
+        for (const PlayerRef& retiree : retirees) retiredIds.insert(retiree->id);
+        nextId += Count(retirees);
     }
+    data.databasePlayers.RemoveIf(
+        [&](const PlayerRef& player) { return retiredIds.contains(player->id); });
 }
 
 bool ShouldRetire(const PlayerData& player, std::string_view countryCode, int year) {

@@ -70,26 +70,34 @@ RefList<Record> NewestOf(const RefList<Record>& feed, int count) {
     return Take(SortedBy(Filter(feed, hasId), prominence), std::max(count, 1));
 }
 
-/// Judges the players, and lists those who pass the test in the order in which they go.
+/// The players whose announcements are still to be carried out.
+std::unordered_set<int> OpenAnnouncementIds() {
+    std::unordered_set<int> playerIds;
+    for (const Announcement& announcement : State().retirementAnnouncements) {
+        if (IsOpen(announcement)) playerIds.insert(announcement->playerId);
+    }
+    return playerIds;
+}
+
+/// Judges the players, and lists those who pass the test in the order in which they go. The test
+/// passes only those who should retire or have announced it, so the others are passed over
+/// unjudged.
 template <typename Test>
 std::vector<RetirementCandidate> RankedCandidates(const RefList<PlayerData>& players, int year,
+                                                  const std::unordered_set<int>& announcedIds,
                                                   Test test) {
     std::vector<RetirementCandidate> candidates;
     for (const PlayerRef& player : players) {
         if (player->id <= 0) continue;
+        if (!announcedIds.contains(player->id) && !MightRetire(*player, year)) continue;
         RetirementCandidate candidate = BuildRetirementCandidate(player, year);
         if (test(candidate)) candidates.push_back(std::move(candidate));
     }
-    return SortedByDescending(candidates, [](const RetirementCandidate& candidate) {
+    return SortedByDescending(candidates, [&](const RetirementCandidate& candidate) {
         const PlayerData& player = *candidate.player;
-        return std::tuple(candidate.force, IsRetirementAnnounced(player.id), candidate.score,
+        return std::tuple(candidate.force, announcedIds.contains(player.id), candidate.score,
                           player.age);
     });
-}
-
-bool IsSureByJuly(const RetirementCandidate& candidate) {
-    const bool certain = candidate.force || candidate.player->age > 35 || candidate.score >= 76.0f;
-    return candidate.shouldRetire && certain && !IsRetirementAnnounced(candidate.player->id);
 }
 
 void RetirePlayer(const RetirementCandidate& candidate, int year, DateTime seasonEndDate) {
@@ -122,9 +130,15 @@ void RemoveRetiredPlayersFromRuntime(const std::unordered_set<int>& playerIds) {
 
 void ProcessRetirementAnnouncements(int year, DateTime date) {
     if (!AddUnique(State().processedRetirementAnnouncementYears, year)) return;
+    const std::unordered_set<int> announcedIds = OpenAnnouncementIds();
+    const auto isSureByJuly = [&](const RetirementCandidate& candidate) {
+        const bool certain =
+            candidate.force || candidate.player->age > 35 || candidate.score >= 76.0f;
+        return candidate.shouldRetire && certain && !announcedIds.contains(candidate.player->id);
+    };
     std::unordered_map<int, int> announcedByClub;
     for (const RetirementCandidate& candidate :
-         RankedCandidates(AllActivePlayers(), year, IsSureByJuly)) {
+         RankedCandidates(AllActivePlayers(), year, announcedIds, isSureByJuly)) {
         int& announced = announcedByClub[ClampToLeagueTeamId(candidate.player->team_id)];
         if (announced >= kAnnouncementsPerClub && !candidate.force) continue;
         AddRetirementAnnouncement(candidate, year, date);
@@ -164,10 +178,7 @@ RefList<RetirementAnnouncementRecord> RecentRetirementAnnouncements(int count) {
 
 void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
     // Taken beforehand, because the announcements made below can push July's out of the feed.
-    std::unordered_set<int> announcedIds;
-    for (const Announcement& announcement : State().retirementAnnouncements) {
-        if (IsOpen(announcement)) announcedIds.insert(announcement->playerId);
-    }
+    const std::unordered_set<int> announcedIds = OpenAnnouncementIds();
     const auto hasAnnounced = [&](const RetirementCandidate& candidate) {
         return announcedIds.contains(candidate.player->id);
     };
@@ -180,7 +191,8 @@ void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
     for (const PlayerRef& player : players) ++rosterSizes[player->team_id];
 
     std::unordered_set<int> retiredIds;
-    for (const RetirementCandidate& candidate : RankedCandidates(players, year, wantsToGo)) {
+    for (const RetirementCandidate& candidate :
+         RankedCandidates(players, year, announcedIds, wantsToGo)) {
         int& rosterSize = rosterSizes[ClampToLeagueTeamId(candidate.player->team_id)];
         const bool announced = hasAnnounced(candidate);
         if (rosterSize <= kLeanRosterSize && !candidate.force && !announced) continue;

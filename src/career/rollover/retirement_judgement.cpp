@@ -18,6 +18,10 @@ namespace {
 constexpr int kThresholdSalt = 13;
 constexpr int kEarlyExitSalt = 71;
 
+/// The most that a player's personality and his position add to his score.
+constexpr float kMostFromPersonality = 4.0f;
+constexpr float kMostFromPosition = 4.0f;
+
 /// How a player's season has gone.
 struct Circumstances {
     int age = 0;
@@ -78,28 +82,33 @@ int PlayingTimeTerm(const Circumstances& season) {
     return season.pitcherGames >= 35 || season.games >= 80 ? -8 : 0;
 }
 
+/// Any injury at least this long weighs the most.
+constexpr int kLongestInjuryTerm = 90;
+
 int InjuryTerm(int days) {
-    if (days >= 90) return 30;
+    if (days >= kLongestInjuryTerm) return 30;
     if (days >= 45) return 18;
     return days >= 20 ? 8 : 0;
 }
 
 float PersonalityRetirementModifier(const PlayerData& player) {
     if (ContainsAnyText(player.personality, {"성실", "승부", "열정", "멘탈"})) return -6.0f;
-    return ContainsAnyText(player.personality, {"침착", "현실", "차분"}) ? 4.0f : 0.0f;
+    return ContainsAnyText(player.personality, {"침착", "현실", "차분"}) ? kMostFromPersonality
+                                                                         : 0.0f;
 }
 
 float PositionRetirementModifier(const PlayerData& player) {
     const bool wearing = IsOneOf(
         player.position, {Positions::kCatcher, Positions::kShortstop, Positions::kCenterField});
-    if (wearing) return 4.0f;
+    if (wearing) return kMostFromPosition;
     const bool gentle =
         Positions::IsBullpen(player.position) ||
         IsOneOf(player.position, {Positions::kDesignatedHitter, Positions::kFirstBase});
     return gentle ? -3.0f : 0.0f;
 }
 
-float RetirementScore(const PlayerData& player, const Circumstances& season) {
+/// The score but for the player's personality and position, which take the longest to weigh.
+float CircumstancesScore(const PlayerData& player, const Circumstances& season) {
     const int situation = AgeTerm(season.age) + AbilityTerm(season.overall) +
                           RosterLevelTerm(player) + ContractTerm(season) + PlayingTimeTerm(season) +
                           InjuryTerm(season.injuryDays);
@@ -108,8 +117,16 @@ float RetirementScore(const PlayerData& player, const Circumstances& season) {
         Clamp(static_cast<float>(stats.injuryFrequency - 55) * 0.35f, -5.0f, 12.0f);
     const float fame = Clamp(static_cast<float>(stats.reputation - 70) * 0.35f, 0.0f, 10.0f);
     const float drive = Clamp(static_cast<float>(stats.competitiveness - 72) * 0.25f, 0.0f, 7.0f);
-    return static_cast<float>(situation) + frailty - fame - drive +
-           PersonalityRetirementModifier(player) + PositionRetirementModifier(player);
+    return static_cast<float>(situation) + frailty - fame - drive;
+}
+
+float RetirementScore(const PlayerData& player, float circumstancesScore) {
+    return circumstancesScore + PersonalityRetirementModifier(player) +
+           PositionRetirementModifier(player);
+}
+
+float RetirementThreshold(const PlayerData& player, int year) {
+    return 68.0f + 28.0f * StableRoll(player.id, year, kThresholdSalt);
 }
 
 bool HasNoChoice(const Circumstances& season) {
@@ -138,14 +155,32 @@ std::string_view RetirementReason(const Circumstances& season) {
 
 RetirementCandidate BuildRetirementCandidate(const PlayerRef& player, int year) {
     const Circumstances season = CircumstancesOf(*player, year);
-    const float score = RetirementScore(*player, season);
-    const float threshold = 68.0f + 28.0f * StableRoll(player->id, year, kThresholdSalt);
+    const float score = RetirementScore(*player, CircumstancesScore(*player, season));
     const bool forced = HasNoChoice(season);
     return {.player = player,
             .score = score,
-            .shouldRetire = score >= threshold || forced || GivesUpEarly(*player, season, year),
+            .shouldRetire = score >= RetirementThreshold(*player, year) || forced ||
+                            GivesUpEarly(*player, season, year),
             .force = forced,
             .reason = RetirementReason(season)};
+}
+
+bool MightRetire(const PlayerData& player, int year) {
+    // Each term of the score, and each way out, grows with an ended contract, less playing time
+    // and a longer injury. Added in the score's own order, the largest terms bound it: a float
+    // sum never falls when a term grows.
+    const auto couldRetire = [&](const Circumstances& season) {
+        if (HasNoChoice(season) || GivesUpEarly(player, season, year)) return true;
+        const float mostScore =
+            CircumstancesScore(player, season) + kMostFromPersonality + kMostFromPosition;
+        return mostScore >= RetirementThreshold(player, year);
+    };
+    // The worst that a season can have done to him, which is known without a look-up.
+    const Circumstances worst = {.age = player.age,
+                                 .overall = player.GetOverallRating(),
+                                 .contractEnded = true,
+                                 .injuryDays = kLongestInjuryTerm};
+    return couldRetire(worst) && couldRetire(CircumstancesOf(player, year));
 }
 
 bool IsRetiringStar(const PlayerData& player) {

@@ -20,6 +20,10 @@ namespace SeasonSimulationStore {
 /// does the answer.
 RetirementCandidate BuildRetirementCandidate(const PlayerRef& player, int year);
 
+/// False only for a player whom `BuildRetirementCandidate` would not have retire, and found at a
+/// fraction of its cost: a league's whole list of players is judged twice a year.
+bool MightRetire(const PlayerData& player, int year);
+
 /// Whether his retirement is front-page news.
 bool IsRetiringStar(const PlayerData& player);
 

@@ -8,6 +8,7 @@
 #include "career/rollover/retirement.h"
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
+#include "data/data_loader.h"
 #include "engine/outcome/league_baselines.h"
 #include "season/calendar/season_calendar.h"
 #include "season/competition/history.h"
@@ -30,6 +31,13 @@ void ResetSeasonCompetitionState(int completedYear, const PlayerIdentities& iden
     state.pitcherUsage.clear();
 }
 
+bool HasActivePlayers() {
+    const RecordList<PlayerData>& league = DataLoader::Instance().allPlayers;
+    if (league.empty()) return !AllActivePlayers().empty();
+    return Any(league.Records(),
+               [](const PlayerRef& player) { return !IsRetiredPlayer(player->id); });
+}
+
 bool HasCompetitionData(const SeasonState& state) {
     return !state.teams.empty() || !state.players.empty() || !state.results.empty() ||
            !state.playedKeys.empty() || !state.postseasonSeries.empty();
@@ -42,7 +50,7 @@ void ProcessSeasonEndLifecycle(int year, DateTime seasonEndDate) {
 
     // The archive wants each player as he played the season, before he is freed, retired or aged.
     const PlayerIdentities identities = CapturePlayerIdentities();
-    if (!AllActivePlayers().empty()) {
+    if (HasActivePlayers()) {
         PrepareGoldenGloveAwards(year, seasonEndDate);
         PrepareRegularSeasonAwards(year, seasonEndDate);
         ProcessManagerSeasonReview(year, seasonEndDate);

@@ -32,15 +32,19 @@ PlayerIdentity IdentityOf(int playerId, const PlayerIdentities& identities) {
 
 }  // namespace
 
-const RefList<PlayerSeasonArchiveRecord>& ArchivedSeasonsOf(int playerId) {
+RefList<PlayerSeasonArchiveRecord> ArchivedSeasonsOf(int playerId) {
     return archiveByPlayer.All(State().playerSeasonHistory, playerId);
 }
 
 PlayerIdentities CapturePlayerIdentities() {
+    const RecordList<PlayerData>& players = FrontOfficeDataAccess::AllPlayersSnapshot();
     PlayerIdentities identities;
-    for (const PlayerRef& player : FrontOfficeDataAccess::AllPlayersSnapshot()) {
-        identities.try_emplace(player->id, PlayerIdentity{player->team_id, player->name,
-                                                          player->age, player->position});
+    identities.reserve(State().players.size());
+    for (const Ref<PlayerSeasonRecord>& line : State().players) {
+        if (const PlayerRef player = players.Find(line->playerId)) {
+            identities.try_emplace(player->id, PlayerIdentity{player->team_id, player->name,
+                                                              player->age, player->position});
+        }
     }
     return identities;
 }

@@ -21,8 +21,9 @@ using PlayerIdentities = std::unordered_map<int, PlayerIdentity>;
 
 namespace SeasonSimulationStore {
 
-/// Every loaded player as he is now. The rollover takes this before it retires, frees and ages
-/// anyone, so that each season is filed under the club that it was played for.
+/// Every loaded player who has a line in the running season, as he is now. The rollover takes this
+/// before it retires, frees and ages anyone, so that each season is filed under the club that it
+/// was played for.
 PlayerIdentities CapturePlayerIdentities();
 
 /// Files the running season's lines under `year`, replacing whatever that year held. A player
@@ -32,9 +33,8 @@ void ArchivePlayerSeasonRecords(int year, const PlayerIdentities& identities);
 /// Copies of all archived seasons: newest year first, then by player id.
 std::vector<PlayerSeasonArchiveRecord> PlayerSeasonHistory();
 
-/// One player's archived seasons in the order they were filed, without a copy. Good until the next
-/// look-up.
-const RefList<PlayerSeasonArchiveRecord>& ArchivedSeasonsOf(int playerId);
+/// One player's archived seasons in the order they were filed.
+RefList<PlayerSeasonArchiveRecord> ArchivedSeasonsOf(int playerId);
 
 /// Copies of one player's archived seasons, newest first.
 std::vector<PlayerSeasonArchiveRecord> PlayerYearRecords(int playerId);

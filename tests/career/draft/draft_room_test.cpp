@@ -117,6 +117,9 @@ TEST_F(DraftBoardTest, NeedsFollowTheSquad) {
     EXPECT_FLOAT_EQ(bare.AtPosition("LF"), 47.5f);
     EXPECT_FLOAT_EQ(bare.AtPosition("SS"), 53.5f);
     EXPECT_FLOAT_EQ(bare.AtPosition("SP"), 55.5f);
+    for (const char* other : {"", "S", "SSS", "sp", "SP-LONGER-CODE"}) {
+        EXPECT_FLOAT_EQ(bare.AtPosition(other), 0.0f) << other;
+    }
 
     PlayerRef shortstop;
     for (const char* level : {"first", "first", "prospect", "prospect"}) {
