@@ -46,17 +46,20 @@ PlayerRef Bench::Fastest() const {
 }
 
 PlayerRef Bench::BestGlove(std::string_view position) const {
-    return Best([&](const PlayerData& reserve) {
-        return std::pair(reserve.position == position, reserve.stats.defense);
-    });
+    if (!glove_ || glove_->first != position) {
+        glove_.emplace(std::string(position), Best([&](const PlayerData& reserve) {
+                           return std::pair(reserve.position == position, reserve.stats.defense);
+                       }));
+    }
+    return glove_->second;
 }
 
 void Bench::Remove(const PlayerRef& player) {
-    std::erase_if(reserves_, [&](const Reserve& reserve) { return reserve.player == player; });
-    Forget();
+    RemoveIf([&](const PlayerRef& reserve) { return reserve == player; });
 }
 
-void Bench::Forget() {
-    bestBat_.reset();
-    fastest_.reset();
+void Bench::Forget(const PlayerRef& player) {
+    if (bestBat_ == player) bestBat_.reset();
+    if (fastest_ == player) fastest_.reset();
+    if (glove_ && glove_->second == player) glove_.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,8 +12,8 @@
 #include "engine/lineup/picking.h"
 
 /// A club's uninjured batters who have not played in the game yet. Late in a close game every
-/// plate appearance asks for the best bat among them and, with a man on, for the fastest legs, so
-/// those are kept at hand.
+/// plate appearance asks for the best bat among them and, with a man on, for the fastest legs, and
+/// a side that leads late asks for a glove each half: the answers are kept at hand.
 ///
 /// A whole second team may sit on it, so whether a reserve can play is asked only of one who would
 /// be sent in, once. Nobody on the bench can be hurt in the game, so the answer holds for all of
@@ -35,8 +36,11 @@ public:
     void Remove(const PlayerRef& player);
     template <typename Test>
     void RemoveIf(Test test) {
-        std::erase_if(reserves_, [&](const Reserve& reserve) { return test(reserve.player); });
-        Forget();
+        std::erase_if(reserves_, [&](const Reserve& reserve) {
+            if (!test(reserve.player)) return false;
+            Forget(reserve.player);
+            return true;
+        });
     }
 
 private:
@@ -49,11 +53,15 @@ private:
     /// on the way leave the bench.
     template <typename Key>
     PlayerRef Best(Key key) const;
-    void Forget();
+    /// Forgets the answers that were this player.
+    void Forget(const PlayerRef& player);
 
     mutable std::vector<Reserve> reserves_;
     PlayTest canPlay_ = nullptr;
-    /// Found when first asked for; any removal forgets them.
+    /// Found when first asked for, and kept until that player leaves: the first of the best stays
+    /// the first of the best when anybody else does.
     mutable std::optional<PlayerRef> bestBat_;
     mutable std::optional<PlayerRef> fastest_;
+    /// The best glove at the position last asked about.
+    mutable std::optional<std::pair<std::string, PlayerRef>> glove_;
 };
