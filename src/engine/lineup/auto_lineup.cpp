@@ -64,11 +64,8 @@ struct Candidate {
 /// The candidate's standing at the lineup's place, worked out once however often it is weighed.
 const auto& StandingAt(Candidate& candidate, int slot, AbilityRule ability) {
     if (candidate.weighedSlot != slot) {
-        // The designated hitter's rating is the overall, which is known already.
-        const float rating =
-            slot == kDesignatedHitterSlot ? candidate.overall : ability(**candidate.batter);
-        candidate.standing =
-            std::pair(StandingAtSteps(rating, candidate.steps[slot]), candidate.overall);
+        candidate.standing = std::pair(
+            StandingAtSteps(ability(**candidate.batter), candidate.steps[slot]), candidate.overall);
         candidate.weighedSlot = slot;
     }
     return candidate.standing;
@@ -87,10 +84,21 @@ Candidate* BestAt(std::vector<Candidate>& candidates, int slot, bool listedOnly)
     return best;
 }
 
+/// Everybody may be the designated hitter as if it were his own position, and his rating there is
+/// his overall: so the first with the highest overall has the largest standing.
+Candidate* BestHitter(std::vector<Candidate>& candidates) {
+    Candidate* best = nullptr;
+    for (Candidate& candidate : candidates) {
+        if (!candidate.out && (!best || best->overall < candidate.overall)) best = &candidate;
+    }
+    return best;
+}
+
 /// The first candidate still in with the largest standing at the place, or null when none is.
 /// Whoever does not list the place has the fewest dots there, so he is weighed only when nobody
 /// who lists it has more.
 Candidate* BestAt(std::vector<Candidate>& candidates, int slot) {
+    if (slot == kDesignatedHitterSlot) return BestHitter(candidates);
     Candidate* const listed = BestAt(candidates, slot, true);
     const bool listedWins = listed && listed->standing.first.first > kFewestPositionDots;
     return listedWins ? listed : BestAt(candidates, slot, false);
