@@ -32,9 +32,15 @@ bool IsFit(const PlayerRef& player) {
     return CanPlayToday(*player);
 }
 
-RefList<PlayerData> FirstTeam(int teamId) {
-    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
-                  [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
+/// The club's first-team players who pass the test, in one walk over its squad.
+RefList<PlayerData> FirstTeam(int teamId, PlayTest test) {
+    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [&](const PlayerRef& player) {
+        return IsFirstTeamPlayer(*player) && test(*player);
+    });
+}
+
+bool IsPitcher(const PlayerData& player) {
+    return player.IsPitcher();
 }
 
 bool IsFull(const RefList<PlayerData>& lineup) {
@@ -115,7 +121,7 @@ bool ShouldUseHeadCoachAiLineup(int teamId) {
 }
 
 RefList<PlayerData> GetGameLineup(int teamId) {
-    const RefList<PlayerData> pool = Filter(FirstTeam(teamId), IsFit);
+    const RefList<PlayerData> pool = FirstTeam(teamId, CanPlayToday);
     return CompleteGameLineup(teamId, pool,
                               ShouldUseHeadCoachAiLineup(teamId)
                                   ? HeadCoachAIService::BuildGameLineup(teamId, pool)
@@ -138,7 +144,7 @@ RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& te
 }
 
 PlayerRef GetGameStartingPitcher(int teamId) {
-    const RefList<PlayerData> pitchers = Filter(FirstTeam(teamId), &PlayerData::IsPitcher);
+    const RefList<PlayerData> pitchers = FirstTeam(teamId, IsPitcher);
     std::vector<int> rotation;
     if (teamId == SelectedTeamId()) {
         EnsurePitcherState();
