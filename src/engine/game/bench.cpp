@@ -6,9 +6,9 @@
 #include "core/lists.h"
 #include "engine/ratings/player_scores.h"
 
-Bench::Bench(const RefList<PlayerData>& players, PlayTest canPlay) : canPlay_(canPlay) {
+Bench::Bench(RefList<PlayerData> players, PlayTest canPlay) : canPlay_(canPlay) {
     reserves_.reserve(players.size());
-    for (const PlayerRef& player : players) reserves_.push_back({player, !canPlay});
+    for (PlayerRef& player : players) reserves_.push_back({std::move(player), !canPlay});
 }
 
 template <typename Key>

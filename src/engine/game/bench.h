@@ -21,7 +21,7 @@
 class Bench {
 public:
     Bench() = default;
-    explicit Bench(const RefList<PlayerData>& players, PlayTest canPlay = nullptr);
+    explicit Bench(RefList<PlayerData> players, PlayTest canPlay = nullptr);
     Bench(std::initializer_list<PlayerRef> players) : Bench(RefList<PlayerData>(players)) {}
 
     /// Whether nobody is left to send in.
