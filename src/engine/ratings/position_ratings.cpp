@@ -110,7 +110,7 @@ float PositionPerformanceRating(const PlayerData& player) {
 float RatingToDots(float rating) {
     float dots = kFewestPositionDots;
     for (const float step : kHalfDotRatings) {
-        if (rating < step) break;
+        if (!(rating >= step)) break;
         dots += 0.5f;
     }
     return dots;
