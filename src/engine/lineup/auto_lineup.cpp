@@ -50,22 +50,37 @@ std::vector<AutoLineupSeat> InBattingOrder(const std::vector<AutoLineupSeat>& se
     });
 }
 
+/// A batter's standing at a place: dots, then rating there, then overall. Larger is better.
+struct Standing {
+    float dots = 0.0f;
+    float rating = 0.0f;
+    float overall = 0.0f;
+
+    // Spelt out: these are never NaN, and the plain comparisons are what a lineup does most.
+    bool operator<(const Standing& other) const {
+        if (dots != other.dots) return dots < other.dots;
+        if (rating != other.rating) return rating < other.rating;
+        return overall < other.overall;
+    }
+};
+
 /// A batter up for the automatic nine, with how far down his list each of its places is.
 struct Candidate {
     const PlayerRef* batter;
     LineupSteps steps;
     float overall;
     bool out = false;  ///< Seated already, or unable to play.
-    /// His standing at the place last weighed: dots, rating there, overall. Larger is better.
+    /// His standing at the place last weighed.
     int weighedSlot = -1;
-    std::pair<std::pair<float, float>, float> standing;
+    Standing standing;
 };
 
 /// The candidate's standing at the lineup's place, worked out once however often it is weighed.
-const auto& StandingAt(Candidate& candidate, int slot, AbilityRule ability) {
+const Standing& StandingAt(Candidate& candidate, int slot, AbilityRule ability) {
     if (candidate.weighedSlot != slot) {
-        candidate.standing = std::pair(
-            StandingAtSteps(ability(**candidate.batter), candidate.steps[slot]), candidate.overall);
+        const auto [dots, rating] =
+            StandingAtSteps(ability(**candidate.batter), candidate.steps[slot]);
+        candidate.standing = {dots, rating, candidate.overall};
         candidate.weighedSlot = slot;
     }
     return candidate.standing;
@@ -100,7 +115,7 @@ Candidate* BestHitter(std::vector<Candidate>& candidates) {
 Candidate* BestAt(std::vector<Candidate>& candidates, int slot) {
     if (slot == kDesignatedHitterSlot) return BestHitter(candidates);
     Candidate* const listed = BestAt(candidates, slot, true);
-    const bool listedWins = listed && listed->standing.first.first > kFewestPositionDots;
+    const bool listedWins = listed && listed->standing.dots > kFewestPositionDots;
     return listedWins ? listed : BestAt(candidates, slot, false);
 }
 
