@@ -1,3 +1,6 @@
+#include <tuple>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "core/lists.h"
@@ -186,6 +189,38 @@ TEST(BenchTest, BestBatIsFoundAgainAfterEachRemoval) {
     bench.RemoveIf([&](const PlayerRef& player) { return player != weak; });
     EXPECT_EQ(bench.BestBat(), weak);
     bench.Remove(weak);
+    EXPECT_EQ(bench.BestBat(), nullptr);
+}
+
+TEST(BenchTest, ReservesWhoCannotPlayAreNeverSentIn) {
+    const auto reserve = [](int id, const char* position, int rating, int condition) {
+        return MakeRef(PlayerData{
+            .id = id,
+            .position = position,
+            .condition = condition,
+            .stats = {.contact = rating, .power = rating, .eye = rating, .clutch = rating}});
+    };
+    // The hurt one would win every question; the others tie in pairs.
+    const PlayerRef hurt = reserve(1, "SS", 90, 0);
+    const PlayerRef second = reserve(2, "2B", 70, 90);
+    const PlayerRef shortstop = reserve(3, "SS", 70, 90);
+    const PlayerRef outfielder = reserve(4, "CF", 50, 90);
+    hurt->stats.speed = hurt->stats.defense = 99;
+    std::tie(second->stats.speed, second->stats.defense) = std::pair(60, 70);
+    std::tie(shortstop->stats.speed, shortstop->stats.defense) = std::pair(80, 80);
+    std::tie(outfielder->stats.speed, outfielder->stats.defense) = std::pair(80, 90);
+    Bench bench({hurt, second, shortstop, outfielder},
+                [](const PlayerData& player) { return player.condition > 0; });
+    EXPECT_EQ(bench.BestBat(), second);
+    EXPECT_EQ(bench.Fastest(), shortstop);
+    for (const auto& [position, glove] :
+         {std::pair("SS", shortstop), {"2B", second}, {"CF", outfielder}, {"1B", outfielder}})
+        EXPECT_EQ(bench.BestGlove(position), glove) << position;
+    bench.Remove(shortstop);
+    EXPECT_EQ(bench.Fastest(), outfielder);
+    EXPECT_EQ(bench.BestGlove("SS"), outfielder);
+    bench.RemoveIf([&](const PlayerRef& player) { return player != hurt; });
+    EXPECT_TRUE(bench.empty());
     EXPECT_EQ(bench.BestBat(), nullptr);
 }
 

@@ -53,6 +53,17 @@ TEST_F(LineupTest, DotsFallAwayFromHisOwnPosition) {
     }
 }
 
+std::vector<std::pair<int, std::string>> Seats(const RefList<PlayerData>& lineup) {
+    return Map(lineup,
+               [](const PlayerRef& player) { return std::pair(player->id, player->position); });
+}
+
+std::vector<std::pair<int, std::string>> Seats(const std::vector<Lobby::AutoLineupSeat>& seats) {
+    return Map(seats, [](const Lobby::AutoLineupSeat& seat) {
+        return std::pair(seat.batter->id, std::string(seat.position));
+    });
+}
+
 /// The automatic nine by weighing every candidate at every position, as the plain rule reads.
 std::vector<std::pair<int, std::string>> NineByWeighingEveryone(const RefList<PlayerData>& pool) {
     RefList<PlayerData> candidates = Filter(pool, std::not_fn(&PlayerData::IsPitcher));
@@ -88,13 +99,21 @@ TEST(AutoLineupTest, PicksAsIfEveryCandidateWereWeighedEverywhere) {
             const int base = pool % 3 == 0 ? 30 : 45;
             for (const auto field : kFields) player.stats.*field = base + 10 * draw(4);
             if (draw(4) == 0) player.primary_ovr = 40 + 5 * draw(6);
+            player.condition = draw(4) == 0 ? 0 : 80;
             players.push_back(MakeRef(std::move(player)));
         }
-        auto picked = Map(Lobby::BuildAutoGameLineup(players), [](const PlayerRef& player) {
-            return std::pair(player->id, player->position);
-        });
+        const RefList<PlayerData> nine = Lobby::BuildAutoGameLineup(players);
+        auto picked = Seats(nine);
         std::ranges::sort(picked);
         ASSERT_EQ(picked, NineByWeighingEveryone(players)) << "pool " << pool;
+        // The batters themselves were put in order, as their copies would have been.
+        ASSERT_EQ(Ids(nine), Ids(Lobby::OrderAutoBattingLineup(nine))) << "pool " << pool;
+        // Fitness is asked only of the winners, as if the unfit had been left out from the start.
+        const auto fresh = [](const PlayerData& player) { return player.condition > 0; };
+        ASSERT_EQ(Seats(Lobby::PickAutoGameLineup(players, fresh)),
+                  Seats(Lobby::BuildAutoGameLineup(
+                      Filter(players, [&](const PlayerRef& player) { return fresh(*player); }))))
+            << "pool " << pool;
     }
 }
 

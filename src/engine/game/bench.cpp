@@ -1,18 +1,65 @@
 #include "engine/game/bench.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/lists.h"
 #include "engine/ratings/player_scores.h"
 
-PlayerRef Bench::BestBat() const {
-    if (!bestBat_) {
-        bestBat_ = MaxBy(players_, [](const PlayerRef& reserve) {
-            return SeasonSimulationStore::HitterScore(*reserve);
-        });
+Bench::Bench(RefList<PlayerData> players, PlayTest canPlay) : canPlay_(canPlay) {
+    reserves_.reserve(players.size());
+    for (PlayerRef& player : players) reserves_.push_back({std::move(player), !canPlay});
+}
+
+template <typename Key>
+PlayerRef Bench::Best(Key key) const {
+    for (;;) {
+        Reserve* best = nullptr;
+        std::optional<decltype(key(std::declval<const PlayerData&>()))> bestKey;
+        for (Reserve& reserve : reserves_) {
+            auto reserveKey = key(*reserve.player);
+            if (best && !(*bestKey < reserveKey)) continue;
+            best = &reserve;
+            bestKey.emplace(std::move(reserveKey));
+        }
+        if (!best) return nullptr;
+        if (best->cleared || canPlay_(*best->player)) {
+            best->cleared = true;
+            return best->player;
+        }
+        std::erase_if(reserves_, [&](const Reserve& reserve) { return &reserve == best; });
     }
+}
+
+bool Bench::empty() const {
+    return !Best([](const PlayerData&) { return 0; });
+}
+
+PlayerRef Bench::BestBat() const {
+    if (!bestBat_) bestBat_ = Best(SeasonSimulationStore::HitterScore);
     return *bestBat_;
 }
 
+PlayerRef Bench::Fastest() const {
+    if (!fastest_) fastest_ = Best([](const PlayerData& reserve) { return reserve.stats.speed; });
+    return *fastest_;
+}
+
+PlayerRef Bench::BestGlove(std::string_view position) const {
+    if (!glove_ || glove_->first != position) {
+        glove_.emplace(std::string(position), Best([&](const PlayerData& reserve) {
+                           return std::pair(reserve.position == position, reserve.stats.defense);
+                       }));
+    }
+    return glove_->second;
+}
+
 void Bench::Remove(const PlayerRef& player) {
-    std::erase(players_, player);
-    bestBat_.reset();
+    RemoveIf([&](const PlayerRef& reserve) { return reserve == player; });
+}
+
+void Bench::Forget(const PlayerRef& player) {
+    if (bestBat_ == player) bestBat_.reset();
+    if (fastest_ == player) fastest_.reset();
+    if (glove_ && glove_->second == player) glove_.reset();
 }

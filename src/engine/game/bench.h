@@ -2,34 +2,66 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/ref.h"
 #include "data/records/player_data.h"
+#include "engine/lineup/picking.h"
 
 /// A club's uninjured batters who have not played in the game yet. Late in a close game every
-/// plate appearance asks for the best bat among them, so that one is kept at hand.
+/// plate appearance asks for the best bat among them and, with a man on, for the fastest legs, and
+/// a side that leads late asks for a glove each half: the answers are kept at hand.
+///
+/// A whole second team may sit on it, so whether a reserve can play is asked only of one who would
+/// be sent in, once. Nobody on the bench can be hurt in the game, so the answer holds for all of
+/// it.
 class Bench {
 public:
     Bench() = default;
-    Bench(RefList<PlayerData> players) : players_(std::move(players)) {}
-    Bench(std::initializer_list<PlayerRef> players) : players_(players) {}
+    explicit Bench(RefList<PlayerData> players, PlayTest canPlay = nullptr);
+    Bench(std::initializer_list<PlayerRef> players) : Bench(RefList<PlayerData>(players)) {}
 
-    const RefList<PlayerData>& Players() const { return players_; }
-    bool empty() const { return players_.empty(); }
+    /// Whether nobody is left to send in.
+    bool empty() const;
     /// The first of them with the highest hitter score, or null.
     PlayerRef BestBat() const;
+    /// The first of them with the highest speed, or null.
+    PlayerRef Fastest() const;
+    /// The first of them with the best defence, of those whose own position it is if any; or null.
+    PlayerRef BestGlove(std::string_view position) const;
 
     void Remove(const PlayerRef& player);
     template <typename Test>
     void RemoveIf(Test test) {
-        std::erase_if(players_, test);
-        bestBat_.reset();
+        std::erase_if(reserves_, [&](const Reserve& reserve) {
+            if (!test(reserve.player)) return false;
+            Forget(reserve.player);
+            return true;
+        });
     }
 
 private:
-    RefList<PlayerData> players_;
-    /// Found when first asked for; any removal forgets it.
+    struct Reserve {
+        PlayerRef player;
+        bool cleared = false;  ///< Known to be able to play.
+    };
+
+    /// The first reserve who can play with the largest key, or null. Those found unable to play
+    /// on the way leave the bench.
+    template <typename Key>
+    PlayerRef Best(Key key) const;
+    /// Forgets the answers that were this player.
+    void Forget(const PlayerRef& player);
+
+    mutable std::vector<Reserve> reserves_;
+    PlayTest canPlay_ = nullptr;
+    /// Found when first asked for, and kept until that player leaves: the first of the best stays
+    /// the first of the best when anybody else does.
     mutable std::optional<PlayerRef> bestBat_;
+    mutable std::optional<PlayerRef> fastest_;
+    /// The best glove at the position last asked about.
+    mutable std::optional<std::pair<std::string, PlayerRef>> glove_;
 };

@@ -31,7 +31,7 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
         .dugout = GameManagementAIService::ReadDugout(entry.teamId),
         .lineup = entry.lineup,
         .batterIndex = std::max(entry.batterStart, 0),
-        .bench = ReserveBatters(entry.teamId, entry.lineup),
+        .bench = GameBench(entry.teamId, entry.lineup),
         .bullpen = BullpenForGame(entry.teamId, entry.pitcher),
         .mound = NewPitcherRuntime(entry.pitcher, PlayerIdOf(entry.pitcher) == starterId),
     };

@@ -60,13 +60,30 @@ void ReplaceInjuredBatter(HalfInning& half, const PlayerData& batter) {
         Substitute(half, batter.id, replacement);
 }
 
+bool IsUninjured(const PlayerData& player) {
+    return !GetActiveInjury(player.id);
+}
+
+/// The club's batters, of any roster level, who are not in the lineup.
+RefList<PlayerData> BattersOutside(int teamId, const RefList<PlayerData>& lineup) {
+    const RefList<PlayerData>& players = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
+    RefList<PlayerData> batters;
+    batters.reserve(players.size());
+    for (const PlayerRef& player : players) {
+        if (!player->IsPitcher() && !ContainsPlayer(lineup, player->id)) batters.push_back(player);
+    }
+    return batters;
+}
+
 }  // namespace
 
 RefList<PlayerData> ReserveBatters(int teamId, const RefList<PlayerData>& lineup) {
-    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [&](const PlayerRef& player) {
-        return !player->IsPitcher() && !ContainsPlayer(lineup, player->id) &&
-               !GetActiveInjury(player->id);
-    });
+    return Filter(BattersOutside(teamId, lineup),
+                  [](const PlayerRef& player) { return IsUninjured(*player); });
+}
+
+Bench GameBench(int teamId, const RefList<PlayerData>& lineup) {
+    return Bench(BattersOutside(teamId, lineup), IsUninjured);
 }
 
 PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
@@ -81,8 +98,7 @@ PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
 
 void MaybeUsePinchRunner(HalfInning& half, const PlayerData& recentBatter) {
     if (!IsLateAndClose(half, 2) || !half.bases.Find(recentBatter.id)) return;
-    const PlayerRef fastest = MaxBy(half.batting.bench.Players(),
-                                    [](const PlayerRef& reserve) { return reserve->stats.speed; });
+    const PlayerRef fastest = half.batting.bench.Fastest();
     if (fastest && fastest->stats.speed >= recentBatter.stats.speed + 10)
         Substitute(half, recentBatter.id, fastest);
 }
@@ -91,9 +107,7 @@ void MaybeApplyDefensiveSubstitutions(HalfInning& half) {
     if (half.inning < 8 || half.BattingTeamScoreDiff() <= 0) return;
     const PlayerRef weakest =
         MinBy(half.batting.lineup, [](const PlayerRef& player) { return player->stats.defense; });
-    const PlayerRef glove = MaxBy(half.batting.bench.Players(), [&](const PlayerRef& reserve) {
-        return std::pair(reserve->position == weakest->position, reserve->stats.defense);
-    });
+    const PlayerRef glove = half.batting.bench.BestGlove(weakest->position);
     if (glove && glove->stats.defense >= weakest->stats.defense + 12)
         Substitute(half, weakest->id, glove);
 }

@@ -38,44 +38,85 @@ float BalancedBatterScore(const PlayerData& player) {
     return 0.8f * stats.eye + (stats.contact + stats.power) + 0.4f * stats.speed;
 }
 
+/// A game copy carries no fixed overall, so the order goes by the live one.
 float LowerOrderScore(const PlayerData& player) {
-    return player.GetOverallRating();
+    return player.GetLiveOverallRating();
 }
+
+std::vector<AutoLineupSeat> InBattingOrder(const std::vector<AutoLineupSeat>& seats) {
+    const RefList<PlayerData> order = OrderAutoBattingLineup(Map(seats, &AutoLineupSeat::batter));
+    return Map(order, [&](const PlayerRef& batter) {
+        return *std::ranges::find(seats, batter, &AutoLineupSeat::batter);
+    });
+}
+
+/// A batter's standing at a place: dots, then rating there, then overall. Larger is better.
+struct Standing {
+    float dots = 0.0f;
+    float rating = 0.0f;
+    float overall = 0.0f;
+
+    // Spelt out: these are never NaN, and the plain comparisons are what a lineup does most.
+    bool operator<(const Standing& other) const {
+        if (dots != other.dots) return dots < other.dots;
+        if (rating != other.rating) return rating < other.rating;
+        return overall < other.overall;
+    }
+};
 
 /// A batter up for the automatic nine, with how far down his list each of its places is.
 struct Candidate {
-    PlayerRef player;
+    const PlayerRef* batter;
     LineupSteps steps;
+    float overall;
+    bool out = false;  ///< Seated already, or unable to play.
+    /// His standing at the place last weighed.
+    int weighedSlot = -1;
+    Standing standing;
 };
 
-/// A candidate and his standing at a place: dots, rating there, overall. Larger is better.
-struct Pick {
-    const Candidate* candidate = nullptr;
-    std::pair<std::pair<float, float>, float> standing;
-};
+/// The candidate's standing at the lineup's place, worked out once however often it is weighed.
+const Standing& StandingAt(Candidate& candidate, int slot, AbilityRule ability) {
+    if (candidate.weighedSlot != slot) {
+        const auto [dots, rating] =
+            StandingAtSteps(ability(**candidate.batter), candidate.steps[slot]);
+        candidate.standing = {dots, rating, candidate.overall};
+        candidate.weighedSlot = slot;
+    }
+    return candidate.standing;
+}
 
-/// The first candidate with the largest standing at the lineup's place, of those who list it or
-/// of all.
-Pick BestAt(const std::vector<Candidate>& candidates, int slot, bool listedOnly) {
+/// The first candidate still in with the largest standing at the lineup's place, of those who list
+/// it or of all.
+Candidate* BestAt(std::vector<Candidate>& candidates, int slot, bool listedOnly) {
     const AbilityRule ability = PositionAbilityRule(Positions::kLineup[slot]);
-    Pick best;
-    for (const Candidate& candidate : candidates) {
-        if (listedOnly && candidate.steps[slot] == kUnlistedPosition) continue;
-        const auto standing =
-            std::pair(StandingAtSteps(ability(*candidate.player), candidate.steps[slot]),
-                      candidate.player->GetOverallRating());
-        if (!best.candidate || best.standing < standing) best = {&candidate, standing};
+    Candidate* best = nullptr;
+    for (Candidate& candidate : candidates) {
+        if (candidate.out || (listedOnly && candidate.steps[slot] == kUnlistedPosition)) continue;
+        const auto& standing = StandingAt(candidate, slot, ability);
+        if (!best || best->standing < standing) best = &candidate;
     }
     return best;
 }
 
-/// The first candidate with the largest standing at the place; there must be one. Whoever does
-/// not list the place has the fewest dots there, so he is weighed only when nobody who lists it
-/// has more.
-const Candidate& BestAt(const std::vector<Candidate>& candidates, int slot) {
-    const Pick listed = BestAt(candidates, slot, true);
-    const bool listedWins = listed.candidate && listed.standing.first.first > kFewestPositionDots;
-    return *(listedWins ? listed : BestAt(candidates, slot, false)).candidate;
+/// Everybody may be the designated hitter as if it were his own position, and his rating there is
+/// his overall: so the first with the highest overall has the largest standing.
+Candidate* BestHitter(std::vector<Candidate>& candidates) {
+    Candidate* best = nullptr;
+    for (Candidate& candidate : candidates) {
+        if (!candidate.out && (!best || best->overall < candidate.overall)) best = &candidate;
+    }
+    return best;
+}
+
+/// The first candidate still in with the largest standing at the place, or null when none is.
+/// Whoever does not list the place has the fewest dots there, so he is weighed only when nobody
+/// who lists it has more.
+Candidate* BestAt(std::vector<Candidate>& candidates, int slot) {
+    if (slot == kDesignatedHitterSlot) return BestHitter(candidates);
+    Candidate* const listed = BestAt(candidates, slot, true);
+    const bool listedWins = listed && listed->standing.dots > kFewestPositionDots;
+    return listedWins ? listed : BestAt(candidates, slot, false);
 }
 
 }  // namespace
@@ -99,28 +140,44 @@ PlayerRef CloneForGameLineup(const PlayerData& source, std::string_view lineupPo
     });
 }
 
-RefList<PlayerData> BuildAutoGameLineup(const RefList<PlayerData>& teamPlayers) {
+std::vector<AutoLineupSeat> PickAutoGameLineup(const RefList<PlayerData>& teamPlayers,
+                                               PlayTest canPlay) {
     // Every batter is weighed at every position, a whole second team among them when the first
     // is short: where he lists each position is found once, and each position's rule once.
     std::vector<Candidate> candidates;
     candidates.reserve(teamPlayers.size());
     for (const PlayerRef& player : teamPlayers) {
-        if (!player->IsPitcher()) candidates.push_back({player, StepsToLineupPositions(*player)});
+        if (!player->IsPitcher())
+            candidates.push_back(
+                {&player, StepsToLineupPositions(*player), player->GetOverallRating()});
     }
-    RefList<PlayerData> nine;
-    for (int slot = 0; slot < Count(Positions::kLineup) && !candidates.empty(); ++slot) {
-        const PlayerRef best = BestAt(candidates, slot).player;
-        candidates.erase(std::ranges::find(candidates, best, &Candidate::player));
-        nine.push_back(CloneForGameLineup(*best, Positions::kLineup[slot]));
+    std::vector<AutoLineupSeat> seats;
+    seats.reserve(kLineupSlots);
+    for (int slot = 0; slot < Count(Positions::kLineup); ++slot) {
+        // Whoever wins a place but cannot play drops out, and the place is weighed again without
+        // him: the same as leaving him out from the start.
+        Candidate* best = BestAt(candidates, slot);
+        for (; best && canPlay && !canPlay(**best->batter); best = BestAt(candidates, slot))
+            best->out = true;
+        if (!best) break;
+        best->out = true;
+        seats.push_back({*best->batter, Positions::kLineup[slot]});
     }
-    return OrderAutoBattingLineup(std::move(nine));
+    return InBattingOrder(seats);
 }
 
-RefList<PlayerData> OrderAutoBattingLineup(RefList<PlayerData> players) {
+RefList<PlayerData> BuildAutoGameLineup(const RefList<PlayerData>& teamPlayers) {
+    return Map(PickAutoGameLineup(teamPlayers), [](const AutoLineupSeat& seat) {
+        return CloneForGameLineup(*seat.batter, seat.position);
+    });
+}
+
+RefList<PlayerData> OrderAutoBattingLineup(RefList<PlayerData> batters) {
     return OrderBySlotScores(
-        std::move(players),
+        std::move(batters),
         {LeadoffScore, ContactSpeedScore, MiddleOrderScore, CleanupScore, MiddleOrderScore,
-         BalancedBatterScore, BalancedBatterScore, LowerOrderScore, LowerOrderScore});
+         BalancedBatterScore, BalancedBatterScore, LowerOrderScore, LowerOrderScore},
+        &PlayerData::GetLiveOverallRating);
 }
 
 RefList<PlayerData> BuildAutoPitcherRotation(const RefList<PlayerData>& teamPlayers) {

@@ -24,19 +24,23 @@
 namespace FreshLobbyRuntime {
 namespace {
 
+bool CanPlayToday(const PlayerData& player) {
+    return !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player.id);
+}
+
 bool IsFit(const PlayerRef& player) {
-    return !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
+    return CanPlayToday(*player);
 }
 
-RefList<PlayerData> FirstTeam(int teamId) {
-    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
-                  [](const PlayerRef& player) { return IsFirstTeamPlayer(player); });
+/// The club's first-team players who pass the test, in one walk over its squad.
+RefList<PlayerData> FirstTeam(int teamId, PlayTest test) {
+    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [&](const PlayerRef& player) {
+        return IsFirstTeamPlayer(*player) && test(*player);
+    });
 }
 
-/// All the club's fit batters, second team too: the automatic nine weighs nobody else.
-RefList<PlayerData> FitBatters(int teamId) {
-    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
-                  [](const PlayerRef& player) { return !player->IsPitcher() && IsFit(player); });
+bool IsPitcher(const PlayerData& player) {
+    return player.IsPitcher();
 }
 
 bool IsFull(const RefList<PlayerData>& lineup) {
@@ -50,14 +54,21 @@ void FillFrom(RefList<PlayerData>& lineup, const RefList<PlayerData>& batters) {
     }
 }
 
-/// Tops the lineup up with the automatic nine of these players. That nine is made of their batters
-/// only, so it is not made at all when the lineup holds each of them already (the club's whole
-/// fit first team, say, when it is short of batters: then this would be done for every game).
-void FillFromAutoLineup(RefList<PlayerData>& lineup, const RefList<PlayerData>& players) {
-    const bool hasNewBatter = Any(players, [&](const PlayerRef& player) {
-        return !player->IsPitcher() && !ContainsPlayer(lineup, player->id);
-    });
-    if (!IsFull(lineup) && hasNewBatter) FillFrom(lineup, BuildAutoGameLineup(players));
+/// Tops the lineup up with the automatic nine of those of these players who pass the test. That
+/// nine is made of their batters only, so it is not made at all when the lineup holds each of them
+/// already (the club's whole fit first team, say, when it is short of batters: then this would be
+/// done for every game). Only its batters who are taken are copied.
+void FillFromAutoLineup(RefList<PlayerData>& lineup, const RefList<PlayerData>& players,
+                        PlayTest canPlay = nullptr) {
+    if (IsFull(lineup) || !Any(players, [&](const PlayerRef& player) {
+            return !player->IsPitcher() && !ContainsPlayer(lineup, player->id);
+        }))
+        return;
+    for (const auto& [batter, position] : PickAutoGameLineup(players, canPlay)) {
+        if (IsFull(lineup)) return;
+        if (!ContainsPlayer(lineup, batter->id))
+            lineup.push_back(CloneForGameLineup(*batter, position));
+    }
 }
 
 std::string_view FirstUncoveredPosition(const RefList<PlayerData>& lineup) {
@@ -110,7 +121,7 @@ bool ShouldUseHeadCoachAiLineup(int teamId) {
 }
 
 RefList<PlayerData> GetGameLineup(int teamId) {
-    const RefList<PlayerData> pool = Filter(FirstTeam(teamId), IsFit);
+    const RefList<PlayerData> pool = FirstTeam(teamId, CanPlayToday);
     return CompleteGameLineup(teamId, pool,
                               ShouldUseHeadCoachAiLineup(teamId)
                                   ? HeadCoachAIService::BuildGameLineup(teamId, pool)
@@ -122,7 +133,8 @@ RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& te
     RefList<PlayerData> lineup;
     FillFrom(lineup, proposed);
     FillFromAutoLineup(lineup, teamPlayers);
-    if (!IsFull(lineup)) FillFromAutoLineup(lineup, FitBatters(teamId));
+    // Then the automatic nine of all the club's fit batters, second team too.
+    FillFromAutoLineup(lineup, FrontOfficeDataAccess::ViewTeamPlayers(teamId), CanPlayToday);
     if (!IsFull(lineup) && ShouldUseHeadCoachAiLineup(teamId)) FillWithAnybody(teamId, lineup);
     if (!IsFull(lineup))
         Log::Error(
@@ -132,7 +144,7 @@ RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& te
 }
 
 PlayerRef GetGameStartingPitcher(int teamId) {
-    const RefList<PlayerData> pitchers = Filter(FirstTeam(teamId), &PlayerData::IsPitcher);
+    const RefList<PlayerData> pitchers = FirstTeam(teamId, IsPitcher);
     std::vector<int> rotation;
     if (teamId == SelectedTeamId()) {
         EnsurePitcherState();

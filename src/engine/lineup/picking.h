@@ -13,6 +13,9 @@
 inline constexpr int kLineupSlots = 9;
 inline constexpr int kRotationSlots = 5;
 
+/// Whether a player can play today.
+using PlayTest = bool (*)(const PlayerData&);
+
 /// The position of the first player with that id, or -1.
 inline int IndexOfPlayer(const RefList<PlayerData>& players, int playerId) {
     return IndexWhere(players, [=](const PlayerRef& player) { return player->id == playerId; });
@@ -44,12 +47,14 @@ using BattingSlotScores = std::array<float (*)(const PlayerData&), kLineupSlots>
 
 /// Gives each slot in turn the best batter still left; ties go to the higher overall.
 inline RefList<PlayerData> OrderBySlotScores(RefList<PlayerData> pool,
-                                             const BattingSlotScores& scores) {
+                                             const BattingSlotScores& scores,
+                                             float (PlayerData::*overall)()
+                                                 const = &PlayerData::GetOverallRating) {
     RefList<PlayerData> order;
     for (const auto score : scores) {
         if (pool.empty()) break;
         order.push_back(TakeBest(pool, [&](const PlayerData& player) {
-            return std::pair(score(player), player.GetOverallRating());
+            return std::pair(score(player), (player.*overall)());
         }));
     }
     return order;

@@ -5,11 +5,6 @@
 #include "core/lists.h"
 #include "data/records/positions.h"
 
-float MeanRating(const PlayerData& player, std::initializer_list<StatField> fields) {
-    const int sum = Sum(fields, [&](StatField field) { return player.stats.*field; });
-    return static_cast<float>(sum) / Count(fields);
-}
-
 namespace SeasonSimulationStore {
 namespace {
 using S = PlayerStats;

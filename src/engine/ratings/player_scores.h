@@ -5,8 +5,13 @@
 #include "core/ref.h"
 #include "data/records/player_data.h"
 
-/// The unweighted mean of some of a player's attributes.
-float MeanRating(const PlayerData& player, std::initializer_list<StatField> fields);
+/// The unweighted mean of some of a player's attributes. Inline, so that a fixed list of them
+/// becomes a plain sum.
+inline float MeanRating(const PlayerData& player, std::initializer_list<StatField> fields) {
+    int sum = 0;
+    for (const StatField field : fields) sum += player.stats.*field;
+    return static_cast<float>(sum) / static_cast<float>(fields.size());
+}
 
 // The one-number strengths that the simulated game works with.
 namespace SeasonSimulationStore {

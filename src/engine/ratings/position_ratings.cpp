@@ -13,7 +13,7 @@ using S = PlayerStats;
 
 constexpr float kMostDots = 5.0f;
 static_assert(Positions::kLineup[kDesignatedHitterSlot] == Positions::kDesignatedHitter);
-/// Each of these ratings, once reached, is worth another half dot.
+/// Each of these ratings, once reached, is worth another half dot. From the lowest up.
 constexpr float kHalfDotRatings[] = {50.0f, 55.0f, 60.0f, 65.0f, 70.0f, 80.0f, 85.0f, 90.0f, 95.0f};
 
 }  // namespace
@@ -108,8 +108,12 @@ float PositionPerformanceRating(const PlayerData& player) {
 }
 
 float RatingToDots(float rating) {
-    return kFewestPositionDots +
-           0.5f * CountIf(kHalfDotRatings, [&](float step) { return rating >= step; });
+    float dots = kFewestPositionDots;
+    for (const float step : kHalfDotRatings) {
+        if (!(rating >= step)) break;
+        dots += 0.5f;
+    }
+    return dots;
 }
 
 int PositionSteps(const PlayerData& player, std::string_view position) {
@@ -170,7 +174,8 @@ float PitcherSuitabilityDots(const PlayerData& player, std::string_view role) {
 }
 
 std::pair<float, float> StandingAtSteps(float ability, int steps) {
-    return {DotsAtSteps(RatingToDots(ability), steps), ability};
+    // An unlisted position has the fewest dots, however good he is there.
+    return {steps < 0 ? kFewestPositionDots : DotsAtSteps(RatingToDots(ability), steps), ability};
 }
 
 std::pair<float, float> PositionStanding(const PlayerData& player, std::string_view position) {
