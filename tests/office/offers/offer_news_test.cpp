@@ -95,8 +95,9 @@ TEST_F(OfferNewsTest, TheRepairFollowsEveryChangeOfWhatTheArticlesSay) {
             case 3:  // A day passes: the archive settles what it has signed.
                 for (const NewsRef& article : News().marketNewsInbox) article->settled = true;
                 break;
-            case 4:  // A target leaves every list, or a newcomer comes.
-                if (pick(2) == 0 && !targets.empty()) {
+            case 4:  // A target leaves every list, or a newcomer comes. One always stays, for a
+                     // new offer to name.
+                if (pick(2) == 0 && targets.size() > 1) {
                     const int leaving = pick(Count(targets));
                     DataLoader::Instance().allPlayers.Remove(targets[leaving]->id);
                     targets.erase(targets.begin() + leaving);
