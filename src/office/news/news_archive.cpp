@@ -52,7 +52,7 @@ void WalkUnsettledNews(Visit visit) {
     const NewsItem* const knownFrom = news.settledFrom.get();
     const NewsRef* settledFrom = nullptr;
     for (const NewsRef& item : news.marketNewsInbox) {
-        if (!item->settled) visit(item);
+        if (!item->settled) visit(item);  // a visit may settle the article
         if (!item->settled) {
             settledFrom = nullptr;
         } else if (!settledFrom) {

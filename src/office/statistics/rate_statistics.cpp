@@ -139,7 +139,7 @@ float HitterDefenseRuns(const PlayerData& player) {
 float PositionAdjustmentRuns(std::string_view position) {
     // In the order of `Positions::kLineup`.
     constexpr float kRuns[] = {9.0f, -9.0f, 3.0f, 2.0f, 7.0f, -4.0f, 2.0f, -4.0f, -15.0f};
-    const int index = IndexOf(Positions::kLineup, position);
+    const int index = Positions::LineupPlace(position);
     return index < 0 ? 0.0f : kRuns[index];
 }
 
