@@ -4,6 +4,7 @@
 #include "career/draft/pick_order.h"
 #include "core/lists.h"
 #include "core/numbers.h"
+#include "season/club_season.h"
 #include "season/league.h"
 #include "season/list_index.h"
 #include "season/season_state.h"
@@ -16,7 +17,13 @@ namespace {
 constexpr std::string_view kAfterYear = "년 ";
 constexpr std::string_view kAfterRound = "라운드 지명권";
 
-ListIndex<DraftPickOwnershipRecord, &DraftPickOwnershipRecord::year> ownershipByYear;
+std::int64_t ClubSeasonOf(const DraftPickOwnershipRecord& pick) {
+    return ClubSeason(pick.originalTeamId, pick.year);
+}
+
+// Listing the picks that one club owns looks up every round of every club: each look-up goes
+// through one club's picks of the year, not the whole year's.
+ListIndex<DraftPickOwnershipRecord, &ClubSeasonOf> ownershipByClubSeason;
 
 /// Each run of digits as a number.
 std::vector<int> ExtractNumbers(std::string_view text) {
@@ -64,8 +71,9 @@ Ref<DraftPickOwnershipRecord> DraftPickOwnership(int year, int originalTeamId, i
     originalTeamId = ClampToLeagueTeamId(originalTeamId);
     round = ClampToDraftRound(round);
     RefList<DraftPickOwnershipRecord>& records = State().draftPickOwnership;
-    for (const auto& record : ownershipByYear.All(records, year)) {
-        if (record->originalTeamId == originalTeamId && record->round == round) return record;
+    for (const auto& record :
+         ownershipByClubSeason.All(records, ClubSeason(originalTeamId, year))) {
+        if (record->round == round) return record;
     }
     return records.emplace_back(MakeRef(DraftPickOwnershipRecord{.year = year,
                                                                  .round = round,

@@ -13,16 +13,12 @@
 
 #include "core/lists.h"
 #include "season/calendar/season_calendar.h"
+#include "season/club_season.h"
 #include "season/list_index.h"
 #include "season/season_state.h"
 
 namespace SeasonSimulationStore {
 namespace {
-
-/// A club and a season year as one key.
-std::int64_t ClubSeason(int teamId, int year) {
-    return (static_cast<std::int64_t>(teamId) << 32) | static_cast<std::uint32_t>(year);
-}
 
 /// The season a game was played in; a game whose date cannot be read belongs to none.
 int SeasonOf(const GameResultRecord& game) {

@@ -2,6 +2,7 @@
 #include "career/draft/pick_ownership.h"
 #include "core/lists.h"
 #include "season/competition/team_records.h"
+#include "season/season_state.h"
 #include "tests/season/support/bare_season.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,21 @@ TEST_F(PickTradingTest, ALabelKeepsItsPickWhileTheStandingsMove) {
     ASSERT_TRUE(TransferDraftPickOwnershipFromLabel(acquired, 5, 8));
     EXPECT_EQ(DraftPickOwner(2027, 3, 2), 8);
     EXPECT_EQ(DraftPickOwner(2027, 5, 2), 5);
+}
+
+TEST_F(PickTradingTest, APickIsOneClubsOfOneRoundOfOneYear) {
+    ASSERT_TRUE(TransferDraftPickOwnershipFromLabel(DraftPickSummaryText(2027, 3, 2), 3, 5));
+    // A second record of the same pick, as a save may hold, does not hide the first.
+    State().draftPickOwnership.push_back(MakeRef(
+        DraftPickOwnershipRecord{.year = 2027, .round = 2, .originalTeamId = 3, .ownerTeamId = 9}));
+    struct Case {
+        int year, originalTeamId, round, owner;
+    };
+    for (const Case& pick : {Case{2027, 3, 2, 5}, Case{2026, 3, 2, 3}, Case{2028, 3, 2, 3},
+                             Case{2027, 4, 2, 4}, Case{2027, 3, 1, 3}, Case{2027, 3, 3, 3}}) {
+        EXPECT_EQ(DraftPickOwner(pick.year, pick.originalTeamId, pick.round), pick.owner)
+            << pick.year << " " << pick.originalTeamId << " " << pick.round;
+    }
 }
 
 TEST_F(PickTradingTest, RefusesWhatTheSenderCannotGive) {
