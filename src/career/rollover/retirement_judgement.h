@@ -20,7 +20,7 @@ namespace SeasonSimulationStore {
 /// does the answer.
 RetirementCandidate BuildRetirementCandidate(const PlayerRef& player, int year);
 
-/// False only for a player whom `BuildRetirementCandidate` would not have retire, and found at a
+/// False only for a player whom `BuildRetirementCandidate` would not retire, and found at a
 /// fraction of its cost: a league's whole list of players is judged twice a year.
 bool MightRetire(const PlayerData& player, int year);
 

@@ -73,8 +73,8 @@ RefList<GameResultRecord> GameResultsForDate(DateTime date) {
 
 RefList<GameResultRecord> TeamGameResultsForSeason(int teamId, int year) {
     const std::int64_t key = ClubSeason(teamId, year);
-    const RefList<GameResultRecord>& hosted = seasonsByHost.All(State().results, key);
-    const RefList<GameResultRecord>& visited = seasonsByVisitor.All(State().results, key);
+    const RefList<GameResultRecord> hosted = seasonsByHost.All(State().results, key);
+    const RefList<GameResultRecord> visited = seasonsByVisitor.All(State().results, key);
     // Results are recorded day by day, so each side is nearly always in date order already, and
     // merging them, the hosted first among equals, is the stable sort of the two.
     const auto byDate = [](const auto& a, const auto& b) { return a->dateKey < b->dateKey; };
@@ -96,8 +96,8 @@ RefList<GameResultRecord> MatchupResultsForSeason(int firstTeamId, int secondTea
 }
 
 int RecordedGameCount(int teamId) {
-    return Count(resultsByHost.All(State().results, teamId)) +
-           Count(resultsByVisitor.All(State().results, teamId));
+    return resultsByHost.Count(State().results, teamId) +
+           resultsByVisitor.Count(State().results, teamId);
 }
 
 }  // namespace SeasonSimulationStore
