@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <vector>
+
 #include "tests/ui/support/screen_test.h"
 #include "ui/scroll_view.h"
 #include "ui/text_field.h"
@@ -41,6 +44,46 @@ TEST_F(LifetimeTest, AStaleHandleNeverReachesTheNodeThatTookItsPlace) {
     EXPECT_EQ(ui::MakeTextField(old).Value("값").Value(), "");
     EXPECT_THAT(screen.Texts(), ElementsAre("새"));
     EXPECT_THAT(page.Children(), ElementsAre(fresh));
+}
+
+TEST_F(LifetimeTest, APageBuiltAnewMovesIntoTheMemoryOfThePageBefore) {
+    const auto build = [&] {
+        std::vector<Node> nodes;
+        for (const char* name : {"Row", "Cell", "Label"}) {
+            nodes.push_back(page.AddText(name, "한 줄의 글, 길게 적은 이름"));
+        }
+        return nodes;
+    };
+    const auto memoryOf = [](const std::vector<Node>& nodes) {
+        std::vector<const void*> memory;
+        for (const Node node : nodes) memory.push_back(node.Data());
+        return memory;
+    };
+    const std::vector<Node> first = build();
+    page.DestroyChildren();
+    const std::vector<Node> second = build();  // The first page lives on to the end of the frame.
+    for (const void* node : memoryOf(second)) {
+        EXPECT_THAT(memoryOf(first), testing::Not(testing::Contains(node)));
+    }
+    const std::vector<const void*> secondMemory = memoryOf(second);
+    // Memory of every size that the rest of the game frees meanwhile comes first in line.
+    std::vector<std::unique_ptr<char[]>> elsewhere;
+    for (std::size_t size = 16; size <= 1024; size += 8) {
+        for (int copy = 0; copy < 8; ++copy) elsewhere.push_back(std::make_unique<char[]>(size));
+    }
+    page.DestroyChildren();
+    screen.RunFrames(1);
+    elsewhere.clear();
+    const std::vector<Node> third = build();
+
+    EXPECT_THAT(memoryOf(third), testing::UnorderedElementsAreArray(secondMemory));
+    for (const Node stale : second) {
+        EXPECT_FALSE(stale);
+        EXPECT_EQ(stale.Text(), "");
+        EXPECT_FALSE(stale.AddPanel("Child", kWhite));
+    }
+    EXPECT_THAT(page.Children(), ElementsAre(third[0], third[1], third[2]));
+    EXPECT_THAT(screen.Texts(), testing::Each("한 줄의 글, 길게 적은 이름"));
 }
 
 TEST_F(LifetimeTest, AHandlerMayRebuildItsOwnPageAndStillUseItsState) {

@@ -1,5 +1,6 @@
 #include "ui/internal/tree.h"
 
+#include <new>
 #include <utility>
 
 #include "core/lists.h"
@@ -19,13 +20,17 @@ Tree::Tree() : root_(&NewNode()) {
 
 NodeData& Tree::NewNode() {
     if (freeSlots_.empty()) {
-        freeSlots_.push_back(static_cast<std::uint32_t>(slots_.size()));
-        slots_.emplace_back();
+        if (slotCount_ % kSlotsPerBlock == 0) {
+            slotBlocks_.push_back(std::make_unique<Slot[]>(kSlotsPerBlock));
+        }
+        freeSlots_.push_back(slotCount_++);
     }
     const std::uint32_t index = freeSlots_.back();
     freeSlots_.pop_back();
-    Slot& slot = slots_[index];
-    slot.node = std::make_unique<NodeData>(index, slot.generation);
+    Slot& slot = SlotAt(index);
+    slot.node = new (slot.storage) NodeData(index, slot.generation);
+    slot.node->children = std::move(slot.spareChildren);
+    slot.node->name = std::move(slot.spareName);
     return *slot.node;
 }
 
@@ -61,10 +66,8 @@ void Tree::DestroyChildren(NodeData& node) {
 
 void Tree::Retire(NodeData& node) {
     for (NodeData* child : node.children) Retire(*child);
-    Slot& slot = slots_[node.Slot()];
-    ++slot.generation;
-    freeSlots_.push_back(node.Slot());
-    destroyed_.push_back(std::move(slot.node));
+    ++SlotAt(node.Slot()).generation;
+    destroyed_.push_back(&node);
     InvalidateLayout();
 }
 
@@ -84,9 +87,20 @@ void Tree::FreeDestroyed() {
     while (!destroyed_.empty() || !keptState_.empty()) {
         std::erase_if(updates_, [](const Update& update) { return !update.node; });
         std::exchange(keptState_, {}).clear();
-        for (std::unique_ptr<NodeData>& node : std::exchange(destroyed_, {})) {
+        const std::vector<NodeData*> destroyed = std::exchange(destroyed_, {});
+        for (NodeData* node : destroyed) {
             // Later state may refer to earlier state, so it goes first.
             while (!node->attachments.empty()) node->attachments.pop_back();
+        }
+        for (NodeData* node : destroyed) {
+            Slot& slot = SlotAt(node->Slot());
+            slot.spareChildren = std::move(node->children);
+            slot.spareChildren.clear();
+            slot.spareName = std::move(node->name);
+            slot.spareName.clear();
+            slot.node = nullptr;
+            freeSlots_.push_back(node->Slot());
+            node->~NodeData();
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
 
     NodeData& Root() { return *root_; }
     NodeData* Find(std::uint32_t slot, std::uint32_t generation) const {
-        return slots_[slot].generation == generation ? slots_[slot].node.get() : nullptr;
+        const Slot& found = SlotAt(slot);
+        return found.generation == generation ? found.node : nullptr;
     }
 
     NodeData& Add(NodeData& parent, std::string_view name);
@@ -48,10 +50,20 @@ public:
     }
 
 private:
+    /// A page built anew moves into the slots that earlier pages left: each slot keeps its tenant's
+    /// memory, and the room of the buffers that every node fills, for the next one. So rebuilding a
+    /// page touches the same memory each time, however scattered the free memory of a long career
+    /// has become, instead of wherever the allocator's free lists point next.
     struct Slot {
-        std::unique_ptr<NodeData> node;
+        NodeData* node = nullptr;      ///< Its tenant, in `storage`; null while the slot is free.
         std::uint32_t generation = 1;  ///< Never 0, which is the empty handle's.
+        std::vector<NodeData*> spareChildren;  ///< Empty; holds its room for the next tenant.
+        std::string spareName;                 ///< Likewise.
+        alignas(NodeData) unsigned char storage[sizeof(NodeData)];
     };
+
+    /// Slots are made this many at a time, side by side, and never freed.
+    static constexpr std::uint32_t kSlotsPerBlock = 256;
 
     struct Update {
         Node node;
@@ -59,13 +71,17 @@ private:
     };
 
     Tree();
+    Slot& SlotAt(std::uint32_t slot) const {
+        return slotBlocks_[slot / kSlotsPerBlock][slot % kSlotsPerBlock];
+    }
     NodeData& NewNode();
     void Retire(NodeData& node);
     void StopRoutinesFrom(std::size_t firstDestroyed);
 
-    std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<Slot[]>> slotBlocks_;
+    std::uint32_t slotCount_ = 0;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::unique_ptr<NodeData>> destroyed_;
+    std::vector<NodeData*> destroyed_;  ///< Out of the tree, their slots not yet free.
     std::vector<std::shared_ptr<void>> keptState_;
     std::deque<Update> updates_;  ///< A running update may add more, and must stay where it is.
     NodeData* root_ = nullptr;
