@@ -6,6 +6,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,9 +132,17 @@ struct FieldTable {
     std::size_t count;
 };
 
+/// A list's items are gathered in a list of the reading's, which keeps its room for the next list
+/// of that type, and then move into place all at once: a list that grew an item at a time would
+/// take a block of memory for each doubling, and keep up to twice the room that it needs.
 struct ListOps {
+    /// An empty list to gather items in, and the end of it.
+    void* (*make)();
+    void (*discard)(void* list);
     /// Appends an item and returns it.
     void* (*add)(void* list);
+    /// Moves the gathered items into the list, which is empty, and leaves none gathered.
+    void (*place)(void* gathered, void* list);
     const TypeOps& (*item)();
 };
 
@@ -202,6 +211,23 @@ bool TakeText(void* target, TextDestination& destination) {
     }
 }
 
+template <typename List>
+void PlaceGathered(void* gathered, void* list) {
+    List& from = *static_cast<List*>(gathered);
+    List& to = *static_cast<List*>(list);
+    // A long list takes the room that it was gathered in, which is then made anew for the next: a
+    // copy would cost more than the room spared.
+    constexpr std::size_t kLargestKeptBytes = 1 << 14;
+    if (from.capacity() * sizeof(typename List::value_type) > kLargestKeptBytes) {
+        to = std::exchange(from, {});
+        return;
+    }
+    if (from.empty()) return;
+    to.reserve(from.size());
+    std::move(from.begin(), from.end(), std::back_inserter(to));
+    from.clear();
+}
+
 template <typename T>
 bool TakeArray(void* target, Reading& reading) {
     T& value = *static_cast<T*>(target);
@@ -210,8 +236,9 @@ bool TakeArray(void* target, Reading& reading) {
         return ops->array(inner, reading);
     } else if constexpr (kIsList<T>) {
         static constexpr ListOps kItems{
+            []() -> void* { return new T(); }, [](void* list) { delete static_cast<T*>(list); },
             [](void* list) -> void* { return &static_cast<T*>(list)->emplace_back(); },
-            &OpsOf<typename T::value_type>};
+            &PlaceGathered<T>, &OpsOf<typename T::value_type>};
         value.clear();
         BeginList(reading, &value, kItems);
         return true;
