@@ -138,6 +138,8 @@ public:
             if (ended.items) {
                 ended.items->place(ended.object, ended.list);
                 --listDepth_;
+            } else if (ended.fields->settle) {
+                ended.fields->settle(ended.object);
             }
             frames_.pop_back();
         }

@@ -204,6 +204,40 @@ TEST(Json, ReadsEachListIntoItsOwnWhateverItHoldsAndWherever) {
     }
 }
 
+/// Notes each record that it is handed, by its id.
+struct NoteSettled {
+    static inline std::vector<int> settled;
+
+    template <typename Record>
+    static void Settle(Record& record) {
+        settled.push_back(record.id);
+    }
+};
+
+struct Score {
+    int id = 0;
+};
+BOOST_DESCRIBE_STRUCT(Score, (), (id))
+
+struct Box {
+    int id = 0;
+    Score total;
+    std::vector<Score> lines;
+    std::optional<Score> best;
+    Ref<Score> last;
+};
+BOOST_DESCRIBE_STRUCT(Box, (), (id, total, lines, best, last))
+
+TEST(Json, HandsItsPolicyEachRecordThatStandsOnItsOwnOnceItIsRead) {
+    Box box;
+    Json::RecordReader reader(box, NoteSettled{});
+    reader.Write(R"({"id":1,"total":{"id":2},"lines":[{"id":3},{"id":4}],"best":{"id":5},)"
+                 R"("last":{"id":6}})");
+    ASSERT_TRUE(reader.Finish());
+    // The record held whole is settled with the one that holds it.
+    EXPECT_THAT(NoteSettled::settled, testing::ElementsAre(3, 4, 5, 6, 1));
+}
+
 TEST(Json, NeverWritesWhatItCannotRead) {
     const auto pitch = Json::Read<Pitch>(Json::Write(Pitch{"가\xEA\xB0\x01", std::nanf("")}));
     ASSERT_TRUE(pitch) << pitch.Error();
