@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "data/league_catalog.h"
 #include "save/loading.h"
+#include "save/replaced_careers.h"
 #include "save/save_paths.h"
 #include "save/save_settings.h"
 #include "save/saving.h"
@@ -56,7 +57,10 @@ Result<> Load(std::string_view leagueId, int season, Day day) {
     // The random source is not saved: seeding it makes every run from the save play alike.
     Random::Seed(1);
     GameSaveSettings::SetAutoSaveEnabled(false);
-    return GameSaveService::LoadFile(*kept);
+    Result<> loaded = GameSaveService::LoadFile(*kept);
+    // What is measured next should not share the machine with freeing the career replaced.
+    GameSaveService::AwaitFreedCareers();
+    return loaded;
 }
 
 }  // namespace KeptCareer

@@ -11,6 +11,7 @@
 #include "data/league_catalog.h"
 #include "save/active_career.h"
 #include "save/loading.h"
+#include "save/replaced_careers.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
 #include "save/save_settings.h"
@@ -36,11 +37,21 @@ void SaveCareer(benchmark::State& state) {
     state.counters["MB"] = GameSaveService::ListSlots().at(0).fileSizeBytes / 1e6;
 }
 
+/// Lets the career that the last load replaced be freed, untimed: a player's loads are seconds
+/// apart, and its thread would otherwise share the memory with the next.
+void AwaitFreedCareer(benchmark::State& state) {
+    state.PauseTiming();
+    GameSaveService::AwaitFreedCareers();
+    state.ResumeTiming();
+}
+
 void LoadCareer(benchmark::State& state) {
     const GameSaveSlotInfo slot = GameSaveService::ListSlots().at(0);
     for (auto _ : state) {
+        AwaitFreedCareer(state);
         if (!GameSaveService::LoadSlot(slot)) state.SkipWithError("not loaded");
     }
+    GameSaveService::AwaitFreedCareers();
 }
 
 void ListTwentySaves(benchmark::State& state) {
@@ -146,8 +157,10 @@ void BareWrite(benchmark::State& state) {
 void Load(benchmark::State& state) {
     const Files::Path save = KeptSave(state);
     for (auto _ : state) {
+        AwaitFreedCareer(state);
         if (!GameSaveService::LoadFile(save)) state.SkipWithError("not loaded");
     }
+    GameSaveService::AwaitFreedCareers();
 }
 
 /// Takes a JSON text's syntax and builds nothing. The text of one key's string, when it has one,

@@ -65,9 +65,12 @@ bool IsNamed(std::string_view name, std::string_view key) {
 
 /// A record or list that is being filled.
 struct Frame {
+    /// The record, or the list that a list's items are gathered in.
     void* object = nullptr;
     const FieldTable* fields = nullptr;
     const ListOps* items = nullptr;
+    /// The list that the gathered items go to.
+    void* list = nullptr;
     /// The field after the last one met, where the next key is looked for first.
     std::size_t next = 0;
     /// The field whose value comes next, or null after a key that the record does not have.
@@ -79,6 +82,14 @@ struct Slot {
     const TypeOps* ops = nullptr;
 };
 
+/// A list of the reading's that items of one type are gathered in.
+struct Gathering {
+    explicit Gathering(const ListOps& ops) : ops(&ops), list(ops.make(), ops.discard) {}
+
+    const ListOps* ops;
+    std::unique_ptr<void, void (*)(void*)> list;
+};
+
 }  // namespace
 
 class Reading {
@@ -86,6 +97,15 @@ public:
     Reading(void* root, const TypeOps& ops) : root_{root, &ops} {}
 
     void PushFrame(const Frame& frame) { frames_.push_back(frame); }
+
+    void PushList(void* list, const ListOps& items) {
+        // Lists inside each other are gathered apart, so each depth has lists of its own.
+        if (gatherings_.size() == listDepth_) gatherings_.emplace_back();
+        std::vector<Gathering>& here = gatherings_[listDepth_++];
+        auto gathering = std::ranges::find(here, &items, &Gathering::ops);
+        if (gathering == here.end()) gathering = here.emplace(here.end(), items);
+        frames_.push_back({.object = gathering->list.get(), .items = &items, .list = list});
+    }
 
     bool TakeValue(const Scalar& in) {
         if (Passing()) return true;
@@ -114,6 +134,13 @@ public:
         if (skipped_ > 0) {
             --skipped_;
         } else if (!failed_) {
+            const Frame& ended = frames_.back();
+            if (ended.items) {
+                ended.items->place(ended.object, ended.list);
+                --listDepth_;
+            } else if (ended.fields->settle) {
+                ended.fields->settle(ended.object);
+            }
             frames_.pop_back();
         }
         return true;
@@ -122,7 +149,14 @@ public:
     bool TextPiece(std::string_view piece, bool last) {
         if (!inText_) StartText();
         if (text_.text) {
-            text_.text->append(piece);
+            // A text that comes in pieces is gathered first, so that it takes one block of its own
+            // size rather than one for each piece. The text is empty until it is whole.
+            if (last && gathered_.empty()) {
+                text_.text->append(piece);
+            } else {
+                gathered_.append(piece);
+                if (last) TakeGathered();
+            }
         } else if (text_.sink && !piece.empty()) {
             (*text_.sink)(piece);
         }
@@ -184,6 +218,15 @@ private:
         if (slot.target && !slot.ops->text(slot.target, text_)) Fail();
     }
 
+    /// Ends a text that came in pieces.
+    void TakeGathered() {
+        text_.text->append(gathered_);
+        gathered_.clear();
+        // Kept for the next text, unless this one was far longer than most.
+        constexpr std::size_t kLongestKept = 1 << 16;
+        if (gathered_.capacity() > kLongestKept) gathered_ = {};
+    }
+
     /// Names the fields that lead to the refused value, and lets the rest of the text through.
     void Fail() {
         for (const Frame& frame : frames_) {
@@ -197,6 +240,9 @@ private:
 
     Slot root_;
     std::vector<Frame> frames_;
+    /// For each depth of lists inside lists, those that items were gathered in there.
+    std::vector<std::vector<Gathering>> gatherings_;
+    std::size_t listDepth_ = 0;
     /// How deep the parser is inside a value that is skipped.
     int skipped_ = 0;
     bool failed_ = false;
@@ -205,6 +251,7 @@ private:
     std::string key_;
     bool inText_ = false;
     TextDestination text_;
+    std::string gathered_;
 };
 
 void BeginRecord(Reading& reading, void* record, const FieldTable& fields) {
@@ -212,7 +259,7 @@ void BeginRecord(Reading& reading, void* record, const FieldTable& fields) {
 }
 
 void BeginList(Reading& reading, void* list, const ListOps& items) {
-    reading.PushFrame({.object = list, .items = &items});
+    reading.PushList(list, items);
 }
 
 namespace {

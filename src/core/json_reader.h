@@ -6,6 +6,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,17 @@
 namespace Json {
 
 using Value = boost::json::value;
+
+/// Leaves each record as it was read. A reading may be given another policy instead, whose
+/// `Settle(record)` sees each record that stands on its own, whatever its type, once the last of
+/// its keys has been read and while it is still fresh in memory: before any record around it is
+/// done, and before the list that it is in has moved into place. The document, a list's item and
+/// what an optional or `Ref` holds stand on their own; a record that is a field of another is
+/// settled with that one, whether or not the text held it.
+struct AsRead {
+    template <typename Record>
+    static void Settle(Record&) {}
+};
 
 namespace detail {
 
@@ -129,32 +141,44 @@ struct FieldOps {
 struct FieldTable {
     const FieldOps* fields;
     std::size_t count;
+    /// What the reading's policy does with such a record once it has been read, if anything.
+    void (*settle)(void* record);
 };
 
+/// A list's items are gathered in a list of the reading's, which keeps its room for the next list
+/// of that type, and then move into place all at once: a list that grew an item at a time would
+/// take a block of memory for each doubling, and keep up to twice the room that it needs.
 struct ListOps {
+    /// An empty list to gather items in, and the end of it.
+    void* (*make)();
+    void (*discard)(void* list);
     /// Appends an item and returns it.
     void* (*add)(void* list);
+    /// Moves the gathered items into the list, which is empty, and leaves none gathered.
+    void (*place)(void* gathered, void* list);
     const TypeOps& (*item)();
 };
 
 void BeginRecord(Reading& reading, void* record, const FieldTable& fields);
 void BeginList(Reading& reading, void* list, const ListOps& items);
 
-template <typename T>
+// Each of these is made for a type and the reading's policy, `Policy`.
+
+template <typename T, typename Policy>
 const TypeOps& OpsOf();
 
 /// Fills an empty optional or `Ref`, and returns what is inside it with the operations for that.
-template <typename T>
+template <typename T, typename Policy>
 std::pair<void*, const TypeOps*> Filled(T& value) {
     if constexpr (requires { value.emplace(); }) {
         value.emplace();
     } else {
         value = MakeRef<typename T::element_type>();
     }
-    return {&*value, &OpsOf<std::remove_cvref_t<decltype(*value)>>()};
+    return {&*value, &OpsOf<std::remove_cvref_t<decltype(*value)>, Policy>()};
 }
 
-template <typename T>
+template <typename T, typename Policy>
 bool TakeScalar(void* target, const Scalar& in) {
     T& value = *static_cast<T*>(target);
     if constexpr (std::is_enum_v<T>) {
@@ -170,7 +194,7 @@ bool TakeScalar(void* target, const Scalar& in) {
     } else if constexpr (kIsNullable<T>) {
         value = {};
         if (in.IsNull()) return true;
-        const auto [inner, ops] = Filled(value);
+        const auto [inner, ops] = Filled<T, Policy>(value);
         return ops->scalar(inner, in);
     } else if constexpr (kIsList<T>) {
         value.clear();
@@ -182,7 +206,7 @@ bool TakeScalar(void* target, const Scalar& in) {
     }
 }
 
-template <typename T>
+template <typename T, typename Policy>
 bool TakeText(void* target, TextDestination& destination) {
     T& value = *static_cast<T*>(target);
     if constexpr (std::same_as<T, std::string>) {
@@ -195,23 +219,41 @@ bool TakeText(void* target, TextDestination& destination) {
                                  : TextDestination{.text = &value.text};
         return true;
     } else if constexpr (kIsNullable<T>) {
-        const auto [inner, ops] = Filled(value);
+        const auto [inner, ops] = Filled<T, Policy>(value);
         return ops->text(inner, destination);
     } else {
         return false;
     }
 }
 
-template <typename T>
+template <typename List>
+void PlaceGathered(void* gathered, void* list) {
+    List& from = *static_cast<List*>(gathered);
+    List& to = *static_cast<List*>(list);
+    // A long list takes the room that it was gathered in, which is then made anew for the next: a
+    // copy would cost more than the room spared.
+    constexpr std::size_t kLargestKeptBytes = 1 << 14;
+    if (from.capacity() * sizeof(typename List::value_type) > kLargestKeptBytes) {
+        to = std::exchange(from, {});
+        return;
+    }
+    if (from.empty()) return;
+    to.reserve(from.size());
+    std::move(from.begin(), from.end(), std::back_inserter(to));
+    from.clear();
+}
+
+template <typename T, typename Policy>
 bool TakeArray(void* target, Reading& reading) {
     T& value = *static_cast<T*>(target);
     if constexpr (kIsNullable<T>) {
-        const auto [inner, ops] = Filled(value);
+        const auto [inner, ops] = Filled<T, Policy>(value);
         return ops->array(inner, reading);
     } else if constexpr (kIsList<T>) {
         static constexpr ListOps kItems{
+            []() -> void* { return new T(); }, [](void* list) { delete static_cast<T*>(list); },
             [](void* list) -> void* { return &static_cast<T*>(list)->emplace_back(); },
-            &OpsOf<typename T::value_type>};
+            &PlaceGathered<T>, &OpsOf<typename T::value_type, Policy>};
         value.clear();
         BeginList(reading, &value, kItems);
         return true;
@@ -225,7 +267,17 @@ void* Locate(void* record) {
     return &(static_cast<Record*>(record)->*Field::pointer);
 }
 
-template <typename Record>
+template <typename Record, typename Policy>
+void Settle(void* record) {
+    Policy::Settle(*static_cast<Record*>(record));
+}
+
+template <typename T, typename Policy>
+const TypeOps& HeldWholeOpsOf();
+
+/// The fields of a record, and what the policy does once it is read: nothing for a record that
+/// another holds whole, which is settled with that one.
+template <typename Record, typename Policy, bool kSettled = true>
 const FieldTable& FieldTableOf() {
     using Fields = FieldsOf<Record>;
     static const auto fields = [] {
@@ -234,41 +286,65 @@ const FieldTable& FieldTableOf() {
         boost::mp11::mp_for_each<Fields>([&](auto field) {
             using Field = decltype(field);
             using Member = std::remove_cvref_t<decltype(std::declval<Record&>().*Field::pointer)>;
-            table[next++] = {Field::name, &Locate<Record, Field>, &OpsOf<Member>()};
+            const TypeOps* ops = &OpsOf<Member, Policy>();
+            if constexpr (kIsRecord<Member> && !IntWrapper<Member> &&
+                          !std::is_same_v<Policy, AsRead>) {
+                ops = &HeldWholeOpsOf<Member, Policy>();
+            }
+            table[next++] = {Field::name, &Locate<Record, Field>, ops};
         });
         return table;
     }();
-    static const FieldTable table{fields.data(), fields.size()};
+    static const FieldTable table{
+        fields.data(), fields.size(),
+        kSettled && !std::is_same_v<Policy, AsRead> ? &Settle<Record, Policy> : nullptr};
     return table;
 }
 
-template <typename T>
+template <typename T, typename Policy>
 bool TakeObject(void* target, Reading& reading) {
     T& value = *static_cast<T*>(target);
     if constexpr (kIsNullable<T>) {
-        const auto [inner, ops] = Filled(value);
+        const auto [inner, ops] = Filled<T, Policy>(value);
         return ops->object(inner, reading);
     } else if constexpr (kIsRecord<T> && !IntWrapper<T>) {
-        BeginRecord(reading, &value, FieldTableOf<T>());
+        BeginRecord(reading, &value, FieldTableOf<T, Policy>());
         return true;
     } else {
         return false;
     }
 }
 
-template <typename T>
+template <typename T, typename Policy>
 const TypeOps& OpsOf() {
-    static constexpr TypeOps kOps{&TakeScalar<T>, &TakeText<T>, &TakeArray<T>, &TakeObject<T>};
+    static constexpr TypeOps kOps{&TakeScalar<T, Policy>, &TakeText<T, Policy>,
+                                  &TakeArray<T, Policy>, &TakeObject<T, Policy>};
+    return kOps;
+}
+
+template <typename T, typename Policy>
+bool TakeHeldWhole(void* target, Reading& reading) {
+    BeginRecord(reading, target, FieldTableOf<T, Policy, false>());
+    return true;
+}
+
+/// For a record that is a field of another.
+template <typename T, typename Policy>
+const TypeOps& HeldWholeOpsOf() {
+    static constexpr TypeOps kOps{&TakeScalar<T, Policy>, &TakeText<T, Policy>,
+                                  &TakeArray<T, Policy>, &TakeHeldWhole<T, Policy>};
     return kOps;
 }
 
 }  // namespace detail
 
-/// Fills a record from a JSON text that may come in pieces, by the rules above.
+/// Fills a record from a JSON text that may come in pieces, by the rules above, and hands each
+/// record read to the policy, as `AsRead` describes.
 class RecordReader {
 public:
-    template <typename Record>
-    explicit RecordReader(Record& record) : RecordReader(&record, detail::OpsOf<Record>()) {}
+    template <typename Record, typename Policy = AsRead>
+    explicit RecordReader(Record& record, Policy = {})
+        : RecordReader(&record, detail::OpsOf<Record, Policy>()) {}
     ~RecordReader();
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;

@@ -137,7 +137,7 @@ Result<> ApplyEnvelope(LoadedEnvelope& loaded) {
     if (Result<> numbers = RestorePlayerNumbers(envelope.playerNumbers); !numbers) return numbers;
 
     ManagerProfile::Restore(envelope.manager.value());
-    FreshLobbyRuntime::RestoreSaveSnapshot(std::move(loaded.envelope.lobby.value()));
+    FreshLobbyRuntime::RestoreSaveSnapshot(loaded.envelope.lobby.value());
     TeamTacticsStore::RestoreAll(envelope.tactics);
     CoachDutyService::RestoreDelegatedKeys(envelope.delegatedDuties);
     TeamLineupManager::Instance().RestoreAll(envelope.lineups);

@@ -104,13 +104,12 @@ Failure SeasonNotAnObject() {
     return {"시즌 데이터 형식이 올바르지 않습니다."};
 }
 
-/// Reads the envelope, and hands the season's text to `season` instead of keeping it when there is
-/// one. The checks come in the order that tells the player most.
-Result<> ReadEnvelope(const TextSource& source, SaveEnvelope& envelope,
+/// Reads the envelope with `reader`, made for it, and hands the season's text to `season` instead
+/// of keeping it when there is one. The checks come in the order that tells the player most.
+Result<> ReadEnvelope(const TextSource& source, SaveEnvelope& envelope, Json::RecordReader& reader,
                       Json::RecordReader* season) {
     if (season)
         envelope.seasonJson.sink = [season](std::string_view piece) { season->Write(piece); };
-    Json::RecordReader reader(envelope);
     source([&reader](std::string_view piece) { reader.Write(piece); });
     envelope.seasonJson.sink = nullptr;
 
@@ -156,28 +155,31 @@ void StreamEnvelope(const SaveEnvelope& envelope, const TextSink& sink) {
 
 Result<SaveEnvelope> EnvelopeFromJson(std::string_view text) {
     SaveEnvelope envelope;
-    const Result<> read = ReadEnvelope([text](const auto& sink) { sink(text); }, envelope, nullptr);
+    Json::RecordReader reader(envelope);
+    const Result<> read =
+        ReadEnvelope([text](const auto& sink) { sink(text); }, envelope, reader, nullptr);
     if (!read) return Failure{read.Error()};
     return envelope;
 }
 
 Result<SaveEnvelope> SkimEnvelope(const TextSource& source) {
     SaveEnvelope envelope;
+    Json::RecordReader reader(envelope);
     Json::NoRecord season;
     Json::RecordReader seasonReader(season);
-    const Result<> read = ReadEnvelope(source, envelope, &seasonReader);
+    const Result<> read = ReadEnvelope(source, envelope, reader, &seasonReader);
     if (!read) return Failure{read.Error()};
     return envelope;
 }
 
 Result<LoadedEnvelope> LoadEnvelope(const TextSource& source) {
     LoadedEnvelope loaded;
-    Json::RecordReader seasonReader(loaded.season);
-    if (const Result<> read = ReadEnvelope(source, loaded.envelope, &seasonReader); !read) {
+    Json::RecordReader reader = RangedReader(loaded.envelope);
+    Json::RecordReader seasonReader = RangedReader(loaded.season);
+    if (const Result<> read = ReadEnvelope(source, loaded.envelope, reader, &seasonReader); !read) {
         return Failure{read.Error()};
     }
     Result<> season = seasonReader.Fitted();
-    if (season) BringNumbersIntoRange(loaded);
     if (season) season = SeasonSimulationStore::CheckSaveState(loaded.season);
     if (!season) return Failure{kSeasonRefused + season.Error()};
     return loaded;

@@ -13,6 +13,7 @@
 #include "office/news/news_archive.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
+#include "save/replaced_careers.h"
 #include "save/save_files.h"
 #include "save/save_paths.h"
 #include "save/save_settings.h"
@@ -71,7 +72,11 @@ bool ApplyOrRollBack(LoadedEnvelope& loaded) {
     }();
 
     const Result<> applied = TryApply(loaded);
-    if (applied) return true;
+    if (applied) {
+        // What is left of the save read, and the whole career before it.
+        FreeInBackground(std::move(loaded), std::move(rollback), std::move(newsBefore));
+        return true;
+    }
     Log::Error("[GameSave] 불러오기 실패: {}", applied.Error());
 
     if (const Result<> undone = TryApply(rollback)) {

@@ -137,7 +137,7 @@ SaveSnapshot CaptureSaveSnapshot() {
             .scoutDay = scouting.scoutDay};
 }
 
-void RestoreSaveSnapshot(SaveSnapshot snapshot) {
+void RestoreSaveSnapshot(SaveSnapshot& snapshot) {
     ResetCareerState();
     RestoreLineup(snapshot);
     RestoreNews(snapshot);

@@ -87,8 +87,8 @@ namespace FreshLobbyRuntime {
 SaveSnapshot CaptureSaveSnapshot();
 
 /// Restore the season first: an undated article takes its clock. The snapshot's texts are moved
-/// into the live records.
-void RestoreSaveSnapshot(SaveSnapshot snapshot);
+/// into the live records, and what is left of it is the caller's to free.
+void RestoreSaveSnapshot(SaveSnapshot& snapshot);
 
 void ResetCareerState();
 

@@ -85,8 +85,13 @@ int Ranged(int value, const FieldRule& rule) {
 }
 
 template <typename T>
+constexpr bool kIsRecord = Json::detail::kIsRecord<T> && !Json::detail::IntWrapper<T>;
+
+template <typename T>
 void Walk(T& value, const FieldRule& rule);
 
+/// Every number of the record and of the records that it holds whole, but not those of the records
+/// in its lists, optionals and `Ref`s: the reader settles each of those on its own.
 template <typename Record>
 void WalkRecord(Record& record) {
     // Every field of a player's attributes is a rating.
@@ -108,19 +113,34 @@ void Walk(T& value, const FieldRule& rule) {
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
         if (rule.isTicks) value = std::clamp<std::int64_t>(value, 0, kLastTick);
     } else if constexpr (Json::detail::kIsList<T>) {
-        for (auto& item : value) Walk(item, rule);
+        if constexpr (!kIsRecord<typename T::value_type>) {
+            for (auto& item : value) Walk(item, rule);
+        }
     } else if constexpr (Json::detail::kIsNullable<T>) {
-        if (value) Walk(*value, rule);
-    } else if constexpr (Json::detail::kIsRecord<T> && !Json::detail::IntWrapper<T>) {
+        if constexpr (!kIsRecord<std::remove_cvref_t<decltype(*value)>>) {
+            if (value) Walk(*value, rule);
+        }
+    } else if constexpr (kIsRecord<T>) {
         WalkRecord(value);
     }
 }
 
+/// Brings the numbers of each record into range as it is read, while it is fresh in memory.
+struct NumbersIntoRange {
+    template <typename Record>
+    static void Settle(Record& record) {
+        WalkRecord(record);
+    }
+};
+
 }  // namespace
 
-void BringNumbersIntoRange(LoadedEnvelope& loaded) {
-    WalkRecord(loaded.envelope);
-    WalkRecord(loaded.season);
+Json::RecordReader RangedReader(SaveEnvelope& envelope) {
+    return Json::RecordReader(envelope, NumbersIntoRange{});
+}
+
+Json::RecordReader RangedReader(SeasonState& season) {
+    return Json::RecordReader(season, NumbersIntoRange{});
 }
 
 }  // namespace GameSaveService

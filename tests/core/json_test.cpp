@@ -163,6 +163,81 @@ TEST(Json, HandsALongTextToItsSinkAndChecksTheRestFirstForSyntax) {
     EXPECT_EQ(Json::Read<Pitcher>(R"({"x":{"id":[]},"id":[]})").Error(), "wrong type at id");
 }
 
+struct Inning {
+    std::vector<std::vector<int>> pitches;
+    std::vector<std::string> batters;
+    std::vector<int> runs;
+};
+BOOST_DESCRIBE_STRUCT(Inning, (), (pitches, batters, runs))
+
+/// A play that may have led to others.
+struct Play {
+    int id = 0;
+    std::vector<Play> then;
+};
+BOOST_DESCRIBE_STRUCT(Play, (), (id, then))
+
+struct Game {
+    std::vector<Inning> innings;
+    std::vector<int> runs;
+    std::optional<Inning> extra;
+    std::vector<Play> plays;
+};
+BOOST_DESCRIBE_STRUCT(Game, (), (innings, runs, extra, plays))
+
+TEST(Json, ReadsEachListIntoItsOwnWhateverItHoldsAndWherever) {
+    // Lists of one type beside each other and inside each other, of other types between them,
+    // empty and long.
+    Game game{.innings = {{.pitches = {{1, 2}, {}, {3}}, .batters = {"가", "나"}, .runs = {1}},
+                          {},
+                          {.pitches = {{}}, .batters = {std::string(40, 'x')}, .runs = {}}},
+              .runs = std::vector<int>(5000, 7),
+              .extra = Inning{.pitches = {{9}}, .runs = {2, 3}},
+              .plays = {{1, {{2, {{3}, {4}}}, {5}}}, {6}}};
+    for (int inning = 0; inning < 3; ++inning) game.runs[inning] = inning;
+    const std::string text = Json::Write(game);
+    for (int round = 0; round < 2; ++round) {
+        const Result<Game> read = Json::Read<Game>(text);
+        ASSERT_TRUE(read) << read.Error();
+        EXPECT_EQ(Json::Write(*read), text);
+        EXPECT_EQ(read->innings[0].batters.capacity(), 2u);
+    }
+}
+
+/// Notes each record that it is handed, by its id.
+struct NoteSettled {
+    static inline std::vector<int> settled;
+
+    template <typename Record>
+    static void Settle(Record& record) {
+        settled.push_back(record.id);
+    }
+};
+
+struct Score {
+    int id = 0;
+};
+BOOST_DESCRIBE_STRUCT(Score, (), (id))
+
+struct Box {
+    int id = 0;
+    Score total;
+    std::vector<Score> lines;
+    std::optional<Score> best;
+    Ref<Score> last;
+};
+BOOST_DESCRIBE_STRUCT(Box, (), (id, total, lines, best, last))
+
+TEST(Json, HandsItsPolicyEachRecordThatStandsOnItsOwnOnceItIsRead) {
+    Box box;
+    Json::RecordReader reader(box, NoteSettled{});
+    reader.Write(R"({"id":1,"total":{"id":2},"lines":[{"id":3},{"id":4}],"best":{"id":5},)"
+                 R"("last":{"id":6}})");
+    ASSERT_TRUE(reader.Finish());
+    // The record held whole is settled with the one that holds it.
+    EXPECT_THAT(NoteSettled::settled, testing::ElementsAre(3, 4, 5, 6, 1));
+}
+
 TEST(Json, NeverWritesWhatItCannotRead) {
     const auto pitch = Json::Read<Pitch>(Json::Write(Pitch{"가\xEA\xB0\x01", std::nanf("")}));
     ASSERT_TRUE(pitch) << pitch.Error();

@@ -15,6 +15,7 @@
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/loading.h"
+#include "save/replaced_careers.h"
 #include "save/save_files.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
@@ -80,6 +81,20 @@ TEST_F(CareerSaves, ComeBackExactlyFromAnotherLeague) {
     ASSERT_TRUE(LoadSlot(ListSlots().at(0)));
     EXPECT_TRUE(CareerText() == saved);
     EXPECT_EQ(Career().activeCareerId, careerId);
+}
+
+TEST_F(CareerSaves, ALoadLetsGoOfTheCareerThatItReplaces) {
+    StartCareer("KBO", 3);
+    ASSERT_TRUE(SaveSlot("slot", "A"));
+    StartBusyCareer("CPBL", {2026, 4, 20});
+    const std::weak_ptr<PlayerData> player = FrontOfficeDataAccess::AllPlayersSnapshot()[0];
+    const std::weak_ptr<NewsItem> news = FreshLobbyRuntime::News().marketNewsInbox.Find("news");
+    ASSERT_FALSE(news.expired());
+
+    ASSERT_TRUE(LoadSlot(ListSlots().at(0)));
+    AwaitFreedCareers();
+    EXPECT_TRUE(player.expired());
+    EXPECT_TRUE(news.expired());
 }
 
 TEST_F(CareerSaves, PlayOnAsIfNeverLoadedAcrossTheRollover) {
