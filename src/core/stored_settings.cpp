@@ -13,6 +13,10 @@ namespace StoredSettings {
 namespace {
 
 std::optional<boost::json::object> values;
+/// The values as the file holds them, when known: a flush that would write them again is passed
+/// over, as each load of a career sets the manager's settings anew and every write waits for the
+/// disk twice.
+std::optional<boost::json::object> stored;
 
 Files::Path SettingsFile() {
     return Files::DataFolder() / "settings.json";
@@ -22,7 +26,10 @@ boost::json::object ReadFile() {
     if (!Files::IsFile(SettingsFile())) return {};
     const Result<std::string> text = Files::Read(SettingsFile());
     const Result<Json::Value> root = text ? Json::Parse(*text) : Failure{text.Error()};
-    if (root && root->is_object()) return {root->get_object(), boost::json::storage_ptr()};
+    if (root && root->is_object()) {
+        stored = boost::json::object(root->get_object(), boost::json::storage_ptr());
+        return *stored;
+    }
     Log::Warning("[Settings] Damaged file, using defaults / file={} / reason={}",
                  SettingsFile().string(), TextOr(root.Error(), "not an object"));
     return {};
@@ -64,14 +71,20 @@ void Remove(std::string_view key) {
 }
 
 bool Flush() {
+    if (stored == Values() && Files::IsFile(SettingsFile())) return true;
     Result<> done = Files::CreateFolders(Files::DataFolder());
     if (done) done = Files::WriteAtomically(SettingsFile(), boost::json::serialize(Values()));
-    if (!done) Log::Warning("[Settings] Not stored / reason={}", done.Error());
-    return static_cast<bool>(done);
+    if (!done) {
+        Log::Warning("[Settings] Not stored / reason={}", done.Error());
+        return false;
+    }
+    stored = Values();
+    return true;
 }
 
 void Reload() {
     values.reset();
+    stored.reset();
 }
 
 }  // namespace StoredSettings

@@ -19,6 +19,26 @@ TEST(StoredSettings, SurviveARestartOnlyOnceFlushed) {
     EXPECT_EQ(StoredSettings::GetInt("name", -1), -1);
 }
 
+TEST(StoredSettings, AreWrittenOnlyWhenTheFileWouldChange) {
+    const Files::Path file = Files::DataFolder() / "settings.json";
+    StoredSettings::SetInt("language", 1);
+    ASSERT_TRUE(StoredSettings::Flush());
+    // A stand-in written behind the store's back shows whether the next flush writes.
+    ASSERT_TRUE(Files::WriteDurably(file, R"({"language":1,"marker":true})"));
+    StoredSettings::SetInt("language", 1);
+    ASSERT_TRUE(StoredSettings::Flush());
+    EXPECT_THAT(*Files::Read(file), testing::HasSubstr("marker"));
+
+    StoredSettings::SetInt("language", 2);
+    ASSERT_TRUE(StoredSettings::Flush());
+    EXPECT_THAT(*Files::Read(file), testing::Not(testing::HasSubstr("marker")));
+
+    ASSERT_TRUE(Files::Remove(file));
+    ASSERT_TRUE(StoredSettings::Flush());
+    StoredSettings::Reload();
+    EXPECT_EQ(StoredSettings::GetInt("language"), 2);
+}
+
 TEST(StoredSettings, ADamagedFileGivesDefaultsAndAWarning) {
     ASSERT_TRUE(Files::WriteDurably(Files::DataFolder() / "settings.json", R"({"language":1)"));
     const LogCapture warnings(Log::Level::Warning);
