@@ -45,6 +45,13 @@ constexpr InjuryTable kBatterInjuries{{
     {"허리 근육 뭉침", 5, 14, kMinor},
 }};
 
+// A new injury outlasts the day it comes on: a squad's walk over the day's injuries, and a game's
+// bench, check who is hurt once and rely on nobody's injury running out under them.
+static_assert(std::ranges::all_of(kPitcherInjuries,
+                                  [](const InjuryTemplate& t) { return t.minDays >= 1; }) &&
+              std::ranges::all_of(kBatterInjuries,
+                                  [](const InjuryTemplate& t) { return t.minDays >= 1; }));
+
 const InjuryTemplate& PickInjuryTemplate(const PlayerData& player) {
     const InjuryTable& table = player.IsPitcher() ? kPitcherInjuries : kBatterInjuries;
     if (player.stats.injuryFrequency > 81 && Random::Chance(0.25f)) return table.front();
