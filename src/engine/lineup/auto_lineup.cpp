@@ -66,6 +66,8 @@ struct Standing {
 
 /// A batter up for the automatic nine, with how far down his list each of its places is.
 struct Candidate {
+    /// Into the list the lineup is picked from, which must stay as it is while it is picked: the
+    /// fitness test asked of a winner changes no squad.
     const PlayerRef* batter;
     LineupSteps steps;
     float overall;
