@@ -1,7 +1,6 @@
 #include "save/replaced_careers.h"
 
 #include <optional>
-#include <system_error>
 #include <thread>
 
 namespace GameSaveService {
@@ -29,7 +28,7 @@ void FreeInBackground(std::shared_ptr<void> held) {
     AwaitFreedCareers();
     try {
         freeing.emplace(std::move(held));
-    } catch (const std::system_error&) {
+    } catch (...) {
         // No thread could be started, and what was handed over has been freed here.
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -16,8 +17,14 @@ void FreeInBackground(std::shared_ptr<void> held);
 
 template <typename... Held>
 void FreeInBackground(Held&&... held) {
-    FreeInBackground(std::shared_ptr<void>(
-        std::make_shared<std::tuple<std::remove_cvref_t<Held>...>>(std::forward<Held>(held)...)));
+    std::shared_ptr<void> together;
+    try {
+        together =
+            std::make_shared<std::tuple<std::remove_cvref_t<Held>...>>(std::forward<Held>(held)...);
+    } catch (const std::bad_alloc&) {
+        return;  // Out of memory: the caller frees it all as it goes on.
+    }
+    FreeInBackground(std::move(together));
 }
 
 /// Waits until everything handed over has been freed.
