@@ -103,7 +103,10 @@ void Normalize(NewsItem& item, const ClubBylines& club) {
     } else if (IsJournalistNewsItem(item)) {
         FillPressByline(item);
     }
-    item.sentAt = NaturalizeNewsMinute(item.sentAt, item.id);
+    if (const DateTime minute = NaturalizeNewsMinute(item.sentAt, item.id); minute != item.sentAt) {
+        item.sentAt = minute;
+        NoteNewsRewritten();
+    }
 }
 
 }  // namespace

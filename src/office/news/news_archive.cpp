@@ -21,6 +21,10 @@ NewsRef MakeNews(NewsItem item) {
     return MakeRef(std::move(item));
 }
 
+void NoteNewsRewritten() {
+    ++News().rewrites;
+}
+
 bool PublishNews(NewsItem item) {
     return News().marketNewsInbox.AddFirst(MakeNews(std::move(item)));
 }
@@ -34,6 +38,7 @@ void PublishOrRewriteNews(NewsItem item) {
     if (archived->settled) News().settledFrom = nullptr;
     item.unread = archived->unread;
     item.sentAt = archived->sentAt;
+    if (item.title != archived->title || item.offerId != archived->offerId) NoteNewsRewritten();
     *archived = std::move(item);
 }
 

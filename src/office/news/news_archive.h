@@ -22,6 +22,8 @@ struct NewsState {
 
     /// From this article on, the archive is known to be settled. Not saved.
     NewsRef settledFrom;
+    /// Moves whenever an archived article's time, title or offer changes in place. Not saved.
+    std::uint64_t rewrites = 0;
 };
 
 namespace FreshLobbyRuntime {
@@ -30,6 +32,10 @@ NewsState& News();
 
 /// Shares the item, unread unless the manager has already read one with its id.
 NewsRef MakeNews(NewsItem item);
+
+/// Tells the lists that an archived article's `sentAt`, `title` or `offerId` has changed in place:
+/// whatever writes one of those calls this, for the order shown stands until it does.
+void NoteNewsRewritten();
 
 /// Archives a new article as `MakeNews` makes it; false when its id is there already.
 bool PublishNews(NewsItem item);
@@ -138,7 +144,7 @@ RefList<NewsItem> UnsettledNews(const std::function<bool(const NewsItem&)>& want
 
 /// Hands each article that may still change to `settle`, which tells whether it is final now.
 /// After a load that is the whole archive, so nothing is copied out. `settle` may neither add
-/// to the archive nor take from it.
+/// to the archive nor take from it, and notes what it rewrites with `NoteNewsRewritten`.
 void SettleNews(const std::function<bool(NewsItem&)>& settle);
 
 /// The items ready for display: none from the future, newest first.

@@ -57,7 +57,10 @@ void PullResponseRequiredNewsIntoView() {
     const DateTime now = SeasonSimulationStore::CurrentDate();
     for (const NewsRef& item :
          UnsettledNews([now](const NewsItem& item) { return item.sentAt > now; })) {
-        if (item->sentAt > now && IsNewsResponseRequired(*item)) item->sentAt = now;
+        if (item->sentAt > now && IsNewsResponseRequired(*item)) {
+            item->sentAt = now;
+            NoteNewsRewritten();
+        }
     }
 }
 

@@ -48,14 +48,18 @@ Entry EntryOf(const NewsRef& item, std::int64_t place) {
 
 class ArchiveOrder {
 public:
-    const std::shared_ptr<const ShownNews::Order>& Update(const Inbox<NewsItem>& archive) {
+    /// `rewrites` is the archive's count of articles changed in place.
+    const std::shared_ptr<const ShownNews::Order>& Update(const Inbox<NewsItem>& archive,
+                                                          std::uint64_t rewrites) {
         if (!Follows(archive)) {
             Rebuild(archive);
-        } else if (const std::size_t added = archive.size() - size_; Refresh(archive, added)) {
+        } else if (const std::size_t added = archive.size() - size_;
+                   Refresh(archive, added, rewrites != rewrites_)) {
             frontPlace_ -= static_cast<std::int64_t>(added);
             Publish();
         }
         generation_ = archive.Generation();
+        rewrites_ = rewrites;
         size_ = archive.size();
         front_ = archive.empty() ? nullptr : archive.Records().front();
         return order_;
@@ -78,9 +82,9 @@ private:
         Publish();
     }
 
-    /// Places the `added` articles in front and those whose values have changed; false when
-    /// nothing shown has changed.
-    bool Refresh(const Inbox<NewsItem>& archive, std::size_t added) {
+    /// Places the `added` articles in front and, once some were `rewritten`, those whose values
+    /// have changed; false when nothing shown has changed.
+    bool Refresh(const Inbox<NewsItem>& archive, std::size_t added, bool rewritten) {
         std::vector<Entry> placed;
         std::vector<DateTime> arrivals;
         for (std::size_t i = 0; i < added; ++i) {
@@ -88,21 +92,8 @@ private:
             placed.push_back(EntryOf(archive.Records()[i], place));
             arrivals.push_back(placed.back().sentAt);
         }
-        bool offersChanged = false;
-        for (Entry& entry : entries_) {
-            const NewsItem& item = *entry.item;
-            if (item.offerId.empty() == entry.hasOffer) {
-                entry.hasOffer = !entry.hasOffer;
-                offersChanged = true;
-            }
-            // A title only decides between articles of one minute. Reading every title would
-            // cost more than all else here, so those of an article alone in its minute are read
-            // once another comes to it.
-            if (item.sentAt != entry.sentAt || (entry.tied && item.title != entry.title)) {
-                entry.moves = true;
-                arrivals.push_back(item.sentAt);
-            }
-        }
+        // Reading a whole career's articles is the dearest part, so it waits for a rewrite.
+        const bool offersChanged = rewritten && LookOver(arrivals);
         // The usual call, on a page built again with nothing new: the order stands.
         if (arrivals.empty()) return offersChanged;
         for (const DateTime minute : arrivals) {
@@ -139,6 +130,27 @@ private:
         return true;
     }
 
+    /// Marks the articles whose minute or deciding title has changed, and adds their minutes to
+    /// `arrivals`; true when an article has gained or lost its offer.
+    bool LookOver(std::vector<DateTime>& arrivals) {
+        bool offersChanged = false;
+        for (Entry& entry : entries_) {
+            const NewsItem& item = *entry.item;
+            if (item.offerId.empty() == entry.hasOffer) {
+                entry.hasOffer = !entry.hasOffer;
+                offersChanged = true;
+            }
+            // A title only decides between articles of one minute. Reading every title would
+            // cost more than all else here, so those of an article alone in its minute are read
+            // once another comes to it.
+            if (item.sentAt != entry.sentAt || (entry.tied && item.title != entry.title)) {
+                entry.moves = true;
+                arrivals.push_back(item.sentAt);
+            }
+        }
+        return offersChanged;
+    }
+
     /// A new order for the lists, which may still hold the one before.
     void Publish() {
         auto order = std::make_shared<ShownNews::Order>();
@@ -160,6 +172,7 @@ private:
     std::vector<Entry> entries_;
     std::shared_ptr<const ShownNews::Order> order_;
     std::uint64_t generation_ = 0;
+    std::uint64_t rewrites_ = 0;
     std::size_t size_ = 0;
     NewsRef front_;
     std::int64_t frontPlace_ = 0;
@@ -192,7 +205,8 @@ RefList<NewsItem> ShownNews::MayWaitForAnswer() const {
 
 ShownNews ShownArchive() {
     static ArchiveOrder order;
-    std::shared_ptr<const ShownNews::Order> shown = order.Update(News().marketNewsInbox);
+    std::shared_ptr<const ShownNews::Order> shown =
+        order.Update(News().marketNewsInbox, News().rewrites);
     const DateTime now = SeasonSimulationStore::CurrentDate();
     const auto future = std::ranges::partition_point(
         shown->sentAt, [now](DateTime sentAt) { return sentAt > now; });

@@ -12,7 +12,8 @@ namespace FreshLobbyRuntime {
 
 /// The archive as the news lists show it: what `SortNewsItems` makes of it. A whole career holds
 /// tens of thousands of articles and the home page is built many times a day, so the order is kept
-/// between calls, and a call only looks each article over and places the new and the changed.
+/// between calls: a call places the new articles, and looks the others over only once one has
+/// been rewritten in place (`NoteNewsRewritten`).
 class ShownNews {
 public:
     /// The whole archive in order, the future included.

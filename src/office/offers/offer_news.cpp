@@ -34,15 +34,19 @@ std::string OfferNewsId(const PendingOfferData& offer, OfferStage stage) {
     return offer.id + (stage == OfferStage::Sent ? "-sent" : "-result");
 }
 
-/// Writes the field only when it differs: a daily repair finds nearly every article as it left it.
-void Rewrite(std::string& field, std::string_view value) {
-    if (field != value) field = value;
+/// Writes the field only when it differs, and tells whether it did: a daily repair finds nearly
+/// every article as it left it.
+bool Rewrite(std::string& field, std::string_view value) {
+    if (field == value) return false;
+    field = value;
+    return true;
 }
 
 void LinkResponseButtons(NewsItem& article, const PendingOfferData& offer) {
     const std::string_view kind = ResponseNewsKind(offer);
     Rewrite(article.newsKind, kind);
-    Rewrite(article.offerId, kind.empty() ? std::string_view() : std::string_view(offer.id));
+    if (Rewrite(article.offerId, kind.empty() ? std::string_view() : std::string_view(offer.id)))
+        NoteNewsRewritten();
 }
 
 /// What follows the status and the summary in a result article.
@@ -257,7 +261,7 @@ void RepairResponseNewsArticles() {
         LinkResponseButtons(*article, *offer);
         if (article->newsKind.empty()) continue;
         const ResultTexts::Texts& written = texts.Of(offer, inputs.language);
-        Rewrite(article->title, written.title);
+        if (Rewrite(article->title, written.title)) NoteNewsRewritten();
         Rewrite(article->body, written.body);
     }
     results.KeepOnly(PendingOfferInbox());

@@ -7,7 +7,9 @@
 
 #include "core/lists.h"
 #include "core/text.h"
+#include "office/news/bylines.h"
 #include "office/news/news_archive.h"
+#include "office/news/news_response.h"
 #include "tests/office/support/bare_desk.h"
 
 namespace FreshLobbyRuntime {
@@ -64,12 +66,14 @@ TEST_F(ShownNewsTest, KeepsTheOrderOfASortThroughEveryChangeOfTheArchive) {
     News().marketNewsInbox.Find("c")->sentAt = Today().At(10);
     News().marketNewsInbox.Find("d")->sentAt = Today().At(13);
     News().marketNewsInbox.Find("e")->offerId = "offer-1";
+    NoteNewsRewritten();
     ExpectSameAsSorting();
 
     // A title that changes while its article is alone in its minute counts once another comes.
     publish("alone", "zz", 11);
     ExpectSameAsSorting();
     News().marketNewsInbox.Find("alone")->title = "aa";
+    NoteNewsRewritten();
     ExpectSameAsSorting();
     publish("joins", "mm", 11);
     ExpectSameAsSorting();
@@ -77,6 +81,7 @@ TEST_F(ShownNewsTest, KeepsTheOrderOfASortThroughEveryChangeOfTheArchive) {
     SetCurrentTime(16, 0);
     ExpectSameAsSorting();
     News().marketNewsInbox.Find("e")->offerId.clear();
+    NoteNewsRewritten();
     ExpectSameAsSorting();
 
     News().marketNewsInbox.AddLast(
@@ -90,6 +95,33 @@ TEST_F(ShownNewsTest, KeepsTheOrderOfASortThroughEveryChangeOfTheArchive) {
     News() = {};
     ExpectSameAsSorting();
     publish("a", "again", 9);
+    ExpectSameAsSorting();
+}
+
+TEST_F(ShownNewsTest, FollowsEveryWriterThatChangesAnArchivedArticle) {
+    SetCurrentTime(12, 0);
+    PublishNews({.id = "round", .title = "round", .sentAt = Today().At(9)});
+    for (const char* id : {"x", "y"})
+        PublishNews({.id = id, .title = "twin", .sentAt = Today().At(9, 5)});
+    PublishNews({.id = "answer",
+                 .title = "answer",
+                 .sentAt = Today().At(15),
+                 .newsKind = news_kind::kOfferCounter,
+                 .offerId = "offer-2"});
+    ExpectSameAsSorting();
+
+    // A rewrite keeps the minute, but its title now decides between the twins.
+    PublishOrRewriteNews({.id = "x", .title = "first"});
+    ExpectSameAsSorting();
+    PublishOrRewriteNews({.id = "y", .title = "twin", .offerId = "offer-1"});
+    ExpectSameAsSorting();
+    // An article that waits for an answer is brought in from the future.
+    PullResponseRequiredNewsIntoView();
+    ASSERT_EQ(News().marketNewsInbox.Find("answer")->sentAt, Today().At(12));
+    ExpectSameAsSorting();
+    // A round minute is given a natural one.
+    NormalizeUnsettledNews();
+    ASSERT_NE(News().marketNewsInbox.Find("round")->sentAt, Today().At(9));
     ExpectSameAsSorting();
 }
 

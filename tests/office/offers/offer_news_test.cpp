@@ -9,6 +9,7 @@
 #include "data/data_loader.h"
 #include "data/localization.h"
 #include "office/news/news_archive.h"
+#include "office/news/shown_news.h"
 #include "office/offers/offer_inbox.h"
 #include "office/offers/offer_news.h"
 #include "tests/office/support/bare_desk.h"
@@ -40,6 +41,17 @@ void ExpectRepaired(const PendingOfferData& offer, const NewsItem& article) {
 // The daily repair leaves alone what has not changed since it last looked. Every way that the
 // game changes an offer, its target, its article or the language, in a random order: after each
 // repair every article must read as if all had been written again.
+/// The lists show what the repair has rewritten: titles decide between articles of one minute,
+/// and an offer makes an article wait for its answer.
+void ExpectShownInOrder() {
+    const RefList<NewsItem> sorted = SortNewsItems(News().marketNewsInbox);
+    const ShownNews shown = ShownArchive();
+    EXPECT_EQ(shown.All(), sorted);
+    EXPECT_EQ(Map(shown.MayWaitForAnswer(), &NewsItem::id),
+              Map(Filter(sorted, [](const NewsRef& item) { return !item->offerId.empty(); }),
+                  &NewsItem::id));
+}
+
 TEST_F(OfferNewsTest, TheRepairFollowsEveryChangeOfWhatTheArticlesSay) {
     constexpr const char* kStatuses[] = {offer_status::kUnderReview, offer_status::kCountered,
                                          offer_status::kCountered, offer_status::kAgreed,
@@ -115,6 +127,7 @@ TEST_F(OfferNewsTest, TheRepairFollowsEveryChangeOfWhatTheArticlesSay) {
             case 7:  // The archive still signs a fresh article.
                 if (const NewsRef article = anyArticle(); article && !article->settled)
                     article->title = "signed at step " + std::to_string(step);
+                NoteNewsRewritten();
                 break;
             default:
                 SyncPendingOfferInboxFromStore();
@@ -123,6 +136,7 @@ TEST_F(OfferNewsTest, TheRepairFollowsEveryChangeOfWhatTheArticlesSay) {
                     if (const NewsRef article = News().marketNewsInbox.Find(offer->id + "-result"))
                         ExpectRepaired(*offer, *article);
                 }
+                ExpectShownInOrder();
                 ASSERT_FALSE(HasFailure()) << "after step " << step;
         }
     }
