@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <tuple>
 
 namespace {
@@ -52,27 +51,13 @@ constexpr auto kNeedPositions = [] {
 
 using SquadDepth = std::array<PositionDepth, kNeedPositions.size()>;
 
-/// A code as one number, its length in the top byte, so that two codes of up to seven letters are
-/// the same exactly when their numbers are. A longer code is none of `kNeedPositions`.
-constexpr std::uint64_t PackedCode(std::string_view code) {
-    if (code.size() > 7) return ~std::uint64_t{0};
-    std::uint64_t packed = std::uint64_t{code.size()} << 56;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        packed |= std::uint64_t{static_cast<unsigned char>(code[i])} << (8 * i);
-    }
-    return packed;
-}
-
-constexpr auto kPackedNeedPositions = [] {
-    std::array<std::uint64_t, kNeedPositions.size()> packed{};
-    std::ranges::transform(kNeedPositions, packed.begin(), PackedCode);
-    return packed;
-}();
-
 /// Which of `kNeedPositions` the code is, or their count for none.
 std::size_t NeedPositionIndex(std::string_view code) {
-    const std::uint64_t packed = PackedCode(code);
-    return std::ranges::find(kPackedNeedPositions, packed) - kPackedNeedPositions.begin();
+    if (const int place = Positions::LineupPlace(code); place >= 0) {
+        return Positions::kPitching.size() + static_cast<std::size_t>(place);
+    }
+    const int pitching = IndexOf(Positions::kPitching, code);
+    return pitching >= 0 ? static_cast<std::size_t>(pitching) : kNeedPositions.size();
 }
 
 /// Those of `kNeedPositions` that the player can play, one bit each.
