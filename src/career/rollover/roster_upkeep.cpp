@@ -6,6 +6,7 @@
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
+#include "data/squad_numbers.h"
 #include "season/league.h"
 
 namespace SeasonSimulationStore {
@@ -45,6 +46,12 @@ void ApplyAgeDecline(PlayerData& player) {
 void EnsureAiFirstTeamRosters() {
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId != FrontOfficeDataAccess::SelectedTeamId()) PromoteToFirstTeam(teamId);
+    }
+}
+
+void NumberEveryClubsNewcomers() {
+    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
+        GiveSquadNumbersToNewcomers(teamId);
     }
 }
 
