@@ -10,15 +10,19 @@
 #include <exception>
 #include <string>
 
+#include "core/text.h"
+
 namespace {
 
 /// A pipe takes this much in one piece, whoever reads it and when, so the copy never waits to end.
 constexpr std::size_t kLongestMessage = PIPE_BUF;
 
 [[noreturn]] void EndCopy(int messages, const Result<>& outcome) {
-    const std::string message = outcome.Error().substr(0, kLongestMessage);
-    if (!message.empty()) [[maybe_unused]]
-        const ssize_t ignored = write(messages, message.data(), message.size());
+    // Cut between two characters, so that the message reads whole where it is shown.
+    const std::string message = outcome.Error();
+    const std::string_view piece = FirstCharactersWithin(message, kLongestMessage);
+    if (!piece.empty()) [[maybe_unused]]
+        const ssize_t ignored = write(messages, piece.data(), piece.size());
     // Neither the exit handlers nor the buffered output are this copy's to run or to print.
     _exit(outcome ? EXIT_SUCCESS : EXIT_FAILURE);
 }
