@@ -17,23 +17,31 @@ namespace {
 /// A pipe takes this much in one piece, whoever reads it and when, so the copy never waits to end.
 constexpr std::size_t kLongestMessage = PIPE_BUF;
 
-[[noreturn]] void EndCopy(int messages, const Result<>& outcome) {
-    // Cut between two characters, so that the message reads whole where it is shown.
-    const std::string message = outcome.Error();
-    const std::string_view piece = FirstCharactersWithin(message, kLongestMessage);
-    if (!piece.empty()) [[maybe_unused]]
-        const ssize_t ignored = write(messages, piece.data(), piece.size());
-    // Neither the exit handlers nor the buffered output are this copy's to run or to print.
-    _exit(outcome ? EXIT_SUCCESS : EXIT_FAILURE);
-}
-
-/// The work's outcome, with what it threw as its failure: in the copy, whatever unwinds past the
-/// work would go on running the game that it was copied from.
+/// The work's outcome, with what it threw as its failure.
 Result<> Outcome(const std::function<Result<>()>& work) {
     try {
         return work();
     } catch (const std::exception& error) {
         return Failure{error.what()};
+    } catch (...) {
+        return Failure{"the work ended in an unknown exception"};
+    }
+}
+
+/// Ends the copy, whatever happens in it: were anything to unwind past this, the copy would go on
+/// running the game that it was copied from. Neither the exit handlers nor the buffered output are
+/// the copy's to run or to print.
+[[noreturn]] void RunCopy(int messages, const std::function<Result<>()>& work) noexcept {
+    try {
+        const Result<> outcome = Outcome(work);
+        // Cut between two characters, so that the message reads whole where it is shown.
+        const std::string message = outcome.Error();
+        const std::string_view piece = FirstCharactersWithin(message, kLongestMessage);
+        if (!piece.empty()) [[maybe_unused]]
+            const ssize_t ignored = write(messages, piece.data(), piece.size());
+        _exit(outcome ? EXIT_SUCCESS : EXIT_FAILURE);
+    } catch (...) {
+        _exit(EXIT_FAILURE);
     }
 }
 
@@ -57,7 +65,7 @@ ForkedTask::ForkedTask(const std::function<Result<>()>& work) {
         copy_ = fork();
         if (copy_ == 0) {
             close(ends[0]);
-            EndCopy(ends[1], Outcome(work));
+            RunCopy(ends[1], work);
         }
         close(ends[1]);
         messages_ = ends[0];

@@ -19,6 +19,11 @@ TEST(ForkedTask, AThrowingTaskEndsInItsReason) {
     const Result<> outcome = task.Wait();
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.Error(), "out of room for the copy");
+
+    // Whatever else is thrown ends the copy too. Were it to unwind, the copy would go on running
+    // the rest of this program, and the wait would outlast it.
+    ForkedTask other([]() -> Result<> { throw 42; });
+    EXPECT_THAT(other.Wait().Error(), HasSubstr("unknown"));
 }
 
 // A long failure comes back whole up to its last character that fits in one write to the pipe.
