@@ -45,6 +45,19 @@ Result<> Outcome(const std::function<Result<>()>& work) {
     }
 }
 
+/// The end of a copy is seen only while SIGCHLD has its default disposition. Some launchers start
+/// a program with it ignored, and then the system reaps each copy unasked and its outcome is lost.
+void KeepCopiesToCollect() {
+    struct sigaction current {};
+    if (sigaction(SIGCHLD, nullptr, &current) != 0) return;
+    const bool ignored = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN;
+    if (!ignored && (current.sa_flags & SA_NOCLDWAIT) == 0) return;
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    sigemptyset(&usual.sa_mask);
+    sigaction(SIGCHLD, &usual, nullptr);
+}
+
 std::string ReadMessage(int messages) {
     std::string message;
     char piece[256];
@@ -61,6 +74,7 @@ std::string ReadMessage(int messages) {
 
 ForkedTask::ForkedTask(const std::function<Result<>()>& work) {
     int ends[2];
+    KeepCopiesToCollect();
     if (pipe2(ends, O_CLOEXEC) == 0) {
         copy_ = fork();
         if (copy_ == 0) {

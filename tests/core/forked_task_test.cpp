@@ -26,6 +26,29 @@ TEST(ForkedTask, AThrowingTaskEndsInItsReason) {
     EXPECT_THAT(other.Wait().Error(), HasSubstr("unknown"));
 }
 
+/// Some launchers start a program with SIGCHLD ignored, which would have its copies reaped unseen.
+class SigchldIgnored : public testing::Test {
+protected:
+    void SetUp() override { launched_ = std::signal(SIGCHLD, SIG_IGN); }
+    void TearDown() override { std::signal(SIGCHLD, launched_); }
+
+private:
+    void (*launched_)(int) = SIG_DFL;
+};
+
+TEST_F(SigchldIgnored, OutcomesStillComeBack) {
+    ForkedTask good([] { return Result<>{}; });
+    EXPECT_TRUE(good.Wait());
+    ForkedTask bad([]() -> Result<> { return Failure{"the disk is full"}; });
+    EXPECT_EQ(bad.Wait().Error(), "the disk is full");
+
+    ForkedTask polled([] { return Result<>{}; });
+    std::optional<Result<>> outcome;
+    while (!(outcome = polled.Poll())) {
+    }
+    EXPECT_TRUE(*outcome);
+}
+
 // A long failure comes back whole up to its last character that fits in one write to the pipe.
 TEST(ForkedTask, ALongMessageIsCutBetweenCharacters) {
     constexpr std::size_t kPiece = PIPE_BUF;
