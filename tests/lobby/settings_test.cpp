@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "lobby/settings/settings_page.h"
+#include "lobby/shell/kit/palette.h"
 #include "platform/device.h"
+#include "save/save_paths.h"
 #include "tests/lobby/support/lobby_fixture.h"
 
 namespace FreshLobbyRuntime {
@@ -10,7 +14,27 @@ namespace {
 class SettingsTest : public LobbyTest {
 protected:
     std::string Feedback() const { return screen.Find("Feedback").PlainText(); }
+    Color FeedbackTone() const { return screen.Find("Feedback").Tint(); }
 };
+
+TEST_F(SettingsTest, AManualSaveThatFailsSaysSoInRedAndOneThatWorksInTheAccent) {
+    OpenLobby();
+    screen.Click("설정");
+    screen.Click("저장하기");
+    screen.Click("저장");
+    EXPECT_EQ(FeedbackTone(), palette::kAccent);
+
+    // Every file of the folder now goes nowhere.
+    const Files::Path folder = GameSaveService::LocalDirectory();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_symlink("/dev/full", folder);
+    screen.AllowError("저장 실패");
+    screen.Click("저장하기");
+    screen.Click("저장");
+    EXPECT_NE(Feedback().find("저장하지 못했습니다."), std::string::npos) << Feedback();
+    EXPECT_EQ(FeedbackTone(), palette::kWarningRed);
+    std::filesystem::remove(folder);
+}
 
 TEST_F(SettingsTest, TheDisplayNoticeNamesTheModeTheWindowIsIn) {
     OpenLobby();

@@ -23,8 +23,8 @@ constexpr float kMargin = 36.0f;
 
 /// Showing the page again closes the dialog and the prompt.
 void CompleteManualSave(bool saved, const std::string& name) {
-    ReportOnSettings(saved ? T("현재 진행 상황을 '") + name + T("'에 저장했습니다.")
-                           : T(GameSaveService::TakeSaveFailureMessage()));
+    if (saved) return ReportOnSettings(T("현재 진행 상황을 '") + name + T("'에 저장했습니다."));
+    ReportOnSettings(T(GameSaveService::TakeSaveFailureMessage()), Outcome::Failed);
 }
 
 void SaveAsNew(const std::string& name) {

@@ -14,6 +14,9 @@ ui::Node SettingsButton(ui::Node parent, std::string_view name, std::string_view
                         SettingsLook look, ui::Action action);
 
 /// Shows the settings page with the outcome of an action, which stays until the next one.
-void ReportOnSettings(std::string message);
+/// Whether what the settings page reports went as asked or failed; a failure reads in red.
+enum class Outcome { Done, Failed };
+
+void ReportOnSettings(std::string message, Outcome outcome = Outcome::Done);
 
 }  // namespace FreshLobbyRuntime

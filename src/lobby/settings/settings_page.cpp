@@ -28,6 +28,7 @@ constexpr float kMargin = 28.0f;
 constexpr Vec2 kButtonSize{200.0f, 52.0f};
 
 std::string settingsFeedback;
+Outcome feedbackOutcome = Outcome::Done;
 // A display-mode notice is worded when the page is built, so it names the mode the window is in
 // now rather than the one asked for: the switch can fail, and the player can leave full screen
 // from outside the game.
@@ -51,7 +52,8 @@ ui::Node ButtonRow(ui::Node card, float top) {
 
 void ChangeSaveFolder() {
     const Result<std::string> applied = GameSaveSettings::ChooseAndApplyFolder();
-    ReportOnSettings(T(applied ? *applied : applied.Error()));
+    ReportOnSettings(T(applied ? *applied : applied.Error()),
+                     applied ? Outcome::Done : Outcome::Failed);
 }
 
 void ToggleAutoSave() {
@@ -75,6 +77,7 @@ void SelectDisplayMode(bool windowed) {
         platform::EnterFullScreen();
     }
     settingsFeedback.clear();
+    feedbackOutcome = Outcome::Done;
     feedbackNamesDisplayMode = true;
     ShowSettings();
 }
@@ -100,7 +103,8 @@ void BuildSaveSettings(ui::Node card) {
     SettingsButton(buttons, "SaveButton", "저장하기", SettingsLook::Accent, OpenManualSaveModal);
     SettingsButton(buttons, "ChangeFolderButton", "저장 폴더 변경", SettingsLook::Plain,
                    ChangeSaveFolder);
-    Text(card, "Feedback", FeedbackText(), Bold(15, palette::kAccent))
+    const Color tone = feedbackOutcome == Outcome::Failed ? palette::kWarningRed : palette::kAccent;
+    Text(card, "Feedback", FeedbackText(), Bold(15, tone))
         .Markup(false)
         .Wrap()
         .TopStrip(270.0f, 48.0f, kMargin);
@@ -174,8 +178,9 @@ ui::Node SettingsButton(ui::Node parent, std::string_view name, std::string_view
         .Outline(Color::Bytes(255, 255, 255, 28));
 }
 
-void ReportOnSettings(std::string message) {
+void ReportOnSettings(std::string message, Outcome outcome) {
     settingsFeedback = std::move(message);
+    feedbackOutcome = outcome;
     feedbackNamesDisplayMode = false;
     ShowSettings();
 }
