@@ -5,6 +5,7 @@
 
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
+#include "data/records/positions.h"
 #include "data/records/roster_levels.h"
 #include "season/league.h"
 
@@ -17,6 +18,16 @@ constexpr int kStatFloor = 20;
 constexpr std::array<StatField, 5> kAgeDeclineOrder = {&PlayerStats::speed, &PlayerStats::agility,
                                                        &PlayerStats::stamina, &PlayerStats::power,
                                                        &PlayerStats::stuff};
+
+/// How much better a reserve must be than the weakest of the first team to take his place, so that
+/// a point gained in training does not send two players up and down all season.
+constexpr float kCallUpMargin = 1.0f;
+
+/// A second-teamer or a prospect: the players a club can call up and send down.
+bool IsFarmPlayer(const PlayerData& player) {
+    return player.roster_level == RosterLevels::kSecondTeam ||
+           player.roster_level == RosterLevels::kProspect;
+}
 
 }  // namespace
 
@@ -44,7 +55,9 @@ void ApplyAgeDecline(PlayerData& player) {
 
 void EnsureAiFirstTeamRosters() {
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
-        if (teamId != FrontOfficeDataAccess::SelectedTeamId()) PromoteToFirstTeam(teamId);
+        if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
+        PromoteToFirstTeam(teamId);
+        ExchangeWeakestFirstTeamers(teamId);
     }
 }
 
@@ -75,6 +88,38 @@ void PromoteToFirstTeam(int teamId) {
     }
     for (const PlayerRef& player : reserves) {
         if (players < kFirstTeamTargetSize && !IsFirstTeamPlayer(*player)) callUp(*player);
+    }
+}
+
+void ExchangeWeakestFirstTeamers(int teamId) {
+    struct Candidate {
+        PlayerData* player = nullptr;
+        float rating = 0.0f;
+    };
+    struct Kind {
+        Candidate weakestRegular;
+        Candidate bestReserve;
+    };
+    // Batters, starters and relievers: each takes the place of one of his own kind only.
+    std::array<Kind, 3> kinds;
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+        const bool regular = IsFirstTeamPlayer(*player);
+        if ((!regular && !IsFarmPlayer(*player)) || IsRetiredPlayer(player->id)) continue;
+        const int kind = !player->IsPitcher() ? 0 : player->position == Positions::kStarter ? 1 : 2;
+        const Candidate candidate{player.get(), player->GetLiveOverallRating()};
+        if (regular) {
+            Candidate& weakest = kinds[kind].weakestRegular;
+            if (!weakest.player || candidate.rating < weakest.rating) weakest = candidate;
+        } else {
+            Candidate& best = kinds[kind].bestReserve;
+            if (!best.player || candidate.rating > best.rating) best = candidate;
+        }
+    }
+    for (const auto& [weakest, best] : kinds) {
+        if (!weakest.player || !best.player || best.rating < weakest.rating + kCallUpMargin)
+            continue;
+        weakest.player->roster_level = RosterLevels::kSecondTeam;
+        best.player->roster_level = RosterLevels::kFirstTeam;
     }
 }
 
