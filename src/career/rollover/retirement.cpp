@@ -40,6 +40,12 @@ RefList<RetirementAnnouncementRecord> AnnouncementsOf(int playerId) {
     });
 }
 
+/// Whose turn a retirement takes: his club's, or the free agents' own. A free agent has no club
+/// whose roster his staying keeps full, nor one whose announcements he should crowd out.
+int RetirementClubKey(const PlayerData& player) {
+    return player.team_id == 0 ? 0 : ClampToLeagueTeamId(player.team_id);
+}
+
 bool IsOpen(const Announcement& announcement) {
     return !announcement->finalized;
 }
@@ -139,7 +145,7 @@ void ProcessRetirementAnnouncements(int year, DateTime date) {
     std::unordered_map<int, int> announcedByClub;
     for (const RetirementCandidate& candidate :
          RankedCandidates(AllActivePlayers(), year, announcedIds, isSureByJuly)) {
-        int& announced = announcedByClub[ClampToLeagueTeamId(candidate.player->team_id)];
+        int& announced = announcedByClub[RetirementClubKey(*candidate.player)];
         if (announced >= kAnnouncementsPerClub && !candidate.force) continue;
         AddRetirementAnnouncement(candidate, year, date);
         ++announced;
@@ -193,7 +199,7 @@ void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
     std::unordered_set<int> retiredIds;
     for (const RetirementCandidate& candidate :
          RankedCandidates(players, year, announcedIds, wantsToGo)) {
-        int& rosterSize = rosterSizes[ClampToLeagueTeamId(candidate.player->team_id)];
+        int& rosterSize = rosterSizes[RetirementClubKey(*candidate.player)];
         const bool announced = hasAnnounced(candidate);
         if (rosterSize <= kLeanRosterSize && !candidate.force && !announced) continue;
         if (!announced) AddRetirementAnnouncement(candidate, year, seasonEndDate);
