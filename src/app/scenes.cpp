@@ -30,6 +30,15 @@ void OnWindowClosed() {
     }
 }
 
+/// A failed save is told where the player will see it: the lobby, once no other dialog is open
+/// there. Until he has closed the notice, it waits, through a match or a page that closes it.
+void ShowSaveFailureNotice() {
+    const std::optional<std::string> notice = GameSaveService::PendingSaveFailureNotice();
+    if (notice && FreshLobbyRuntime::CanShowNotice()) {
+        FreshLobbyRuntime::ShowNotice(*notice, GameSaveService::NoteSaveFailureNoticeSeen);
+    }
+}
+
 }  // namespace
 
 void StartGame() {
@@ -44,9 +53,7 @@ void StartGame() {
     // Updates come after the frame's routines and clicks, so no operation is under way here.
     ui::Root().OnUpdate([] {
         GameSaveService::WritePendingSaves();
-        if (const auto notice = GameSaveService::TakeSaveFailureNotice()) {
-            FreshLobbyRuntime::ShowNotice(*notice);
-        }
+        ShowSaveFailureNotice();
         if (platform::TakeCloseRequest()) OnWindowClosed();
     });
     StartupIntroController::Play();

@@ -10,27 +10,52 @@
 #include <exception>
 #include <string>
 
+#include "core/text.h"
+
 namespace {
 
 /// A pipe takes this much in one piece, whoever reads it and when, so the copy never waits to end.
 constexpr std::size_t kLongestMessage = PIPE_BUF;
 
-[[noreturn]] void EndCopy(int messages, const Result<>& outcome) {
-    const std::string message = outcome.Error().substr(0, kLongestMessage);
-    if (!message.empty()) [[maybe_unused]]
-        const ssize_t ignored = write(messages, message.data(), message.size());
-    // Neither the exit handlers nor the buffered output are this copy's to run or to print.
-    _exit(outcome ? EXIT_SUCCESS : EXIT_FAILURE);
-}
-
-/// The work's outcome, with what it threw as its failure: in the copy, whatever unwinds past the
-/// work would go on running the game that it was copied from.
+/// The work's outcome, with what it threw as its failure.
 Result<> Outcome(const std::function<Result<>()>& work) {
     try {
         return work();
     } catch (const std::exception& error) {
         return Failure{error.what()};
+    } catch (...) {
+        return Failure{"the work ended in an unknown exception"};
     }
+}
+
+/// Ends the copy, whatever happens in it: were anything to unwind past this, the copy would go on
+/// running the game that it was copied from. Neither the exit handlers nor the buffered output are
+/// the copy's to run or to print.
+[[noreturn]] void RunCopy(int messages, const std::function<Result<>()>& work) noexcept {
+    try {
+        const Result<> outcome = Outcome(work);
+        // Cut between two characters, so that the message reads whole where it is shown.
+        const std::string message = outcome.Error();
+        const std::string_view piece = FirstCharactersWithin(message, kLongestMessage);
+        if (!piece.empty()) [[maybe_unused]]
+            const ssize_t ignored = write(messages, piece.data(), piece.size());
+        _exit(outcome ? EXIT_SUCCESS : EXIT_FAILURE);
+    } catch (...) {
+        _exit(EXIT_FAILURE);
+    }
+}
+
+/// The end of a copy is seen only while SIGCHLD has its default disposition. Some launchers start
+/// a program with it ignored, and then the system reaps each copy unasked and its outcome is lost.
+void KeepCopiesToCollect() {
+    struct sigaction current {};
+    if (sigaction(SIGCHLD, nullptr, &current) != 0) return;
+    const bool ignored = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN;
+    if (!ignored && (current.sa_flags & SA_NOCLDWAIT) == 0) return;
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    sigemptyset(&usual.sa_mask);
+    sigaction(SIGCHLD, &usual, nullptr);
 }
 
 std::string ReadMessage(int messages) {
@@ -49,11 +74,12 @@ std::string ReadMessage(int messages) {
 
 ForkedTask::ForkedTask(const std::function<Result<>()>& work) {
     int ends[2];
+    KeepCopiesToCollect();
     if (pipe2(ends, O_CLOEXEC) == 0) {
         copy_ = fork();
         if (copy_ == 0) {
             close(ends[0]);
-            EndCopy(ends[1], Outcome(work));
+            RunCopy(ends[1], work);
         }
         close(ends[1]);
         messages_ = ends[0];

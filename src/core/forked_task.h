@@ -14,6 +14,9 @@
 /// Only the starting thread is copied, so the work must take no lock that another thread may hold
 /// (the log's, for one) and must leave the window alone. It changes nothing in this process; what
 /// it did shows only in the files it wrote and in its outcome.
+///
+/// Copies are collected by waiting for them, so a SIGCHLD that the program was started with ignored
+/// is set back to its default when a task starts.
 class ForkedTask {
 public:
     /// Starts the work in a copy, or does it here and now when no copy can be made. What the work

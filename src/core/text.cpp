@@ -87,6 +87,14 @@ std::string LastCharacters(std::string_view text, int count) {
     return SkipCharacters(text, TextLength(text) - count);
 }
 
+std::string_view FirstCharactersWithin(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    // A cut is inside a character when the byte after it continues that character.
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 bool IsWhiteSpace(char32_t character) {
     constexpr std::u32string_view kBlanks = U" \t\n\v\f\r\u00A0\u2028\u2029\u202F\u205F\u3000";
     return kBlanks.find(character) != std::u32string_view::npos ||

@@ -44,6 +44,8 @@ std::string FirstCharacters(std::string_view text, int count);
 /// What follows the first `count` characters.
 std::string SkipCharacters(std::string_view text, int count);
 std::string LastCharacters(std::string_view text, int count);
+/// The most whole characters from the start that fit in `bytes` bytes.
+std::string_view FirstCharactersWithin(std::string_view text, std::size_t bytes);
 
 constexpr bool IsHangulSyllable(char32_t character) {
     return character >= U'가' && character <= U'힣';

@@ -1,11 +1,9 @@
 #include "save/save_failure_notice.h"
 
-#include <utility>
-
 namespace GameSaveService {
 namespace {
 
-bool told = false;
+bool seen = false;
 std::string lastMessage;
 std::optional<std::string> notice;
 
@@ -29,21 +27,26 @@ std::string_view CauseOf(std::string_view error) {
 void NoteSaveFailure(std::string_view error) {
     lastMessage = "저장하지 못했습니다. " + std::string(CauseOf(error)) +
                   " 마지막으로 저장한 파일은 그대로 남아 있습니다.";
-    if (!std::exchange(told, true)) notice = lastMessage;
+    if (!seen) notice = lastMessage;
 }
 
 void NoteSaveSuccess() {
-    told = false;
+    seen = false;
     notice.reset();
 }
 
 std::string TakeSaveFailureMessage() {
-    notice.reset();
+    NoteSaveFailureNoticeSeen();
     return lastMessage;
 }
 
-std::optional<std::string> TakeSaveFailureNotice() {
-    return std::exchange(notice, std::nullopt);
+std::optional<std::string> PendingSaveFailureNotice() {
+    return notice;
+}
+
+void NoteSaveFailureNoticeSeen() {
+    seen = true;
+    notice.reset();
 }
 
 }  // namespace GameSaveService

@@ -5,7 +5,8 @@
 #include <string_view>
 
 // What the player is told when the career could not be saved, in words that name the cause. Of
-// saves that nobody asked for, he hears once, and again only after a save has succeeded.
+// saves that nobody asked for, he sees one notice, and another only after a save has succeeded.
+// A notice that no screen could show yet waits for the next one that can.
 namespace GameSaveService {
 
 /// `error` is the logged reason of the failed save.
@@ -15,7 +16,10 @@ void NoteSaveSuccess();
 /// The message for a save that the player asked for, once it has failed. He has then been told.
 std::string TakeSaveFailureMessage();
 
-/// The message about a failed auto-save or team-change save, once.
-std::optional<std::string> TakeSaveFailureNotice();
+/// The message about a failed auto-save or team-change save, while the player has not seen it. It
+/// names the cause of the latest failure.
+std::optional<std::string> PendingSaveFailureNotice();
+/// The player has closed the notice.
+void NoteSaveFailureNoticeSeen();
 
 }  // namespace GameSaveService

@@ -25,6 +25,7 @@
 #include "season/league.h"
 #include "season/lookups/player_lookups.h"
 #include "tests/save/support/career_fixture.h"
+#include "tests/season/support/season_fixture.h"
 #include "tools/career/plain_manager.h"
 
 namespace {
@@ -103,6 +104,22 @@ TEST(Career, TheSameSeedGivesTheSameCareer) {
         return CareerText();
     };
     EXPECT_TRUE(play() == play());
+}
+
+TEST(Career, GoesOnWhenTooFewBattersAreFitToFieldNine) {
+    StartCareer("LMB");
+    const auto batters = Filter(FreshLobbyRuntime::GetPlayers(),
+                                [](const PlayerRef& player) { return !player->IsPitcher(); });
+    ASSERT_GT(Count(batters), 8);
+    for (int index = 8; index < Count(batters); ++index) Injure(*batters[index], 30);
+
+    const Result<> played =
+        PlainManager::PlayUntil(SeasonSimulationStore::RegularSeasonOpeningDay(2026).AddDays(7));
+    ASSERT_TRUE(played) << played.Error();
+    const std::vector<int> games =
+        Map(SeasonSimulationStore::TeamRecords(), &TeamSeasonRecord::Games);
+    EXPECT_GT(SeasonSimulationStore::TeamGames(1), 2);
+    EXPECT_THAT(games, testing::Each(SeasonSimulationStore::TeamGames(1)));
 }
 
 /// A career three days from the end of its regular season, and a copy of each auto-save it makes.

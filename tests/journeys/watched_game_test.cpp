@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "data/game_state_changes.h"
 #include "frontend/scene_names.h"
+#include "lobby/home/home_page.h"
 #include "platform/device.h"
+#include "save/active_career.h"
+#include "save/save_files.h"
+#include "save/save_paths.h"
 #include "tests/app/support/game_journey.h"
 #include "ui/scene.h"
 
@@ -9,12 +14,30 @@ namespace {
 
 using OpeningDay = GameJourney;
 
+void StartTheFirstGame(ScreenDriver& screen) {
+    for (const char* press : {"일정 진행", "일정 진행", "경기 시작"}) {
+        screen.Click(press);
+        screen.RunUntil([&] { return !screen.Find("VacationProgressOverlay"); }, 120.0f, 0.1f);
+    }
+}
+
+/// The next write of the auto-save finds its disk full.
+void FillTheDiskForTheAutoSave() {
+    const Files::Path path =
+        GameSaveService::LocalPath("autosave_" + GameSaveService::Career().activeCareerId);
+    std::filesystem::create_symlink("/dev/full", GameSaveService::TemporaryPath(path));
+}
+
+/// Lets the auto-save written in the background end, and the game take its outcome.
+void FinishTheAutoSave(ScreenDriver& screen) {
+    screen.RunFrames(1);
+    GameSaveService::AwaitBackgroundWrite();
+    screen.RunFrames(1);
+}
+
 TEST_F(OpeningDay, TheGameIsWatchedAndItsArticleWaitsInTheLobby) {
     StartNewGame();
-    for (const char* press : {"일정 진행", "일정 진행", "경기 시작"}) {
-        screen->Click(press);
-        screen->RunUntil([&] { return !screen->Find("VacationProgressOverlay"); }, 120.0f, 0.1f);
-    }
+    StartTheFirstGame(*screen);
     screen->RunSeconds(30.0f, 0.1f);
     ASSERT_EQ(ui::ActiveScene(), scene::kGame);
     EXPECT_TRUE(screen->Shows("km/h"));
@@ -42,6 +65,45 @@ TEST_F(OpeningDay, TheGameIsWatchedAndItsArticleWaitsInTheLobby) {
     screen->Click("22:00");
     ExpectLooksRight("news_after_the_game");
     EXPECT_TRUE(screen->Shows(mvp));
+}
+
+// The auto-save after the game fails while its result card is up, where no notice can be shown: the
+// player is told in the lobby, and until he has closed the notice it is not taken as seen.
+TEST_F(OpeningDay, AnAutoSaveThatFailsAfterTheGameIsToldInTheLobby) {
+    StartNewGame();
+    StartTheFirstGame(*screen);
+    ASSERT_EQ(ui::ActiveScene(), scene::kGame);
+    screen->AllowError("저장 실패");
+    FillTheDiskForTheAutoSave();
+    screen->Click("경기 스킵");
+    FinishTheAutoSave(*screen);
+    ASSERT_TRUE(screen->Find("GameResultOverlay"));
+    EXPECT_FALSE(Files::IsFile(GameSaveService::TemporaryPath(
+        GameSaveService::LocalPath("autosave_" + GameSaveService::Career().activeCareerId))));
+
+    screen->Click("확인");
+    screen->RunFrames(2);
+    ASSERT_EQ(ui::ActiveScene(), scene::kLobby);
+    const char* const kNotice = "저장하지 못했습니다. 저장 공간이 부족합니다.";
+    ASSERT_TRUE(screen->Shows(kNotice));
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        screen->Resize(width, height);
+        ExpectLooksRight(fmt::format("home_autosave_failed_{}", height));
+    }
+
+    // A page that opens over it closes it unseen, and it comes back.
+    FreshLobbyRuntime::ShowHome();
+    screen->RunFrames(1);
+    EXPECT_TRUE(screen->Shows(kNotice));
+
+    // Seen once, it is not told again until a save has succeeded.
+    screen->Click("Ok");
+    EXPECT_FALSE(screen->Shows(kNotice));
+    FillTheDiskForTheAutoSave();
+    GameSaveService::Career().lastAutoSaveTeamGames = -1;
+    GameSaveService::NotifyGameStateChanged();
+    FinishTheAutoSave(*screen);
+    EXPECT_FALSE(screen->Shows(kNotice));
 }
 
 }  // namespace

@@ -204,18 +204,26 @@ TEST_F(SaveFiles, AFullDiskIsReportedAndHarmsNothing) {
     EXPECT_EQ(NameIn(path), "second");
     EXPECT_EQ(NameIn(BackupPath(path)), "first");
 
-    // The player hears of it once, however often the auto-save fails after it.
-    const auto failAgain = [&](const char* name) {
-        std::filesystem::create_symlink("/dev/full", TemporaryPath(path));
+    // The notice waits until the player has seen it, with the latest cause. Then he hears no more
+    // of it, however often the auto-save fails, until a save has succeeded.
+    const auto failAgain = [&](const char* name, const char* target = "/dev/full") {
+        std::filesystem::create_symlink(target, TemporaryPath(path));
         return SaveSlot("slot", name);
     };
-    EXPECT_THAT(TakeSaveFailureNotice(), Optional(HasSubstr("저장 공간이 부족합니다.")));
-    EXPECT_FALSE(failAgain("fourth"));
-    EXPECT_EQ(TakeSaveFailureNotice(), std::nullopt);
+    EXPECT_THAT(PendingSaveFailureNotice(), Optional(HasSubstr("저장 공간이 부족합니다.")));
+    EXPECT_FALSE(failAgain("fourth", "/"));
+    EXPECT_THAT(PendingSaveFailureNotice(), Optional(HasSubstr("저장 폴더를 확인하세요.")));
+    NoteSaveFailureNoticeSeen();
+    EXPECT_FALSE(failAgain("fifth"));
+    EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
     EXPECT_THAT(TakeSaveFailureMessage(), HasSubstr("저장 공간이 부족합니다."));
-    ASSERT_TRUE(SaveSlot("elsewhere", "fifth"));
-    EXPECT_FALSE(failAgain("sixth"));
-    EXPECT_NE(TakeSaveFailureNotice(), std::nullopt);
+    ASSERT_TRUE(SaveSlot("elsewhere", "sixth"));
+    EXPECT_FALSE(failAgain("seventh"));
+    EXPECT_NE(PendingSaveFailureNotice(), std::nullopt);
+
+    // A failure that the player asked about is seen in his own dialog.
+    EXPECT_THAT(TakeSaveFailureMessage(), HasSubstr("저장 공간이 부족합니다."));
+    EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
 }
 
 TEST_F(SaveFiles, AnUnwritableFolderIsReported) {

@@ -20,6 +20,7 @@
 #include "office/day/blockers.h"
 #include "office/day/day_advance.h"
 #include "office/day/todays_games.h"
+#include "office/day/vacation.h"
 #include "office/offers/answers/incoming_trades.h"
 #include "office/offers/answers/posting_decisions.h"
 #include "office/offers/editor/offer_editor.h"
@@ -129,6 +130,22 @@ void FollowTheHeadCoach() {
     }
 }
 
+/// Whether no choice of the club's own players could make a lineup today: fewer fit batters than
+/// the nine, or not one fit pitcher. No free agent can be signed while games are played, and a
+/// traded player may not play on the day he arrives.
+bool IsShortOfFitPlayers() {
+    const auto fit = Filter(FreshLobbyRuntime::GetPlayers(), IsFit);
+    const int pitchers = CountIf(fit, [](const PlayerRef& player) { return player->IsPitcher(); });
+    return Count(fit) - pitchers < kLineupSlots || pitchers == 0;
+}
+
+/// Stays away from today's game, as a manager who cannot field a side may, so that his head
+/// coach sends out whoever he has. He is back the next morning.
+void LeaveTodaysGameToTheHeadCoach() {
+    FreshLobbyRuntime::RunVacationInstant(
+        {.target = SeasonSimulationStore::Today().AddDays(1), .untilNextUserGame = true});
+}
+
 void PlayOwnGame(Games games) {
     if (games == Games::Watched) {
         PlayTodaysGameWithoutScreen();
@@ -161,8 +178,14 @@ Result<> PlayUntil(DateTime date, Games games, const std::function<void()>& afte
     while (SeasonSimulationStore::CurrentDate() < date) {
         const DateTime today = SeasonSimulationStore::Today();
         ClearTheDesk();
-        const AdvanceOutcome outcome = FreshLobbyRuntime::ExecuteScheduledGame();
-        if (outcome.opensMatch) PlayOwnGame(games);
+        AdvanceOutcome outcome;
+        if (FreshLobbyRuntime::HasPendingSelectedTeamGameToday() &&
+            !FreshLobbyRuntime::CurrentUserLineupBlockMessage().empty() && IsShortOfFitPlayers()) {
+            LeaveTodaysGameToTheHeadCoach();
+        } else {
+            outcome = FreshLobbyRuntime::ExecuteScheduledGame();
+            if (outcome.opensMatch) PlayOwnGame(games);
+        }
         if (afterPress) afterPress();
 
         pressesToday = SeasonSimulationStore::Today() == today ? pressesToday + 1 : 0;

@@ -15,8 +15,9 @@ enum class Games { Simulated, Watched };
 /// Deals with whatever would hold up the advance button today.
 void ClearTheDesk();
 
-/// Plays until the clock has reached the date. `afterPress` runs between operations. Fails, with
-/// the date and the reason, if the calendar is ever stuck.
+/// Plays until the clock has reached the date. `afterPress` runs between operations. On a day when
+/// too few of his players are fit to field a side, he leaves the game to his head coach, who sends
+/// out whoever he has. Fails, with the date and the reason, if the calendar is ever stuck.
 Result<> PlayUntil(DateTime date, Games games = Games::Simulated,
                    const std::function<void()>& afterPress = {});
 

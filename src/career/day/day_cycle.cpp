@@ -68,6 +68,9 @@ void JumpCalendarTo(DateTime day) {
     ProcessSeasonLifecycleBetween(previous, current);
     ProcessFinanceCycleBetween(previous, current);
     ProcessCoachMarketBetween(previous, current);
+    // Whoever joined a club today by a road that gave him no number, or was stored without one,
+    // has one by the end of the day.
+    NumberEveryClubsNewcomers();
 
     // Whoever is fit again today also trains today, and the medical count sees what that did to
     // him.

@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
+#include "data/squad_numbers.h"
 #include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/season_state.h"
@@ -30,6 +31,7 @@ void SignDraftedPlayer(const PlayerRef& player, int teamId, int year) {
     RecordList<PlayerData>& league = FrontOfficeDataAccess::AllPlayersSnapshot();
     league.Remove(player->id);
     league.Add(player);
+    AssignSquadNumber(*player, teamId);
 }
 
 /// A pick on hold is settled whoever makes it: the user may delegate the duty while it waits.

@@ -7,6 +7,7 @@
 #include "data/front_office_data_access.h"
 #include "data/records/positions.h"
 #include "data/records/roster_levels.h"
+#include "data/squad_numbers.h"
 #include "season/league.h"
 
 namespace SeasonSimulationStore {
@@ -58,6 +59,12 @@ void EnsureAiFirstTeamRosters() {
         if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
         PromoteToFirstTeam(teamId);
         ExchangeWeakestFirstTeamers(teamId);
+    }
+}
+
+void NumberEveryClubsNewcomers() {
+    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
+        GiveSquadNumbersToNewcomers(teamId);
     }
 }
 

@@ -20,6 +20,9 @@ void ApplyAgeDecline(PlayerData& player);
 /// Fills the first team of every club but the user's, and lets its best reserves in.
 void EnsureAiFirstTeamRosters();
 
+/// Every club's newcomers without a number, the user's included, take free ones.
+void NumberEveryClubsNewcomers();
+
 /// Calls up the club's best pitchers, then its best players, as far as its first team is short.
 void PromoteToFirstTeam(int teamId);
 

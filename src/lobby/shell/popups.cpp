@@ -120,9 +120,14 @@ ui::Node OpenDropdownList(std::string_view name, ui::Node opener,
     return box;
 }
 
-void ShowNotice(std::string_view message) {
+void ShowNotice(std::string_view message, ui::Action closed) {
     Log::Info("[FreshLobby] {}", message);
-    DialogButton(OpenDialog(kNotice, message), "Ok", "확인", palette::kActionGreen, {});
+    DialogButton(OpenDialog(kNotice, message), "Ok", "확인", palette::kActionGreen,
+                 std::move(closed));
+}
+
+bool CanShowNotice() {
+    return LobbyCanvas() && !noticePanel;
 }
 
 void ShowConfirmation(std::string_view message, ui::Action confirm) {

@@ -34,7 +34,10 @@ ui::Node OpenDropdownList(std::string_view name, ui::Node opener,
 
 // One dialog is open at a time. Its buttons close it first and then run their action.
 
-void ShowNotice(std::string_view message);
+/// `closed` runs once the player has pressed its button.
+void ShowNotice(std::string_view message, ui::Action closed = {});
+/// Whether a notice shown now would be seen: the lobby is on screen, and no dialog is open there.
+bool CanShowNotice();
 /// Asks before something that cannot be undone.
 void ShowConfirmation(std::string_view message, ui::Action confirm);
 /// A question about a vacation. The right answer is the preferred one.

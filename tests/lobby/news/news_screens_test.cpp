@@ -16,6 +16,7 @@
 #include "office/news/news_archive.h"
 #include "office/news/news_response.h"
 #include "office/offers/offer_inbox.h"
+#include "office/offers/offer_news.h"
 #include "season/clock.h"
 #include "season/competition/titles.h"
 #include "season/lookups/club_lookups.h"
@@ -70,6 +71,22 @@ protected:
         offer->toTeamId = 1;
         offer->sentDateKey = Store::TodayKey();
         PendingOfferInbox().AddLast(offer);
+        return offer;
+    }
+
+    /// A player's counter offer to a contract, with its article.
+    static OfferRef ReceiveCounterOffer(std::string id, int playerId) {
+        OfferRef offer = MakeRef(PendingOfferData{.id = std::move(id),
+                                                  .kind = offer_kind::kRenewalTalks,
+                                                  .targetPlayerId = playerId,
+                                                  .fromTeamId = 1,
+                                                  .toTeamId = 1,
+                                                  .sentDateKey = Store::TodayKey(),
+                                                  .status = offer_status::kCountered,
+                                                  .counterSalaryMillion = 300,
+                                                  .counterContractYears = 2});
+        PendingOfferInbox().AddLast(offer);
+        AddOfferNews(*offer, OfferStage::Result);
         return offer;
     }
 };
@@ -232,6 +249,24 @@ TEST_F(NewsScreensTest, AWaitingTradeComesFirstAndIsAnsweredFromCardOrArticle) {
         EXPECT_FALSE(screen.Find("NewsArticleModal"));
         EXPECT_FALSE(screen.Find("ResponseRequiredBadge"));
     }
+}
+
+TEST_F(NewsScreensTest, ACounterOfferAsksOnceAndNotAtAllForAPlayerWhoHasGone) {
+    const OfferRef gone = ReceiveCounterOffer("gone", 999'999);
+    const OfferRef ours = ReceiveCounterOffer("ours", GetPlayers().at(0)->id);
+    screen.Click("Home");
+    EXPECT_EQ(gone->status, offer_status::kLapsed);
+    EXPECT_EQ(Count(Filter(ContentRoot().FindAll("NewsListItem"),
+                           [](ui::Node row) { return row.Child("ResponseRequiredBadge"); })),
+              1);
+    screen.RunSeconds(kReadingSeconds);
+    screen.Click("NewsHero");
+    screen.RunSeconds(kReadingSeconds);
+    screen.Click("ArticleCounterDecline");
+    EXPECT_EQ(DialogMessage(), "역제안을 포기했습니다.");
+    EXPECT_EQ(ours->status, offer_status::kWithdrawnByClub);
+    EXPECT_FALSE(screen.Find("ResponseRequiredBadge"));
+    EXPECT_EQ(screen.Find("AdvanceSchedule").Child("Label").PlainText(), "일정 진행");
 }
 
 TEST_F(NewsScreensTest, ADelegatedDraftEndsInASummaryThatListsThePicks) {

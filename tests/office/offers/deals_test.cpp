@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -5,6 +6,7 @@
 
 #include "career/draft/pick_ownership.h"
 #include "career/finance/club_finance.h"
+#include "career/market/offer_log.h"
 #include "core/lists.h"
 #include "core/random.h"
 #include "data/data_loader.h"
@@ -286,6 +288,48 @@ TEST_F(DealsTest, AStaleCounterOfferIsWithdrawn) {
         EXPECT_NE(player->team_id, kUserClub);
         EXPECT_EQ(Cash(), cash);
     }
+}
+
+// A counter offer outlives its player in the box, which keeps what the log drops. It must stop
+// asking at the next day's answers, or at the first press, and not ask again after either.
+TEST_F(DealsTest, ACounterOfferWhosePlayerHasGoneIsWithdrawnOnce) {
+    const std::pair<const char*, void (*)(int)> departures[] = {
+        {"retires",
+         [](int playerId) { SeasonSimulationStore::RemoveFrontOfficeOffersNaming(playerId); }},
+        {"leaves the lists", [](int) {}},
+    };
+    const std::pair<const char*, std::function<void(const OfferRef&)>> answers[] = {
+        {"next day", [](const OfferRef&) { WaitForAnswers(1); }},
+        {"accepted",
+         [](const OfferRef& offer) {
+             EXPECT_THAT(AcceptCounterOfferFromNews(offer->id).text, HasSubstr("찾을 수 없어"));
+         }},
+    };
+    const OfferRef standing = ProvokeCounter(FreeAgent("CF", 70));
+    for (const auto& [how, depart] : departures) {
+        for (const auto& [when, answer] : answers) {
+            SCOPED_TRACE(fmt::format("{}, {}", how, when));
+            const PlayerRef player = FreeAgent("LF", 70);
+            const OfferRef offer = ProvokeCounter(player);
+            ASSERT_TRUE(DataLoader::Instance().allPlayers.Remove(player->id));
+            depart(player->id);
+            const int cash = Cash();
+
+            answer(offer);
+            EXPECT_EQ(offer->status, offer_status::kLapsed);
+            EXPECT_FALSE(IsNewsResponseRequired(*Article(offer->id + "-result")));
+            EXPECT_TRUE(AcceptCounterOfferFromNews(offer->id).refused);
+            EXPECT_TRUE(DeclineCounterOfferFromNews(offer->id).refused);
+            WaitForAnswers(1);
+            QueuePendingTradeApprovalNews();
+            EXPECT_EQ(offer->status, offer_status::kLapsed);
+            EXPECT_FALSE(IsNewsResponseRequired(*Article(offer->id + "-result")));
+            EXPECT_EQ(Cash(), cash);
+        }
+    }
+    EXPECT_EQ(standing->status, offer_status::kCountered);
+    EXPECT_TRUE(IsNewsResponseRequired(*Article(standing->id + "-result")));
+    EXPECT_FALSE(HasPendingScheduleResponse());
 }
 
 TEST_F(DealsTest, ATargetTakenOffTheFocusListStaysOff) {

@@ -103,6 +103,19 @@ void LetLapse(PendingOfferData& offer, std::string_view reason = {}) {
     SettleOffer(offer, offer_status::kLapsed);
 }
 
+bool IsCounterOffer(const PendingOfferData& offer) {
+    return offer.status == offer_status::kCountered;
+}
+
+/// A player who retires or leaves the league takes his records out of the log, but the box keeps
+/// its counter offer to him, which would otherwise ask the manager for an answer for good.
+void LetLapseCounterOffersOfDepartedPlayers() {
+    const auto hasGone = [](const OfferRef& offer) {
+        return PlayerByAnyId(offer->targetPlayerId) == nullptr;
+    };
+    for (const OfferRef& offer : Filter(OpenOffersWhere(IsCounterOffer), hasGone)) LetLapse(*offer);
+}
+
 }  // namespace
 
 void AnswerOffer(const PlayerRef& target, PendingOfferData& offer) {
@@ -133,6 +146,7 @@ void ProcessPendingOfferResponses() {
             AnswerOffer(target, *offer);
         }
     }
+    LetLapseCounterOffersOfDepartedPlayers();
 }
 
 Notice AcceptCounterOfferFromNews(std::string_view offerId) {

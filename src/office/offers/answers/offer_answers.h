@@ -11,7 +11,8 @@ namespace FreshLobbyRuntime {
 /// Has the offer answered, pays for and carries out what is accepted, and reports the result.
 void AnswerOffer(const PlayerRef& target, PendingOfferData& offer);
 
-/// Answers every formal offer that has waited two days. One that events have overtaken lapses.
+/// Answers every formal offer that has waited two days. One that events have overtaken lapses,
+/// and so does a counter offer whose player has gone.
 void ProcessPendingOfferResponses();
 
 /// Signs the player on his own terms, if they still stand and the club can meet them.
