@@ -189,6 +189,28 @@ TEST_F(Rollover, AFreeAgentWhomNoClubTookIsJudgedAsABuriedFringePlayer) {
     }
 }
 
+TEST_F(Rollover, AFreeAgentRetiresOnTheFreeAgentsOwnCountNotClubOnes) {
+    // Club 1 is one over its lean size, so one of its two optional retirees goes.
+    for (int i = 0; i < 34; ++i) Aged(1, 25, 70);
+    const RefList<PlayerData> clubRetirees = {Weary(1), Weary(1)};
+    RefList<PlayerData> idle;
+    for (int i = 0; i < 8; ++i) idle.push_back(Unsigned(25, 70));
+    const auto leaves = [](const PlayerRef& player) { return EarlyExitRoll(player) > 0.5f; };
+    ASSERT_TRUE(Any(idle, leaves));
+    ASSERT_FALSE(All(idle, leaves));
+    Store::ProcessSeasonEndRetirements(2026, kSeasonEnd);
+
+    // A free agent keeps no club's roster full, however few the free agents are.
+    for (const PlayerRef& player : idle) {
+        EXPECT_EQ(Store::IsRetiredPlayer(player->id), leaves(player))
+            << player->id << " rolled " << EarlyExitRoll(player);
+    }
+    EXPECT_EQ(CountIf(clubRetirees,
+                      [](const PlayerRef& player) { return Store::IsRetiredPlayer(player->id); }),
+              1);
+    EXPECT_EQ(Count(FrontOfficeDataAccess::GetTeamPlayers(1)), 35);
+}
+
 TEST_F(Rollover, AFreeAgentsArticlesNameNoClub) {
     const PlayerRef idle = Unsigned(25, 70);
     const std::string reason(Store::BuildRetirementCandidate(idle, 2026).reason);
