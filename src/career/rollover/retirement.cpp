@@ -29,7 +29,8 @@ constexpr int kAnnouncementCapacity = 120;
 constexpr int kReportCapacity = 160;
 constexpr int kAnnouncementsPerClub = 2;
 
-/// A club that is down to this many players keeps those who could go on.
+/// A club that is down to this many players keeps those who could go on. Free agents have no
+/// club to keep full.
 constexpr int kLeanRosterSize = 35;
 
 /// Read through: the feed is short, and as each announcement goes in at its front, an index of it
@@ -201,7 +202,8 @@ void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
          RankedCandidates(players, year, announcedIds, wantsToGo)) {
         int& rosterSize = rosterSizes[RetirementClubKey(*candidate.player)];
         const bool announced = hasAnnounced(candidate);
-        if (rosterSize <= kLeanRosterSize && !candidate.force && !announced) continue;
+        const bool keptOn = rosterSize <= kLeanRosterSize && candidate.player->team_id != 0;
+        if (keptOn && !candidate.force && !announced) continue;
         if (!announced) AddRetirementAnnouncement(candidate, year, seasonEndDate);
         RetirePlayer(candidate, year, seasonEndDate);
         retiredIds.insert(candidate.player->id);
