@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "career/market/free_agent_bids.h"
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "data/records/positions.h"
 #include "data/records/roster_levels.h"
 #include "data/squad_numbers.h"
+#include "season/clock.h"
 #include "season/league.h"
 
 namespace SeasonSimulationStore {
@@ -23,6 +25,10 @@ constexpr std::array<StatField, 5> kAgeDeclineOrder = {&PlayerStats::speed, &Pla
 /// How much better a reserve must be than the weakest of the first team to take his place, so that
 /// a point gained in training does not send two players up and down all season.
 constexpr float kCallUpMargin = 1.0f;
+
+/// A computer club keeps a roster that the market does not count as crowded.
+constexpr int kMostPlayersKept = kFreeAgencyComfortableRosterSize;
+constexpr Weekday kFirstTeamReviewDay = Weekday::Monday;
 
 /// A second-teamer or a prospect: the players a club can call up and send down.
 bool IsFarmPlayer(const PlayerData& player) {
@@ -55,16 +61,40 @@ void ApplyAgeDecline(PlayerData& player) {
 }
 
 void EnsureAiFirstTeamRosters() {
+    // The clubs review their first teams once a week.
+    const bool reviewDay = Today().DayOfWeek() == kFirstTeamReviewDay;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
         PromoteToFirstTeam(teamId);
-        ExchangeWeakestFirstTeamers(teamId);
+        if (reviewDay) ExchangeWeakestFirstTeamers(teamId);
     }
 }
 
 void NumberEveryClubsNewcomers() {
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         GiveSquadNumbersToNewcomers(teamId);
+    }
+}
+
+void LetSurplusContractsEnd(int year) {
+    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
+        if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
+        const auto staysOn = [&](const PlayerRef& player) {
+            const bool underContract =
+                player->contract_until_year <= 0 || player->contract_until_year > year;
+            return underContract && (IsFirstTeamPlayer(*player) || IsFarmPlayer(*player)) &&
+                   !IsRetiredPlayer(player->id);
+        };
+        const RefList<PlayerData> kept =
+            Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), staysOn);
+        int surplus = Count(kept) - kMostPlayersKept;
+        if (surplus <= 0) continue;
+        const auto reserves = [](const PlayerRef& player) { return IsFarmPlayer(*player); };
+        for (const PlayerRef& player :
+             SortedBy(Filter(kept, reserves), &PlayerData::GetLiveOverallRating)) {
+            if (surplus-- <= 0) break;
+            player->contract_until_year = year;
+        }
     }
 }
 
@@ -111,7 +141,7 @@ void ExchangeWeakestFirstTeamers(int teamId) {
     std::array<Kind, 3> kinds;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         const bool regular = IsFirstTeamPlayer(*player);
-        if ((!regular && !IsFarmPlayer(*player)) || IsRetiredPlayer(player->id)) continue;
+        if (!regular && !IsFarmPlayer(*player)) continue;
         const int kind = !player->IsPitcher() ? 0 : player->position == Positions::kStarter ? 1 : 2;
         const Candidate candidate{player.get(), player->GetLiveOverallRating()};
         if (regular) {
@@ -125,6 +155,8 @@ void ExchangeWeakestFirstTeamers(int teamId) {
     for (const auto& [weakest, best] : kinds) {
         if (!weakest.player || !best.player || best.rating < weakest.rating + kCallUpMargin)
             continue;
+        // The league forgets a retired player at once, so this is asked only of the two chosen.
+        if (IsRetiredPlayer(weakest.player->id) || IsRetiredPlayer(best.player->id)) continue;
         weakest.player->roster_level = RosterLevels::kSecondTeam;
         best.player->roster_level = RosterLevels::kFirstTeam;
     }

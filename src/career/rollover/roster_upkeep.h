@@ -23,6 +23,11 @@ void EnsureAiFirstTeamRosters();
 /// Every club's newcomers without a number, the user's included, take free ones.
 void NumberEveryClubsNewcomers();
 
+/// Each computer club whose players signed beyond the season outnumber those it keeps lets the
+/// contracts of its weakest reserves end with the season, so that they go on the market with the
+/// others whose contracts run out.
+void LetSurplusContractsEnd(int year);
+
 /// Calls up the club's best pitchers, then its best players, as far as its first team is short.
 void PromoteToFirstTeam(int teamId);
 
