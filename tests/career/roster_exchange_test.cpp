@@ -7,6 +7,8 @@
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
 #include "data/records/roster_levels.h"
+#include "season/clock.h"
+#include "season/league.h"
 #include "tests/season/support/bare_season.h"
 
 namespace Store = SeasonSimulationStore;
@@ -85,17 +87,58 @@ TEST_F(RosterExchange, TheWeakestRegularMakesWayForAClearlyBetterReserveOfHisOwn
     }
 }
 
-TEST_F(RosterExchange, ComputerClubsExchangeEveryDayButTheUsersClubIsLeftAsItIs) {
+TEST_F(RosterExchange, ComputerClubsReviewOnMondaysButTheUsersClubIsLeftAsItIs) {
     const PlayerRef usersWeakest = FullFirstTeamWithAWeakBatter(1);
     const PlayerRef usersReserve = Reserve(1, "LF", RosterLevels::kSecondTeam, 150);
     const PlayerRef weakest = FullFirstTeamWithAWeakBatter(2);
     const PlayerRef reserve = Reserve(2, "LF", RosterLevels::kSecondTeam, 150);
-    Store::EnsureAiFirstTeamRosters();
 
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));  // A Tuesday.
+    Store::EnsureAiFirstTeamRosters();
+    EXPECT_EQ(weakest->roster_level, RosterLevels::kFirstTeam);
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kSecondTeam);
+
+    Store::SetCurrentDate(DateTime(2026, 3, 30, 8, 0));  // The next Monday.
+    Store::EnsureAiFirstTeamRosters();
     EXPECT_EQ(weakest->roster_level, RosterLevels::kSecondTeam);
     EXPECT_EQ(reserve->roster_level, RosterLevels::kFirstTeam);
     EXPECT_EQ(usersWeakest->roster_level, RosterLevels::kFirstTeam);
     EXPECT_EQ(usersReserve->roster_level, RosterLevels::kSecondTeam);
+}
+
+TEST_F(RosterExchange, AClubOverAComfortableRosterLetsItsWeakestReservesContractsEnd) {
+    constexpr int kYear = 2026;
+    const auto signedOn = [&](int teamId, std::string_view position, std::string_view level,
+                              int focusGain, int untilYear) {
+        const PlayerRef player = Reserve(teamId, position, level, focusGain);
+        player->contract_until_year = untilYear;
+        return player;
+    };
+    for (const int teamId : {1, 2}) {
+        FullFirstTeamWithAWeakBatter(teamId);
+        // Sixteen reserves signed beyond the season and one whose contract ends with it: 44 stay.
+        for (int i = 0; i < 16; ++i) signedOn(teamId, "LF", RosterLevels::kSecondTeam, i, 2030);
+        signedOn(teamId, "LF", RosterLevels::kProspect, 40, kYear);
+    }
+    // Two more, the weakest of club 2's reserves: they are the ones let go.
+    const PlayerRef weakest = signedOn(2, "RP", RosterLevels::kProspect, -20, 2029);
+    const PlayerRef nextWeakest = signedOn(2, "LF", RosterLevels::kSecondTeam, -10, 0);
+    const PlayerRef usersExtra = signedOn(1, "RP", RosterLevels::kProspect, -20, 2029);
+    const PlayerRef usersOther = signedOn(1, "LF", RosterLevels::kSecondTeam, -10, 0);
+
+    Store::LetSurplusContractsEnd(kYear);
+
+    EXPECT_EQ(weakest->contract_until_year, kYear);
+    EXPECT_EQ(nextWeakest->contract_until_year, kYear);
+    const auto endingNow = [&](const PlayerRef& player) {
+        return player->contract_until_year == kYear;
+    };
+    EXPECT_EQ(
+        CountIf(Store::AllActivePlayers(),
+                [&](const PlayerRef& player) { return player->team_id == 2 && endingNow(player); }),
+        3);
+    EXPECT_EQ(usersExtra->contract_until_year, 2029);
+    EXPECT_EQ(usersOther->contract_until_year, 0);
 }
 
 }  // namespace
