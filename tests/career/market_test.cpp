@@ -116,6 +116,20 @@ TEST_F(Market, AClubBidsByNeedAndWithinItsLimits) {
     for (const int teamId : {3, 4, 5}) EXPECT_FALSE(Bids(teamId, starter)) << teamId;
 }
 
+TEST_F(Market, AClubsProspectsDoNotCrowdItsRoster) {
+    // Forty on the first and second teams, and thirty prospects, all catchers.
+    for (int i = 0; i < 70; ++i) {
+        const PlayerRef player = Rated(2, "C", 60);
+        player->salary_million_krw = 1;
+        if (i >= 28)
+            player->roster_level = i < 40 ? RosterLevels::kSecondTeam : RosterLevels::kProspect;
+    }
+    const BiddingClub club = Store::SummarizeBiddingClub(2);
+    EXPECT_EQ(club.rosterSize, 40);
+    EXPECT_EQ(club.depth[static_cast<int>(MarketGroup::Catchers)].players, 70);
+    EXPECT_TRUE(Bids(2, FreeAgent("SP", 80)));
+}
+
 TEST_F(Market, NativesOfTheLeaguesCountryAreNotForeigners) {
     UseLeague("NPB");
     const PlayerRef native = FreeAgent("SP", 80);

@@ -9,6 +9,7 @@
 #include "career/rollover/background_leagues.h"
 #include "career/rollover/manager_review.h"
 #include "career/rollover/retirement.h"
+#include "career/rollover/retirement_articles.h"
 #include "career/rollover/retirement_judgement.h"
 #include "career/rollover/roster_upkeep.h"
 #include "career/rollover/season_rollover.h"
@@ -23,6 +24,7 @@
 #include "season/competition/team_records.h"
 #include "season/league.h"
 #include "season/season_state.h"
+#include "season/stable_roll.h"
 #include "season/staff/manager_profile.h"
 #include "season/team_change_save.h"
 #include "tests/season/support/bare_season.h"
@@ -52,6 +54,19 @@ protected:
         PlayerRef player = Aged(teamId, 39, 54);
         player->roster_level = RosterLevels::kSecondTeam;
         return player;
+    }
+
+    /// Out of contract since last winter, and unsigned all season.
+    PlayerRef Unsigned(int age, int overall) {
+        PlayerRef player = Aged(0, age, overall);
+        player->roster_level = RosterLevels::kFreeAgent;
+        player->contract_until_year = 2025;
+        return player;
+    }
+
+    /// Whether a young fringe player's roll this year has him give up.
+    static float EarlyExitRoll(const PlayerRef& player) {
+        return Store::StableRoll(player->id, 2026, 71);
     }
 
     /// Ranks the user's club, and the others around it by their ids.
@@ -147,6 +162,83 @@ TEST_F(Rollover, AClubLetsPlayersGoOnlyDownToThirtyFive) {
     EXPECT_EQ(Count(FrontOfficeDataAccess::GetTeamPlayers(2)), 35);
     EXPECT_EQ(Store::RecentRetirementAnnouncements(9)[0]->dateKey, "20261017");
     EXPECT_EQ(Store::RecentRetirementReports(9)[0]->dateKey, "20261018");
+}
+
+TEST_F(Rollover, AFreeAgentWhomNoClubTookIsJudgedAsABuriedFringePlayer) {
+    for (const int age : {29, 30}) {
+        const PlayerRef idle = Unsigned(age, 70);
+        const PlayerRef reserve = Aged(2, age, 70);
+        reserve->roster_level = RosterLevels::kSecondTeam;
+        reserve->contract_until_year = 2025;
+        EXPECT_FLOAT_EQ(Store::BuildRetirementCandidate(idle, 2026).score,
+                        Store::BuildRetirementCandidate(reserve, 2026).score)
+            << age;
+    }
+
+    // Young and well rated, he still gives up on more rolls than a second-teamer would.
+    RefList<PlayerData> idle;
+    for (int i = 0; i < 8; ++i) idle.push_back(Unsigned(25, 70));
+    const auto leaves = [](const PlayerRef& player) { return EarlyExitRoll(player) > 0.5f; };
+    ASSERT_TRUE(Any(idle, [](const PlayerRef& player) {
+        return EarlyExitRoll(player) > 0.5f && EarlyExitRoll(player) <= 0.82f;
+    }));
+    ASSERT_FALSE(All(idle, leaves));
+    for (const PlayerRef& player : idle) {
+        EXPECT_EQ(Store::BuildRetirementCandidate(player, 2026).shouldRetire, leaves(player))
+            << player->id << " rolled " << EarlyExitRoll(player);
+    }
+}
+
+TEST_F(Rollover, AFreeAgentRetiresOnTheFreeAgentsOwnCountNotClubOnes) {
+    // Club 1 is one over its lean size, so one of its two optional retirees goes.
+    for (int i = 0; i < 34; ++i) Aged(1, 25, 70);
+    const RefList<PlayerData> clubRetirees = {Weary(1), Weary(1)};
+    RefList<PlayerData> idle;
+    for (int i = 0; i < 8; ++i) idle.push_back(Unsigned(25, 70));
+    const auto leaves = [](const PlayerRef& player) { return EarlyExitRoll(player) > 0.5f; };
+    ASSERT_TRUE(Any(idle, leaves));
+    ASSERT_FALSE(All(idle, leaves));
+    Store::ProcessSeasonEndRetirements(2026, kSeasonEnd);
+
+    // A free agent keeps no club's roster full, however few the free agents are.
+    for (const PlayerRef& player : idle) {
+        EXPECT_EQ(Store::IsRetiredPlayer(player->id), leaves(player))
+            << player->id << " rolled " << EarlyExitRoll(player);
+    }
+    EXPECT_EQ(CountIf(clubRetirees,
+                      [](const PlayerRef& player) { return Store::IsRetiredPlayer(player->id); }),
+              1);
+    EXPECT_EQ(Count(FrontOfficeDataAccess::GetTeamPlayers(1)), 35);
+}
+
+TEST_F(Rollover, AFreeAgentsArticlesNameNoClub) {
+    const PlayerRef idle = Unsigned(25, 70);
+    const std::string reason(Store::BuildRetirementCandidate(idle, 2026).reason);
+    for (const std::string& body : {Store::RetirementAnnouncementBody(*idle, reason),
+                                    Store::BuildRetirementNewsBody(*idle, reason)}) {
+        EXPECT_NE(body.find("\n자유계약 선수 " + idle->name + "(LF)"), std::string::npos) << body;
+        EXPECT_EQ(body.find("\n구단의"), std::string::npos) << body;
+        EXPECT_EQ(body.find("구단 구단"), std::string::npos) << body;
+    }
+}
+
+TEST_F(Rollover, AFreeAgentTakesNoneOfClubOnesJulyPlaces) {
+    const RefList<PlayerData> weary = {Weary(1), Weary(1), Weary(1)};
+    const PlayerRef idle = Unsigned(37, 54);
+    Store::ProcessRetirementAnnouncements(2026, kJuly);
+    EXPECT_TRUE(Store::IsRetirementAnnounced(idle->id));
+    EXPECT_EQ(
+        CountIf(weary,
+                [](const PlayerRef& player) { return Store::IsRetirementAnnounced(player->id); }),
+        2);
+
+    // A club's player is still named with his club.
+    const PlayerRef announced = FirstWhere(
+        weary, [](const PlayerRef& player) { return Store::IsRetirementAnnounced(player->id); });
+    const auto article = FirstWhere(Store::State().retirementAnnouncements, [&](const auto& row) {
+        return row->playerId == announced->id;
+    });
+    EXPECT_NE(article->body.find("\n구단1의 " + announced->name + "(LF)"), std::string::npos);
 }
 
 TEST_F(Rollover, ARetireeLeavesAReportAndNothingElse) {

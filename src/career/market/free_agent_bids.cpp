@@ -88,7 +88,7 @@ BiddingClub SummarizeBiddingClub(int teamId) {
                      .cashMillion = TeamCashMillion(teamId)};
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         if (IsRetiredPlayer(player->id)) continue;
-        ++club.rosterSize;
+        if (player->roster_level != RosterLevels::kProspect) ++club.rosterSize;
         if (IsFirstTeamPlayer(*player)) ++club.firstTeamSize;
         if (IsForeignPlayer(*player)) ++club.foreigners;
         BiddingClub::Depth& depth = club.depth[static_cast<int>(PositionGroup(player->position))];

@@ -19,6 +19,8 @@ struct BiddingClub {
     };
 
     int teamId = 0;
+    /// The first and second teams. Prospects are signed for years to come and play in the minors,
+    /// so a club with a deep farm is not crowded by them.
     int rosterSize = 0;
     int firstTeamSize = 0;
     int foreigners = 0;

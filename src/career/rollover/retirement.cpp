@@ -29,7 +29,8 @@ constexpr int kAnnouncementCapacity = 120;
 constexpr int kReportCapacity = 160;
 constexpr int kAnnouncementsPerClub = 2;
 
-/// A club that is down to this many players keeps those who could go on.
+/// A club that is down to this many players keeps those who could go on. Free agents have no
+/// club to keep full.
 constexpr int kLeanRosterSize = 35;
 
 /// Read through: the feed is short, and as each announcement goes in at its front, an index of it
@@ -38,6 +39,12 @@ RefList<RetirementAnnouncementRecord> AnnouncementsOf(int playerId) {
     return Filter(State().retirementAnnouncements, [&](const Announcement& announcement) {
         return announcement->playerId == playerId;
     });
+}
+
+/// Whose turn a retirement takes: his club's, or the free agents' own. A free agent has no club
+/// whose roster his staying keeps full, nor one whose announcements he should crowd out.
+int RetirementClubKey(const PlayerData& player) {
+    return player.team_id == 0 ? 0 : ClampToLeagueTeamId(player.team_id);
 }
 
 bool IsOpen(const Announcement& announcement) {
@@ -139,7 +146,7 @@ void ProcessRetirementAnnouncements(int year, DateTime date) {
     std::unordered_map<int, int> announcedByClub;
     for (const RetirementCandidate& candidate :
          RankedCandidates(AllActivePlayers(), year, announcedIds, isSureByJuly)) {
-        int& announced = announcedByClub[ClampToLeagueTeamId(candidate.player->team_id)];
+        int& announced = announcedByClub[RetirementClubKey(*candidate.player)];
         if (announced >= kAnnouncementsPerClub && !candidate.force) continue;
         AddRetirementAnnouncement(candidate, year, date);
         ++announced;
@@ -193,9 +200,10 @@ void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
     std::unordered_set<int> retiredIds;
     for (const RetirementCandidate& candidate :
          RankedCandidates(players, year, announcedIds, wantsToGo)) {
-        int& rosterSize = rosterSizes[ClampToLeagueTeamId(candidate.player->team_id)];
+        int& rosterSize = rosterSizes[RetirementClubKey(*candidate.player)];
         const bool announced = hasAnnounced(candidate);
-        if (rosterSize <= kLeanRosterSize && !candidate.force && !announced) continue;
+        const bool keptOn = rosterSize <= kLeanRosterSize && candidate.player->team_id != 0;
+        if (keptOn && !candidate.force && !announced) continue;
         if (!announced) AddRetirementAnnouncement(candidate, year, seasonEndDate);
         RetirePlayer(candidate, year, seasonEndDate);
         retiredIds.insert(candidate.player->id);

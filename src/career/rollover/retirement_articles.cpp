@@ -74,6 +74,11 @@ std::string BattingCareer(const PlayerSeasonRecord& career) {
                        FormatNumber(average, "0.000"));
 }
 
+/// A free agent has no club to name, nor one to thank him: he speaks for himself.
+bool IsWithoutClub(const PlayerData& player) {
+    return player.team_id == 0;
+}
+
 }  // namespace
 
 std::string RetirementAnnouncementTitle(const PlayerData& player) {
@@ -83,6 +88,17 @@ std::string RetirementAnnouncementTitle(const PlayerData& player) {
 }
 
 std::string RetirementAnnouncementBody(const PlayerData& player, std::string_view reason) {
+    const std::string_view quote = RetirementAnnouncementQuote(player, reason);
+    const int overall = RoundToInt(player.GetOverallRating());
+    if (IsWithoutClub(player)) {
+        return FormatWithParticles(
+            "{}\n"
+            "자유계약 선수 {}({})이(가) 기자회견을 열고 현역에서 물러나겠다는 뜻을 밝혔다.\n"
+            "그는 \"{}\"고 말했다.\n"
+            "은퇴 예고 사유: {} / 나이 {}세 / 수행능력 {}\n"
+            "새 소속팀을 찾지 못한 끝에 내린 결정이다.",
+            kByline, player.name, player.position, quote, reason, player.age, overall);
+    }
     return FormatWithParticles(
         "{}\n"
         "{}의 {}({})이(가) 기자회견을 열고 이번 시즌을 끝으로 현역에서 물러나겠다는 뜻을 밝혔다.\n"
@@ -90,9 +106,8 @@ std::string RetirementAnnouncementBody(const PlayerData& player, std::string_vie
         "은퇴 예고 사유: {} / 나이 {}세 / 수행능력 {}\n"
         "구단은 남은 시즌 동안 선수의 결정을 존중하며 정상적으로 엔트리 운영을 이어가겠다고 "
         "설명했다.",
-        kByline, TeamName(player.team_id), player.name, player.position,
-        RetirementAnnouncementQuote(player, reason), reason, player.age,
-        RoundToInt(player.GetOverallRating()));
+        kByline, TeamName(player.team_id), player.name, player.position, quote, reason, player.age,
+        overall);
 }
 
 std::string RetirementTitle(const PlayerData& player) {
@@ -104,6 +119,18 @@ std::string RetirementTitle(const PlayerData& player) {
 }
 
 std::string BuildRetirementNewsBody(const PlayerData& player, std::string_view reason) {
+    const std::string_view quote = RetirementQuote(player, reason);
+    const std::string career = RetirementCareerSummary(player);
+    if (IsWithoutClub(player)) {
+        return FormatWithParticles(
+            "{}\n"
+            "자유계약 선수 {}({})이(가) 현역 은퇴를 발표했다.\n"
+            "그는 기자회견에서 \"{}\"고 말했다.\n"
+            "{}\n"
+            "은퇴 사유: {} / 나이 {}세\n"
+            "그는 소속팀 없이 한 시즌을 보낸 끝에 유니폼을 벗기로 했다.",
+            kByline, player.name, player.position, quote, career, reason, player.age);
+    }
     const std::string club = TeamName(player.team_id);
     const char* farewell =
         IsRetiringStar(player)
@@ -116,8 +143,8 @@ std::string BuildRetirementNewsBody(const PlayerData& player, std::string_view r
         "{}\n"
         "은퇴 사유: {} / 나이 {}세\n"
         "{}{}",
-        kByline, club, player.name, player.position, RetirementQuote(player, reason),
-        RetirementCareerSummary(player), reason, player.age, club, farewell);
+        kByline, club, player.name, player.position, quote, career, reason, player.age, club,
+        farewell);
 }
 
 std::string RetirementCareerSummary(const PlayerData& player) {

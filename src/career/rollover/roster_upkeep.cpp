@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "career/market/free_agent_bids.h"
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
+#include "data/records/positions.h"
 #include "data/records/roster_levels.h"
 #include "data/squad_numbers.h"
+#include "season/clock.h"
 #include "season/league.h"
 
 namespace SeasonSimulationStore {
@@ -18,6 +21,20 @@ constexpr int kStatFloor = 20;
 constexpr std::array<StatField, 5> kAgeDeclineOrder = {&PlayerStats::speed, &PlayerStats::agility,
                                                        &PlayerStats::stamina, &PlayerStats::power,
                                                        &PlayerStats::stuff};
+
+/// How much better a reserve must be than the weakest of the first team to take his place, so that
+/// a point gained in training does not send two players up and down all season.
+constexpr float kCallUpMargin = 1.0f;
+
+/// A computer club keeps a roster that the market does not count as crowded.
+constexpr int kMostPlayersKept = kFreeAgencyComfortableRosterSize;
+constexpr Weekday kFirstTeamReviewDay = Weekday::Monday;
+
+/// A second-teamer or a prospect: the players a club can call up and send down.
+bool IsFarmPlayer(const PlayerData& player) {
+    return player.roster_level == RosterLevels::kSecondTeam ||
+           player.roster_level == RosterLevels::kProspect;
+}
 
 }  // namespace
 
@@ -44,14 +61,40 @@ void ApplyAgeDecline(PlayerData& player) {
 }
 
 void EnsureAiFirstTeamRosters() {
+    // The clubs review their first teams once a week.
+    const bool reviewDay = Today().DayOfWeek() == kFirstTeamReviewDay;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
-        if (teamId != FrontOfficeDataAccess::SelectedTeamId()) PromoteToFirstTeam(teamId);
+        if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
+        PromoteToFirstTeam(teamId);
+        if (reviewDay) ExchangeWeakestFirstTeamers(teamId);
     }
 }
 
 void NumberEveryClubsNewcomers() {
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         GiveSquadNumbersToNewcomers(teamId);
+    }
+}
+
+void LetSurplusContractsEnd(int year) {
+    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
+        if (teamId == FrontOfficeDataAccess::SelectedTeamId()) continue;
+        const auto staysOn = [&](const PlayerRef& player) {
+            const bool underContract =
+                player->contract_until_year <= 0 || player->contract_until_year > year;
+            return underContract && (IsFirstTeamPlayer(*player) || IsFarmPlayer(*player)) &&
+                   !IsRetiredPlayer(player->id);
+        };
+        const RefList<PlayerData> kept =
+            Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), staysOn);
+        int surplus = Count(kept) - kMostPlayersKept;
+        if (surplus <= 0) continue;
+        const auto reserves = [](const PlayerRef& player) { return IsFarmPlayer(*player); };
+        for (const PlayerRef& player :
+             SortedBy(Filter(kept, reserves), &PlayerData::GetLiveOverallRating)) {
+            if (surplus-- <= 0) break;
+            player->contract_until_year = year;
+        }
     }
 }
 
@@ -82,6 +125,40 @@ void PromoteToFirstTeam(int teamId) {
     }
     for (const PlayerRef& player : reserves) {
         if (players < kFirstTeamTargetSize && !IsFirstTeamPlayer(*player)) callUp(*player);
+    }
+}
+
+void ExchangeWeakestFirstTeamers(int teamId) {
+    struct Candidate {
+        PlayerData* player = nullptr;
+        float rating = 0.0f;
+    };
+    struct Kind {
+        Candidate weakestRegular;
+        Candidate bestReserve;
+    };
+    // Batters, starters and relievers: each takes the place of one of his own kind only.
+    std::array<Kind, 3> kinds;
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+        const bool regular = IsFirstTeamPlayer(*player);
+        if (!regular && !IsFarmPlayer(*player)) continue;
+        const int kind = !player->IsPitcher() ? 0 : player->position == Positions::kStarter ? 1 : 2;
+        const Candidate candidate{player.get(), player->GetLiveOverallRating()};
+        if (regular) {
+            Candidate& weakest = kinds[kind].weakestRegular;
+            if (!weakest.player || candidate.rating < weakest.rating) weakest = candidate;
+        } else {
+            Candidate& best = kinds[kind].bestReserve;
+            if (!best.player || candidate.rating > best.rating) best = candidate;
+        }
+    }
+    for (const auto& [weakest, best] : kinds) {
+        if (!weakest.player || !best.player || best.rating < weakest.rating + kCallUpMargin)
+            continue;
+        // The league forgets a retired player at once, so this is asked only of the two chosen.
+        if (IsRetiredPlayer(weakest.player->id) || IsRetiredPlayer(best.player->id)) continue;
+        weakest.player->roster_level = RosterLevels::kSecondTeam;
+        best.player->roster_level = RosterLevels::kFirstTeam;
     }
 }
 

@@ -17,13 +17,22 @@ void AgeActivePlayersOneYear();
 /// From 31 on a player loses a point of speed, and of one more ability for every three years.
 void ApplyAgeDecline(PlayerData& player);
 
-/// Fills the first team of every club but the user's.
+/// Fills the first team of every club but the user's, and lets its best reserves in.
 void EnsureAiFirstTeamRosters();
 
 /// Every club's newcomers without a number, the user's included, take free ones.
 void NumberEveryClubsNewcomers();
 
+/// Each computer club whose players signed beyond the season outnumber those it keeps lets the
+/// contracts of its weakest reserves end with the season, so that they go on the market with the
+/// others whose contracts run out.
+void LetSurplusContractsEnd(int year);
+
 /// Calls up the club's best pitchers, then its best players, as far as its first team is short.
 void PromoteToFirstTeam(int teamId);
+
+/// Sends the weakest batter and the weakest pitcher of the first team down when the club has a
+/// clearly better one of the same kind in the second team or among its prospects, who goes up.
+void ExchangeWeakestFirstTeamers(int teamId);
 
 }  // namespace SeasonSimulationStore

@@ -55,6 +55,7 @@ void ProcessSeasonEndLifecycle(int year, DateTime seasonEndDate) {
         PrepareRegularSeasonAwards(year, seasonEndDate);
         ProcessManagerSeasonReview(year, seasonEndDate);
         ProcessSeasonEndRetirements(year, seasonEndDate);
+        LetSurplusContractsEnd(year);
         ConvertExpiredContractsToFreeAgents(year, seasonEndDate.AddDays(1));
         AgeActivePlayersOneYear();
         ProcessBackgroundLeaguesForYear(year);

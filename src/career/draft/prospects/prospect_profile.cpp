@@ -18,6 +18,9 @@
 namespace SeasonSimulationStore {
 namespace {
 
+/// The talent of the weakest prospect a pool can hold, before the pool's few standouts.
+constexpr float kLeastDraftQuality = 0.43f;
+
 constexpr std::array<std::string_view, 21> kPositionCycle = {
     Positions::kStarter,     Positions::kStarter,    Positions::kStarter,
     Positions::kStarter,     Positions::kReliever,   Positions::kReliever,
@@ -73,7 +76,9 @@ int WeightedDraftAge(DraftRandom& rng) {
 }
 
 float DraftQuality(int id, DraftRandom& rng) {
-    float quality = static_cast<float>(rng.NextFraction()) * 0.42f + 0.28f;
+    // Ratings never grow after the draft, so a class's best must be ready to take over from the
+    // first teams' veterans: its first round rates about what a first team does.
+    float quality = static_cast<float>(rng.NextFraction()) * 0.42f + kLeastDraftQuality;
     // These give every pool a handful of standouts.
     if (id % 17 == 0) quality += 0.14f;
     if (id % 29 == 0) quality += 0.10f;

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "career/rollover/roster_upkeep.h"
+#include "core/lists.h"
+#include "data/records/roster_levels.h"
+#include "season/clock.h"
+#include "season/league.h"
+#include "tests/season/support/bare_season.h"
+
+namespace Store = SeasonSimulationStore;
+
+namespace {
+
+class RosterExchange : public BareSeasonTest {
+protected:
+    PlayerRef Regular(int teamId, std::string_view position, int rating) {
+        return Sign(teamId, position, rating);
+    }
+
+    /// A reserve whose recorded overall is far below what his attributes now make him, so that
+    /// only his live rating can call him up. Focus counts once in a batter's 15 attributes and in
+    /// a pitcher's 9.
+    PlayerRef Reserve(int teamId, std::string_view position, std::string_view level,
+                      int focusGain) {
+        PlayerRef player = Sign(teamId, position, 55);
+        player->roster_level = std::string(level);
+        player->primary_ovr = 40;
+        player->stats.focus += focusGain;
+        return player;
+    }
+
+    /// A full first team, so that nobody is called up to fill it: fourteen relievers, thirteen
+    /// batters at 60 and one batter at 50.
+    PlayerRef FullFirstTeamWithAWeakBatter(int teamId) {
+        for (int i = 0; i < 14; ++i) Regular(teamId, "RP", 60);
+        for (int i = 0; i < 13; ++i) Regular(teamId, "LF", 60);
+        return Regular(teamId, "C", 50);
+    }
+
+    static std::vector<std::string> Levels(const RefList<PlayerData>& players) {
+        return Map(players, &PlayerData::roster_level);
+    }
+};
+
+TEST_F(RosterExchange, TheWeakestRegularMakesWayForAClearlyBetterReserveOfHisOwnKind) {
+    struct Case {
+        const char* position;
+        std::string_view level;
+        int focusGain;
+        int replaced;  ///< The batter, the starter or the reliever below; -1 for nobody.
+    };
+    for (const Case& reserve : {
+             Case{"SS", RosterLevels::kSecondTeam, 15, 0},  // exactly one point better
+             Case{"SS", RosterLevels::kSecondTeam, 14, -1},
+             Case{"SS", RosterLevels::kSecondTeam, 8, -1},  // about half a point
+             Case{"CF", RosterLevels::kProspect, 30, 0},
+             // Far better than the weakest batter too, a pitcher only takes a pitcher's place.
+             Case{"SP", RosterLevels::kSecondTeam, 45, 1},
+             Case{"SP", RosterLevels::kSecondTeam, 4, -1},
+             Case{"CP", RosterLevels::kProspect, 9, 2},
+             Case{"RP", RosterLevels::kSecondTeam, 45, 2},
+             Case{"SS", RosterLevels::kMilitaryService, 45, -1},
+         }) {
+        SCOPED_TRACE(testing::Message()
+                     << reserve.position << " " << reserve.level << " +" << reserve.focusGain);
+        UseLeague("KBO");
+        const RefList<PlayerData> weakest = {Regular(2, "C", 55), Regular(2, "SP", 55),
+                                             Regular(2, "RP", 55)};
+        const RefList<PlayerData> others = {Regular(2, "1B", 60), Regular(2, "SP", 60),
+                                            Regular(2, "CP", 60)};
+        const PlayerRef called = Reserve(2, reserve.position, reserve.level, reserve.focusGain);
+        // The first exchange settles it: the regular sent down is no longer clearly the worse.
+        Store::ExchangeWeakestFirstTeamers(2);
+        Store::ExchangeWeakestFirstTeamers(2);
+
+        std::vector<std::string> expected(3, std::string(RosterLevels::kFirstTeam));
+        if (reserve.replaced >= 0) expected[reserve.replaced] = RosterLevels::kSecondTeam;
+        EXPECT_EQ(Levels(weakest), expected);
+        EXPECT_EQ(Levels(others),
+                  std::vector<std::string>(3, std::string(RosterLevels::kFirstTeam)));
+        EXPECT_EQ(called->roster_level,
+                  reserve.replaced >= 0 ? RosterLevels::kFirstTeam : reserve.level);
+    }
+}
+
+TEST_F(RosterExchange, ComputerClubsReviewOnMondaysButTheUsersClubIsLeftAsItIs) {
+    const PlayerRef usersWeakest = FullFirstTeamWithAWeakBatter(1);
+    const PlayerRef usersReserve = Reserve(1, "LF", RosterLevels::kSecondTeam, 150);
+    const PlayerRef weakest = FullFirstTeamWithAWeakBatter(2);
+    const PlayerRef reserve = Reserve(2, "LF", RosterLevels::kSecondTeam, 150);
+
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));  // A Tuesday.
+    Store::EnsureAiFirstTeamRosters();
+    EXPECT_EQ(weakest->roster_level, RosterLevels::kFirstTeam);
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kSecondTeam);
+
+    Store::SetCurrentDate(DateTime(2026, 3, 30, 8, 0));  // The next Monday.
+    Store::EnsureAiFirstTeamRosters();
+    EXPECT_EQ(weakest->roster_level, RosterLevels::kSecondTeam);
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kFirstTeam);
+    EXPECT_EQ(usersWeakest->roster_level, RosterLevels::kFirstTeam);
+    EXPECT_EQ(usersReserve->roster_level, RosterLevels::kSecondTeam);
+}
+
+TEST_F(RosterExchange, AClubOverAComfortableRosterLetsItsWeakestReservesContractsEnd) {
+    constexpr int kYear = 2026;
+    const auto signedOn = [&](int teamId, std::string_view position, std::string_view level,
+                              int focusGain, int untilYear) {
+        const PlayerRef player = Reserve(teamId, position, level, focusGain);
+        player->contract_until_year = untilYear;
+        return player;
+    };
+    for (const int teamId : {1, 2}) {
+        FullFirstTeamWithAWeakBatter(teamId);
+        // Sixteen reserves signed beyond the season and one whose contract ends with it: 44 stay.
+        for (int i = 0; i < 16; ++i) signedOn(teamId, "LF", RosterLevels::kSecondTeam, i, 2030);
+        signedOn(teamId, "LF", RosterLevels::kProspect, 40, kYear);
+    }
+    // Two more, the weakest of club 2's reserves: they are the ones let go.
+    const PlayerRef weakest = signedOn(2, "RP", RosterLevels::kProspect, -20, 2029);
+    const PlayerRef nextWeakest = signedOn(2, "LF", RosterLevels::kSecondTeam, -10, 0);
+    const PlayerRef usersExtra = signedOn(1, "RP", RosterLevels::kProspect, -20, 2029);
+    const PlayerRef usersOther = signedOn(1, "LF", RosterLevels::kSecondTeam, -10, 0);
+
+    Store::LetSurplusContractsEnd(kYear);
+
+    EXPECT_EQ(weakest->contract_until_year, kYear);
+    EXPECT_EQ(nextWeakest->contract_until_year, kYear);
+    const auto endingNow = [&](const PlayerRef& player) {
+        return player->contract_until_year == kYear;
+    };
+    EXPECT_EQ(
+        CountIf(Store::AllActivePlayers(),
+                [&](const PlayerRef& player) { return player->team_id == 2 && endingNow(player); }),
+        3);
+    EXPECT_EQ(usersExtra->contract_until_year, 2029);
+    EXPECT_EQ(usersOther->contract_until_year, 0);
+}
+
+}  // namespace
