@@ -124,9 +124,13 @@ std::string BuildTrainingReportCompleteBody(const PlayerData& player,
 
 RefList<TrainingReportRecord> Newest(RefList<TrainingReportRecord> reports, int count) {
     std::erase_if(reports, [](const auto& report) { return report->id.empty(); });
-    // Sorted where they lie: the whole list is trimmed so every day.
+    // The list is trimmed so every day, and between two trims it is newest first up to the reports
+    // added since. Sorting only those and merging them in gives the order of a stable sort of the
+    // whole list, at a fraction of its cost.
     const auto date = [](const auto& report) { return std::string_view(report->dateKey); };
-    std::ranges::stable_sort(reports, std::ranges::greater{}, date);
+    const auto added = std::ranges::is_sorted_until(reports, std::ranges::greater{}, date);
+    std::ranges::stable_sort(added, reports.end(), std::ranges::greater{}, date);
+    std::ranges::inplace_merge(reports.begin(), added, reports.end(), std::ranges::greater{}, date);
     return Take(std::move(reports), count);
 }
 
