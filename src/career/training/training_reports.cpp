@@ -25,8 +25,17 @@ namespace {
 
 constexpr int kTrainingReportCap = 180;
 
-std::string NameOf(const StaffRef& coach) {
-    return TextOr(coach ? coach->name : "", "미배정");
+/// Formats with a compiled format by way of a buffer: written into a string straight away, a
+/// compiled format goes a character at a time. Every club files reports every day.
+template <typename Format, typename... Args>
+std::string FormatCompiled(const Format& format, const Args&... args) {
+    fmt::memory_buffer text;
+    fmt::format_to(fmt::appender(text), format, args...);
+    return fmt::to_string(text);
+}
+
+std::string_view NameOf(const StaffRef& coach) {
+    return coach && !coach->name.empty() ? std::string_view(coach->name) : "미배정";
 }
 
 /// The assigned coach while he is still at the club, else the one who would be assigned now.
@@ -93,40 +102,40 @@ std::string BuildTrainingReportCompleteBody(const PlayerData& player,
     const StaffRef medic =
         AssignedOr(player.team_id, record.assignedMedicalCoachId, staff.medicalCoach);
     const bool requested = kind == TrainingReportKind::Requested;
-    // Compiled into a buffer, because every club files reports every day and the text between the
-    // fields is long.
-    fmt::memory_buffer body;
-    fmt::format_to(fmt::appender(body),
-                   FMT_COMPILE("{}\n"
-                               "대상: {} / {}\n"
-                               "수석코치: {}\n"
-                               "담당 코치: {} / {}\n"
-                               "메디컬 담당: {}\n"
-                               "훈련 배정: {} 집중, 강도 {}, 진행도 {}%\n"
-                               "AI 판단: {}\n"
-                               "상승 항목: {}\n"
-                               "하락/위험 항목: {}\n"
-                               "훈련 참여도: {}\n"
-                               "컨디션/피로: {} / {}%\n"
-                               "휴식 상태: {}\n"
-                               "전망: {}"),
-                   requested ? "감독 요청에 따른 수석코치 보고서" : "코치진 자동 점검 보고서",
-                   player.name, player.position, NameOf(staff.headCoach), NameOf(coach),
-                   CoachAIService::TrainingCoachRole(record.focusStat), NameOf(medic),
-                   CoachAIService::TrainingLabel(record.focusStat),
-                   TrainingIntensityLabel(record.intensity), RoundToInt(record.progress),
-                   TextOr(record.aiDecision, "정상 훈련 유지"), RiseText(record),
-                   DeclineOrRiskText(player, record),
-                   ParticipationLabel(player.stats, record.fatigue), EffectiveCondition(player),
-                   RoundToInt(record.fatigue), RestText(record), OutlookText(player, record));
-    return fmt::to_string(body);
+    return FormatCompiled(
+        FMT_COMPILE("{}\n"
+                    "대상: {} / {}\n"
+                    "수석코치: {}\n"
+                    "담당 코치: {} / {}\n"
+                    "메디컬 담당: {}\n"
+                    "훈련 배정: {} 집중, 강도 {}, 진행도 {}%\n"
+                    "AI 판단: {}\n"
+                    "상승 항목: {}\n"
+                    "하락/위험 항목: {}\n"
+                    "훈련 참여도: {}\n"
+                    "컨디션/피로: {} / {}%\n"
+                    "휴식 상태: {}\n"
+                    "전망: {}"),
+        requested ? "감독 요청에 따른 수석코치 보고서" : "코치진 자동 점검 보고서", player.name,
+        player.position, NameOf(staff.headCoach), NameOf(coach),
+        CoachAIService::TrainingCoachRole(record.focusStat), NameOf(medic),
+        CoachAIService::TrainingLabel(record.focusStat), TrainingIntensityLabel(record.intensity),
+        RoundToInt(record.progress),
+        record.aiDecision.empty() ? "정상 훈련 유지" : std::string_view(record.aiDecision),
+        RiseText(record), DeclineOrRiskText(player, record),
+        ParticipationLabel(player.stats, record.fatigue), EffectiveCondition(player),
+        RoundToInt(record.fatigue), RestText(record), OutlookText(player, record));
 }
 
 RefList<TrainingReportRecord> Newest(RefList<TrainingReportRecord> reports, int count) {
     std::erase_if(reports, [](const auto& report) { return report->id.empty(); });
-    // Sorted where they lie: the whole list is trimmed so every day.
+    // The list is trimmed so every day, and between two trims it is newest first up to the reports
+    // added since. Sorting only those and merging them in gives the order of a stable sort of the
+    // whole list, at a fraction of its cost.
     const auto date = [](const auto& report) { return std::string_view(report->dateKey); };
-    std::ranges::stable_sort(reports, std::ranges::greater{}, date);
+    const auto added = std::ranges::is_sorted_until(reports, std::ranges::greater{}, date);
+    std::ranges::stable_sort(added, reports.end(), std::ranges::greater{}, date);
+    std::ranges::inplace_merge(reports.begin(), added, reports.end(), std::ranges::greater{}, date);
     return Take(std::move(reports), count);
 }
 
@@ -136,12 +145,12 @@ void AddTrainingReportComplete(const PlayerData& player, PlayerTrainingRecord& r
                                const TrainingStaff& staff, TrainingReportKind kind) {
     SeasonState& state = State();
     state.trainingReports.push_back(MakeRef(TrainingReportRecord{
-        .id = fmt::format("training-ai-{}-{}-{}", TodayKey(), player.id,
-                          NextReportNumber(state.trainingReportSequence)),
+        .id = FormatCompiled(FMT_COMPILE("training-ai-{}-{}-{}"), TodayKey(), player.id,
+                             NextReportNumber(state.trainingReportSequence)),
         .dateKey = TodayKey(),
         .teamId = player.team_id,
         .playerId = player.id,
-        .title = fmt::format("{} {}", player.name, TitleOf(kind)),
+        .title = FormatCompiled(FMT_COMPILE("{} {}"), player.name, TitleOf(kind)),
         .body = BuildTrainingReportCompleteBody(player, record, staff, kind),
         .category = "훈련",
     }));

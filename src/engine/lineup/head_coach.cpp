@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 
 #include "core/lists.h"
@@ -58,13 +59,15 @@ float DefenseScore(const PlayerData& player) {
                       {&S::defense, &S::throwing, &S::reflexes, &S::agility, &S::judgement});
 }
 
-/// The better the coach, the less he likes to play anybody out of position.
-float LineupFitScore(const PlayerData& player, std::string_view position, float insight) {
+/// The better the coach, the less he likes to play anybody out of position. `availability` is the
+/// player's `AvailabilityScore`.
+float LineupFitScore(const PlayerData& player, std::string_view position, float insight,
+                     float availability) {
     const bool batsOnly = position == Positions::kDesignatedHitter;
     const float offense = OffenseScore(player);
     const float ability = batsOnly ? offense : FreshLobbyRuntime::PositionAbility(player, position);
     return 1.05f * ability + (5.0f + 11.0f * insight) * PositionFamiliarity(player, position) +
-           0.18f * AvailabilityScore(player) + (batsOnly ? 0.55f : 0.22f) * offense;
+           0.18f * availability + (batsOnly ? 0.55f : 0.22f) * offense;
 }
 
 float LeadoffScore(const PlayerData& player) {
@@ -137,11 +140,16 @@ float PositionFamiliarity(const PlayerData& player, std::string_view position) {
 RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& availablePlayers) {
     const float insight = CoachInsight(LineupCoachAbility(teamId));
     RefList<PlayerData> candidates = Uninjured(availablePlayers, false);
+    // Each candidate is tried at every position, and his fitness is the same at all of them.
+    std::unordered_map<int, float> availability;
+    for (const PlayerRef& player : candidates)
+        availability.try_emplace(player->id, AvailabilityScore(*player));
     RefList<PlayerData> nine;
     for (const std::string_view position : Positions::kLineup) {
         if (candidates.empty()) break;
         const PlayerRef best = TakeBest(candidates, [&](const PlayerData& player) {
-            return std::pair(LineupFitScore(player, position, insight), player.GetOverallRating());
+            return std::pair(LineupFitScore(player, position, insight, availability.at(player.id)),
+                             player.GetOverallRating());
         });
         nine.push_back(CloneForAiLineup(*best, position));
     }

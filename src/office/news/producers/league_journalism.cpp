@@ -266,6 +266,8 @@ void QueuePlayerMilestones(const PlayerData& player, const PlayerSeasonRecord& l
     for (std::size_t index = 0; index < stats.size(); ++index) {
         const SeasonMark& stat = stats[index];
         const int value = line.*stat.count;
+        // Most players are short of a count's first mark, which settles it without a search.
+        if (value < stat.marks.front()) continue;
         const auto nextMark = std::ranges::upper_bound(stat.marks, value);
         if (nextMark == stat.marks.begin()) continue;
         const int mark = *std::prev(nextMark);

@@ -50,6 +50,7 @@ float PositionNeedScore(int teamId, std::string_view position) {
 }
 
 float PositionNeeds::For(const PlayerData& player) const {
+    if (!measured_) Measure();
     const std::string& wanted = player.position;
     for (const auto& [position, need] : known_) {
         // Most positions are two letters, so the first one settles most comparisons.
@@ -57,7 +58,35 @@ float PositionNeeds::For(const PlayerData& player) const {
             position == wanted)
             return need;
     }
-    return known_.emplace_back(player.position, PositionNeedScore(teamId_, player.position)).second;
+    return kVacantPositionNeed;
+}
+
+void PositionNeeds::Measure() const {
+    // The sums of each position's holders, added in list order as `PositionNeedScore` adds them.
+    struct Holders {
+        std::string_view position;
+        float rating = 0.0f;
+        int age = 0;
+        int count = 0;
+    };
+    std::vector<Holders> held;
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId_)) {
+        if (!IsFirstTeamPlayer(*player)) continue;
+        auto holders =
+            std::ranges::find(held, std::string_view(player->position), &Holders::position);
+        if (holders == held.end()) holders = held.insert(holders, {.position = player->position});
+        holders->rating += PositionPerformanceRating(*player);
+        holders->age += player->age;
+        ++holders->count;
+    }
+    for (const Holders& holders : held) {
+        const float heads = holders.count;
+        const float meanRating = holders.rating / heads;
+        const float meanAge = holders.age / heads;
+        known_.emplace_back(holders.position, Clamp(72.0f - meanRating, 0.0f, 20.0f) +
+                                                  Clamp(meanAge - 30.0f, 0.0f, 8.0f));
+    }
+    measured_ = true;
 }
 
 bool AreOnSameSide(const PlayerData& a, const PlayerData& b) {

@@ -13,7 +13,8 @@ namespace FreshLobbyRuntime {
 /// From 0 to 28: how weak or old the club's first team is at the position.
 float PositionNeedScore(int teamId, std::string_view position);
 
-/// A club's needs, each worked out once, for ranking thousands of players while nobody moves.
+/// A club's needs, all worked out on first use, for ranking thousands of players while nobody
+/// moves.
 class PositionNeeds {
 public:
     explicit PositionNeeds(int teamId) : teamId_(teamId) {}
@@ -22,8 +23,14 @@ public:
     float For(const PlayerData& player) const;
 
 private:
+    /// Works out the need at every position that the first team holds, in one pass over the
+    /// club's players: one pass for each position cost a dozen walks of the whole organisation.
+    void Measure() const;
+
     int teamId_;
-    /// By position. A league has a dozen, and a short list finds one faster than a tree.
+    mutable bool measured_ = false;
+    /// By position; one missing from it is vacant. A league has a dozen, and a short list finds
+    /// one faster than a tree.
     mutable std::vector<std::pair<std::string, float>> known_;
 };
 
