@@ -110,7 +110,7 @@ TEST_F(RosterExchange, AClubOverAComfortableRosterLetsItsWeakestReservesContract
     constexpr int kYear = 2026;
     const auto signedOn = [&](int teamId, std::string_view position, std::string_view level,
                               int focusGain, int untilYear) {
-        const PlayerRef player = Reserve(teamId, position, level, focusGain);
+        PlayerRef player = Reserve(teamId, position, level, focusGain);
         player->contract_until_year = untilYear;
         return player;
     };
