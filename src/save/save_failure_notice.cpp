@@ -30,9 +30,13 @@ void NoteSaveFailure(std::string_view error) {
     if (!seen) notice = lastMessage;
 }
 
-void NoteSaveSuccess() {
+void ForgetSaveFailures() {
     seen = false;
     notice.reset();
+}
+
+void NoteSaveSuccess() {
+    ForgetSaveFailures();
 }
 
 std::string TakeSaveFailureMessage() {

@@ -22,4 +22,7 @@ std::optional<std::string> PendingSaveFailureNotice();
 /// The player has closed the notice.
 void NoteSaveFailureNoticeSeen();
 
+/// Another career is in play: what failed for the one before is no longer the player's news.
+void ForgetSaveFailures();
+
 }  // namespace GameSaveService

@@ -226,6 +226,15 @@ TEST_F(SaveFiles, AFullDiskIsReportedAndHarmsNothing) {
     EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
 }
 
+TEST_F(SaveFiles, AFailedSaveOfOneCareerIsNotToldInTheNextOneLoaded) {
+    SaveTwice();
+    std::filesystem::create_symlink("/dev/full", TemporaryPath(path));
+    EXPECT_FALSE(SaveSlot("slot", "third"));
+    EXPECT_NE(PendingSaveFailureNotice(), std::nullopt);
+    ASSERT_TRUE(LoadFile(path));
+    EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
+}
+
 TEST_F(SaveFiles, AnUnwritableFolderIsReported) {
     ASSERT_TRUE(Files::WriteDurably(GameSaveSettings::RootDirectory(), "a file in the way"));
     EXPECT_THAT(GameSaveSettings::EnsureFolderSelected().Error(),
