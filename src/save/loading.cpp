@@ -14,7 +14,6 @@
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/replaced_careers.h"
-#include "save/save_failure_notice.h"
 #include "save/save_files.h"
 #include "save/save_paths.h"
 #include "save/save_settings.h"
@@ -111,7 +110,7 @@ void StartNewCareer(int teamId) {
     SeasonSimulationStore::TeamSeasonFinance(game.selectedTeamId);
 
     DropPendingSaves();
-    ForgetSaveFailures();
+    ForgetFormerCareersSaves();
     if (GameSaveSettings::AutoSaveEnabled()) SaveAuto();
 }
 
@@ -134,7 +133,7 @@ Result<> LoadFile(const Files::Path& path) {
         DropPendingSaves();
         if (loaded) {
             Career().careerActive = true;
-            ForgetSaveFailures();
+            ForgetFormerCareersSaves();
             ResetAutoSaveSchedule();
             if (fromBackup) RestorePrimaryFromBackup(path);
             return {};

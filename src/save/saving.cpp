@@ -164,4 +164,10 @@ void FinishSaves() {
     TakeBackgroundSave();
 }
 
+void ForgetFormerCareersSaves() {
+    AwaitBackgroundWrite();
+    TakeBackgroundOutcome();
+    ForgetSaveFailures();
+}
+
 }  // namespace GameSaveService

@@ -28,4 +28,8 @@ void WritePendingSaves();
 /// Waits for a save that is still being written.
 void FinishSaves();
 
+/// Another career is in play: waits for a save of the former one still being written, and forgets
+/// how its saves went, so that nothing of them is told in the new one.
+void ForgetFormerCareersSaves();
+
 }  // namespace GameSaveService

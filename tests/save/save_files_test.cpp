@@ -7,6 +7,7 @@
 
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
+#include "data/game_state_changes.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/loading.h"
@@ -232,6 +233,17 @@ TEST_F(SaveFiles, AFailedSaveOfOneCareerIsNotToldInTheNextOneLoaded) {
     EXPECT_FALSE(SaveSlot("slot", "third"));
     EXPECT_NE(PendingSaveFailureNotice(), std::nullopt);
     ASSERT_TRUE(LoadFile(path));
+    EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
+
+    // Nor an auto-save that was still being written, and failed, when the next career was loaded.
+    GameSaveSettings::SetAutoSaveEnabled(true);
+    const Files::Path autoSave = LocalPath("autosave_" + Career().activeCareerId);
+    std::filesystem::create_symlink("/dev/full", TemporaryPath(autoSave));
+    Career().lastAutoSaveTeamGames = -1;
+    NotifyGameStateChanged();
+    WritePendingSaves();
+    ASSERT_TRUE(LoadFile(path));
+    WritePendingSaves();
     EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
 }
 

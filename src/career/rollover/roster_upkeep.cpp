@@ -26,7 +26,8 @@ constexpr std::array<StatField, 5> kAgeDeclineOrder = {&PlayerStats::speed, &Pla
 /// a point gained in training does not send two players up and down all season.
 constexpr float kCallUpMargin = 1.0f;
 
-/// A computer club keeps a roster that the market does not count as crowded.
+/// The most players a computer club keeps signed beyond a season, prospects included: the market's
+/// comfortable roster. Its farm grows by a draft every year, and only this keeps it in bounds.
 constexpr int kMostPlayersKept = kFreeAgencyComfortableRosterSize;
 constexpr Weekday kFirstTeamReviewDay = Weekday::Monday;
 
