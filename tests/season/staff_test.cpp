@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/lists.h"
@@ -10,6 +11,7 @@
 #include "season/staff/manager_profile.h"
 #include "season/staff/training_decisions.h"
 #include "season/staff/training_focus.h"
+#include "season/staff/training_state.h"
 #include "tests/season/support/bare_season.h"
 #include "tests/season/support/season_fixture.h"
 
@@ -97,6 +99,20 @@ TEST(TrainingFocusTest, TheWeakestAttributeOfHisKindIsPickedAndEqualsGoByName) {
     batter.stats.contact = batter.stats.power = batter.stats.eye = batter.stats.defense = 50;
     batter.stats.throwing = batter.stats.speed = batter.stats.agility = 50;
     EXPECT_EQ(CoachAIService::PickTrainingFocus(batter), "agility");
+}
+
+TEST(TrainingFocusTest, ARelieverIsNeverMadeToTrainForLength) {
+    PlayerData pitcher;
+    pitcher.stats.stuff = pitcher.stats.control = pitcher.stats.breaking = 60;
+    pitcher.stats.focus = pitcher.stats.gameManagement = 60;
+    pitcher.stats.stamina = 40;
+    pitcher.stats.control = 55;
+    for (const auto& [position, focus] :
+         {std::pair{"SP", "stamina"}, std::pair{"RP", "control"}, std::pair{"CP", "control"}}) {
+        pitcher.position = position;
+        EXPECT_EQ(CoachAIService::PickTrainingFocus(pitcher), focus) << position;
+        EXPECT_EQ(SeasonSimulationStore::PickTrainingFocus(pitcher), focus) << position;
+    }
 }
 
 TEST_F(StaffTest, TakingBackTheLastDutyRestoresTheDefaults) {

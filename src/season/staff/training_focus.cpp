@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/records/positions.h"
+
 namespace CoachAIService {
 namespace {
 
@@ -53,18 +55,23 @@ constexpr auto kByName = [] {
     return focuses;
 }();
 
-/// The first of the weakest, so that equals go by name.
+/// The first of the weakest worth training, so that equals go by name.
 template <std::size_t Count>
 const TrainingFocus& Weakest(const PlayerData& player,
                              const std::array<const TrainingFocus*, Count>& focuses) {
-    const TrainingFocus* weakest = focuses.front();
+    const TrainingFocus* weakest = nullptr;
     for (const TrainingFocus* focus : focuses) {
-        if (player.stats.*focus->stat < player.stats.*weakest->stat) weakest = focus;
+        if (!IsWorthTraining(player, *focus)) continue;
+        if (!weakest || player.stats.*focus->stat < player.stats.*weakest->stat) weakest = focus;
     }
     return *weakest;
 }
 
 }  // namespace
+
+bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus) {
+    return focus.stat != &PlayerStats::stamina || !Positions::IsBullpen(player.position);
+}
 
 const TrainingFocus& TrainingFocusFor(std::string_view key) {
     const std::size_t code = EndsCode(key);

@@ -77,6 +77,10 @@ inline constexpr std::string_view kFallbackFocus = "focus";
 /// The focus with that key, or else the fallback.
 const TrainingFocus& TrainingFocusFor(std::string_view key);
 
+/// Whether the player's coaches would have him train it: a reliever pitches an inning or two, and
+/// is never made to train for length.
+bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus);
+
 /// The focus's Korean name; "기본기" for an unknown key.
 std::string TrainingLabel(std::string_view key);
 

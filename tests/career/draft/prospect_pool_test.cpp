@@ -1,5 +1,9 @@
 #include "career/draft/prospects/prospect_pool.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "career/draft/draft_reports.h"
 #include "career/draft/draft_state.h"
 #include "career/draft/prospects/draft_random.h"
@@ -67,6 +71,23 @@ TEST(ProspectTest, EveryProspectIsAWholePlayerAndAlwaysTheSame) {
         EXPECT_EQ(player.fastball > 0, player.IsPitcher());
         EXPECT_TRUE(player.position != "C" || player.stats.catching >= 52);
     }
+}
+
+TEST(ProspectTest, RelieversThrowHarderThanStartersAndClosersHardestOfAll) {
+    std::map<std::string, std::pair<int, int>> stuffByRole;
+    for (int index = 0; index < 2000; ++index) {
+        const PlayerData& player = *CreateDraftProspect(2031, index)->player;
+        if (!player.IsPitcher()) continue;
+        auto& [sum, count] = stuffByRole[player.position];
+        sum += player.stats.stuff;
+        ++count;
+    }
+    const auto mean = [&](const char* role) {
+        const auto [sum, count] = stuffByRole.at(role);
+        return static_cast<float>(sum) / static_cast<float>(count);
+    };
+    EXPECT_GT(mean("RP"), mean("SP") + 4.0f);
+    EXPECT_GT(mean("CP"), mean("RP") + 2.0f);
 }
 
 }  // namespace

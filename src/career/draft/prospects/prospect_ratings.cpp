@@ -74,6 +74,13 @@ void FillGeneralDraftStats(PlayerStats& stats, float quality, DraftRandom& rng) 
     stats.adaptability = rating(36, 72, 8);
 }
 
+/// Relievers throw harder than starters, who must last, and a closer hardest of all: so the clubs'
+/// own leagues were made, and so each draft class keeps them.
+int StuffBonus(std::string_view position) {
+    if (position == Positions::kStarter) return -2;
+    return position == Positions::kCloser ? 8 : 4;
+}
+
 int StaminaBonus(std::string_view position) {
     if (position == Positions::kStarter) return 12;
     return position == Positions::kCloser ? -6 : -9;
@@ -131,7 +138,7 @@ PlayerStats CreateDraftPitcherStats(std::string_view position, float quality, Dr
     const DraftRating rating{quality, rng};
     PlayerStats stats;
     stats.control = rating(39, 73, 6);
-    stats.stuff = rating(42, 78, 7);
+    stats.stuff = rating(42, 78, 7) + StuffBonus(position);
     stats.breaking = rating(40, 76, 7);
     stats.pickoff = rating(38, 66, 8);
     stats.focus = rating(40, 72, 7);
