@@ -76,7 +76,8 @@ TEST(ProspectTest, EveryProspectIsAWholePlayerAndAlwaysTheSame) {
 TEST(ProspectTest, RelieversThrowHarderThanStartersAndClosersHardestOfAll) {
     std::map<std::string, std::pair<int, int>> stuffByRole;
     for (int index = 0; index < 2000; ++index) {
-        const PlayerData& player = *CreateDraftProspect(2031, index)->player;
+        const Ref<DraftProspectRecord> prospect = CreateDraftProspect(2031, index);
+        const PlayerData& player = *prospect->player;
         if (!player.IsPitcher()) continue;
         auto& [sum, count] = stuffByRole[player.position];
         sum += player.stats.stuff;
