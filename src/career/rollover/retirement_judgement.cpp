@@ -63,16 +63,12 @@ int AbilityTerm(float overall) {
     return overall < 74.0f ? -9 : -18;
 }
 
-/// Judged before the season's expired contracts are let go, a free agent has gone a whole market
-/// and a season without a club: he weighs his future as a second-teamer does.
-bool IsOutOfTheGame(const PlayerData& player) {
-    return player.team_id == 0 && player.roster_level == RosterLevels::kFreeAgent;
-}
-
 int RosterLevelTerm(const PlayerData& player) {
     // As a view, a level of another length is told apart without comparing its letters.
     const std::string_view level = player.roster_level;
-    if (level == RosterLevels::kSecondTeam || IsOutOfTheGame(player))
+    // Judged before the season's expired contracts are let go, a free agent has gone a whole
+    // market and a season without a club: he weighs his future as a second-teamer does.
+    if (level == RosterLevels::kSecondTeam || IsAvailableFreeAgent(player))
         return player.age >= 30 ? 18 : 5;
     if (level == RosterLevels::kProspect) return player.age >= 27 ? 26 : -22;
     return level == RosterLevels::kFirstTeam ? -7 : 0;
@@ -144,7 +140,7 @@ bool HasNoChoice(const Circumstances& season) {
 /// A fringe player may give up young, after a long injury or a season spent on the second team.
 /// A free agent whom no club took all year is both, whatever his rating.
 bool GivesUpEarly(const PlayerData& player, const Circumstances& season, int year) {
-    const bool unwanted = IsOutOfTheGame(player);
+    const bool unwanted = IsAvailableFreeAgent(player);
     const bool fringe = season.age <= 33 && (season.overall < 58.0f || unwanted);
     const bool buried =
         season.games <= 3 && (player.roster_level == RosterLevels::kSecondTeam || unwanted);
