@@ -1,14 +1,11 @@
 #include "data/staff_ability.h"
 
-#include <cstddef>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/lists.h"
 #include "core/numbers.h"
+#include "core/text_map.h"
 #include "data/records/staff_roles.h"
 
 namespace CoachAIService {
@@ -71,14 +68,7 @@ std::span<const StaffField> StaffRoleAbilities(std::string_view role) {
     // Every manager's decision in every game asks for a few coaches' abilities, and matching a role
     // against the families and the profiles cost more than the decision. A career has a handful
     // of roles, and what a role is judged by never changes, so each is matched once.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-    static std::unordered_map<std::string, std::span<const StaffField>, TextHash, std::equal_to<>>
-        matched;
+    static TextMap<std::span<const StaffField>> matched;
     if (const auto known = matched.find(role); known != matched.end()) return known->second;
 
     const std::string_view group = StaffRoleGroup(role);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ref.h"
+#include "core/text_map.h"
 
 /// A list of shared records with distinct text ids, indexed by them. The records may be changed
 /// freely, but for their `id`. One whose id is empty or already present is not taken in.
@@ -60,22 +61,12 @@ private:
         return true;
     }
 
-    /// Lets a view be looked up without making a string of it.
-    struct IdHash {
-        using is_transparent = void;
-        // Without `noexcept` the table stores each hash, instead of hashing every id that it
-        // passes.
-        std::size_t operator()(std::string_view id) const {
-            return std::hash<std::string_view>{}(id);
-        }
-    };
-
     static std::uint64_t NextGeneration() {
         static std::uint64_t last = 0;
         return ++last;
     }
 
     std::deque<Ref<Record>> records_;
-    std::unordered_map<std::string, Ref<Record>, IdHash, std::equal_to<>> byId_;
+    TextMap<Ref<Record>> byId_;
     std::uint64_t generation_ = NextGeneration();
 };

@@ -15,6 +15,7 @@
 #include "career/finance/ledger.h"
 #include "core/lists.h"
 #include "core/text.h"
+#include "core/text_map.h"
 #include "season/clock.h"
 #include "season/season_state.h"
 
@@ -57,15 +58,7 @@ private:
         last_ = log.empty() ? nullptr : log.back().get();
     }
 
-    /// Lets a view be looked up without making a string of it.
-    struct IdHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view id) const {
-            return std::hash<std::string_view>{}(id);
-        }
-    };
-
-    std::unordered_map<std::string, Offer, IdHash, std::equal_to<>> byId_;
+    TextMap<Offer> byId_;
     bool indexed_ = false;
     int generation_ = 0;
     std::size_t size_ = 0;
