@@ -33,6 +33,12 @@ float SalarySaved(const PlayerData& incoming, const PlayerData& outgoing) {
     return outgoing.salary_million_krw - incoming.salary_million_krw;
 }
 
+/// A position is wanted the more its holders fall short of a regular's rating, and the older they
+/// are past 30.
+float NeedOfHolders(float meanRating, float meanAge) {
+    return Clamp(72.0f - meanRating, 0.0f, 20.0f) + Clamp(meanAge - 30.0f, 0.0f, 8.0f);
+}
+
 }  // namespace
 
 float PositionNeedScore(int teamId, std::string_view position) {
@@ -46,7 +52,7 @@ float PositionNeedScore(int teamId, std::string_view position) {
         Sum(holders, [](const PlayerRef& player) { return PositionPerformanceRating(*player); }) /
         heads;
     const float meanAge = Sum(holders, &PlayerData::age) / heads;
-    return Clamp(72.0f - meanRating, 0.0f, 20.0f) + Clamp(meanAge - 30.0f, 0.0f, 8.0f);
+    return NeedOfHolders(meanRating, meanAge);
 }
 
 float PositionNeeds::For(const PlayerData& player) const {
@@ -83,8 +89,7 @@ void PositionNeeds::Measure() const {
         const float heads = holders.count;
         const float meanRating = holders.rating / heads;
         const float meanAge = holders.age / heads;
-        known_.emplace_back(holders.position, Clamp(72.0f - meanRating, 0.0f, 20.0f) +
-                                                  Clamp(meanAge - 30.0f, 0.0f, 8.0f));
+        known_.emplace_back(holders.position, NeedOfHolders(meanRating, meanAge));
     }
     measured_ = true;
 }
