@@ -106,6 +106,54 @@ TEST_F(RosterExchange, ComputerClubsReviewOnMondaysButTheUsersClubIsLeftAsItIs) 
     EXPECT_EQ(usersReserve->roster_level, RosterLevels::kSecondTeam);
 }
 
+TEST_F(RosterExchange, AFirstTeamShortOfPitchersFillsItsRotationThenItsBullpen) {
+    UseLeague("KBO");
+    for (int i = 0; i < 14; ++i) Regular(2, "LF", 60);
+    for (int i = 0; i < 3; ++i) Regular(2, "SP", 60);
+    for (int i = 0; i < 6; ++i) Regular(2, "RP", 60);
+    // Five places for pitchers. The starters in reserve rate far above the relievers.
+    const RefList<PlayerData> starters = {Reserve(2, "SP", RosterLevels::kSecondTeam, 40),
+                                          Reserve(2, "SP", RosterLevels::kProspect, 39),
+                                          Reserve(2, "SP", RosterLevels::kSecondTeam, 38),
+                                          Reserve(2, "SP", RosterLevels::kSecondTeam, 37)};
+    const RefList<PlayerData> relievers = {Reserve(2, "RP", RosterLevels::kSecondTeam, 0),
+                                           Reserve(2, "CP", RosterLevels::kProspect, -5)};
+
+    Store::PromoteToFirstTeam(2);
+
+    // Two starters complete the rotation, the two relievers come next, and the last place goes to
+    // the best starter left, there being no reliever.
+    const std::string first(RosterLevels::kFirstTeam);
+    EXPECT_EQ(Levels(starters), (std::vector<std::string>{first, first, first,
+                                                          std::string(RosterLevels::kSecondTeam)}));
+    EXPECT_EQ(Levels(relievers), std::vector<std::string>(2, first));
+}
+
+TEST_F(RosterExchange, StartersBeyondTheRotationMakeWayForRelieversOneAWeek) {
+    UseLeague("KBO");
+    for (int i = 0; i < 14; ++i) Regular(2, "LF", 60);
+    for (int i = 0; i < 7; ++i) Regular(2, "RP", 60);
+    for (int i = 0; i < 5; ++i) Regular(2, "SP", 70);
+    const RefList<PlayerData> spare = {Regular(2, "SP", 62), Regular(2, "SP", 64)};
+    // Relievers in reserve who rate below every regular: the staff's shape decides, not ratings.
+    const RefList<PlayerData> relievers = {Reserve(2, "RP", RosterLevels::kSecondTeam, -5),
+                                           Reserve(2, "CP", RosterLevels::kProspect, -10),
+                                           Reserve(2, "RP", RosterLevels::kSecondTeam, -15)};
+    const std::string first(RosterLevels::kFirstTeam);
+    const std::string second(RosterLevels::kSecondTeam);
+
+    Store::ExchangeWeakestFirstTeamers(2);
+    EXPECT_EQ(Levels(spare), (std::vector<std::string>{second, first}));
+    EXPECT_EQ(relievers[0]->roster_level, first);
+    EXPECT_EQ(relievers[1]->roster_level, RosterLevels::kProspect);
+
+    Store::ExchangeWeakestFirstTeamers(2);
+    Store::ExchangeWeakestFirstTeamers(2);
+    EXPECT_EQ(Levels(spare), std::vector<std::string>(2, second));
+    EXPECT_EQ(relievers[1]->roster_level, first);
+    EXPECT_EQ(relievers[2]->roster_level, second);
+}
+
 TEST_F(RosterExchange, AClubOverAComfortableRosterLetsItsWeakestReservesContractsEnd) {
     constexpr int kYear = 2026;
     const auto signedOn = [&](int teamId, std::string_view position, std::string_view level,

@@ -9,6 +9,7 @@
 #include "data/records/positions.h"
 #include "data/records/roster_levels.h"
 #include "data/squad_numbers.h"
+#include "engine/lineup/picking.h"
 #include "season/clock.h"
 #include "season/league.h"
 
@@ -30,6 +31,15 @@ constexpr float kCallUpMargin = 1.0f;
 /// comfortable roster. Its farm grows by a draft every year, and only this keeps it in bounds.
 constexpr int kMostPlayersKept = kFreeAgencyComfortableRosterSize;
 constexpr Weekday kFirstTeamReviewDay = Weekday::Monday;
+
+/// A first team calls up starters only for its rotation, and sends the rest down week by week: the
+/// other pitchers relieve. Without this the fuller ratings of starters, who have the stamina, crowd
+/// the relievers out of the staff.
+constexpr int kStartersCarried = kRotationSlots;
+
+bool IsStarter(const PlayerData& player) {
+    return player.position == Positions::kStarter;
+}
 
 /// A second-teamer or a prospect: the players a club can call up and send down.
 bool IsFarmPlayer(const PlayerData& player) {
@@ -102,9 +112,11 @@ void LetSurplusContractsEnd(int year) {
 void PromoteToFirstTeam(int teamId) {
     int players = 0;
     int pitchers = 0;
+    int starters = 0;
     const auto count = [&](const PlayerData& player) {
         ++players;
         if (player.IsPitcher()) ++pitchers;
+        if (IsStarter(player)) ++starters;
     };
     const RefList<PlayerData>& roster = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
     for (const PlayerRef& player : roster) {
@@ -121,9 +133,18 @@ void PromoteToFirstTeam(int teamId) {
     };
     const RefList<PlayerData> reserves =
         SortedByDescending(Filter(roster, isReserve), &PlayerData::GetLiveOverallRating);
-    for (const PlayerRef& player : reserves) {
-        if (pitchers < kFirstTeamMinimumPitchers && player->IsPitcher()) callUp(*player);
-    }
+    // Starters while the rotation is short, then relievers, and any pitcher when they run out.
+    const auto callUpPitchers = [&](auto&& wanted) {
+        for (const PlayerRef& player : reserves) {
+            if (pitchers < kFirstTeamMinimumPitchers && player->IsPitcher() &&
+                !IsFirstTeamPlayer(*player) && wanted(*player))
+                callUp(*player);
+        }
+    };
+    callUpPitchers(
+        [&](const PlayerData& player) { return IsStarter(player) && starters < kStartersCarried; });
+    callUpPitchers([](const PlayerData& player) { return !IsStarter(player); });
+    callUpPitchers([](const PlayerData&) { return true; });
     for (const PlayerRef& player : reserves) {
         if (players < kFirstTeamTargetSize && !IsFirstTeamPlayer(*player)) callUp(*player);
     }
@@ -139,13 +160,18 @@ void ExchangeWeakestFirstTeamers(int teamId) {
         Candidate bestReserve;
     };
     // Batters, starters and relievers: each takes the place of one of his own kind only.
+    enum { kBatters, kStarters, kRelievers };
     std::array<Kind, 3> kinds;
+    int starters = 0;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         const bool regular = IsFirstTeamPlayer(*player);
         if (!regular && !IsFarmPlayer(*player)) continue;
-        const int kind = !player->IsPitcher() ? 0 : player->position == Positions::kStarter ? 1 : 2;
+        const int kind = !player->IsPitcher() ? kBatters
+                         : IsStarter(*player) ? kStarters
+                                              : kRelievers;
         const Candidate candidate{player.get(), player->GetLiveOverallRating()};
         if (regular) {
+            if (kind == kStarters) ++starters;
             Candidate& weakest = kinds[kind].weakestRegular;
             if (!weakest.player || candidate.rating < weakest.rating) weakest = candidate;
         } else {
@@ -153,13 +179,23 @@ void ExchangeWeakestFirstTeamers(int teamId) {
             if (!best.player || candidate.rating > best.rating) best = candidate;
         }
     }
+    const auto exchange = [](const Candidate& regular, const Candidate& reserve) {
+        // The league forgets a retired player at once, so this is asked only of the two chosen.
+        if (IsRetiredPlayer(regular.player->id) || IsRetiredPlayer(reserve.player->id))
+            return false;
+        regular.player->roster_level = RosterLevels::kSecondTeam;
+        reserve.player->roster_level = RosterLevels::kFirstTeam;
+        return true;
+    };
+    // A staff with starters beyond the rotation first sends one of them down each week for the
+    // best reliever in reserve, whatever their ratings.
+    const Candidate& spareStarter = kinds[kStarters].weakestRegular;
+    const Candidate& reliever = kinds[kRelievers].bestReserve;
+    if (starters > kStartersCarried && reliever.player && exchange(spareStarter, reliever)) return;
     for (const auto& [weakest, best] : kinds) {
         if (!weakest.player || !best.player || best.rating < weakest.rating + kCallUpMargin)
             continue;
-        // The league forgets a retired player at once, so this is asked only of the two chosen.
-        if (IsRetiredPlayer(weakest.player->id) || IsRetiredPlayer(best.player->id)) continue;
-        weakest.player->roster_level = RosterLevels::kSecondTeam;
-        best.player->roster_level = RosterLevels::kFirstTeam;
+        exchange(weakest, best);
     }
 }
 

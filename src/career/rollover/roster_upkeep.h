@@ -28,11 +28,14 @@ void NumberEveryClubsNewcomers();
 /// others whose contracts run out.
 void LetSurplusContractsEnd(int year);
 
-/// Calls up the club's best pitchers, then its best players, as far as its first team is short.
+/// Calls up the club's best pitchers, then its best players, as far as its first team is short:
+/// starters only while the rotation is short of its five, relievers before any other pitcher.
 void PromoteToFirstTeam(int teamId);
 
-/// Sends the weakest batter and the weakest pitcher of the first team down when the club has a
-/// clearly better one of the same kind in the second team or among its prospects, who goes up.
+/// Sends the weakest batter, starter and reliever of the first team down when the club has a
+/// clearly better one of the same kind in the second team or among its prospects, who goes up. A
+/// first team with more starters than its rotation instead sends its weakest starter down for the
+/// best reliever in reserve.
 void ExchangeWeakestFirstTeamers(int teamId);
 
 }  // namespace SeasonSimulationStore
