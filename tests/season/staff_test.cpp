@@ -115,6 +115,20 @@ TEST(TrainingFocusTest, ARelieverIsNeverMadeToTrainForLength) {
     }
 }
 
+TEST(TrainingFocusTest, ADesignatedHitterOrAFirstBasemanTrainsOnlyHisBat) {
+    PlayerData batter;
+    batter.stats.contact = batter.stats.power = batter.stats.eye = 70;
+    batter.stats.defense = batter.stats.throwing = batter.stats.agility = 60;
+    batter.stats.speed = 40;
+    batter.stats.power = 65;
+    for (const auto& [position, focus] :
+         {std::pair{"DH", "power"}, std::pair{"1B", "power"}, std::pair{"3B", "speed"}}) {
+        batter.position = position;
+        EXPECT_EQ(CoachAIService::PickTrainingFocus(batter), focus) << position;
+        EXPECT_EQ(SeasonSimulationStore::PickTrainingFocus(batter), focus) << position;
+    }
+}
+
 TEST_F(StaffTest, TakingBackTheLastDutyRestoresTheDefaults) {
     const std::vector<std::string> defaults = CoachDutyService::DelegatedKeys();
     EXPECT_EQ(CoachDutyService::DirectCount(), 8);

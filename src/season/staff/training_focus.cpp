@@ -67,10 +67,18 @@ const TrainingFocus& Weakest(const PlayerData& player,
     return *weakest;
 }
 
+/// A designated hitter never fields and a first baseman hardly has to cover ground or throw: their
+/// place in the lineup is their bat.
+bool IsBatFirst(std::string_view position) {
+    return position == Positions::kDesignatedHitter || position == Positions::kFirstBase;
+}
+
 }  // namespace
 
 bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus) {
-    return focus.stat != &PlayerStats::stamina || !Positions::IsBullpen(player.position);
+    if (Positions::IsBullpen(player.position)) return focus.stat != &PlayerStats::stamina;
+    if (IsBatFirst(player.position)) return focus.coachRoles.front() == StaffRoles::kBattingCoach;
+    return true;
 }
 
 const TrainingFocus& TrainingFocusFor(std::string_view key) {

@@ -78,7 +78,8 @@ inline constexpr std::string_view kFallbackFocus = "focus";
 const TrainingFocus& TrainingFocusFor(std::string_view key);
 
 /// Whether the player's coaches would have him train it: a reliever pitches an inning or two, and
-/// is never made to train for length.
+/// is never made to train for length; a designated hitter or a first baseman trains only what the
+/// batting coach runs.
 bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus);
 
 /// The focus's Korean name; "기본기" for an unknown key.
@@ -90,7 +91,8 @@ std::string TrainingCoachRole(std::string_view key);
 /// The player's value in the attribute that the key names.
 int TrainingStat(const PlayerData& player, std::string_view key);
 
-/// The weakest attribute of his kind; of equals, the first in the alphabet.
+/// The weakest attribute of his kind that is worth his training; of equals, the first in the
+/// alphabet.
 const TrainingFocus& WeakestFocus(const PlayerData& player);
 
 /// The key of `WeakestFocus`.
