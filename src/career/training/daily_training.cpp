@@ -166,7 +166,9 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
     record.teamId = player.team_id;
     // The entry of the table that his focus finds, kept in step with it through the day.
     const TrainingFocus* focus = &CoachAIService::TrainingFocusFor(record.focusStat);
-    if (record.focusStat.empty() || player.stats.*focus->stat >= kMasteredRating) {
+    // A focus kept from before his coaches' rules came to leave it out is dropped too.
+    if (record.focusStat.empty() || player.stats.*focus->stat >= kMasteredRating ||
+        !CoachAIService::IsWorthTraining(player, *focus)) {
         record.focusStat = PickTrainingFocus(player);
         focus = &CoachAIService::TrainingFocusFor(record.focusStat);
     }

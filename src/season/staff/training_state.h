@@ -8,8 +8,8 @@
 
 namespace SeasonSimulationStore {
 
-/// The key of the weakest attribute of his kind. Unlike the coaches' recommendation, equals go by
-/// the order of the focus table.
+/// The key of the weakest attribute of his kind that is worth his training. Unlike the coaches'
+/// recommendation, equals go by the order of the focus table.
 std::string_view PickTrainingFocus(const PlayerData& player);
 
 /// A player's training record, made on first use; null for an id of 0 or less.

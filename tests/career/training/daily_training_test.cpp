@@ -75,6 +75,26 @@ TEST_F(DailyTrainingTest, AHundredPointsRaiseTheFocusOnceADayBelowTheCeiling) {
     EXPECT_TRUE(State().trainingReports.empty());
 }
 
+TEST_F(DailyTrainingTest, AStoredFocusThatHisCoachesNoLongerSetIsDroppedTheNextDay) {
+    struct Case {
+        const char* position;
+        const char* stored;
+        const char* next;
+    };
+    for (const auto& [position, stored, next] :
+         {Case{"RP", "stamina", "stuff"}, Case{"1B", "defense", "power"},
+          Case{"SP", "stamina", "stamina"}, Case{"3B", "defense", "defense"}}) {
+        SCOPED_TRACE(position);
+        const PlayerRef player = Sign(kRival, position, 60);
+        player->stats.stuff = player->stats.power = 58;
+        player->stats.stamina = player->stats.defense = 50;
+        RecordOf(player).focusStat = stored;
+
+        TrainTomorrow();
+        EXPECT_EQ(RecordOf(player).focusStat, next);
+    }
+}
+
 TEST_F(DailyTrainingTest, RecordsWithoutAPlayerAreDroppedOnTheDayAfterTheyCame) {
     const PlayerRef batter = Sign(kUser, "SS", 55);
     RecordOf(batter);
