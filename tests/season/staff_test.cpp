@@ -127,6 +127,11 @@ TEST(TrainingFocusTest, ADesignatedHitterOrAFirstBasemanTrainsOnlyHisBat) {
         EXPECT_EQ(CoachAIService::PickTrainingFocus(batter), focus) << position;
         EXPECT_EQ(SeasonSimulationStore::PickTrainingFocus(batter), focus) << position;
     }
+    // Of his equals the coaches pick by name, a new record by the table's order.
+    batter.position = "1B";
+    batter.stats.eye = 65;
+    EXPECT_EQ(CoachAIService::PickTrainingFocus(batter), "eye");
+    EXPECT_EQ(SeasonSimulationStore::PickTrainingFocus(batter), "power");
 }
 
 TEST_F(StaffTest, TakingBackTheLastDutyRestoresTheDefaults) {

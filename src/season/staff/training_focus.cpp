@@ -55,30 +55,55 @@ constexpr auto kByName = [] {
     return focuses;
 }();
 
-/// The first of the weakest worth training, so that equals go by name.
+/// What a player's coaches have him train, by where he plays.
+enum class Regimen { Starter, Reliever, Batter, BatFirst };
+
+constexpr Regimen RegimenOf(std::string_view position) {
+    if (Positions::IsBullpen(position)) return Regimen::Reliever;
+    if (Positions::IsPitcher(position)) return Regimen::Starter;
+    // A designated hitter never fields and a first baseman hardly has to cover ground or throw:
+    // their place in the lineup is their bat.
+    const bool batFirst =
+        position == Positions::kDesignatedHitter || position == Positions::kFirstBase;
+    return batFirst ? Regimen::BatFirst : Regimen::Batter;
+}
+
+/// A reliever pitches an inning or two and is never made to train for length; a designated hitter
+/// or a first baseman trains only what the batting coach runs.
+constexpr bool Includes(Regimen regimen, const TrainingFocus& focus) {
+    if (regimen == Regimen::Reliever) return focus.stat != &PlayerStats::stamina;
+    if (regimen == Regimen::BatFirst) return focus.coachRoles.front() == StaffRoles::kBattingCoach;
+    return true;
+}
+
+/// A regimen's focuses of the kind it is for, in the order of `kByName`.
+template <Regimen Which>
+constexpr auto kRegimen = [] {
+    constexpr bool forPitchers = Which == Regimen::Starter || Which == Regimen::Reliever;
+    constexpr auto count = std::ranges::count_if(
+        kByName<forPitchers>, [](const TrainingFocus* focus) { return Includes(Which, *focus); });
+    std::array<const TrainingFocus*, count> focuses{};
+    std::ranges::copy_if(kByName<forPitchers>, focuses.begin(),
+                         [](const TrainingFocus* focus) { return Includes(Which, *focus); });
+    return focuses;
+}();
+
+/// The first of the weakest, so that equals go by name.
 template <std::size_t Count>
 const TrainingFocus& Weakest(const PlayerData& player,
                              const std::array<const TrainingFocus*, Count>& focuses) {
-    const TrainingFocus* weakest = nullptr;
+    static_assert(Count > 0, "every regimen trains something");
+    const TrainingFocus* weakest = focuses.front();
     for (const TrainingFocus* focus : focuses) {
-        if (!IsWorthTraining(player, *focus)) continue;
-        if (!weakest || player.stats.*focus->stat < player.stats.*weakest->stat) weakest = focus;
+        if (player.stats.*focus->stat < player.stats.*weakest->stat) weakest = focus;
     }
     return *weakest;
-}
-
-/// A designated hitter never fields and a first baseman hardly has to cover ground or throw: their
-/// place in the lineup is their bat.
-bool IsBatFirst(std::string_view position) {
-    return position == Positions::kDesignatedHitter || position == Positions::kFirstBase;
 }
 
 }  // namespace
 
 bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus) {
-    if (Positions::IsBullpen(player.position)) return focus.stat != &PlayerStats::stamina;
-    if (IsBatFirst(player.position)) return focus.coachRoles.front() == StaffRoles::kBattingCoach;
-    return true;
+    return Includes(RegimenOf(player.position), focus);
 }
 
 const TrainingFocus& TrainingFocusFor(std::string_view key) {
@@ -103,8 +128,17 @@ int TrainingStat(const PlayerData& player, std::string_view key) {
 
 const TrainingFocus& WeakestFocus(const PlayerData& player) {
     // Ties go by name, not by table order as a new record's focus: one rule would change careers.
-    // Every kind has focuses, so the weakest is always one of his own kind.
-    return player.IsPitcher() ? Weakest(player, kByName<true>) : Weakest(player, kByName<false>);
+    switch (RegimenOf(player.position)) {
+        case Regimen::Starter:
+            return Weakest(player, kRegimen<Regimen::Starter>);
+        case Regimen::Reliever:
+            return Weakest(player, kRegimen<Regimen::Reliever>);
+        case Regimen::BatFirst:
+            return Weakest(player, kRegimen<Regimen::BatFirst>);
+        case Regimen::Batter:
+            break;
+    }
+    return Weakest(player, kRegimen<Regimen::Batter>);
 }
 
 std::string_view PickTrainingFocus(const PlayerData& player) {
