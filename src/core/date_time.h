@@ -115,3 +115,9 @@ private:
 constexpr int DaysBetween(DateTime from, DateTime to) {
     return to.DayNumber() - from.DayNumber();
 }
+
+/// Whether two day keys name the same day. Keys of different days nearly always differ in their
+/// last digit, so that is looked at first: checks run per player and day ask this very often.
+constexpr bool IsSameDayKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
+}

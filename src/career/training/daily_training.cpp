@@ -2,6 +2,7 @@
 
 #include "career/training/training_rates.h"
 #include "career/training/training_reports.h"
+#include "core/date_time.h"
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
@@ -221,7 +222,7 @@ void ProcessDailyTrainingForTeam(int teamId) {
         if (IsInMilitaryService(*player)) continue;
         const Ref<PlayerTrainingRecord> record = GetTrainingRecord(player->id);
         const Ref<PlayerInjuryRecord> injury = injuries.Of(player->id);
-        if (record && record->lastProcessedDateKey != today) {
+        if (record && !IsSameDayKey(record->lastProcessedDateKey, today)) {
             const std::optional<TrainingReportKind> report =
                 ProcessPlayerDay(*player, *record, injury, club, today);
             if (report && reportsFiled < kReportsPerClubDay) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/date_time.h"
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "season/clock.h"
@@ -56,10 +57,11 @@ int OutsBetween(int playerId, int nearest, int farthest) {
     const Ref<PitcherUsageRecord> usage = FindPitcherUsage(playerId);
     if (!usage) return 0;
     int outs = 0;
-    for (int daysAgo = nearest; daysAgo <= farthest; ++daysAgo) {
-        const std::string& day = KeyOfDaysAgo(daysAgo);
-        for (const Appearance& appearance : Appearances(*usage)) {
-            if (appearance.dateKey == day) outs += std::max(appearance.outs, 0);
+    for (const Appearance& appearance : Appearances(*usage)) {
+        for (int daysAgo = nearest; daysAgo <= farthest; ++daysAgo) {
+            if (!IsSameDayKey(appearance.dateKey, KeyOfDaysAgo(daysAgo))) continue;
+            outs += std::max(appearance.outs, 0);
+            break;  // An appearance is of one day.
         }
     }
     return outs;
