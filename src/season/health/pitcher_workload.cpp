@@ -39,9 +39,10 @@ std::array<Appearance, 3> Appearances(const PitcherUsageRecord& usage) {
     }};
 }
 
-/// The key of a recent day. Bullpens are weighed in every game, so each is made once a day; the
-/// day's number, from which the date comes, tells when they are out of date.
-const std::string& KeyOfDaysAgo(int daysAgo) {
+/// The keys of today and the days before it, at least as far back as `daysAgo`. Bullpens are
+/// weighed in every game, so each is made once a day; the day's number, from which the date comes,
+/// tells when they are out of date.
+const std::vector<std::string>& KeysOfRecentDays(int daysAgo) {
     static std::vector<std::string> keys;
     static int keyedDay = -1;
     if (keyedDay != State().dayIndex) {
@@ -49,17 +50,18 @@ const std::string& KeyOfDaysAgo(int daysAgo) {
         keyedDay = State().dayIndex;
     }
     while (Count(keys) <= daysAgo) keys.push_back(Today().AddDays(-Count(keys)).Key());
-    return keys[daysAgo];
+    return keys;
 }
 
-/// Outs recorded on the days from `nearest` to `farthest` days ago.
-int OutsBetween(int playerId, int nearest, int farthest) {
-    const Ref<PitcherUsageRecord> usage = FindPitcherUsage(playerId);
+/// Outs of his appearances on the days from `nearest` to `farthest` days ago; none without a
+/// record. The relief choice asks several such questions of each pitcher, of one record.
+int OutsBetween(const PitcherUsageRecord* usage, int nearest, int farthest) {
     if (!usage) return 0;
+    const std::vector<std::string>& days = KeysOfRecentDays(farthest);
     int outs = 0;
     for (const Appearance& appearance : Appearances(*usage)) {
         for (int daysAgo = nearest; daysAgo <= farthest; ++daysAgo) {
-            if (!IsSameDayKey(appearance.dateKey, KeyOfDaysAgo(daysAgo))) continue;
+            if (!IsSameDayKey(appearance.dateKey, days[daysAgo])) continue;
             outs += std::max(appearance.outs, 0);
             break;  // An appearance is of one day.
         }
@@ -67,16 +69,23 @@ int OutsBetween(int playerId, int nearest, int farthest) {
     return outs;
 }
 
-int OutsYesterday(int playerId) {
-    return OutsBetween(playerId, kYesterday, kYesterday);
+int RecentOuts(const PitcherUsageRecord* usage, int days) {
+    return OutsBetween(usage, 0, std::max(days, 1) - 1);
+}
+
+int ConsecutiveDays(const PitcherUsageRecord* usage) {
+    return usage && IsSameDayKey(usage->latestDateKey, KeysOfRecentDays(kYesterday)[kYesterday])
+               ? std::max(usage->consecutiveDays, 0)
+               : 0;
 }
 
 float BaseRecoveryRate(int playerId) {
-    const int yesterday = OutsYesterday(playerId);
+    const Ref<PitcherUsageRecord> usage = FindPitcherUsage(playerId);
+    const int yesterday = OutsBetween(usage.get(), kYesterday, kYesterday);
     if (yesterday > 8) return 0.045f;
     if (yesterday > 5) return 0.055f;
     if (yesterday > 2) return 0.07f;
-    return PitcherRecentOuts(playerId, 4) > 8 ? 0.075f : 0.095f;
+    return RecentOuts(usage.get(), 4) > 8 ? 0.075f : 0.095f;
 }
 
 float Era(int earnedRuns, int outs) {
@@ -94,14 +103,11 @@ Ref<PitcherUsageRecord> FindPitcherUsage(int playerId) {
 }
 
 int PitcherRecentOuts(int playerId, int days) {
-    return OutsBetween(playerId, 0, std::max(days, 1) - 1);
+    return RecentOuts(FindPitcherUsage(playerId).get(), days);
 }
 
 int PitcherConsecutiveDays(int playerId) {
-    const Ref<PitcherUsageRecord> usage = FindPitcherUsage(playerId);
-    return usage && usage->latestDateKey == KeyOfDaysAgo(kYesterday)
-               ? std::max(usage->consecutiveDays, 0)
-               : 0;
+    return ConsecutiveDays(FindPitcherUsage(playerId).get());
 }
 
 float PitcherHealthPercent(const PlayerData& player) {
@@ -113,13 +119,16 @@ float PitcherHealthPercent(const PlayerData& player) {
 }
 
 float PitcherWorkloadPenalty(const PlayerData& pitcher) {
-    return 1.5f * PitcherRecentOuts(pitcher.id, 3) + 8.0f * PitcherConsecutiveDays(pitcher.id) +
+    const Ref<PitcherUsageRecord> usage = FindPitcherUsage(pitcher.id);
+    return 1.5f * RecentOuts(usage.get(), 3) + 8.0f * ConsecutiveDays(usage.get()) +
            20.0f * (1.0f - PitcherHealthPercent(pitcher));
 }
 
 bool PitcherAvailableForRelief(const PlayerData& pitcher) {
-    return PitcherHealthPercent(pitcher) >= 0.34f && PitcherConsecutiveDays(pitcher.id) < 2 &&
-           OutsYesterday(pitcher.id) < 6 && PitcherRecentOuts(pitcher.id, 3) <= 10;
+    if (PitcherHealthPercent(pitcher) < 0.34f) return false;
+    const Ref<PitcherUsageRecord> usage = FindPitcherUsage(pitcher.id);
+    return ConsecutiveDays(usage.get()) < 2 &&
+           OutsBetween(usage.get(), kYesterday, kYesterday) < 6 && RecentOuts(usage.get(), 3) <= 10;
 }
 
 float PitcherRecentFormScore(const PlayerData& pitcher) {
