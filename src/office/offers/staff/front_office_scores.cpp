@@ -33,26 +33,37 @@ float SalarySaved(const PlayerData& incoming, const PlayerData& outgoing) {
     return outgoing.salary_million_krw - incoming.salary_million_krw;
 }
 
-/// A position is wanted the more its holders fall short of a regular's rating, and the older they
-/// are past 30.
-float NeedOfHolders(float meanRating, float meanAge) {
-    return Clamp(72.0f - meanRating, 0.0f, 20.0f) + Clamp(meanAge - 30.0f, 0.0f, 8.0f);
-}
+/// The first-team holders of a position, summed in list order.
+struct Holders {
+    float rating = 0.0f;
+    int age = 0;
+    int count = 0;
+
+    void Add(const PlayerData& player) {
+        rating += PositionPerformanceRating(player);
+        age += player.age;
+        ++count;
+    }
+
+    /// A position is wanted the more its holders fall short of a regular's rating, and the older
+    /// they are past 30; most of all when nobody holds it.
+    float Need() const {
+        if (count == 0) return kVacantPositionNeed;
+        const float heads = count;
+        const float meanRating = rating / heads;
+        const float meanAge = age / heads;
+        return Clamp(72.0f - meanRating, 0.0f, 20.0f) + Clamp(meanAge - 30.0f, 0.0f, 8.0f);
+    }
+};
 
 }  // namespace
 
 float PositionNeedScore(int teamId, std::string_view position) {
-    const RefList<PlayerData> holders =
-        Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [position](const PlayerRef& player) {
-            return player->position == position && IsFirstTeamPlayer(*player);
-        });
-    if (holders.empty()) return kVacantPositionNeed;
-    const float heads = Count(holders);
-    const float meanRating =
-        Sum(holders, [](const PlayerRef& player) { return PositionPerformanceRating(*player); }) /
-        heads;
-    const float meanAge = Sum(holders, &PlayerData::age) / heads;
-    return NeedOfHolders(meanRating, meanAge);
+    Holders holders;
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+        if (player->position == position && IsFirstTeamPlayer(*player)) holders.Add(*player);
+    }
+    return holders.Need();
 }
 
 float PositionNeeds::For(const PlayerData& player) const {
@@ -68,29 +79,16 @@ float PositionNeeds::For(const PlayerData& player) const {
 }
 
 void PositionNeeds::Measure() const {
-    // The sums of each position's holders, added in list order as `PositionNeedScore` adds them.
-    struct Holders {
-        std::string_view position;
-        float rating = 0.0f;
-        int age = 0;
-        int count = 0;
-    };
-    std::vector<Holders> held;
+    std::vector<std::pair<std::string_view, Holders>> held;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId_)) {
         if (!IsFirstTeamPlayer(*player)) continue;
+        const std::string_view position = player->position;
         auto holders =
-            std::ranges::find(held, std::string_view(player->position), &Holders::position);
-        if (holders == held.end()) holders = held.insert(holders, {.position = player->position});
-        holders->rating += PositionPerformanceRating(*player);
-        holders->age += player->age;
-        ++holders->count;
+            std::ranges::find(held, position, &std::pair<std::string_view, Holders>::first);
+        if (holders == held.end()) holders = held.insert(holders, {position, Holders{}});
+        holders->second.Add(*player);
     }
-    for (const Holders& holders : held) {
-        const float heads = holders.count;
-        const float meanRating = holders.rating / heads;
-        const float meanAge = holders.age / heads;
-        known_.emplace_back(holders.position, NeedOfHolders(meanRating, meanAge));
-    }
+    for (const auto& [position, holders] : held) known_.emplace_back(position, holders.Need());
     measured_ = true;
 }
 
