@@ -73,6 +73,10 @@ int RecentOuts(const PitcherUsageRecord* usage, int days) {
     return OutsBetween(usage, 0, std::max(days, 1) - 1);
 }
 
+int OutsYesterday(const PitcherUsageRecord* usage) {
+    return OutsBetween(usage, kYesterday, kYesterday);
+}
+
 int ConsecutiveDays(const PitcherUsageRecord* usage) {
     return usage && IsSameDayKey(usage->latestDateKey, KeysOfRecentDays(kYesterday)[kYesterday])
                ? std::max(usage->consecutiveDays, 0)
@@ -81,7 +85,7 @@ int ConsecutiveDays(const PitcherUsageRecord* usage) {
 
 float BaseRecoveryRate(int playerId) {
     const Ref<PitcherUsageRecord> usage = FindPitcherUsage(playerId);
-    const int yesterday = OutsBetween(usage.get(), kYesterday, kYesterday);
+    const int yesterday = OutsYesterday(usage.get());
     if (yesterday > 8) return 0.045f;
     if (yesterday > 5) return 0.055f;
     if (yesterday > 2) return 0.07f;
@@ -127,8 +131,8 @@ float PitcherWorkloadPenalty(const PlayerData& pitcher) {
 bool PitcherAvailableForRelief(const PlayerData& pitcher) {
     if (PitcherHealthPercent(pitcher) < 0.34f) return false;
     const Ref<PitcherUsageRecord> usage = FindPitcherUsage(pitcher.id);
-    return ConsecutiveDays(usage.get()) < 2 &&
-           OutsBetween(usage.get(), kYesterday, kYesterday) < 6 && RecentOuts(usage.get(), 3) <= 10;
+    return ConsecutiveDays(usage.get()) < 2 && OutsYesterday(usage.get()) < 6 &&
+           RecentOuts(usage.get(), 3) <= 10;
 }
 
 float PitcherRecentFormScore(const PlayerData& pitcher) {
