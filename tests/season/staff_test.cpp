@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,18 +102,23 @@ TEST(TrainingFocusTest, TheWeakestAttributeOfHisKindIsPickedAndEqualsGoByName) {
     EXPECT_EQ(CoachAIService::PickTrainingFocus(batter), "agility");
 }
 
+/// The coaches and a new record both pick that focus for the player at each of those positions.
+void ExpectFocusAt(PlayerData player,
+                   std::initializer_list<std::pair<const char*, const char*>> focusByPosition) {
+    for (const auto& [position, focus] : focusByPosition) {
+        player.position = position;
+        EXPECT_EQ(CoachAIService::PickTrainingFocus(player), focus) << position;
+        EXPECT_EQ(SeasonSimulationStore::PickTrainingFocus(player), focus) << position;
+    }
+}
+
 TEST(TrainingFocusTest, ARelieverIsNeverMadeToTrainForLength) {
     PlayerData pitcher;
-    pitcher.stats.stuff = pitcher.stats.control = pitcher.stats.breaking = 60;
+    pitcher.stats.stuff = pitcher.stats.breaking = 60;
     pitcher.stats.focus = pitcher.stats.gameManagement = 60;
-    pitcher.stats.stamina = 40;
     pitcher.stats.control = 55;
-    for (const auto& [position, focus] :
-         {std::pair{"SP", "stamina"}, std::pair{"RP", "control"}, std::pair{"CP", "control"}}) {
-        pitcher.position = position;
-        EXPECT_EQ(CoachAIService::PickTrainingFocus(pitcher), focus) << position;
-        EXPECT_EQ(SeasonSimulationStore::PickTrainingFocus(pitcher), focus) << position;
-    }
+    pitcher.stats.stamina = 40;
+    ExpectFocusAt(pitcher, {{"SP", "stamina"}, {"RP", "control"}, {"CP", "control"}});
 }
 
 TEST(TrainingFocusTest, ADesignatedHitterOrAFirstBasemanTrainsOnlyHisBat) {
@@ -121,12 +127,7 @@ TEST(TrainingFocusTest, ADesignatedHitterOrAFirstBasemanTrainsOnlyHisBat) {
     batter.stats.defense = batter.stats.throwing = batter.stats.agility = 60;
     batter.stats.speed = 40;
     batter.stats.power = 65;
-    for (const auto& [position, focus] :
-         {std::pair{"DH", "power"}, std::pair{"1B", "power"}, std::pair{"3B", "speed"}}) {
-        batter.position = position;
-        EXPECT_EQ(CoachAIService::PickTrainingFocus(batter), focus) << position;
-        EXPECT_EQ(SeasonSimulationStore::PickTrainingFocus(batter), focus) << position;
-    }
+    ExpectFocusAt(batter, {{"DH", "power"}, {"1B", "power"}, {"3B", "speed"}});
     // Of his equals the coaches pick by name, a new record by the table's order.
     batter.position = "1B";
     batter.stats.eye = 65;
