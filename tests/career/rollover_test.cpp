@@ -69,6 +69,9 @@ protected:
         return Store::StableRoll(player->id, 2026, 71);
     }
 
+    /// Whether a free agent whom no club took gives up this year: more rolls do than for others.
+    static bool UnsignedGivesUp(const PlayerRef& player) { return EarlyExitRoll(player) > 0.5f; }
+
     /// Ranks the user's club, and the others around it by their ids.
     static void FinishAt(int rank) {
         for (int teamId = 1; teamId <= 10; ++teamId) {
@@ -178,13 +181,13 @@ TEST_F(Rollover, AFreeAgentWhomNoClubTookIsJudgedAsABuriedFringePlayer) {
     // Young and well rated, he still gives up on more rolls than a second-teamer would.
     RefList<PlayerData> idle;
     for (int i = 0; i < 8; ++i) idle.push_back(Unsigned(25, 70));
-    const auto leaves = [](const PlayerRef& player) { return EarlyExitRoll(player) > 0.5f; };
     ASSERT_TRUE(Any(idle, [](const PlayerRef& player) {
-        return EarlyExitRoll(player) > 0.5f && EarlyExitRoll(player) <= 0.82f;
+        return UnsignedGivesUp(player) && EarlyExitRoll(player) <= 0.82f;
     }));
-    ASSERT_FALSE(All(idle, leaves));
+    ASSERT_FALSE(All(idle, UnsignedGivesUp));
     for (const PlayerRef& player : idle) {
-        EXPECT_EQ(Store::BuildRetirementCandidate(player, 2026).shouldRetire, leaves(player))
+        EXPECT_EQ(Store::BuildRetirementCandidate(player, 2026).shouldRetire,
+                  UnsignedGivesUp(player))
             << player->id << " rolled " << EarlyExitRoll(player);
     }
 }
@@ -195,14 +198,13 @@ TEST_F(Rollover, AFreeAgentRetiresOnTheFreeAgentsOwnCountNotClubOnes) {
     const RefList<PlayerData> clubRetirees = {Weary(1), Weary(1)};
     RefList<PlayerData> idle;
     for (int i = 0; i < 8; ++i) idle.push_back(Unsigned(25, 70));
-    const auto leaves = [](const PlayerRef& player) { return EarlyExitRoll(player) > 0.5f; };
-    ASSERT_TRUE(Any(idle, leaves));
-    ASSERT_FALSE(All(idle, leaves));
+    ASSERT_TRUE(Any(idle, UnsignedGivesUp));
+    ASSERT_FALSE(All(idle, UnsignedGivesUp));
     Store::ProcessSeasonEndRetirements(2026, kSeasonEnd);
 
     // A free agent keeps no club's roster full, however few the free agents are.
     for (const PlayerRef& player : idle) {
-        EXPECT_EQ(Store::IsRetiredPlayer(player->id), leaves(player))
+        EXPECT_EQ(Store::IsRetiredPlayer(player->id), UnsignedGivesUp(player))
             << player->id << " rolled " << EarlyExitRoll(player);
     }
     EXPECT_EQ(CountIf(clubRetirees,
