@@ -21,11 +21,15 @@ void StartTheFirstGame(ScreenDriver& screen) {
     }
 }
 
+/// Where the auto-save is written before it takes the place of the last one.
+Files::Path AutoSaveBeingWritten() {
+    return GameSaveService::TemporaryPath(
+        GameSaveService::LocalPath("autosave_" + GameSaveService::Career().activeCareerId));
+}
+
 /// The next write of the auto-save finds its disk full.
 void FillTheDiskForTheAutoSave() {
-    const Files::Path path =
-        GameSaveService::LocalPath("autosave_" + GameSaveService::Career().activeCareerId);
-    std::filesystem::create_symlink("/dev/full", GameSaveService::TemporaryPath(path));
+    std::filesystem::create_symlink("/dev/full", AutoSaveBeingWritten());
 }
 
 /// Lets the auto-save written in the background end, and the game take its outcome.
@@ -78,8 +82,7 @@ TEST_F(OpeningDay, AnAutoSaveThatFailsAfterTheGameIsToldInTheLobby) {
     screen->Click("경기 스킵");
     FinishTheAutoSave(*screen);
     ASSERT_TRUE(screen->Find("GameResultOverlay"));
-    EXPECT_FALSE(Files::IsFile(GameSaveService::TemporaryPath(
-        GameSaveService::LocalPath("autosave_" + GameSaveService::Career().activeCareerId))));
+    EXPECT_FALSE(Files::IsFile(AutoSaveBeingWritten()));
 
     screen->Click("확인");
     screen->RunFrames(2);
