@@ -101,10 +101,9 @@ TEST_F(Statistics, TheTableShowsTheRateThatRanksItAndSeedsThePostseason) {
                    4),
               Map(Take(ranked, 4), &TeamSeasonRecord::teamId));
     EXPECT_THAT(TeamRankNumbers(ranked), ElementsAre(1, 2, 2, 4, 5));
-    EXPECT_THAT(
-        Map(Take(ranked, 4),
-            [](const auto& club) { return SeasonSimulationStore::WinningPercentageText(*club); }),
-        ElementsAre(".700", ".625", ".625", ".600"));
+    EXPECT_THAT(Map(Take(ranked, 4),
+                    [](const auto& club) { return SeasonSimulationStore::WinPctText(*club); }),
+                ElementsAre(".700", ".625", ".625", ".600"));
     EXPECT_EQ(TeamGamesBackText(*ranked[0], *ranked[1]), "1.0");
 
     // Unbeaten clubs share first place whatever their draws, and both read 1.000.
@@ -113,7 +112,7 @@ TEST_F(Statistics, TheTableShowsTheRateThatRanksItAndSeedsThePostseason) {
     const auto unbeaten = Take(RankedTeamRecords(), 2);
     EXPECT_THAT(Map(unbeaten, &TeamSeasonRecord::teamId), ElementsAre(5, 6));
     EXPECT_THAT(TeamRankNumbers(unbeaten), ElementsAre(1, 1));
-    EXPECT_EQ(SeasonSimulationStore::WinningPercentageText(*unbeaten[1]), "1.000");
+    EXPECT_EQ(SeasonSimulationStore::WinPctText(*unbeaten[1]), "1.000");
 }
 
 TEST_F(Statistics, AWinningPercentageIsCutOffAndLeavesDrawsOut) {
@@ -123,7 +122,7 @@ TEST_F(Statistics, AWinningPercentageIsCutOffAndLeavesDrawsOut) {
     };
     for (const auto& [wins, draws, losses, shown] : cases) {
         const TeamSeasonRecord club{.teamId = 1, .wins = wins, .draws = draws, .losses = losses};
-        EXPECT_EQ(SeasonSimulationStore::WinningPercentageText(club), shown)
+        EXPECT_EQ(SeasonSimulationStore::WinPctText(club), shown)
             << wins << "-" << draws << "-" << losses;
     }
 }

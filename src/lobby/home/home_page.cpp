@@ -23,7 +23,7 @@ std::string ClubSummary() {
     const Ref<TeamSeasonRecord> record = SeasonSimulationStore::GetTeamRecord(SelectedTeamId());
     return fmt::format("{}  {}{}{}{}{}{}{}", GetTeamName(), record->wins, T("승 "), record->draws,
                        T("무 "), record->losses, T("패  승률 "),
-                       SeasonSimulationStore::WinningPercentageText(*record));
+                       SeasonSimulationStore::WinPctText(*record));
 }
 
 }  // namespace

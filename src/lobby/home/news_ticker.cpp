@@ -28,7 +28,7 @@ std::string HomeTickerText(const SeasonLines& players) {
     std::vector<std::string> pieces;
     if (const auto clubs = RankedTeamRecords(); !clubs.empty()) {
         pieces.push_back(fmt::format("{}{} ({})", T("리그 1위: "), GetTeamName(clubs[0]->teamId),
-                                     SeasonSimulationStore::WinningPercentageText(*clubs[0])));
+                                     SeasonSimulationStore::WinPctText(*clubs[0])));
     }
     if (const auto hitters = RankedHittersBy(players, "AVG", 1); !hitters.empty()) {
         pieces.push_back(fmt::format("{}{} {}", T("타율 1위: "), hitters[0]->name,

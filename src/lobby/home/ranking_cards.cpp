@@ -38,7 +38,7 @@ std::vector<TableCell> StandingsCells(int rank, const TeamSeasonRecord& record,
             record.wins,
             record.draws,
             record.losses,
-            SeasonSimulationStore::WinningPercentageText(record),
+            SeasonSimulationStore::WinPctText(record),
             TeamGamesBackText(leader, record),
             TeamLastTenText(teamId),
             TeamStreakText(teamId)};

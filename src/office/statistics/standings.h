@@ -11,7 +11,7 @@ enum class GameOutcome { Win, Loss, Draw };
 
 // The league table as the lobby shows it. Its rows stand in the order that seeds the postseason,
 // by wins over wins and losses with draws left out, and its win-rate column writes that same
-// percentage (`SeasonSimulationStore::WinningPercentageText`), so that a row never reads higher
+// percentage (`SeasonSimulationStore::WinPctText`), so that a row never reads higher
 // than the one above it and clubs share a rank only when they read the same.
 namespace FreshLobbyRuntime {
 

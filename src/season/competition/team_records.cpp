@@ -86,12 +86,12 @@ float WinningPercentage(const TeamSeasonRecord& record) {
     return WinningPercentage(record.wins, record.losses);
 }
 
-std::string WinningPercentageText(int wins, int losses) {
+std::string WinPctText(int wins, int losses) {
     return AverageText(wins, wins + losses);
 }
 
-std::string WinningPercentageText(const TeamSeasonRecord& record) {
-    return WinningPercentageText(record.wins, record.losses);
+std::string WinPctText(const TeamSeasonRecord& record) {
+    return WinPctText(record.wins, record.losses);
 }
 
 RefList<TeamSeasonRecord> InTableOrder(const RefList<TeamSeasonRecord>& records) {

@@ -55,7 +55,7 @@ std::string TitleArticle(const Title& title, int teamId, const SeasonHistoryReco
     if (row) {
         article += fmt::format("\n정규시즌 {}경기 {}승 {}무 {}패, 승률 {}",
                                row->wins + row->draws + row->losses, row->wins, row->draws,
-                               row->losses, WinningPercentageText(row->wins, row->losses));
+                               row->losses, WinPctText(row->wins, row->losses));
         article += fmt::format("\n득점 {} / 실점 {} / 득실차 {}", row->runsFor, row->runsAgainst,
                                row->runsFor - row->runsAgainst);
     }

@@ -73,7 +73,7 @@ void BuildStandingsRow(ui::Node slot, int index, int rank, const TeamSeasonRecor
         record.wins,
         record.draws,
         record.losses,
-        SeasonSimulationStore::WinningPercentageText(record),
+        SeasonSimulationStore::WinPctText(record),
         TeamGamesBackText(leader, record),
         TeamStreakText(teamId),
         TeamLastTenText(teamId)};
