@@ -4,10 +4,15 @@
 
 #include "core/lists.h"
 #include "data/records/roster_levels.h"
+#include "lobby/news/article_popup.h"
 #include "lobby/records/ranking_views.h"
 #include "lobby/shell/frame.h"
 #include "lobby/shell/pages.h"
+#include "office/news/news_archive.h"
+#include "season/competition/history.h"
 #include "season/competition/player_records.h"
+#include "season/competition/team_records.h"
+#include "season/league.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
 #include "tests/career/support/career_autoplay.h"
@@ -16,7 +21,15 @@
 namespace FreshLobbyRuntime {
 namespace {
 
+namespace Store = SeasonSimulationStore;
 using testing::ElementsAre;
+
+/// A row of the team table as the player reads it.
+struct ShownStanding {
+    std::string rank;
+    std::string club;
+    std::string winningPercentage;
+};
 
 class RankingsTest : public LobbyTest {
 protected:
@@ -31,6 +44,18 @@ protected:
     }
     ui::Node FirstRow(std::string_view within) const {
         return screen.Find(within).Find("HomeTableRow");
+    }
+
+    /// The rows of the table's pop-up, which it closes again.
+    std::vector<ShownStanding> ShownStandings() {
+        OpenTeamRankingModal();
+        std::vector<ShownStanding> rows =
+            Map(screen.Find("RankingModal").FindAll("HomeTableRow"), [&](auto row) {
+                const std::vector<std::string> cells = screen.Texts(row);
+                return ShownStanding{cells.at(0), cells.at(1), cells.at(6)};
+            });
+        screen.Click("닫기");
+        return rows;
     }
 };
 
@@ -92,6 +117,44 @@ TEST_F(RankingsTest, RowsLeadToThePlayerAndHisClub) {
         EXPECT_EQ(CurrentPageId(), page);
         EXPECT_FALSE(screen.Find("RankingModal"));
     }
+}
+
+TEST_F(RankingsTest, EveryDayTheTableShowsTheRateItIsOrderedByAndTheTitleArticleReadsIt) {
+    OpenLobby();
+    const auto champion = [] {
+        const Ref<SeasonHistoryRecord> season = Store::SeasonHistoryForYear(2026, false);
+        return season ? season->regularSeasonChampionTeamId : 0;
+    };
+    int daysWithADraw = 0;
+    std::vector<ShownStanding> table;
+    while (champion() == 0) {
+        PlayDay();
+        table = ShownStandings();
+        ASSERT_EQ(Count(table), Store::LeagueTeamCount());
+        for (int row = 1; row < Count(table); ++row) {
+            const ShownStanding& above = table[row - 1];
+            const ShownStanding& here = table[row];
+            const std::string where = Store::Today().Format("yyyy-MM-dd ") + here.club;
+            EXPECT_LE(std::stod(here.winningPercentage), std::stod(above.winningPercentage))
+                << where;
+            if (here.rank == above.rank)
+                EXPECT_EQ(here.winningPercentage, above.winningPercentage) << where;
+        }
+        if (Any(Store::TeamRecords(), [](const auto& club) { return club->draws > 0; }))
+            ++daysWithADraw;
+    }
+    EXPECT_GT(daysWithADraw, 100) << "a season of the league plays its share of draws";
+
+    screen.Click("Home");
+    const ShownStanding* first =
+        FindWhere(table, [&](const auto& row) { return row.club == GetTeamName(champion()); });
+    ASSERT_TRUE(first);
+    const NewsRef article = News().marketNewsInbox.Find(
+        fmt::format("regular-champion-2026-{}-press-record", champion()));
+    ASSERT_TRUE(article);
+    EXPECT_THAT(article->body, testing::HasSubstr("승률 " + first->winningPercentage + "\n"));
+    OpenNewsArticleModal(article);
+    ExpectLooksRight("rankings_title_article");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "core/lists.h"
 #include "office/statistics/club_seasons.h"
 #include "office/statistics/leader_boards.h"
@@ -83,8 +87,9 @@ TEST_F(Statistics, TitlesAskForPlayingTimeAlsoOfAPlayerWithoutAClub) {
     EXPECT_THAT(RankedPitchersBy(GetLeaguePlayers(), "ERA"), ElementsAre(ace));
 }
 
-TEST_F(Statistics, TheTableRanksAsTheSeedsDoAndShowsADrawAsHalfAWin) {
-    // By the table's own win rate club 1 (.600) would stand level with club 2 and below club 4.
+TEST_F(Statistics, TheTableShowsTheRateThatRanksItAndSeedsThePostseason) {
+    // Draws are left out: club 1 (5-2-3) stands level with club 4 (5-0-3) at .625, and counted as
+    // half a win they would put it at .600, level with club 2 instead.
     SetRecord({.teamId = 1, .wins = 5, .draws = 2, .losses = 3, .runsFor = 40, .runsAgainst = 30});
     SetRecord({.teamId = 2, .wins = 6, .losses = 4});
     SetRecord({.teamId = 3, .wins = 7, .losses = 3});
@@ -96,9 +101,30 @@ TEST_F(Statistics, TheTableRanksAsTheSeedsDoAndShowsADrawAsHalfAWin) {
                    4),
               Map(Take(ranked, 4), &TeamSeasonRecord::teamId));
     EXPECT_THAT(TeamRankNumbers(ranked), ElementsAre(1, 2, 2, 4, 5));
-    EXPECT_EQ(WinPctText(*ranked[1]), ".600");
-    EXPECT_EQ(WinPctText(*ranked[0]), ".700");
+    EXPECT_THAT(Map(Take(ranked, 4),
+                    [](const auto& club) { return SeasonSimulationStore::WinPctText(*club); }),
+                ElementsAre(".700", ".625", ".625", ".600"));
     EXPECT_EQ(TeamGamesBackText(*ranked[0], *ranked[1]), "1.0");
+
+    // Unbeaten clubs share first place whatever their draws, and both read 1.000.
+    SetRecord({.teamId = 5, .wins = 2});
+    SetRecord({.teamId = 6, .wins = 1, .draws = 1});
+    const auto unbeaten = Take(RankedTeamRecords(), 2);
+    EXPECT_THAT(Map(unbeaten, &TeamSeasonRecord::teamId), ElementsAre(5, 6));
+    EXPECT_THAT(TeamRankNumbers(unbeaten), ElementsAre(1, 1));
+    EXPECT_EQ(SeasonSimulationStore::WinPctText(*unbeaten[1]), "1.000");
+}
+
+TEST_F(Statistics, AWinningPercentageIsCutOffAndLeavesDrawsOut) {
+    const std::vector<std::tuple<int, int, int, std::string>> cases = {
+        {0, 0, 0, ".000"}, {0, 3, 0, ".000"},   {0, 0, 4, ".000"},   {17, 0, 0, "1.000"},
+        {2, 0, 1, ".666"}, {70, 4, 70, ".500"}, {84, 2, 58, ".591"}, {11, 2, 4, ".733"},
+    };
+    for (const auto& [wins, draws, losses, shown] : cases) {
+        const TeamSeasonRecord club{.teamId = 1, .wins = wins, .draws = draws, .losses = losses};
+        EXPECT_EQ(SeasonSimulationStore::WinPctText(club), shown)
+            << wins << "-" << draws << "-" << losses;
+    }
 }
 
 TEST_F(Statistics, AWinterLeaguesFormSurvivesNewYear) {

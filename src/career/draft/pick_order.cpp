@@ -6,6 +6,7 @@
 #include "data/league_catalog.h"
 #include "data/records/roster_levels.h"
 #include "season/clock.h"
+#include "season/competition/team_records.h"
 #include "season/league.h"
 #include "season/season_state.h"
 
@@ -20,8 +21,7 @@ namespace {
 float TeamWinRate(int teamId) {
     const auto record =
         FirstWhere(State().teams, [teamId](const auto& team) { return team->teamId == teamId; });
-    const int decided = record ? record->wins + record->losses : 0;
-    return decided > 0 ? static_cast<float>(record->wins) / decided : 0.5f;
+    return record && record->wins + record->losses > 0 ? WinningPercentage(*record) : 0.5f;
 }
 
 /// The mean overall of the first team.

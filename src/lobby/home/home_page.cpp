@@ -22,7 +22,8 @@ namespace {
 std::string ClubSummary() {
     const Ref<TeamSeasonRecord> record = SeasonSimulationStore::GetTeamRecord(SelectedTeamId());
     return fmt::format("{}  {}{}{}{}{}{}{}", GetTeamName(), record->wins, T("승 "), record->draws,
-                       T("무 "), record->losses, T("패  승률 "), WinPctText(*record));
+                       T("무 "), record->losses, T("패  승률 "),
+                       SeasonSimulationStore::WinPctText(*record));
 }
 
 }  // namespace

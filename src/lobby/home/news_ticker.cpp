@@ -13,6 +13,7 @@
 #include "office/statistics/leader_boards.h"
 #include "office/statistics/standings.h"
 #include "season/competition/player_records.h"
+#include "season/competition/team_records.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
 
@@ -27,7 +28,7 @@ std::string HomeTickerText(const SeasonLines& players) {
     std::vector<std::string> pieces;
     if (const auto clubs = RankedTeamRecords(); !clubs.empty()) {
         pieces.push_back(fmt::format("{}{} ({})", T("리그 1위: "), GetTeamName(clubs[0]->teamId),
-                                     WinPctText(*clubs[0])));
+                                     SeasonSimulationStore::WinPctText(*clubs[0])));
     }
     if (const auto hitters = RankedHittersBy(players, "AVG", 1); !hitters.empty()) {
         pieces.push_back(fmt::format("{}{} {}", T("타율 1위: "), hitters[0]->name,

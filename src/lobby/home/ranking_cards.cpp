@@ -12,6 +12,7 @@
 #include "lobby/shell/page_state.h"
 #include "lobby/team/team_pages.h"
 #include "office/statistics/standings.h"
+#include "season/competition/team_records.h"
 #include "season/lookups/club_lookups.h"
 
 namespace FreshLobbyRuntime {
@@ -37,7 +38,7 @@ std::vector<TableCell> StandingsCells(int rank, const TeamSeasonRecord& record,
             record.wins,
             record.draws,
             record.losses,
-            WinPctText(record),
+            SeasonSimulationStore::WinPctText(record),
             TeamGamesBackText(leader, record),
             TeamLastTenText(teamId),
             TeamStreakText(teamId)};

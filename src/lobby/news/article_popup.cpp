@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/lists.h"
 #include "core/text.h"
 #include "data/localization.h"
@@ -64,12 +67,13 @@ void BuildNewsModalInfo(ui::Node box, const NewsItem& item) {
 }
 
 void BuildNewsModalStandings(ui::Node box) {
-    const auto leaders = Take(RankedTeamRecords(), kSideRows);
-    for (int i = 0; i < Count(leaders); ++i) {
-        const TeamSeasonRecord& record = *leaders[i];
+    const RefList<TeamSeasonRecord> ranked = RankedTeamRecords();
+    const std::vector<int> ranks = TeamRankNumbers(ranked);
+    for (int i = 0; i < std::min(kSideRows, Count(ranked)); ++i) {
+        const TeamSeasonRecord& record = *ranked[i];
         const Color ink = record.teamId == SelectedTeamId() ? palette::kGood : palette::kInk;
         const ui::Node row = SideRow(box, "Standing", i, palette::RowShade(i));
-        FitText(row, "Club", fmt::format("{}  {}", i + 1, GetTeamName(record.teamId)),
+        FitText(row, "Club", fmt::format("{}  {}", ranks[i], GetTeamName(record.teamId)),
                 Bold(14, ink))
             .Inset(12, 0, 150, 0);
         FitText(row, "Record",

@@ -10,15 +10,10 @@
 #include "data/localization.h"
 #include "office/statistics/club_seasons.h"
 #include "season/calendar/season_calendar.h"
-#include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
 
 namespace FreshLobbyRuntime {
 namespace {
-
-int HalfWins(const TeamSeasonRecord& record) {
-    return 2 * record.wins + record.draws;
-}
 
 std::vector<GameOutcome> OutcomesNewestFirst(int teamId) {
     const RefList<GameResultRecord>& games = RunningSeasonGames(teamId);
@@ -35,10 +30,6 @@ bool HasExactlySameWinRate(const TeamSeasonRecord& first, const TeamSeasonRecord
         return std::int64_t{std::max(1, record.wins + record.losses)};
     };
     return decided(first) * second.wins == decided(second) * first.wins;
-}
-
-std::string WinPctText(const TeamSeasonRecord& record) {
-    return SeasonSimulationStore::AverageText(HalfWins(record), 2 * record.Games());
 }
 
 RefList<TeamSeasonRecord> RankedTeamRecords() {

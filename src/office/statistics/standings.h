@@ -10,13 +10,13 @@
 enum class GameOutcome { Win, Loss, Draw };
 
 // The league table as the lobby shows it. Its rows stand in the order that seeds the postseason,
-// in which draws are left out; its win-rate column counts a draw as half a win.
+// by wins over wins and losses with draws left out, and its win-rate column writes that same
+// percentage (`SeasonSimulationStore::WinPctText`), so that a row never reads higher
+// than the one above it and clubs share a rank only when they read the same.
 namespace FreshLobbyRuntime {
 
 /// Whether the two stand level on the percentage that orders the table.
 bool HasExactlySameWinRate(const TeamSeasonRecord& first, const TeamSeasonRecord& second);
-/// ".705", cut off, with a draw as half a win.
-std::string WinPctText(const TeamSeasonRecord& record);
 
 /// The season's clubs in the order that also gives the postseason's seeds.
 RefList<TeamSeasonRecord> RankedTeamRecords();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/lists.h"
+#include "season/competition/player_records.h"
 #include "season/league.h"
 #include "season/season_state.h"
 
@@ -83,6 +84,14 @@ float WinningPercentage(int wins, int losses) {
 
 float WinningPercentage(const TeamSeasonRecord& record) {
     return WinningPercentage(record.wins, record.losses);
+}
+
+std::string WinPctText(int wins, int losses) {
+    return AverageText(wins, wins + losses);
+}
+
+std::string WinPctText(const TeamSeasonRecord& record) {
+    return WinPctText(record.wins, record.losses);
 }
 
 RefList<TeamSeasonRecord> InTableOrder(const RefList<TeamSeasonRecord>& records) {

@@ -6,7 +6,6 @@
 
 #include "core/korean_particles.h"
 #include "core/lists.h"
-#include "core/number_text.h"
 #include "data/front_office_data_access.h"
 #include "season/calendar/season_calendar.h"
 #include "season/clock.h"
@@ -54,10 +53,9 @@ std::string TitleArticle(const Title& title, int teamId, const SeasonHistoryReco
     const TeamSeasonSnapshot* row =
         FindWhere(season.standings, [&](const auto& club) { return club.teamId == teamId; });
     if (row) {
-        article +=
-            fmt::format("\n정규시즌 {}경기 {}승 {}무 {}패, 승률 {}",
-                        row->wins + row->draws + row->losses, row->wins, row->draws, row->losses,
-                        FormatNumber(WinningPercentage(row->wins, row->losses), "0.000"));
+        article += fmt::format("\n정규시즌 {}경기 {}승 {}무 {}패, 승률 {}",
+                               row->wins + row->draws + row->losses, row->wins, row->draws,
+                               row->losses, WinPctText(row->wins, row->losses));
         article += fmt::format("\n득점 {} / 실점 {} / 득실차 {}", row->runsFor, row->runsAgainst,
                                row->runsFor - row->runsAgainst);
     }

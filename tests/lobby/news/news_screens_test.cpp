@@ -18,6 +18,7 @@
 #include "office/offers/offer_inbox.h"
 #include "office/offers/offer_news.h"
 #include "season/clock.h"
+#include "season/competition/team_records.h"
 #include "season/competition/titles.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
@@ -118,6 +119,26 @@ TEST_F(NewsScreensTest, AnArticleOpensScrollsAndCloses) {
     EXPECT_FALSE(screen.Find("NewsArticleModal"));
     EXPECT_FALSE(Row("긴 기사").Child("UnreadDot"));
     EXPECT_FALSE(Row(related).Child("UnreadDot"));
+}
+
+TEST_F(NewsScreensTest, AnArticlesStandingsShareRanksAsTheTableDoes) {
+    // Clubs 2 and 3 stand level at .625, a draw left out, and share second place.
+    for (const TeamSeasonRecord& club : {TeamSeasonRecord{.teamId = 1, .wins = 6, .losses = 2},
+                                         {.teamId = 2, .wins = 5, .losses = 3},
+                                         {.teamId = 3, .wins = 5, .draws = 2, .losses = 3}}) {
+        *Store::GetTeamRecord(club.teamId) = club;
+    }
+    PublishShortNews(1);
+    screen.Click("Home");
+    screen.Click(Row("짧은 소식 1"));
+    const ui::Node standings = screen.Find("ArticleStandings");
+    std::vector<std::string> rows;
+    for (int row = 0; row < 4; ++row)
+        rows.push_back(standings.Child(fmt::format("Standing{}", row)).Child("Club").PlainText());
+    EXPECT_THAT(rows,
+                testing::ElementsAre(fmt::format("1  {}", GetTeamName(1)),
+                                     fmt::format("2  {}", GetTeamName(2)),
+                                     fmt::format("2  {}", GetTeamName(3)), StartsWith("4  ")));
 }
 
 TEST_F(NewsScreensTest, TheCardTurnsByItselfAndBySwipeWithoutOpeningAnArticle) {

@@ -13,6 +13,7 @@
 #include "lobby/shell/popups.h"
 #include "lobby/team/team_pages.h"
 #include "office/statistics/standings.h"
+#include "season/competition/team_records.h"
 #include "season/lookups/club_lookups.h"
 #include "ui/scroll_view.h"
 
@@ -72,7 +73,7 @@ void BuildStandingsRow(ui::Node slot, int index, int rank, const TeamSeasonRecor
         record.wins,
         record.draws,
         record.losses,
-        WinPctText(record),
+        SeasonSimulationStore::WinPctText(record),
         TeamGamesBackText(leader, record),
         TeamStreakText(teamId),
         TeamLastTenText(teamId)};

@@ -5,7 +5,6 @@
 
 #include "career/rollover/manager_review.h"
 #include "core/lists.h"
-#include "core/number_text.h"
 #include "lobby/records/records_pages.h"
 #include "lobby/records/room/records_kit.h"
 #include "lobby/records/room/records_views.h"
@@ -45,7 +44,7 @@ void BuildCareerTotals(ui::Node view, const ManagerCareerTotals& career) {
         RecordsCard(view, "CareerTotals", {0.34f, 0.48f, 0.66f, 0.52f}, "전체 경력 기록",
                     fmt::format("{}경기", career.Games())),
         {{"승 / 무 / 패", fmt::format("{} / {} / {}", career.wins, career.draws, career.losses)},
-         {"승률", FormatNumber(Store::WinningPercentage(career.wins, career.losses), "0.000")},
+         {"승률", Store::WinPctText(career.wins, career.losses)},
          {"득점 / 실점", fmt::format("{} / {}", career.runsFor, career.runsAgainst)},
          {"득실차 / 실책",
           fmt::format("{} / {}", SignedNumber(career.runsFor - career.runsAgainst), career.errors)},
