@@ -213,7 +213,7 @@ private:
         // On draft day the news on the home page asks him in.
         if (Store::IsDraftAwaitingDecision() && ClickIfThere(ui::Find("Home"))) {
             // The card takes no answer before it has been read.
-            screen->RunSeconds(FreshLobbyRuntime::kReadingSeconds);
+            screen->RunSeconds(FreshLobbyRuntime::kAnswerReadingSeconds);
             if (ClickIfThere(ui::Find("NewsDraftParticipate"))) return;
         }
         const DateTime today = Store::Today();

@@ -129,7 +129,7 @@ protected:
     /// Gives the id of the club's first pick.
     int TakePartInTheDraft() {
         screen->RunUntil([&] { return static_cast<bool>(screen->Find("참여하기")); }, 120.0f, 0.5f);
-        screen->RunSeconds(FreshLobbyRuntime::kReadingSeconds);
+        screen->RunSeconds(FreshLobbyRuntime::kAnswerReadingSeconds);
         screen->Click("참여하기");
         screen->RunUntil([&] { return static_cast<bool>(screen->Find("지명")); }, 60.0f, 0.5f);
         screen->Click("지명");

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <string>
 
+#include "career/draft/draft_day.h"
+#include "career/draft/draft_state.h"
 #include "core/lists.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/lineup_state.h"
@@ -17,6 +20,7 @@
 #include "season/clock.h"
 #include "season/competition/team_records.h"
 #include "season/lookups/player_lookups.h"
+#include "season/season_state.h"
 #include "season/staff/coach_duties.h"
 #include "tests/lobby/support/lobby_fixture.h"
 #include "tests/save/support/career_fixture.h"
@@ -188,6 +192,53 @@ TEST_F(DayLoopTest, AVacationOverTheDraftAsksFirst) {
     Advance("코치에게 위임");
     EXPECT_TRUE(CoachDutyService::IsDelegated(duty_key::kDraftPick));
     EXPECT_EQ(Store::Today(), draftDay.AddDays(6));
+}
+
+// The season is played to its end, so that the draft really opens on the way.
+TEST_F(DayLoopTest, AVacationHandsADelegatedDraftToTheCoachesAndGoesOn) {
+    for (const char* league : {"KBO", "LMB"}) {
+        SCOPED_TRACE(league);
+        StartCareer(league);
+        EnterLobby();
+        FinishRegularSeason();
+        ConfirmVacation(VacationReturn::NextSeason);
+        screen.Click("코치에게 위임");
+        ASSERT_TRUE(screen.RunUntil([] { return Store::IsDraftCompleted(2026); }, 10, 0.1f));
+        EXPECT_TRUE(screen.Shows("신인 드래프트 지명을 코치에게 맡겼습니다."));
+        ExpectLooksRight(fmt::format("shell_vacation_delegated_draft_{}", league));
+        WaitForPanel();
+
+        EXPECT_EQ(Store::Today(), Store::RegularSeasonOpeningDay(2027));
+        EXPECT_TRUE(Any(Store::State().draftReports, [](const Ref<DraftReportRecord>& report) {
+            return report->year == 2026 && report->title.ends_with("드래프트 코치 위임 완료");
+        }));
+        EXPECT_TRUE(Any(Store::DraftPicksForYear(2026),
+                        [](const Ref<DraftPickRecord>& pick) { return pick->teamId == 1; }));
+        EXPECT_FALSE(Store::HasDraftDecisionBlockingAdvance());
+        EXPECT_FALSE(screen.Find("NewsDraftDelegate"));
+    }
+}
+
+// On draft day there is nothing left to ask: the duty decides.
+TEST_F(DayLoopTest, OnDraftDayAVacationGoesOnOnlyIfTheCoachesHaveTheDraft) {
+    for (const bool delegated : {false, true}) {
+        SCOPED_TRACE(delegated);
+        StartCareer();
+        EnterLobby();
+        FinishRegularSeason();
+        const DateTime draftDay = Store::DraftDate(2026).Date();
+        Advance("일정 진행");
+        ASSERT_EQ(Store::Today(), draftDay);
+        screen.Click("Ok");
+        CoachDutyService::SetDelegated(duty_key::kDraftPick, delegated);
+
+        ConfirmVacation(VacationReturn::OneWeek);
+        WaitForPanel();
+        if (!delegated) ExpectLooksRight("shell_vacation_draft_day");
+        EXPECT_EQ(Store::IsDraftCompleted(2026), delegated);
+        EXPECT_EQ(Store::Today(), delegated ? draftDay.AddDays(7) : draftDay);
+        EXPECT_EQ(static_cast<bool>(screen.Find("NewsDraftDelegate")), !delegated);
+    }
 }
 
 }  // namespace

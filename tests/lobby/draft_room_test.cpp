@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(Store::OpenDraftDayIfDue());
         Store::EnsureDraftDecisionNewsVisible();
         screen.Click("Home");
-        screen.RunSeconds(kReadingSeconds);
+        screen.RunSeconds(kAnswerReadingSeconds);
     }
 
     void EnterRoom() {

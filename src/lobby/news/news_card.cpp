@@ -58,9 +58,11 @@ void BuildNewsHero(ui::Node panel, const NewsRef& item) {
             Bold(14, waits ? palette::kResponseAccentColor : palette::kGood))
         .Anchor(0.0f, 0.76f, 0.28f, 0.94f)
         .Inset(26, 0, 8, 0);
-    BuildHomeResponseButtons(
-        hero.AddGroup("NewsResponses").Anchor(0.3f, 0.76f, 0.68f, 0.94f).Row({.spacing = 14.0f}),
-        *item);
+    BuildHomeResponseButtons(hero.AddGroup("NewsResponses")
+                                 .Anchor(0.3f, 0.76f, 0.68f, 0.94f)
+                                 .Row({.spacing = 14.0f})
+                                 .IgnorePressesFor(kAnswerReadingSeconds),
+                             *item);
     FitText(hero, "NewsSentAt", item->sentAt.Format("yyyy.MM.dd"),
             Bold(14, palette::kMuted, ui::kRight))
         .Anchor(textRight - 0.28f, 0.76f, textRight, 0.94f)

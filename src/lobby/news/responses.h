@@ -13,6 +13,11 @@ inline constexpr Color kResponseFill = Color::Bytes(44, 38, 24, 246);
 /// turns would otherwise answer what the player never saw.
 inline constexpr float kReadingSeconds = 0.5f;
 
+/// How long a slide of the home card must have been up before its buttons answer it. The pointer
+/// may come onto the card just after it has turned, with a press meant for an ordinary article,
+/// and find an answer where that article had nothing.
+inline constexpr float kAnswerReadingSeconds = 1.5f;
+
 /// Fills the pop-up's box with what is asked and the buttons that answer it.
 void BuildNewsModalResponse(ui::Node box, const NewsItem& item);
 

@@ -6,6 +6,7 @@
 
 #include "career/day/day_cycle.h"
 #include "career/draft/draft_day.h"
+#include "career/draft/draft_picks.h"
 #include "career/draft/draft_state.h"
 #include "core/lists.h"
 #include "data/localization.h"
@@ -64,10 +65,19 @@ DateTime DayAfterNextRegularSeason() {
     return dayAfter(Today() < dayAfter(year) ? year : year + 1);
 }
 
+/// A draft left to the coaches is theirs to make, as from its card, and the vacation goes on; any
+/// other draft brings the manager back for it.
 bool StopVacationForDraft() {
     if (!SeasonSimulationStore::OpenDraftDayIfDue() &&
         !SeasonSimulationStore::IsDraftAwaitingDecision())
         return false;
+    if (CoachDutyService::IsDelegated(duty_key::kDraftPick)) {
+        SeasonSimulationStore::DelegateDraftToCoaches(SelectedTeamId());
+        if (!SeasonSimulationStore::IsDraftAwaitingDecision()) {
+            AddVacationNewsLine(T("신인 드래프트 지명을 코치에게 맡겼습니다."));
+            return false;
+        }
+    }
     SeasonSimulationStore::AdvanceClockTo(SeasonSimulationStore::kPreGameHour);
     AddVacationNewsLine(
         T("신인 드래프트 당일입니다. 지명에 참여하거나 코치에게 맡길 수 있습니다."));

@@ -216,6 +216,29 @@ TEST_F(NewsScreensTest, APressAsTheCardTurnsAnswersNothingAndHoldsTheCardTillIts
     }
 }
 
+// The pointer comes onto the card just after it has turned back to a waiting trade, with a press
+// meant for the article that was there; the trade takes an answer only once it could be read.
+TEST_F(NewsScreensTest, ASlideThatHasJustTurnedUpTakesNoAnswerBeforeItCouldBeRead) {
+    const OfferRef offer = ReceiveTradeProposal();
+    PublishShortNews(2);
+    screen.Click("Home");
+    const std::string trade = SlideTitle();
+    ASSERT_TRUE(Row(trade).Child("ResponseRequiredBadge"));
+    screen.RunUntil([&] { return SlideTitle() != trade; }, 7.0f);
+    screen.RunUntil([&] { return SlideTitle() == trade; }, 14.0f);
+
+    screen.RunSeconds(0.7f);
+    screen.Click("NewsTradeApprove");
+    EXPECT_EQ(offer->status, offer_status::kAwaitingFinalApproval);
+    EXPECT_EQ(DialogMessage(), "");
+    ExpectLooksRight("news_trade_turned_up");
+
+    screen.RunSeconds(kAnswerReadingSeconds - 0.7f);
+    EXPECT_EQ(SlideTitle(), trade);
+    screen.Click("NewsTradeApprove");
+    EXPECT_NE(offer->status, offer_status::kAwaitingFinalApproval);
+}
+
 TEST_F(NewsScreensTest, TheOpponentReportLooksAheadAndKeepsItsPlaceAsSlidesChange) {
     const std::string firstOpponent = GetTeamName(NextUnplayedGame(1)->opponentId);
     PlayUntil(DateTime(2026, 3, 30));
@@ -262,7 +285,7 @@ TEST_F(NewsScreensTest, AWaitingTradeComesFirstAndIsAnsweredFromCardOrArticle) {
         screen.RunSeconds(kReadingSeconds);
         if (fromArticle) screen.Click("NewsHero");
         ExpectLooksRight(fromArticle ? "news_trade_article" : "news_trade_card");
-        screen.RunSeconds(kReadingSeconds);
+        screen.RunSeconds(fromArticle ? kReadingSeconds : kAnswerReadingSeconds);
 
         screen.Click(fromArticle ? "ArticleTradeDecline" : "NewsTradeDecline");
         EXPECT_NE(offer->status, offer_status::kAwaitingFinalApproval);
@@ -299,7 +322,7 @@ TEST_F(NewsScreensTest, ADelegatedDraftEndsInASummaryThatListsThePicks) {
                                          .category = "드래프트",
                                          .sentAt = Store::CurrentDate().AddMonths(-12)}));
     ExpectLooksRight("news_draft_card");
-    screen.RunSeconds(kReadingSeconds);
+    screen.RunSeconds(kAnswerReadingSeconds);
     screen.Click("코치에게 맡기기");
     EXPECT_TRUE(Store::IsDraftCompleted(2026));
     EXPECT_FALSE(screen.Find("NewsDraftDelegate"));

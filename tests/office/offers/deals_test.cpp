@@ -260,6 +260,8 @@ TEST_F(DealsTest, ACounterArticleIsWrittenAgainWhenItsOfferChanges) {
     EXPECT_NE(article->body, asked);
 }
 
+// A counter offer stops asking on the day that it stops standing, in the words that a press on
+// 수용 would have met, and not only once it is pressed.
 TEST_F(DealsTest, AStaleCounterOfferIsWithdrawn) {
     const std::pair<const char*, std::function<void(const PlayerRef&)>> events[] = {
         {"signs elsewhere", [](const PlayerRef& player) { player->team_id = kRivalClub; }},
@@ -277,16 +279,34 @@ TEST_F(DealsTest, AStaleCounterOfferIsWithdrawn) {
         {"loses his manager",
          [](const PlayerRef&) { GameManager::Instance().selectedTeamId = kRivalClub; }},
     };
+    const std::pair<const char*, std::function<void(const OfferRef&)>> answers[] = {
+        {"next day", [](const OfferRef&) { WaitForAnswers(1); }},
+        {"accepted",
+         [](const OfferRef& offer) {
+             EXPECT_EQ(AcceptCounterOfferFromNews(offer->id).text,
+                       "선수나 구단의 상황이 달라져 제안이 철회됐습니다.");
+         }},
+    };
+    const DateTime start = SeasonSimulationStore::CurrentDate();
     for (const auto& [what, happen] : events) {
-        SCOPED_TRACE(what);
-        const PlayerRef player = FreeAgent("LF", 70);
-        const OfferRef offer = ProvokeCounter(player);
-        happen(player);
-        const int cash = Cash();
-        EXPECT_THAT(AcceptCounterOfferFromNews(offer->id).text, HasSubstr("철회"));
-        EXPECT_EQ(offer->status, offer_status::kLapsed);
-        EXPECT_NE(player->team_id, kUserClub);
-        EXPECT_EQ(Cash(), cash);
+        for (const auto& [when, answer] : answers) {
+            SCOPED_TRACE(fmt::format("{}, {}", what, when));
+            const PlayerRef player = FreeAgent("LF", 70);
+            const OfferRef offer = ProvokeCounter(player);
+            happen(player);
+            const int cash = Cash();
+
+            answer(offer);
+            EXPECT_EQ(offer->status, offer_status::kLapsed);
+            EXPECT_EQ(offer->responseReason, "선수나 구단의 상황이 달라져 제안이 철회됐습니다.");
+            EXPECT_FALSE(IsNewsResponseRequired(*Article(offer->id + "-result")));
+            EXPECT_TRUE(AcceptCounterOfferFromNews(offer->id).refused);
+            EXPECT_NE(player->team_id, kUserClub);
+            EXPECT_EQ(Cash(), cash);
+
+            GameManager::Instance().selectedTeamId = kUserClub;
+            SetCurrentDate(start);
+        }
     }
 }
 

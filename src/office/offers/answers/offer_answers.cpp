@@ -26,6 +26,7 @@ namespace {
 constexpr int kDaysToAnswer = 2;
 constexpr char kNoCounterOffer[] = "처리할 역제안을 확인할 수 없습니다.";
 constexpr char kOvertaken[] = "선수나 구단의 상황이 달라져 제안이 철회됐습니다.";
+constexpr char kPlayerGone[] = "대상 선수를 찾을 수 없어 역제안을 처리하지 못했습니다.";
 
 /// Closes a deal that the other side has agreed to, and gives the status that it ends with.
 std::string_view CloseDeal(const PlayerRef& target, PendingOfferData& offer) {
@@ -107,13 +108,26 @@ bool IsCounterOffer(const PendingOfferData& offer) {
     return offer.status == offer_status::kCountered;
 }
 
-/// A player who retires or leaves the league takes his records out of the log, but the box keeps
-/// its counter offer to him, which would otherwise ask the manager for an answer for good.
-void LetLapseCounterOffersOfDepartedPlayers() {
-    const auto hasGone = [](const OfferRef& offer) {
-        return PlayerByAnyId(offer->targetPlayerId) == nullptr;
-    };
-    for (const OfferRef& offer : Filter(OpenOffersWhere(IsCounterOffer), hasGone)) LetLapse(*offer);
+/// Withdraws a counter offer that no longer stands, and tells why; empty while it stands. A player
+/// who retires or leaves the league takes his records out of the log, but the box keeps its
+/// counter offer to him.
+std::string_view WithdrawIfOvertaken(PendingOfferData& offer) {
+    const PlayerRef target = PlayerByAnyId(offer.targetPlayerId);
+    if (!target) {
+        LetLapse(offer);
+        return kPlayerGone;
+    }
+    if (!CounterOfferStands(*target, offer)) {
+        LetLapse(offer, kOvertaken);
+        return kOvertaken;
+    }
+    return {};
+}
+
+/// A counter offer asks for its answer for as long as it stands, and not a day longer.
+void WithdrawOvertakenCounterOffers() {
+    for (const OfferRef& offer : RefList<PendingOfferData>(OpenOffersWhere(IsCounterOffer)))
+        WithdrawIfOvertaken(*offer);
 }
 
 }  // namespace
@@ -146,21 +160,15 @@ void ProcessPendingOfferResponses() {
             AnswerOffer(target, *offer);
         }
     }
-    LetLapseCounterOffersOfDepartedPlayers();
+    WithdrawOvertakenCounterOffers();
 }
 
 Notice AcceptCounterOfferFromNews(std::string_view offerId) {
     const OfferRef offer = OpenCounterOffer(offerId);
     if (!offer) return Notice::Refusal(kNoCounterOffer);
+    if (const std::string_view why = WithdrawIfOvertaken(*offer); !why.empty())
+        return Notice::Outcome(std::string(why));
     const PlayerRef target = PlayerByAnyId(offer->targetPlayerId);
-    if (!target) {
-        LetLapse(*offer);
-        return Notice::Outcome("대상 선수를 찾을 수 없어 역제안을 처리하지 못했습니다.");
-    }
-    if (!CounterOfferStands(*target, *offer)) {
-        LetLapse(*offer, kOvertaken);
-        return Notice::Outcome(kOvertaken);
-    }
 
     // A refusal must leave his terms in the record for the next attempt.
     const PendingOfferData deal = OnPlayersTerms(*target, *offer);

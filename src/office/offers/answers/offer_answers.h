@@ -12,7 +12,7 @@ namespace FreshLobbyRuntime {
 void AnswerOffer(const PlayerRef& target, PendingOfferData& offer);
 
 /// Answers every formal offer that has waited two days. One that events have overtaken lapses,
-/// and so does a counter offer whose player has gone.
+/// and so does a counter offer that no longer stands.
 void ProcessPendingOfferResponses();
 
 /// Signs the player on his own terms, if they still stand and the club can meet them.
