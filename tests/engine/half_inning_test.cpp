@@ -148,9 +148,10 @@ TEST_F(HalfInningTest, NothingHappensOnTheBasesOnceTheHalfIsOver) {
     }
 }
 
-TEST_F(HalfInningTest, SubstitutesNeedAClearEdge) {
+TEST_F(HalfInningTest, SubstitutesNeedAClearEdgeAndTakeThePlacesTheyFill) {
     const PlayerRef reserve = Sign(kHome, "LF", 75);
     hosts.bench = {reserve};
+    box.lineupPositions.NoteLineup(hosts.lineup);
     Play(Double);
     for (int trial = 0; trial < 20; ++trial)
         ASSERT_EQ(Store::MaybeUsePinchHitter(half, 1), Batter(1));
@@ -162,6 +163,7 @@ TEST_F(HalfInningTest, SubstitutesNeedAClearEdge) {
     EXPECT_EQ(half.bases.second, reserve);
     EXPECT_EQ(hosts.lineup[0], reserve);
     EXPECT_EQ(box.responsiblePitcherByRunner[reserve->id], away.starter->id);
+    EXPECT_EQ(box.lineupPositions.Of(reserve->id), "C");
     EXPECT_TRUE(hosts.bench.empty());
 
     const PlayerRef glove = Sign(kHome, "SS", 82);
@@ -171,6 +173,7 @@ TEST_F(HalfInningTest, SubstitutesNeedAClearEdge) {
     box.homeScore = 1;
     Store::MaybeApplyDefensiveSubstitutions(half);
     EXPECT_EQ(hosts.lineup[1], glove);
+    EXPECT_EQ(box.lineupPositions.Of(glove->id), "1B");
 }
 
 TEST(BenchTest, BestBatIsFoundAgainAfterEachRemoval) {

@@ -105,6 +105,20 @@ TEST_F(GameFlowTest, FinishedGameIsRecordedAndShownOnItsCard) {
     EXPECT_FALSE(Store::PendingLivePostseasonGame());
 }
 
+TEST_F(GameFlowTest, BoxScoreListsEachBatterWhereTheBattingOrderPutHim) {
+    const auto places = SwapHostsMiddleInfield();
+    CleanGameSimulation game(display, kSetup);
+    PlayToEnd(game);
+
+    for (const PlayerRef& batter : game.State().home.lineup)
+        EXPECT_EQ(batter->position, places.at(batter->id)) << "as the batting order shows";
+    const auto result = Store::GetGameResult(kHome, kAway, Store::CurrentDate());
+    ASSERT_TRUE(result);
+    for (const GameBattingLineRecord& line : result->battingLines) {
+        if (line.teamId == kHome) EXPECT_EQ(line.position, places.at(line.playerId));
+    }
+}
+
 TEST_F(GameFlowTest, SkipFinishesThePlayInProgressFirst) {
     CleanGameSimulation game(display, kSetup);
     const LiveGame& state = game.State();

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/lists.h"
+#include "season/clock.h"
+#include "season/competition/game_results.h"
 #include "tests/match/support/match_fixture.h"
 
 namespace {
@@ -72,6 +76,24 @@ TEST_F(ManagerControlsTest, PinchHitterStepsInAfterThePauseAndNobodyComesBack) {
     RunUntil(GamePhase::BallLive);
     EXPECT_EQ(State().field.batter->player, bench[1]);
     EXPECT_TRUE(manager.PlayerBenchBatters().empty());
+}
+
+TEST_F(ManagerControlsTest, SkippedGameListsAPinchHitterAtThePlaceOfTheBatterHeReplaced) {
+    ManagerControls& manager = Manage(kAway);
+    const PlayerRef replaced = manager.PlayerTeamLineup().front();
+    ASSERT_NE(replaced->position, bench[0]->position);
+    manager.ApplyTimeoutBatterChange(replaced, bench[0]);
+    RunUntil(GamePhase::BallLive);
+    game->SkipToResult();
+
+    const auto result =
+        SeasonSimulationStore::GetGameResult(kHome, kAway, SeasonSimulationStore::Today());
+    ASSERT_TRUE(result);
+    const auto line =
+        std::ranges::find(result->battingLines, bench[0]->id, &GameBattingLineRecord::playerId);
+    ASSERT_NE(line, result->battingLines.end());
+    EXPECT_TRUE(line->enteredAsSubstitute);
+    EXPECT_EQ(line->position, replaced->position);
 }
 
 TEST_F(ManagerControlsTest, BatterReplacedDuringHisHitIsRunForAndTheNextBatterBats) {

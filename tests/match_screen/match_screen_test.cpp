@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/lists.h"
 #include "data/team_tactics.h"
 #include "match/live/live_game.h"
@@ -50,6 +54,19 @@ protected:
         EXPECT_THAT(screen.Problems(), testing::IsEmpty()) << name;
     }
 
+    /// Each starter still in the hosts' batting order is listed at the place that it shows him.
+    void ExpectBoxListsTheBattingOrdersPlaces(const GameResultRecord& record) {
+        std::vector<std::string> batters;
+        for (const ui::Node row : screen.Find("Viewport").Child("Content").Children())
+            batters.push_back(row.Child("Cell_0").PlainText());
+        for (const PlayerRef& batter : Game().home.lineup) {
+            const auto line = std::ranges::find(record.battingLines, batter->id,
+                                                &GameBattingLineRecord::playerId);
+            if (line != record.battingLines.end() && !line->enteredAsSubstitute)
+                EXPECT_THAT(batters, testing::Contains(batter->name + "  " + batter->position));
+        }
+    }
+
     void ExpectResultAgreesWithRecord() {
         const int homeId = Game().home.teamId;
         const Ref<GameResultRecord> record =
@@ -63,6 +80,7 @@ protected:
         };
         screen.Click("경기 내용 보기");
         EXPECT_EQ(totals()[2], std::to_string(record->homeScore));
+        ExpectBoxListsTheBattingOrdersPlaces(*record);
         ExpectLooksRight("box_batting");
         const std::string homeHits = totals()[3];
         screen.Click(Game().away.name);

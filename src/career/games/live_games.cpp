@@ -107,6 +107,7 @@ GameBoxScore BoxFromLiveForCompletion(const LiveGameStats& live) {
         .tyingRunSaveSituationPitchers = DistinctPlayers(live.tyingRunSaveSituationPitcherIds),
         .blownSavePitchers = DistinctPlayers(live.blownSavePitcherIds),
         .substituteBatters = DistinctPlayers(live.substituteBatterIds),
+        .lineupPositions = live.lineupPositions,
         .decisions = {live.winningPitcherCandidateId, live.losingPitcherCandidateId},
     };
     SeedLiveLines(box, live);

@@ -16,17 +16,20 @@
 namespace SeasonSimulationStore {
 namespace {
 
-/// Appends a line that says who the player is today and how many of his club came before him.
+/// Appends a line that says who the player is today, how many of his club came before him, and
+/// where he played: at `gamePosition` when it is known, else at his own position.
 template <typename Line>
-Line& AppendLine(std::vector<Line>& lines, int playerId, std::string_view unknownPosition) {
+Line& AppendLine(std::vector<Line>& lines, int playerId, std::string_view gamePosition,
+                 std::string_view unknownPosition) {
     const PlayerRef player = FindPlayerById(playerId);
     const int teamId = player ? player->team_id.Value() : 0;
+    const std::string_view ownPosition = player ? player->position : unknownPosition;
     return lines.emplace_back(Line{
         .playerId = playerId,
         .teamId = teamId,
         .order = 1 + CountIf(lines, [&](const Line& line) { return line.teamId == teamId; }),
         .playerName = player ? player->name : fmt::format("선수 {}", playerId),
-        .position = player ? player->position : std::string(unknownPosition),
+        .position = std::string(gamePosition.empty() ? ownPosition : gamePosition),
     });
 }
 
@@ -67,7 +70,7 @@ std::vector<GameBattingLineRecord> BattingLines(const GameBoxScore& box) {
     lines.reserve(batterIds.size());
     for (const int id : batterIds) {
         if (id <= 0) continue;
-        GameBattingLineRecord& record = AppendLine(lines, id, "");
+        GameBattingLineRecord& record = AppendLine(lines, id, box.lineupPositions.Of(id), "");
         record.enteredAsSubstitute = Contains(box.substituteBatters, id);
         if (const BattingLine* line = box.batting.Find(id)) CopyCounts(record, *line);
     }
@@ -78,7 +81,8 @@ std::vector<GamePitchingLineRecord> PitchingLines(const GameBoxScore& box) {
     std::vector<GamePitchingLineRecord> lines;
     lines.reserve(box.pitching.size());
     for (const auto& [id, line] : box.pitching) {
-        if (id > 0) CopyCounts(AppendLine(lines, id, FreshLobbyRuntime::kAnyPitcherPosition), line);
+        if (id > 0)
+            CopyCounts(AppendLine(lines, id, "", FreshLobbyRuntime::kAnyPitcherPosition), line);
     }
     return lines;
 }

@@ -109,6 +109,8 @@ std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const Ga
     if (!HasValidSimulationLineup(home.teamId, home.lineup) ||
         !HasValidSimulationLineup(away.teamId, away.lineup))
         return std::nullopt;
+    seed.lineupPositions.NoteLineup(home.lineup);
+    seed.lineupPositions.NoteLineup(away.lineup);
     GameSide homeSide = TakeTheField(home, seed, seed.homeStarterId);
     GameSide awaySide = TakeTheField(away, seed, seed.awayStarterId);
     PlayInnings(seed, homeSide, awaySide, start);

@@ -37,6 +37,7 @@ void Substitute(HalfInning& half, int outgoingId, const PlayerRef& newcomer) {
     side.bench.Remove(newcomer);
     AddUnique(half.box.appearedBatters, newcomer->id);
     AddUnique(half.box.substituteBatters, newcomer->id);
+    half.box.lineupPositions.NoteSubstitute(outgoingId, newcomer->id);
 }
 
 /// Rolls for an injury and, when it happens, registers it.

@@ -3,6 +3,7 @@
 #include "core/ordered_map.h"
 #include "data/records/player_data.h"
 #include "match/live/match_display.h"
+#include "season/records/lineup_positions.h"
 #include "season/records/live_game_stats.h"
 
 #include <vector>
@@ -15,6 +16,7 @@ struct LiveBoxScore {
     std::vector<int> passedBallCatchers;  ///< One entry for each passed ball.
     std::vector<int> errorFielders;       ///< One entry for each error.
     std::vector<int> substituteBatters;
+    LineupPositions lineupPositions;
 
     std::vector<int> saveSituationPitchers;
     std::vector<int> tyingRunSaveSituationPitchers;

@@ -30,7 +30,10 @@ LiveGame::LiveGame(MatchDisplay& display, const MatchSetup& setup)
     : ui(display),
       userTeamId(setup.userTeamId),
       home(setup.homeTeamId, /*isHome=*/true),
-      away(setup.awayTeamId, /*isHome=*/false) {}
+      away(setup.awayTeamId, /*isHome=*/false) {
+    box.lineupPositions.NoteLineup(home.lineup);
+    box.lineupPositions.NoteLineup(away.lineup);
+}
 
 PlayerRef LiveGame::GamePlayerById(int playerId) const {
     if (playerId <= 0) {

@@ -218,5 +218,6 @@ LiveGameStats BuildLiveGameStats(const LiveGame& game) {
         .blownSavePitcherIds = box.blownSavePitchers,
         .errorFielderIds = box.errorFielders,
         .substituteBatterIds = box.substituteBatters,
+        .lineupPositions = box.lineupPositions,
     };
 }

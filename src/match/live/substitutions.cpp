@@ -58,6 +58,7 @@ void ReplaceBatter(LiveGame& game, LiveClub& club, const Substitution& change) {
     club.ReplaceLineupSlotInPlace(change.target, change.replacement);
     game.field.bases.ReplaceRunner(change.target, change.replacement);
     AddUnique(game.box.substituteBatters, change.replacement->id);
+    game.box.lineupPositions.NoteSubstitute(change.target->id, change.replacement->id);
     game.box.LiveBatter(*change.replacement);
     game.RefreshBattingLineupPanel();
 }

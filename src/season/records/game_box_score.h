@@ -4,6 +4,7 @@
 
 #include "core/ordered_map.h"
 #include "data/records/player_data.h"
+#include "season/records/lineup_positions.h"
 
 /// A batter's counts in one game.
 struct BattingLine {
@@ -85,6 +86,7 @@ struct GameBoxScore {
         tyingRunSaveSituationPitchers;  ///< Entered with it on base, at bat or on deck.
     std::vector<int> blownSavePitchers;
     std::vector<int> substituteBatters;
+    LineupPositions lineupPositions;
     std::vector<int> reliefEntryOrder;
     OrderedMap<int, int> entryLeadByPitcher;
     OrderedMap<int, int> responsiblePitcherByRunner;

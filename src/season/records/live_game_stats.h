@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "season/records/lineup_positions.h"
+
 /// A batter's counts in a watched game.
 struct LiveBattingStat {
     int playerId = 0;
@@ -72,4 +74,5 @@ struct LiveGameStats {
     std::vector<int> blownSavePitcherIds;
     std::vector<int> errorFielderIds;  ///< One entry for each error.
     std::vector<int> substituteBatterIds;
+    LineupPositions lineupPositions;
 };

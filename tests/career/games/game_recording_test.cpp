@@ -80,6 +80,7 @@ TEST_F(GameRecordingTest, RecordsAGameOnceHoweverOftenItIsHandedIn) {
 
     EXPECT_EQ(Store::State().results.size(), 1u);
     EXPECT_EQ(result->mvpSummary, "9이닝 0자책 0K");
+    EXPECT_EQ(result->battingLines.front().position, "C") << "his own, when nothing else is known";
     EXPECT_EQ(result->pitchingLines.at(1).order, 1) << "numbered within each club";
     EXPECT_EQ(Store::GetTeamRecord(kHome)->wins, 1);
     EXPECT_EQ(Store::GetTeamRecord(kAway)->losses, 1);
@@ -89,6 +90,20 @@ TEST_F(GameRecordingTest, RecordsAGameOnceHoweverOftenItIsHandedIn) {
     EXPECT_EQ(SeasonOf(home.starter).shutouts, 1);
     EXPECT_FLOAT_EQ(SeasonOf(home.starter).pitcherHealth, 0.45f);
     EXPECT_EQ(Store::RecentMedicalSnapshots(kAway, 5).size(), 1u);
+}
+
+TEST_F(GameRecordingTest, BoxScoreListsEachBatterWhereTheLineupPutHim) {
+    const auto places = SwapHostsMiddleInfield();
+    Store::SimulateAndRecordGame(kHome, kAway);
+    const auto result = Store::GetGameResult(kHome, kAway, Store::Today());
+    ASSERT_TRUE(result);
+    int hosts = 0;
+    for (const GameBattingLineRecord& line : result->battingLines) {
+        if (line.teamId != kHome) continue;
+        EXPECT_EQ(line.position, places.at(line.playerId)) << line.playerName;
+        ++hosts;
+    }
+    EXPECT_EQ(hosts, 9);
 }
 
 TEST_F(GameRecordingTest, PostseasonGameOnlyTiresThePitchers) {

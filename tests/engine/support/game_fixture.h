@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "core/ref.h"
 #include "data/records/player_data.h"
 #include "tests/season/support/bare_season.h"
@@ -19,6 +22,10 @@ protected:
 
     TwoClubsTest();
     ~TwoClubsTest() override;
+
+    /// Sends the hosts out as the user's lineup in scorecard order, but with their second baseman
+    /// at shortstop and their shortstop at second. Gives each batter's place in it.
+    std::unordered_map<int, std::string> SwapHostsMiddleInfield();
 
     Squad home;
     Squad away;

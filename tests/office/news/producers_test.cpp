@@ -40,6 +40,25 @@ TEST_F(Producers, AHeadlineFollowsTheShapeOfTheScore) {
     }
 }
 
+TEST_F(Producers, AHeadlineCreditsTheWinnerOnlyWithAPlayerOfHisOwn) {
+    const PlayerRef ours = Sign(1, "SS");
+    const PlayerRef theirs = Sign(2, "C");
+    const PlayerRef movedSince = Sign(1, "CF");
+    const auto title = [](const PlayerRef& mvp, int lineTeamId) {
+        GameResultRecord result{.homeTeamId = 1, .awayTeamId = 2, .homeScore = 8, .awayScore = 1};
+        result.mvpPlayerId = mvp->id;
+        if (lineTeamId > 0)
+            result.battingLines.push_back({.playerId = mvp->id, .teamId = lineTeamId});
+        return BuildGameResultNewsTitle(result);
+    };
+    EXPECT_EQ(title(ours, 1), ours->name + " 앞세운 구단1, 8-1 승리");
+    EXPECT_EQ(title(theirs, 2), "구단1, 8-1 승리");
+    EXPECT_EQ(title(movedSince, 2), "구단1, 8-1 승리") << "the club he played for that day";
+    EXPECT_EQ(title(ours, 0), ours->name + " 앞세운 구단1, 8-1 승리")
+        << "a game kept without lines";
+    EXPECT_EQ(title(theirs, 0), "구단1, 8-1 승리");
+}
+
 TEST_F(Producers, ThePapersNoteRoutsStreaksAndMarksOnce) {
     const DateTime first(2026, 8, 1);
     for (int game = 0; game < 8; ++game) AddResult(first.AddDays(game), 2, 3, game == 1 ? 4 : 3, 0);

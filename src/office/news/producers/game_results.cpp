@@ -32,11 +32,28 @@ struct Verdict {
     int low = 0;
 };
 
+/// The home club when it scored more, else the visitors.
+int WinnerIdOf(const GameResultRecord& result) {
+    return result.homeScore > result.awayScore ? result.homeTeamId : result.awayTeamId;
+}
+
 Verdict VerdictOf(const GameResultRecord& result) {
-    const int winnerId =
-        result.homeScore > result.awayScore ? result.homeTeamId : result.awayTeamId;
+    const int winnerId = WinnerIdOf(result);
     return {GetTeamName(winnerId), GetTeamName(result.OpponentOf(winnerId)),
             result.ScoreOf(winnerId), result.ScoreAgainst(winnerId)};
+}
+
+/// The club that the player played for in the game: that of his line or, when the game kept no
+/// line of his with a club, his club now.
+int GameTeamIdOf(const GameResultRecord& result, const PlayerData& player) {
+    const auto lineTeam = [&](const auto& lines) {
+        const auto line = std::ranges::find_if(
+            lines, [&](const auto& each) { return each.playerId == player.id && each.teamId > 0; });
+        return line == lines.end() ? 0 : line->teamId;
+    };
+    const int batting = lineTeam(result.battingLines);
+    const int team = batting > 0 ? batting : lineTeam(result.pitchingLines);
+    return team > 0 ? team : player.team_id.Value();
 }
 
 bool IsDraw(const GameResultRecord& result) {
@@ -106,8 +123,11 @@ std::string BuildGameResultNewsTitle(const GameResultRecord& result) {
     if (high - low >= 8) return fmt::format("{}, {}점 차 대승", winner, high - low);
     if (high + low >= 18) return fmt::format("{}, 난타전 끝에 {}-{} 승리", winner, high, low);
     if (high - low == 1) return winner + ", 한 점 차 승부 지켰다";
+    // Only a player of the winner is what the winner was led by.
     const PlayerRef mvp = PlayerByAnyId(result.mvpPlayerId);
-    return fmt::format("{}{}, {}-{} 승리", mvp ? mvp->name + " 앞세운 " : "", winner, high, low);
+    const bool ledByMvp = mvp && GameTeamIdOf(result, *mvp) == WinnerIdOf(result);
+    return fmt::format("{}{}, {}-{} 승리", ledByMvp ? mvp->name + " 앞세운 " : "", winner, high,
+                       low);
 }
 
 std::string BuildGameResultNewsBody(const GameResultRecord& result) {
