@@ -5,6 +5,8 @@
 
 #include "core/lists.h"
 #include "data/records/staff_roles.h"
+#include "season/calendar/looking_ahead.h"
+#include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/competition/player_records.h"
 #include "season/health/availability.h"
@@ -65,6 +67,47 @@ TEST_F(HealthTest, ALongInjuryEndsWithOneDayOfObservation) {
     EXPECT_EQ(player->condition, 51);
     SkipDays(1);
     EXPECT_FALSE(Season::IsPlayerLockedForCurrentGame(player->id));
+}
+
+TEST_F(HealthTest, ALookAheadSeesTheDayAsItWillComeOnceTodaysGamesArePlayed) {
+    const PlayerRef traded = Sign(1, "SP");
+    Season::LockPlayerForTransferToday(traded->id);
+    const PlayerRef watched = Sign(1, "SS");
+    watched->stats.injuryFrequency = 100;
+    Injure(*watched, 30);
+    const PlayerRef sore = Sign(1, "C");
+    SkipDays(29);
+    Injure(*sore, 1);
+    const PlayerRef reliever = TiredReliever(2, 0);
+    AddResult(Season::Today().AddDays(-1), 1, 2, 1, 0);
+    const DateTime tomorrow = Season::Today().AddDays(1);
+    {
+        const Season::LookingAhead ahead(tomorrow, 1, 1);
+        EXPECT_FALSE(Season::IsPlayerLockedForCurrentGame(traded->id));
+        EXPECT_TRUE(Season::IsPlayerLockedForCurrentGame(watched->id));
+        EXPECT_FALSE(Season::IsPlayerLockedForCurrentGame(sore->id));
+        EXPECT_EQ(Season::RotationIndexForTeam(1), 2);
+        EXPECT_EQ(Season::RotationIndexForTeam(2), 1);
+        EXPECT_FLOAT_EQ(Season::PitcherHealthPercent(*reliever), 0.5f + 0.095f * 0.88f);
+    }
+    {
+        const Season::LookingAhead ahead(tomorrow.AddDays(1), 1, 0);
+        EXPECT_FALSE(Season::IsPlayerLockedForCurrentGame(watched->id));
+    }
+    {
+        const Season::LookingAhead ahead(Season::RegularSeasonOpeningDay(2027), 1, 1);
+        EXPECT_EQ(Season::RotationIndexForTeam(1), 0);
+        EXPECT_FLOAT_EQ(Season::PitcherHealthPercent(*reliever), 1.0f);
+    }
+    EXPECT_TRUE(Season::IsPlayerLockedForCurrentGame(sore->id));
+    EXPECT_FLOAT_EQ(Season::PitcherHealthPercent(*reliever), 0.5f);
+
+    SkipDays(1);
+    Season::RecoverPitchers();
+    EXPECT_FALSE(Season::IsPlayerLockedForCurrentGame(traded->id));
+    EXPECT_TRUE(Season::IsPlayerLockedForCurrentGame(watched->id));
+    EXPECT_FALSE(Season::IsPlayerLockedForCurrentGame(sore->id));
+    EXPECT_FLOAT_EQ(Season::PitcherHealthPercent(*reliever), 0.5f + 0.095f * 0.88f);
 }
 
 TEST_F(HealthTest, AnInjuryWithAnUnreadableDateIsOverEvenWhenAddedMidDay) {

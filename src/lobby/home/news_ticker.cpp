@@ -9,6 +9,7 @@
 #include "engine/lineup/game_lineup.h"
 #include "lobby/home/home_cards.h"
 #include "lobby/shell/kit/widgets.h"
+#include "office/day/starters_ahead.h"
 #include "office/day/todays_games.h"
 #include "office/statistics/leader_boards.h"
 #include "office/statistics/standings.h"
@@ -38,9 +39,10 @@ std::string HomeTickerText(const SeasonLines& players) {
         pieces.push_back(fmt::format("{}{} {}", T("ERA 1위: "), pitchers[0]->name,
                                      SeasonSimulationStore::EraText(*pitchers[0])));
     }
-    const PlayerRef ours = GetGameStartingPitcher(SelectedTeamId());
     const std::optional<UpcomingGame> game = NextUnplayedGame(SelectedTeamId());
-    const PlayerRef theirs = game ? GetGameStartingPitcher(game->opponentId) : nullptr;
+    const PlayerRef ours = game ? StartingPitcherOn(SelectedTeamId(), game->date)
+                                : GetGameStartingPitcher(SelectedTeamId());
+    const PlayerRef theirs = game ? StartingPitcherOn(game->opponentId, game->date) : nullptr;
     if (ours || theirs) {
         pieces.push_back(fmt::format("{}{} vs {}", T("다음 경기 선발 예고: "),
                                      PlayerShortLabel(ours), PlayerShortLabel(theirs)));

@@ -5,12 +5,12 @@
 
 #include "core/text.h"
 #include "data/localization.h"
-#include "engine/lineup/game_lineup.h"
 #include "lobby/home/home_cards.h"
 #include "lobby/home/schedule_calendar.h"
 #include "lobby/shell/date_texts.h"
 #include "lobby/shell/kit/pictures.h"
 #include "lobby/shell/kit/widgets.h"
+#include "office/day/starters_ahead.h"
 #include "office/news/news_time.h"
 #include "office/schedule/fixtures.h"
 #include "office/statistics/standings.h"
@@ -66,10 +66,10 @@ std::string CompactSchedulePanelMeta(DateTime date, int teamId) {
     return fmt::format("{} {}", FormatScheduleCompactDate(date), game);
 }
 
-std::string StartersText(GamePairing game, int teamId) {
+std::string StartersText(GamePairing game, DateTime date, int teamId) {
     if (!game.Includes(teamId)) return "포스트시즌 중계 경기";
-    const auto starterOf = [](int club) {
-        const PlayerRef starter = GetGameStartingPitcher(club);
+    const auto starterOf = [&](int club) {
+        const PlayerRef starter = StartingPitcherOn(club, date);
         return starter ? starter->name : "-";
     };
     return fmt::format("{}{} / {}", T("선발 예고 "), starterOf(teamId),
@@ -135,7 +135,7 @@ void BuildNextGamePreview(ui::Node card, DateTime date, int teamId) {
          fmt::format("{} vs {}", GetTeamName(game.awayTeamId), GetTeamName(game.homeTeamId)),
          Bold(20), 0.6f);
     line("Meta", VenueText(game, date, teamId), Plain(13, palette::kMuted), 0.35f);
-    line("Starter", StartersText(game, teamId), Bold(13), 0.16f);
+    line("Starter", StartersText(game, date, teamId), Bold(13), 0.16f);
 }
 
 void BuildUpcomingGames(ui::Node card, DateTime after, int teamId) {

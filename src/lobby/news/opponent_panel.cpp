@@ -5,11 +5,11 @@
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "data/localization.h"
-#include "engine/lineup/game_lineup.h"
 #include "lobby/news/article_body.h"
 #include "lobby/news/news_view.h"
 #include "lobby/shell/kit/pictures.h"
 #include "lobby/shell/kit/widgets.h"
+#include "office/day/starters_ahead.h"
 #include "office/day/todays_games.h"
 #include "office/news/article_text.h"
 #include "office/news/producers/daily_reports.h"
@@ -38,8 +38,9 @@ std::string StandingLine(int teamId) {
         TeamStreakText(teamId));
 }
 
-std::string MatchupLines(int teamId) {
-    const PlayerRef starter = GetGameStartingPitcher(teamId);
+std::string MatchupLines(const UpcomingGame& game) {
+    const int teamId = game.opponentId;
+    const PlayerRef starter = StartingPitcherOn(teamId, game.date);
     const PlayerRef hitter =
         AnalysisCoachAIService::SelectKeyHitter(FrontOfficeDataAccess::GetTeamPlayers(teamId));
     return fmt::format("{}{}\n{}{}", Colored(T("예상 선발  "), palette::kMuted),
@@ -66,7 +67,7 @@ void BuildOpponentAnalysisPreviewCard(ui::Node panel, const UpcomingGame& game) 
     FitText(panel, "OpponentName", OpponentLine(game), Bold(25)).Anchor(0.17f, 0.68f, 0.96f, 0.83f);
     FitText(panel, "Standing", StandingLine(game.opponentId), Bold(15, palette::kMuted))
         .Anchor(0.17f, 0.57f, 0.96f, 0.68f);
-    panel.AddText("Matchup", MatchupLines(game.opponentId), Bold(17))
+    panel.AddText("Matchup", MatchupLines(game), Bold(17))
         .LineHeight(2.2f)
         .Anchor(0.04f, 0.1f, 0.55f, 0.48f);
     InjuryNote(panel, game.opponentId).Anchor(0.58f, 0.32f, 0.96f, 0.48f);

@@ -10,6 +10,7 @@
 #include "engine/lineup/lineup_state.h"
 #include "office/day/progress_log.h"
 #include "office/news/home_news.h"
+#include "office/news/producers/daily_reports.h"
 #include "office/news/producers/game_results.h"
 #include "season/calendar/pairings.h"
 #include "season/calendar/postseason_calendar.h"
@@ -134,7 +135,12 @@ Ref<GameResultRecord> SimulateTodaysGames() {
     SeasonSimulationStore::AdvanceClockTo(SeasonSimulationStore::kPreGameHour);
     ArchiveCurrentDateNews();
     SeasonSimulationStore::AdvanceClockTo(SeasonSimulationStore::kGameHour);
-    return regular ? SimulateRegularSeasonDay(SelectedTeamId()) : SimulateCurrentPostseasonGame();
+    auto result =
+        regular ? SimulateRegularSeasonDay(SelectedTeamId()) : SimulateCurrentPostseasonGame();
+    // The day's outings have tired some arms, and a tired one is passed over tomorrow.
+    QueueCurrentDailyNews();
+    QueueCurrentOpponentAnalysisNews();
+    return result;
 }
 
 }  // namespace FreshLobbyRuntime

@@ -7,6 +7,7 @@
 #include "data/league_catalog.h"
 #include "data/schedule/league_schedule_service.h"
 #include "season/calendar/korean_series_slots.h"
+#include "season/calendar/looking_ahead.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
 #include "season/competition/postseason.h"
@@ -113,13 +114,20 @@ int CurrentRotationIndex() {
 }
 
 int RotationIndexForTeam(int teamId) {
-    const int year = CurrentSeasonYear();
+    const DateTime day = ChoosingDay();
+    const int year = SeasonYear(day);
+    // A season still to come opens its rotation afresh.
+    if (year != CurrentSeasonYear()) return 0;
     const DateTime regularSeasonEnd = RegularSeasonEndDate(year);
-    if (Today() <= regularSeasonEnd) return std::max(0, TeamGames(teamId)) % kRotationSize;
+    const int gamesAhead = GamesBeforeChoosingDay(teamId);
+    if (day <= regularSeasonEnd)
+        return (std::max(0, TeamGames(teamId)) + gamesAhead) % kRotationSize;
 
+    // Today's games count once the postseason has begun.
     const std::string lastKey = regularSeasonEnd.Key();
     return CountIf(TeamGameResultsForSeason(teamId, year),
-                   [&](const auto& game) { return game->dateKey > lastKey; });
+                   [&](const auto& game) { return game->dateKey > lastKey; }) +
+           (Today() > regularSeasonEnd ? gamesAhead : 0);
 }
 
 DateTime NextGameDayTarget() {

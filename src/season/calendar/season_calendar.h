@@ -43,7 +43,7 @@ int CurrentGameIndex();
 int CurrentRotationIndex();
 
 /// A club's rotation counter: its games modulo five, and after the regular season the number of
-/// postseason games that it has played.
+/// postseason games that it has played. For the day of the choice (`ChoosingDay`).
 int RotationIndexForTeam(int teamId);
 
 /// Where a jump from today lands: the next game day in season, tomorrow in an open postseason,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/lists.h"
+#include "season/calendar/looking_ahead.h"
 #include "season/clock.h"
 #include "season/health/medical_decisions.h"
 #include "season/league.h"
@@ -60,6 +61,20 @@ void ApplyMedicalReturnDecision(const PlayerInjuryRecord& injury) {
     if (decision.observeOneDay) LockUntilTomorrow(player->id, lock_reason::kMedicalObservation);
 }
 
+/// Whether what ends on that date still holds on the day.
+bool RunsOn(std::string_view endDateKey, DateTime day) {
+    return DaysBetween(day, DateTime::FromKey(endDateKey)) > 0;
+}
+
+/// Whether an injury that is not over today still keeps the player out on that day, today or
+/// later: on the day of his return, as long as his medical staff will have him watched then.
+bool IsInjuredOn(const PlayerInjuryRecord& injury, DateTime day) {
+    if (RunsOn(injury.returnDateKey, day)) return true;
+    if (DaysBetween(day, DateTime::FromKey(injury.returnDateKey)) < 0) return false;
+    const PlayerRef player = FindPlayerById(injury.playerId);
+    return player && MedicalAIService::DecideReturn(injury.teamId, *player, injury).observeOneDay;
+}
+
 bool IsOver(const Ref<PlayerInjuryRecord>& injury) {
     return injury->playerId <= 0 || DaysUntil(injury->returnDateKey) == 0;
 }
@@ -105,9 +120,17 @@ void LockPlayerForTransferToday(int playerId) {
 }
 
 bool IsPlayerLockedForCurrentGame(int playerId) {
+    if (playerId <= 0) return false;
+    // What has not run out holds today; a later day asks when it runs out.
+    const DateTime day = ChoosingDay();
+    const bool today = day == Today();
     // Injuries first: one that ends today may leave a lock behind.
-    return playerId > 0 &&
-           (GetActiveInjury(playerId) || locksByPlayer.Contains(ActiveLocks(), playerId));
+    const Ref<PlayerInjuryRecord> injury = GetActiveInjury(playerId);
+    if (injury && (today || IsInjuredOn(*injury, day))) return true;
+    const RefList<PlayerAvailabilityLock>& locks = ActiveLocks();
+    if (!locksByPlayer.Contains(locks, playerId)) return false;
+    return today || Any(locksByPlayer.All(locks, playerId),
+                        [&](const auto& lock) { return RunsOn(lock->unlockDateKey, day); });
 }
 
 Ref<PlayerInjuryRecord> GetActiveInjury(int playerId) {

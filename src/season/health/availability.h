@@ -9,7 +9,8 @@ namespace SeasonSimulationStore {
 /// Keeps a player who changed clubs today out of today's game, and saves.
 void LockPlayerForTransferToday(int playerId);
 
-/// Whether the player is injured or locked today.
+/// Whether the player is injured or locked on the day of the choice (`ChoosingDay`), today unless
+/// a look-ahead lives.
 bool IsPlayerLockedForCurrentGame(int playerId);
 
 /// The injury that keeps the player out today, or null.

@@ -9,6 +9,7 @@
 #include "core/date_time.h"
 #include "core/lists.h"
 #include "core/numbers.h"
+#include "season/calendar/looking_ahead.h"
 #include "season/clock.h"
 #include "season/competition/player_records.h"
 #include "season/league.h"
@@ -83,13 +84,29 @@ int ConsecutiveDays(const PitcherUsageRecord* usage) {
                : 0;
 }
 
-float BaseRecoveryRate(int playerId) {
+/// As `OutsBetween`, counted back from the day `ahead` days from today. Nobody has pitched on a day
+/// still to come.
+int OutsBetweenAhead(const PitcherUsageRecord* usage, int nearest, int farthest, int ahead) {
+    if (farthest < ahead) return 0;
+    return OutsBetween(usage, std::max(nearest - ahead, 0), farthest - ahead);
+}
+
+/// How fast his arm recovers in the night into the day `ahead` days from today.
+float BaseRecoveryRate(int playerId, int ahead) {
     const Ref<PitcherUsageRecord> usage = FindPitcherUsage(playerId);
-    const int yesterday = OutsYesterday(usage.get());
+    const int yesterday = OutsBetweenAhead(usage.get(), kYesterday, kYesterday, ahead);
     if (yesterday > 8) return 0.045f;
     if (yesterday > 5) return 0.055f;
     if (yesterday > 2) return 0.07f;
-    return RecentOuts(usage.get(), 4) > 8 ? 0.075f : 0.095f;
+    return OutsBetweenAhead(usage.get(), 0, 3, ahead) > 8 ? 0.075f : 0.095f;
+}
+
+/// His health after the night into the day `ahead` days from today.
+float Rested(float health, int playerId, int ahead) {
+    if (health >= 1.0f) return health;
+    const int stamina = Stat(FindPlayerById(playerId), &PlayerStats::stamina);
+    const float staminaFactor = 0.88f + 0.24f * Clamp01((stamina - 35) / 65.0f);
+    return Clamp01(health + BaseRecoveryRate(playerId, ahead) * staminaFactor);
 }
 
 float Era(int earnedRuns, int outs) {
@@ -119,7 +136,11 @@ float PitcherHealthPercent(const PlayerData& player) {
     const Ref<PlayerSeasonRecord> season = GetPlayerRecord(player.id);
     // No health without any games is a value that was never set, not a spent arm.
     if (season->pitcherHealth <= 0.0f && season->pitcherGames <= 0) season->pitcherHealth = 1.0f;
-    return Clamp01(season->pitcherHealth);
+    float health = Clamp01(season->pitcherHealth);
+    // Looking ahead, the nights until that day rest his arm.
+    const int daysAhead = DaysBetween(Today(), ChoosingDay());
+    for (int ahead = 1; ahead <= daysAhead; ++ahead) health = Rested(health, player.id, ahead);
+    return health;
 }
 
 float PitcherWorkloadPenalty(const PlayerData& pitcher) {
@@ -160,11 +181,7 @@ float PitcherRecentFormScore(const PlayerData& pitcher) {
 void RecoverPitchers() {
     // Health decides, not appearances: postseason games tire an arm without being counted.
     for (const Ref<PlayerSeasonRecord>& season : State().players) {
-        if (season->pitcherHealth >= 1.0f) continue;
-        const int stamina = Stat(FindPlayerById(season->playerId), &PlayerStats::stamina);
-        const float staminaFactor = 0.88f + 0.24f * Clamp01((stamina - 35) / 65.0f);
-        season->pitcherHealth =
-            Clamp01(season->pitcherHealth + BaseRecoveryRate(season->playerId) * staminaFactor);
+        season->pitcherHealth = Rested(season->pitcherHealth, season->playerId, 0);
     }
 }
 

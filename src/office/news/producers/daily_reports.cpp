@@ -10,7 +10,7 @@
 #include "data/front_office_data_access.h"
 #include "data/localization.h"
 #include "data/records/roster_levels.h"
-#include "engine/lineup/game_lineup.h"
+#include "office/day/starters_ahead.h"
 #include "office/day/todays_games.h"
 #include "office/news/bylines.h"
 #include "office/news/news_archive.h"
@@ -36,12 +36,12 @@ std::optional<UpcomingGame> TryGetTomorrowOpponent() {
                         game->homeTeamId == SelectedTeamId()};
 }
 
-std::string RosterCheckBody(const RefList<PlayerData>& firstTeam) {
+std::string RosterCheckBody(const UpcomingGame& game, const RefList<PlayerData>& firstTeam) {
     const int pitchers = CountIf(firstTeam, &PlayerData::IsPitcher);
     const auto injured = Filter(firstTeam, [](const PlayerRef& player) {
         return SeasonSimulationStore::GetActiveInjury(player->id) != nullptr;
     });
-    const PlayerRef starter = GetGameStartingPitcher(SelectedTeamId());
+    const PlayerRef starter = StartingPitcherOn(SelectedTeamId(), game.date);
     return fmt::format(
         "{} 코치진에서 다음 경기를 하루 앞두고 1군 엔트리와 선발 운용 계획을 최종 점검했습니다. "
         "현재 엔트리는 투수 {}명과 야수 {}명, 총 {}명으로 구성되어 있습니다.\n\n"
@@ -79,7 +79,7 @@ std::string OpponentRecordText(int opponentId) {
 }
 
 std::string PreviewBody(const UpcomingGame& game) {
-    const PlayerRef starter = GetGameStartingPitcher(game.opponentId);
+    const PlayerRef starter = StartingPitcherOn(game.opponentId, game.date);
     const PlayerRef keyHitter = AnalysisCoachAIService::SelectKeyHitter(
         FrontOfficeDataAccess::ViewTeamPlayers(game.opponentId));
     return fmt::format(
@@ -115,7 +115,7 @@ void QueueCurrentDailyNews() {
     NewsItem rosterCheck{.id = fmt::format("operation-check-{}-{}", teamId, game->date.Key()),
                          .title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam.size()),
                          .category = "구단 운영",
-                         .body = RosterCheckBody(firstTeam),
+                         .body = RosterCheckBody(*game, firstTeam),
                          .sentAt = today.At(7)};
     NewsItem preview{
         .id = fmt::format("front-report-{}-{}", teamId, game->date.Key()),
@@ -134,8 +134,8 @@ void QueueCurrentOpponentAnalysisNews() {
 
 NewsItem OpponentAnalysisFor(const UpcomingGame& game) {
     const int teamId = SelectedTeamId();
-    const PlayerRef ours = GetGameStartingPitcher(teamId);
-    const PlayerRef theirs = GetGameStartingPitcher(game.opponentId);
+    const PlayerRef ours = StartingPitcherOn(teamId, game.date);
+    const PlayerRef theirs = StartingPitcherOn(game.opponentId, game.date);
     const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
         teamId, game.opponentId, game.date, ours, theirs);
     return SignedByAnalysts(
