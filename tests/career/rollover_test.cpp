@@ -292,7 +292,7 @@ TEST_F(Rollover, NewYearFilesAwayASeasonThatWasNeverClosed) {
     EXPECT_EQ(Count(Store::SeasonHistoryForYear(2026, false)->standings), 10);
 }
 
-TEST_F(Rollover, ComputerClubsCallUpPitchersFirstThenTheirBest) {
+TEST_F(Rollover, ComputerClubsCallUpPitchersFirstThenByNeed) {
     const auto reserve = [&](int teamId, std::string_view position, int rating) {
         PlayerRef player = Sign(teamId, position, rating);
         player->roster_level = RosterLevels::kSecondTeam;
@@ -303,8 +303,17 @@ TEST_F(Rollover, ComputerClubsCallUpPitchersFirstThenTheirBest) {
                                           reserve(2, "C", 50),  reserve(2, "SS", 70),
                                           reserve(2, "CF", 60), reserve(1, "SP", 90)};
     Store::EnsureAiFirstTeamRosters();
+    // The best starter makes the staff fourteen; an infielder and a catcher, whom the team lacks
+    // most, take the two places left. A rotation of one calls the other starter up as well, and
+    // the centre fielder fields what nobody else does: a left fielder and a reliever go down to
+    // keep the first team at 28.
     EXPECT_EQ(Map(reserves, [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); }),
-              (std::vector{false, true, false, true, true, false}));
+              (std::vector{true, true, true, true, true, false}));
+    EXPECT_EQ(CountIf(Store::AllActivePlayers(),
+                      [](const PlayerRef& player) {
+                          return player->team_id == 2 && IsFirstTeamPlayer(*player);
+                      }),
+              28);
 }
 
 TEST_F(Rollover, TheBoardJudgesByRankAndContract) {

@@ -1,0 +1,394 @@
+#include "career/rollover/first_team_shape.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "career/rollover/roster_upkeep.h"
+#include "core/lists.h"
+#include "data/front_office_data_access.h"
+#include "data/records/roster_levels.h"
+#include "engine/lineup/picking.h"
+#include "season/health/availability.h"
+#include "season/league.h"
+
+namespace SeasonSimulationStore {
+namespace {
+
+/// How much better a reserve must be than the weakest of the first team to take his place, so that
+/// a point gained in training does not send two players up and down all season.
+constexpr float kCallUpMargin = 1.0f;
+
+/// Five starters make the rotation and a sixth covers a hurt one; a second team develops the rest.
+/// The rest of the staff relieves, one or two of them closing; a real club carries two catchers,
+/// six infielders and five outfielders among its batters.
+constexpr std::array<PlaceQuota, kPlaceKindCount> kQuotas = {{
+    {.fewest = 2, .usual = 2, .most = 4},                                             // catchers
+    {.fewest = 0, .usual = 6, .most = kFirstTeamTargetSize},                          // infielders
+    {.fewest = 0, .usual = 5, .most = kFirstTeamTargetSize},                          // outfielders
+    {.fewest = kRotationSlots, .usual = kRotationSlots, .most = kRotationSlots + 1},  // starters
+    {.fewest = 0, .usual = 8, .most = kFirstTeamTargetSize},                          // relievers
+    {.fewest = 0, .usual = 1, .most = 2},                                             // closers
+}};
+
+int Index(PlaceKind kind) {
+    return static_cast<int>(kind);
+}
+
+bool IsPitcherKind(PlaceKind kind) {
+    return kind == PlaceKind::Starter || kind == PlaceKind::Reliever || kind == PlaceKind::Closer;
+}
+
+bool IsHurt(const PlayerData& player) {
+    return GetActiveInjury(player.id) != nullptr;
+}
+
+/// A club's first team and the reserves it can call up, counted by kind as it changes.
+class Squad {
+public:
+    explicit Squad(int teamId) {
+        for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+            const bool regular = IsFirstTeamPlayer(*player);
+            if (!regular && !IsFarmPlayer(*player)) continue;
+            if (IsRetiredPlayer(player->id)) continue;
+            if (regular) {
+                Count(*player, 1);
+                regulars_.push_back(player);
+            } else {
+                reserves_.push_back(player);
+            }
+        }
+    }
+
+    const RefList<PlayerData>& Regulars() const { return regulars_; }
+    const RefList<PlayerData>& Reserves() const { return reserves_; }
+    const FieldingCover& Cover() const { return cover_; }
+    int Size() const { return static_cast<int>(regulars_.size()); }
+    int Pitchers() const { return pitchers_; }
+    int Batters() const { return Size() - pitchers_; }
+    int CountOf(PlaceKind kind) const { return counts_[Index(kind)]; }
+    /// How far the kind stands above its usual number; below it, how far short it is.
+    int SurplusOf(PlaceKind kind) const { return CountOf(kind) - QuotaOf(kind).usual; }
+
+    void CallUp(const PlayerRef& player) {
+        player->roster_level = RosterLevels::kFirstTeam;
+        Count(*player, 1);
+        std::erase(reserves_, player);
+        regulars_.push_back(player);
+    }
+
+    void SendDown(const PlayerRef& player) {
+        player->roster_level = RosterLevels::kSecondTeam;
+        Count(*player, -1);
+        std::erase(regulars_, player);
+        reserves_.push_back(player);
+    }
+
+    bool HasHealthyCatcher() const {
+        return Any(regulars_, [](const PlayerRef& player) {
+            return PlaceKindOf(*player) == PlaceKind::Catcher && !IsHurt(*player);
+        });
+    }
+
+    /// The best of the reserves who pass the test, the healthy before the hurt; null for none.
+    template <typename Test>
+    PlayerRef BestReserve(Test&& wanted) const {
+        PlayerRef best;
+        std::tuple<bool, float> bestKey;
+        for (const PlayerRef& player : reserves_) {
+            if (!wanted(*player)) continue;
+            const std::tuple<bool, float> key(!IsHurt(*player), player->GetLiveOverallRating());
+            if (!best || key > bestKey) std::tie(best, bestKey) = std::tie(player, key);
+        }
+        return best;
+    }
+
+private:
+    void Count(const PlayerData& player, int step) {
+        counts_[Index(PlaceKindOf(player))] += step;
+        if (player.IsPitcher()) pitchers_ += step;
+        if (step > 0) {
+            cover_.Add(player);
+        } else {
+            cover_.Remove(player);
+        }
+    }
+
+    RefList<PlayerData> regulars_;
+    RefList<PlayerData> reserves_;
+    std::array<int, kPlaceKindCount> counts_{};
+    int pitchers_ = 0;
+    FieldingCover cover_;
+};
+
+/// Whether the first team can spare the player: a kind above its fewest, a position still fielded
+/// without him, and a healthy catcher left.
+bool CanSpare(const Squad& squad, const PlayerData& player) {
+    const PlaceKind kind = PlaceKindOf(player);
+    if (squad.CountOf(kind) <= QuotaOf(kind).fewest) return false;
+    if (squad.Cover().IsSoleCover(player)) return false;
+    if (kind != PlaceKind::Catcher || IsHurt(player)) return true;
+    return Any(squad.Regulars(), [&](const PlayerRef& other) {
+        return other.get() != &player && PlaceKindOf(*other) == PlaceKind::Catcher &&
+               !IsHurt(*other);
+    });
+}
+
+/// The one of the kind to send down first: the hurt before the healthy, then the weakest.
+PlayerRef FirstToGo(const Squad& squad, PlaceKind kind) {
+    PlayerRef chosen;
+    std::tuple<bool, float> chosenKey;
+    for (const PlayerRef& player : squad.Regulars()) {
+        if (PlaceKindOf(*player) != kind || !CanSpare(squad, *player)) continue;
+        const std::tuple<bool, float> key(!IsHurt(*player), player->GetLiveOverallRating());
+        if (!chosen || key < chosenKey) std::tie(chosen, chosenKey) = std::tie(player, key);
+    }
+    return chosen;
+}
+
+/// Sends down one player of the batters or of the pitchers, from the kind held most above its
+/// usual number; false when none of them can be spared.
+bool SendDownSurplus(Squad& squad, bool pitchers) {
+    std::array<PlaceKind, kPlaceKindCount> kinds = {PlaceKind::Catcher,    PlaceKind::Infielder,
+                                                    PlaceKind::Outfielder, PlaceKind::Starter,
+                                                    PlaceKind::Reliever,   PlaceKind::Closer};
+    std::stable_sort(kinds.begin(), kinds.end(), [&](PlaceKind left, PlaceKind right) {
+        return squad.SurplusOf(left) > squad.SurplusOf(right);
+    });
+    for (const PlaceKind kind : kinds) {
+        if (IsPitcherKind(kind) != pitchers) continue;
+        if (const PlayerRef player = FirstToGo(squad, kind)) {
+            squad.SendDown(player);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Kinds held beyond their most: the weakest of them goes down, and the place is filled by need.
+void SendDownBeyondTheMost(Squad& squad) {
+    for (const PlaceKind kind : {PlaceKind::Catcher, PlaceKind::Starter, PlaceKind::Closer}) {
+        while (squad.CountOf(kind) > QuotaOf(kind).most) {
+            const PlayerRef player = FirstToGo(squad, kind);
+            if (!player) break;
+            squad.SendDown(player);
+        }
+    }
+}
+
+/// Calls up what the first team cannot play without, whatever its size.
+void CallUpWhatIsMissing(Squad& squad) {
+    const auto ofKind = [](PlaceKind kind) {
+        return [kind](const PlayerData& player) { return PlaceKindOf(player) == kind; };
+    };
+    for (const PlaceKind kind : {PlaceKind::Catcher, PlaceKind::Starter}) {
+        while (squad.CountOf(kind) < QuotaOf(kind).fewest) {
+            const PlayerRef player = squad.BestReserve(ofKind(kind));
+            if (!player) break;
+            squad.CallUp(player);
+        }
+    }
+    for (const std::string_view position : kFieldingPositions) {
+        const auto fields = [&](const PlayerData& player) {
+            return player.CanPlayPosition(position);
+        };
+        if (Any(squad.Regulars(), [&](const PlayerRef& player) { return fields(*player); }))
+            continue;
+        if (const PlayerRef player = squad.BestReserve(fields)) squad.CallUp(player);
+    }
+    // A hurt catcher makes way for a fit one, as a club puts its injured on a list.
+    if (!squad.HasHealthyCatcher()) {
+        const PlayerRef catcher = squad.BestReserve([](const PlayerData& player) {
+            return PlaceKindOf(player) == PlaceKind::Catcher && !IsHurt(player);
+        });
+        if (!catcher) return;
+        const PlayerRef hurt = MinBy(Filter(squad.Regulars(),
+                                            [](const PlayerRef& player) {
+                                                return PlaceKindOf(*player) == PlaceKind::Catcher;
+                                            }),
+                                     &PlayerData::GetLiveOverallRating);
+        if (hurt && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(hurt);
+        squad.CallUp(catcher);
+    }
+}
+
+/// Sends the surplus over the first team's places down, keeping the pitchers it must carry.
+void SendDownBeyondThePlaces(Squad& squad) {
+    while (squad.Size() > kFirstTeamTargetSize) {
+        const int sparePitchers = squad.Pitchers() - kFirstTeamMinimumPitchers;
+        const int spareBatters =
+            squad.Batters() - (kFirstTeamTargetSize - kFirstTeamMinimumPitchers);
+        const bool pitchersFirst = sparePitchers > spareBatters;
+        if (!SendDownSurplus(squad, pitchersFirst) && !SendDownSurplus(squad, !pitchersFirst))
+            return;
+    }
+}
+
+/// Whether the first team is as it should be, so that a day leaves it alone.
+bool IsInShape(const Squad& squad) {
+    if (squad.Size() != kFirstTeamTargetSize || squad.Pitchers() < kFirstTeamMinimumPitchers)
+        return false;
+    for (int kind = 0; kind < kPlaceKindCount; ++kind) {
+        const PlaceQuota quota = kQuotas[kind];
+        const int count = squad.CountOf(static_cast<PlaceKind>(kind));
+        if (count < quota.fewest || count > quota.most) return false;
+    }
+    return !Any(kFieldingPositions, [&](std::string_view position) {
+        return !Any(squad.Regulars(),
+                    [&](const PlayerRef& player) { return player->CanPlayPosition(position); });
+    }) && squad.HasHealthyCatcher();
+}
+
+}  // namespace
+
+bool IsFarmPlayer(const PlayerData& player) {
+    return player.roster_level == RosterLevels::kSecondTeam ||
+           player.roster_level == RosterLevels::kProspect;
+}
+
+PlaceKind PlaceKindOf(const PlayerData& player) {
+    const std::string_view position = player.position;
+    if (position == Positions::kStarter) return PlaceKind::Starter;
+    if (position == Positions::kReliever) return PlaceKind::Reliever;
+    if (position == Positions::kCloser) return PlaceKind::Closer;
+    if (position == Positions::kCatcher) return PlaceKind::Catcher;
+    return Positions::IsOutfield(position) ? PlaceKind::Outfielder : PlaceKind::Infielder;
+}
+
+PlaceQuota QuotaOf(PlaceKind kind) {
+    return kQuotas[Index(kind)];
+}
+
+void FieldingCover::Add(const PlayerData& player) {
+    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
+        if (player.CanPlayPosition(kFieldingPositions[index])) ++fielders_[index];
+    }
+}
+
+void FieldingCover::Remove(const PlayerData& player) {
+    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
+        if (player.CanPlayPosition(kFieldingPositions[index])) --fielders_[index];
+    }
+}
+
+bool FieldingCover::IsSoleCover(const PlayerData& player) const {
+    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
+        if (fielders_[index] == 1 && player.CanPlayPosition(kFieldingPositions[index])) return true;
+    }
+    return false;
+}
+
+bool FieldingCover::FillsAGap(const PlayerData& player) const {
+    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
+        if (fielders_[index] == 0 && player.CanPlayPosition(kFieldingPositions[index])) return true;
+    }
+    return false;
+}
+
+bool FieldingCover::CanStandInFor(const PlayerData& player, const PlayerData& leaving) const {
+    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
+        const std::string_view position = kFieldingPositions[index];
+        if (fielders_[index] == 1 && leaving.CanPlayPosition(position) &&
+            !player.CanPlayPosition(position))
+            return false;
+    }
+    return true;
+}
+
+void KeepFirstTeamShape(int teamId) {
+    {
+        Squad squad(teamId);
+        if (IsInShape(squad)) return;
+        SendDownBeyondTheMost(squad);
+    }
+    PromoteToFirstTeam(teamId);
+    Squad squad(teamId);
+    CallUpWhatIsMissing(squad);
+    SendDownBeyondThePlaces(squad);
+}
+
+void PromoteToFirstTeam(int teamId) {
+    Squad squad(teamId);
+    if (squad.Size() >= kFirstTeamTargetSize && squad.Pitchers() >= kFirstTeamMinimumPitchers)
+        return;
+    const auto below = [&](PlaceKind kind, int quota) { return squad.CountOf(kind) < quota; };
+    // Starters while the rotation is short, then relievers, a closer only for a bullpen without
+    // one, and any pitcher when they run out.
+    const auto callUpPitchers = [&](auto&& wanted) {
+        for (const PlayerRef& player :
+             SortedByDescending(squad.Reserves(), &PlayerData::GetLiveOverallRating)) {
+            if (squad.Pitchers() >= kFirstTeamMinimumPitchers) return;
+            const PlaceKind kind = PlaceKindOf(*player);
+            if (IsPitcherKind(kind) && below(kind, QuotaOf(kind).most) && wanted(kind))
+                squad.CallUp(player);
+        }
+    };
+    callUpPitchers([&](PlaceKind kind) {
+        return kind == PlaceKind::Starter && below(kind, QuotaOf(kind).usual);
+    });
+    callUpPitchers([&](PlaceKind kind) {
+        return kind == PlaceKind::Reliever ||
+               (kind == PlaceKind::Closer && below(kind, QuotaOf(kind).usual));
+    });
+    callUpPitchers([](PlaceKind) { return true; });
+    // Each place left goes to a player for a position nobody fields, then to the kind furthest
+    // short of its usual number, the best of it first.
+    while (squad.Size() < kFirstTeamTargetSize) {
+        PlayerRef best;
+        std::tuple<bool, bool, int, float> bestKey;
+        for (const PlayerRef& player : squad.Reserves()) {
+            const PlaceKind kind = PlaceKindOf(*player);
+            if (!below(kind, QuotaOf(kind).most)) continue;
+            const std::tuple<bool, bool, int, float> key(
+                squad.Cover().FillsAGap(*player), !IsPitcherKind(kind), -squad.SurplusOf(kind),
+                player->GetLiveOverallRating());
+            if (!best || key > bestKey) std::tie(best, bestKey) = std::tie(player, key);
+        }
+        if (!best) return;
+        squad.CallUp(best);
+    }
+}
+
+void ExchangeWeakestFirstTeamers(int teamId) {
+    Squad squad(teamId);
+    const auto rating = [](const PlayerRef& player) { return player->GetLiveOverallRating(); };
+    const auto weakestRegular = [&](PlaceKind kind) {
+        PlayerRef weakest;
+        for (const PlayerRef& player : squad.Regulars()) {
+            if (PlaceKindOf(*player) == kind && (!weakest || rating(player) < rating(weakest)))
+                weakest = player;
+        }
+        return weakest;
+    };
+    // A hurt reserve waits until he is fit.
+    const auto bestReserve = [&](PlaceKind kind, const PlayerRef& leaving) {
+        PlayerRef best;
+        for (const PlayerRef& player : squad.Reserves()) {
+            if (PlaceKindOf(*player) != kind || (best && rating(player) <= rating(best))) continue;
+            if (IsHurt(*player)) continue;
+            if (!leaving || squad.Cover().CanStandInFor(*player, *leaving)) best = player;
+        }
+        return best;
+    };
+    // A staff with starters beyond the rotation first sends one of them down each week for the
+    // best reliever in reserve, whatever their ratings.
+    if (squad.CountOf(PlaceKind::Starter) > kRotationSlots) {
+        const PlayerRef spare = weakestRegular(PlaceKind::Starter);
+        if (const PlayerRef reliever = bestReserve(PlaceKind::Reliever, nullptr)) {
+            squad.SendDown(spare);
+            squad.CallUp(reliever);
+            return;
+        }
+    }
+    // Each kind takes the place of one of its own kind only, and a batter only of one whose
+    // positions he can field.
+    for (int kind = 0; kind < kPlaceKindCount; ++kind) {
+        const PlayerRef weakest = weakestRegular(static_cast<PlaceKind>(kind));
+        if (!weakest) continue;
+        const PlayerRef best = bestReserve(static_cast<PlaceKind>(kind), weakest);
+        if (!best || rating(best) < rating(weakest) + kCallUpMargin) continue;
+        squad.SendDown(weakest);
+        squad.CallUp(best);
+    }
+}
+
+}  // namespace SeasonSimulationStore
