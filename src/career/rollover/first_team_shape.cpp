@@ -1,6 +1,7 @@
 #include "career/rollover/first_team_shape.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 #include "career/rollover/roster_upkeep.h"
@@ -107,9 +108,9 @@ private:
         counts_[Index(PlaceKindOf(player))] += step;
         if (player.IsPitcher()) pitchers_ += step;
         if (step > 0) {
-            cover_.Add(player);
+            cover_.Add(FieldingMask(player));
         } else {
-            cover_.Remove(player);
+            cover_.Remove(FieldingMask(player));
         }
     }
 
@@ -125,7 +126,7 @@ private:
 bool CanSpare(const Squad& squad, const PlayerData& player) {
     const PlaceKind kind = PlaceKindOf(player);
     if (squad.CountOf(kind) <= QuotaOf(kind).fewest) return false;
-    if (squad.Cover().IsSoleCover(player)) return false;
+    if (squad.Cover().IsSoleCover(FieldingMask(player))) return false;
     if (kind != PlaceKind::Catcher || IsHurt(player)) return true;
     return Any(squad.Regulars(), [&](const PlayerRef& other) {
         return other.get() != &player && PlaceKindOf(*other) == PlaceKind::Catcher &&
@@ -187,12 +188,11 @@ void CallUpWhatIsMissing(Squad& squad) {
             squad.CallUp(player);
         }
     }
-    for (const std::string_view position : kFieldingPositions) {
+    for (std::size_t place = 0; place < kFieldingPositions.size(); ++place) {
+        if (!(squad.Cover().Gaps() >> place & 1)) continue;
         const auto fields = [&](const PlayerData& player) {
-            return player.CanPlayPosition(position);
+            return FieldingMask(player) >> place & 1;
         };
-        if (Any(squad.Regulars(), [&](const PlayerRef& player) { return fields(*player); }))
-            continue;
         if (const PlayerRef player = squad.BestReserve(fields)) squad.CallUp(player);
     }
     // A hurt catcher makes way for a fit one, as a club puts its injured on a list.
@@ -223,19 +223,29 @@ void SendDownBeyondThePlaces(Squad& squad) {
     }
 }
 
-/// Whether the first team is as it should be, so that a day leaves it alone.
-bool IsInShape(const Squad& squad) {
-    if (squad.Size() != kFirstTeamTargetSize || squad.Pitchers() < kFirstTeamMinimumPitchers)
-        return false;
-    for (int kind = 0; kind < kPlaceKindCount; ++kind) {
-        const PlaceQuota quota = kQuotas[kind];
-        const int count = squad.CountOf(static_cast<PlaceKind>(kind));
-        if (count < quota.fewest || count > quota.most) return false;
+/// Whether the club's first team is as it should be, so that a day leaves it alone. Asked of every
+/// club each day, it only counts.
+bool IsInShape(int teamId) {
+    std::array<int, kPlaceKindCount> counts{};
+    int size = 0;
+    int pitchers = 0;
+    std::uint8_t fielded = 0;
+    bool healthyCatcher = false;
+    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+        if (!IsFirstTeamPlayer(*player) || IsRetiredPlayer(player->id)) continue;
+        const PlaceKind kind = PlaceKindOf(*player);
+        ++counts[Index(kind)];
+        ++size;
+        pitchers += IsPitcherKind(kind);
+        fielded |= FieldingMask(*player);
+        if (kind == PlaceKind::Catcher && !healthyCatcher) healthyCatcher = !IsHurt(*player);
     }
-    return !Any(kFieldingPositions, [&](std::string_view position) {
-        return !Any(squad.Regulars(),
-                    [&](const PlayerRef& player) { return player->CanPlayPosition(position); });
-    }) && squad.HasHealthyCatcher();
+    if (size != kFirstTeamTargetSize || pitchers < kFirstTeamMinimumPitchers) return false;
+    for (int kind = 0; kind < kPlaceKindCount; ++kind) {
+        if (counts[kind] < kQuotas[kind].fewest || counts[kind] > kQuotas[kind].most) return false;
+    }
+    constexpr std::uint8_t kEveryPosition = (1u << kFieldingPositions.size()) - 1;
+    return fielded == kEveryPosition && healthyCatcher;
 }
 
 }  // namespace
@@ -258,46 +268,55 @@ PlaceQuota QuotaOf(PlaceKind kind) {
     return kQuotas[Index(kind)];
 }
 
-void FieldingCover::Add(const PlayerData& player) {
-    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
-        if (player.CanPlayPosition(kFieldingPositions[index])) ++fielders_[index];
-    }
+std::uint8_t FieldingMask(const PlayerData& player) {
+    static_assert(std::ranges::equal(
+        kFieldingPositions, std::span(Positions::kLineup).first(kFieldingPositions.size())));
+    std::uint8_t mask = 0;
+    const auto add = [&](std::string_view position) {
+        const int place = Positions::LineupPlace(position);
+        if (place >= 0 && place < Count(kFieldingPositions)) mask |= 1u << place;
+    };
+    add(player.position);
+    for (const std::string& position : player.alt_positions) add(position);
+    return mask;
 }
 
-void FieldingCover::Remove(const PlayerData& player) {
-    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
-        if (player.CanPlayPosition(kFieldingPositions[index])) --fielders_[index];
-    }
+void FieldingCover::Add(std::uint8_t fields) {
+    for (std::size_t place = 0; place < fielders_.size(); ++place)
+        fielders_[place] += fields >> place & 1;
 }
 
-bool FieldingCover::IsSoleCover(const PlayerData& player) const {
-    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
-        if (fielders_[index] == 1 && player.CanPlayPosition(kFieldingPositions[index])) return true;
+void FieldingCover::Remove(std::uint8_t fields) {
+    for (std::size_t place = 0; place < fielders_.size(); ++place)
+        fielders_[place] -= fields >> place & 1;
+}
+
+std::uint8_t FieldingCover::Gaps() const {
+    std::uint8_t gaps = 0;
+    for (std::size_t place = 0; place < fielders_.size(); ++place) {
+        if (fielders_[place] == 0) gaps |= 1u << place;
+    }
+    return gaps;
+}
+
+bool FieldingCover::IsSoleCover(std::uint8_t fields) const {
+    for (std::size_t place = 0; place < fielders_.size(); ++place) {
+        if (fielders_[place] == 1 && (fields >> place & 1)) return true;
     }
     return false;
 }
 
-bool FieldingCover::FillsAGap(const PlayerData& player) const {
-    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
-        if (fielders_[index] == 0 && player.CanPlayPosition(kFieldingPositions[index])) return true;
-    }
-    return false;
-}
-
-bool FieldingCover::CanStandInFor(const PlayerData& player, const PlayerData& leaving) const {
-    for (std::size_t index = 0; index < kFieldingPositions.size(); ++index) {
-        const std::string_view position = kFieldingPositions[index];
-        if (fielders_[index] == 1 && leaving.CanPlayPosition(position) &&
-            !player.CanPlayPosition(position))
-            return false;
+bool FieldingCover::CanStandInFor(std::uint8_t fields, std::uint8_t leaving) const {
+    for (std::size_t place = 0; place < fielders_.size(); ++place) {
+        if (fielders_[place] == 1 && (leaving >> place & 1) && !(fields >> place & 1)) return false;
     }
     return true;
 }
 
 void KeepFirstTeamShape(int teamId) {
+    if (IsInShape(teamId)) return;
     {
         Squad squad(teamId);
-        if (IsInShape(squad)) return;
         SendDownBeyondTheMost(squad);
     }
     PromoteToFirstTeam(teamId);
@@ -339,8 +358,8 @@ void PromoteToFirstTeam(int teamId) {
             const PlaceKind kind = PlaceKindOf(*player);
             if (!below(kind, QuotaOf(kind).most)) continue;
             const std::tuple<bool, bool, int, float> key(
-                squad.Cover().FillsAGap(*player), !IsPitcherKind(kind), -squad.SurplusOf(kind),
-                player->GetLiveOverallRating());
+                (squad.Cover().Gaps() & FieldingMask(*player)) != 0, !IsPitcherKind(kind),
+                -squad.SurplusOf(kind), player->GetLiveOverallRating());
             if (!best || key > bestKey) std::tie(best, bestKey) = std::tie(player, key);
         }
         if (!best) return;
@@ -365,7 +384,9 @@ void ExchangeWeakestFirstTeamers(int teamId) {
         for (const PlayerRef& player : squad.Reserves()) {
             if (PlaceKindOf(*player) != kind || (best && rating(player) <= rating(best))) continue;
             if (IsHurt(*player)) continue;
-            if (!leaving || squad.Cover().CanStandInFor(*player, *leaving)) best = player;
+            if (!leaving ||
+                squad.Cover().CanStandInFor(FieldingMask(*player), FieldingMask(*leaving)))
+                best = player;
         }
         return best;
     };

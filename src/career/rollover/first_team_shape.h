@@ -29,25 +29,29 @@ struct PlaceQuota {
 
 PlaceQuota QuotaOf(PlaceKind kind);
 
-/// The fielding positions, the designated hitter's aside.
+/// The fielding positions, the designated hitter's aside: the lineup's first eight places.
 inline constexpr std::array<std::string_view, 8> kFieldingPositions = {
     Positions::kCatcher,   Positions::kFirstBase, Positions::kSecondBase,  Positions::kThirdBase,
     Positions::kShortstop, Positions::kLeftField, Positions::kCenterField, Positions::kRightField};
 
-/// Who of a first team can field each position, at his own or at an alternate one.
+/// The fielding positions that a player can take, at his own or at an alternate one: a bit for
+/// each, in the order of `kFieldingPositions`.
+std::uint8_t FieldingMask(const PlayerData& player);
+
+/// Who of a first team can field each position.
 class FieldingCover {
 public:
-    void Add(const PlayerData& player);
-    void Remove(const PlayerData& player);
+    void Add(std::uint8_t fields);
+    void Remove(std::uint8_t fields);
 
-    /// Whether some position would have nobody without the player.
-    bool IsSoleCover(const PlayerData& player) const;
+    /// The positions that nobody fields.
+    std::uint8_t Gaps() const;
 
-    /// Whether the player can field a position that nobody here can.
-    bool FillsAGap(const PlayerData& player) const;
+    /// Whether some of these positions would have nobody without the one who fields them.
+    bool IsSoleCover(std::uint8_t fields) const;
 
-    /// Whether the player can field every position that only `leaving` covers.
-    bool CanStandInFor(const PlayerData& player, const PlayerData& leaving) const;
+    /// Whether `fields` holds every position that only `leaving` covers.
+    bool CanStandInFor(std::uint8_t fields, std::uint8_t leaving) const;
 
 private:
     std::array<int, kFieldingPositions.size()> fielders_{};
