@@ -223,29 +223,53 @@ void SendDownBeyondThePlaces(Squad& squad) {
     }
 }
 
-/// Whether the club's first team is as it should be, so that a day leaves it alone. Asked of every
-/// club each day, it only counts.
-bool IsInShape(int teamId) {
+/// Whether a day would leave the club's first team as it is: in shape, or short only of what its
+/// reserves cannot give. Asked of every club each day, it only counts, in one walk.
+bool HasNothingToMend(int teamId) {
     std::array<int, kPlaceKindCount> counts{};
+    std::array<int, kPlaceKindCount> reserves{};
     int size = 0;
     int pitchers = 0;
     std::uint8_t fielded = 0;
+    std::uint8_t reservesField = 0;
     bool healthyCatcher = false;
+    bool healthyReserveCatcher = false;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
-        if (!IsFirstTeamPlayer(*player) || IsRetiredPlayer(player->id)) continue;
+        const bool regular = IsFirstTeamPlayer(*player);
+        // The league forgets a retired player at once: a reserve is not asked, and one who is
+        // still listed costs only a closer look.
+        if (regular ? IsRetiredPlayer(player->id) : !IsFarmPlayer(*player)) continue;
         const PlaceKind kind = PlaceKindOf(*player);
-        ++counts[Index(kind)];
-        ++size;
-        pitchers += IsPitcherKind(kind);
-        fielded |= FieldingMask(*player);
-        if (kind == PlaceKind::Catcher && !healthyCatcher) healthyCatcher = !IsHurt(*player);
+        const bool fitCatcher = kind == PlaceKind::Catcher && !IsHurt(*player);
+        if (regular) {
+            ++counts[Index(kind)];
+            ++size;
+            pitchers += IsPitcherKind(kind);
+            fielded |= FieldingMask(*player);
+            healthyCatcher = healthyCatcher || fitCatcher;
+        } else {
+            ++reserves[Index(kind)];
+            reservesField |= FieldingMask(*player);
+            healthyReserveCatcher = healthyReserveCatcher || fitCatcher;
+        }
     }
-    if (size != kFirstTeamTargetSize || pitchers < kFirstTeamMinimumPitchers) return false;
+    if (size > kFirstTeamTargetSize) return false;
+    bool anyCallable = false;
+    bool pitcherCallable = false;
     for (int kind = 0; kind < kPlaceKindCount; ++kind) {
-        if (counts[kind] < kQuotas[kind].fewest || counts[kind] > kQuotas[kind].most) return false;
+        const PlaceQuota quota = kQuotas[kind];
+        if (counts[kind] > quota.most) return false;
+        if (counts[kind] < quota.fewest && reserves[kind] > 0) return false;
+        const bool callable = reserves[kind] > 0 && counts[kind] < quota.most;
+        anyCallable = anyCallable || callable;
+        pitcherCallable =
+            pitcherCallable || (callable && IsPitcherKind(static_cast<PlaceKind>(kind)));
     }
+    if (size < kFirstTeamTargetSize && anyCallable) return false;
+    if (pitchers < kFirstTeamMinimumPitchers && pitcherCallable) return false;
     constexpr std::uint8_t kEveryPosition = (1u << kFieldingPositions.size()) - 1;
-    return fielded == kEveryPosition && healthyCatcher;
+    if ((~fielded & kEveryPosition & reservesField) != 0) return false;
+    return healthyCatcher || !healthyReserveCatcher;
 }
 
 }  // namespace
@@ -314,7 +338,7 @@ bool FieldingCover::CanStandInFor(std::uint8_t fields, std::uint8_t leaving) con
 }
 
 void KeepFirstTeamShape(int teamId) {
-    if (IsInShape(teamId)) return;
+    if (HasNothingToMend(teamId)) return;
     {
         Squad squad(teamId);
         SendDownBeyondTheMost(squad);
