@@ -223,53 +223,73 @@ void SendDownBeyondThePlaces(Squad& squad) {
     }
 }
 
-/// Whether a day would leave the club's first team as it is: in shape, or short only of what its
-/// reserves cannot give. Asked of every club each day, it only counts, in one walk.
-bool HasNothingToMend(int teamId) {
-    std::array<int, kPlaceKindCount> counts{};
-    std::array<int, kPlaceKindCount> reserves{};
-    int size = 0;
+/// What a walk over a club's players counts of its first team, or of its reserves.
+struct ShapeCount {
+    std::array<int, kPlaceKindCount> kinds{};
+    int players = 0;
     int pitchers = 0;
     std::uint8_t fielded = 0;
-    std::uint8_t reservesField = 0;
-    bool healthyCatcher = false;
-    bool healthyReserveCatcher = false;
-    for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
-        const bool regular = IsFirstTeamPlayer(*player);
-        // The league forgets a retired player at once: a reserve is not asked, and one who is
-        // still listed costs only a closer look.
-        if (regular ? IsRetiredPlayer(player->id) : !IsFarmPlayer(*player)) continue;
-        const PlaceKind kind = PlaceKindOf(*player);
-        const bool fitCatcher = kind == PlaceKind::Catcher && !IsHurt(*player);
-        if (regular) {
-            ++counts[Index(kind)];
-            ++size;
-            pitchers += IsPitcherKind(kind);
-            fielded |= FieldingMask(*player);
-            healthyCatcher = healthyCatcher || fitCatcher;
-        } else {
-            ++reserves[Index(kind)];
-            reservesField |= FieldingMask(*player);
-            healthyReserveCatcher = healthyReserveCatcher || fitCatcher;
-        }
+    bool fitCatcher = false;
+
+    void Add(const PlayerData& player) {
+        const PlaceKind kind = PlaceKindOf(player);
+        ++kinds[Index(kind)];
+        ++players;
+        pitchers += IsPitcherKind(kind);
+        fielded |= FieldingMask(player);
+        fitCatcher = fitCatcher || (kind == PlaceKind::Catcher && !IsHurt(player));
     }
-    if (size > kFirstTeamTargetSize) return false;
+};
+
+constexpr std::uint8_t kEveryPosition = (1u << kFieldingPositions.size()) - 1;
+
+bool IsInShape(const ShapeCount& team) {
+    if (team.players != kFirstTeamTargetSize || team.pitchers < kFirstTeamMinimumPitchers)
+        return false;
+    for (int kind = 0; kind < kPlaceKindCount; ++kind) {
+        if (team.kinds[kind] < kQuotas[kind].fewest || team.kinds[kind] > kQuotas[kind].most)
+            return false;
+    }
+    return team.fielded == kEveryPosition && team.fitCatcher;
+}
+
+/// Whether the reserves can give the first team something that it lacks, or it holds too much.
+bool CanBeMended(const ShapeCount& team, const ShapeCount& reserves) {
+    if (team.players > kFirstTeamTargetSize) return true;
     bool anyCallable = false;
     bool pitcherCallable = false;
     for (int kind = 0; kind < kPlaceKindCount; ++kind) {
         const PlaceQuota quota = kQuotas[kind];
-        if (counts[kind] > quota.most) return false;
-        if (counts[kind] < quota.fewest && reserves[kind] > 0) return false;
-        const bool callable = reserves[kind] > 0 && counts[kind] < quota.most;
+        const int count = team.kinds[kind];
+        const bool inReserve = reserves.kinds[kind] > 0;
+        if (count > quota.most || (count < quota.fewest && inReserve)) return true;
+        const bool callable = inReserve && count < quota.most;
         anyCallable = anyCallable || callable;
         pitcherCallable =
             pitcherCallable || (callable && IsPitcherKind(static_cast<PlaceKind>(kind)));
     }
-    if (size < kFirstTeamTargetSize && anyCallable) return false;
-    if (pitchers < kFirstTeamMinimumPitchers && pitcherCallable) return false;
-    constexpr std::uint8_t kEveryPosition = (1u << kFieldingPositions.size()) - 1;
-    if ((~fielded & kEveryPosition & reservesField) != 0) return false;
-    return healthyCatcher || !healthyReserveCatcher;
+    if (team.players < kFirstTeamTargetSize && anyCallable) return true;
+    if (team.pitchers < kFirstTeamMinimumPitchers && pitcherCallable) return true;
+    if ((~team.fielded & kEveryPosition & reserves.fielded) != 0) return true;
+    return !team.fitCatcher && reserves.fitCatcher;
+}
+
+/// Whether a day would leave the club's first team as it is: in shape, or short only of what its
+/// reserves cannot give. Asked of every club each day, it only counts, and looks at the reserves
+/// only for a first team out of shape.
+bool HasNothingToMend(int teamId) {
+    const RefList<PlayerData>& players = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
+    ShapeCount team;
+    for (const PlayerRef& player : players) {
+        if (IsFirstTeamPlayer(*player) && !IsRetiredPlayer(player->id)) team.Add(*player);
+    }
+    if (IsInShape(team)) return true;
+    // The league forgets a retired player at once: one still listed costs only a closer look.
+    ShapeCount reserves;
+    for (const PlayerRef& player : players) {
+        if (IsFarmPlayer(*player)) reserves.Add(*player);
+    }
+    return !CanBeMended(team, reserves);
 }
 
 }  // namespace
