@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <tuple>
+#include <vector>
 
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
@@ -300,11 +301,14 @@ bool IsFarmPlayer(const PlayerData& player) {
 }
 
 PlaceKind PlaceKindOf(const PlayerData& player) {
+    // Told letter by letter: each club's first team is counted every day.
     const std::string_view position = player.position;
-    if (position == Positions::kStarter) return PlaceKind::Starter;
-    if (position == Positions::kReliever) return PlaceKind::Reliever;
-    if (position == Positions::kCloser) return PlaceKind::Closer;
     if (position == Positions::kCatcher) return PlaceKind::Catcher;
+    if (position.size() == 2 && position[1] == 'P') {
+        if (position[0] == 'S') return PlaceKind::Starter;
+        if (position[0] == 'R') return PlaceKind::Reliever;
+        if (position[0] == 'C') return PlaceKind::Closer;
+    }
     return Positions::IsOutfield(position) ? PlaceKind::Outfielder : PlaceKind::Infielder;
 }
 
@@ -413,46 +417,61 @@ void PromoteToFirstTeam(int teamId) {
 
 void ExchangeWeakestFirstTeamers(int teamId) {
     Squad squad(teamId);
-    const auto rating = [](const PlayerRef& player) { return player->GetLiveOverallRating(); };
+    // Each player's kind, rating and positions, told once for all the kinds' searches.
+    struct Entry {
+        PlayerRef player;
+        PlaceKind kind;
+        float rating;
+        std::uint8_t fields;
+    };
+    const auto entries = [](const RefList<PlayerData>& players) {
+        std::vector<Entry> list;
+        list.reserve(players.size());
+        for (const PlayerRef& player : players) {
+            list.push_back({player, PlaceKindOf(*player), player->GetLiveOverallRating(),
+                            FieldingMask(*player)});
+        }
+        return list;
+    };
+    const std::vector<Entry> regulars = entries(squad.Regulars());
+    const std::vector<Entry> reserves = entries(squad.Reserves());
     const auto weakestRegular = [&](PlaceKind kind) {
-        PlayerRef weakest;
-        for (const PlayerRef& player : squad.Regulars()) {
-            if (PlaceKindOf(*player) == kind && (!weakest || rating(player) < rating(weakest)))
-                weakest = player;
+        const Entry* weakest = nullptr;
+        for (const Entry& entry : regulars) {
+            if (entry.kind == kind && (!weakest || entry.rating < weakest->rating))
+                weakest = &entry;
         }
         return weakest;
     };
     // A hurt reserve waits until he is fit.
-    const auto bestReserve = [&](PlaceKind kind, const PlayerRef& leaving) {
-        PlayerRef best;
-        for (const PlayerRef& player : squad.Reserves()) {
-            if (PlaceKindOf(*player) != kind || (best && rating(player) <= rating(best))) continue;
-            if (IsHurt(*player)) continue;
-            if (!leaving ||
-                squad.Cover().CanStandInFor(FieldingMask(*player), FieldingMask(*leaving)))
-                best = player;
+    const auto bestReserve = [&](PlaceKind kind, const Entry* leaving) {
+        const Entry* best = nullptr;
+        for (const Entry& entry : reserves) {
+            if (entry.kind != kind || (best && entry.rating <= best->rating)) continue;
+            if (leaving && !squad.Cover().CanStandInFor(entry.fields, leaving->fields)) continue;
+            if (!IsHurt(*entry.player)) best = &entry;
         }
         return best;
     };
     // A staff with starters beyond the rotation first sends one of them down each week for the
     // best reliever in reserve, whatever their ratings.
     if (squad.CountOf(PlaceKind::Starter) > kRotationSlots) {
-        const PlayerRef spare = weakestRegular(PlaceKind::Starter);
-        if (const PlayerRef reliever = bestReserve(PlaceKind::Reliever, nullptr)) {
-            squad.SendDown(spare);
-            squad.CallUp(reliever);
+        const Entry* spare = weakestRegular(PlaceKind::Starter);
+        if (const Entry* reliever = bestReserve(PlaceKind::Reliever, nullptr)) {
+            squad.SendDown(spare->player);
+            squad.CallUp(reliever->player);
             return;
         }
     }
     // Each kind takes the place of one of its own kind only, and a batter only of one whose
     // positions he can field.
     for (int kind = 0; kind < kPlaceKindCount; ++kind) {
-        const PlayerRef weakest = weakestRegular(static_cast<PlaceKind>(kind));
+        const Entry* weakest = weakestRegular(static_cast<PlaceKind>(kind));
         if (!weakest) continue;
-        const PlayerRef best = bestReserve(static_cast<PlaceKind>(kind), weakest);
-        if (!best || rating(best) < rating(weakest) + kCallUpMargin) continue;
-        squad.SendDown(weakest);
-        squad.CallUp(best);
+        const Entry* best = bestReserve(static_cast<PlaceKind>(kind), weakest);
+        if (!best || best->rating < weakest->rating + kCallUpMargin) continue;
+        squad.SendDown(weakest->player);
+        squad.CallUp(best->player);
     }
 }
 
