@@ -232,12 +232,22 @@ struct ShapeCount {
     std::uint8_t fielded = 0;
     bool fitCatcher = false;
 
-    void Add(const PlayerData& player) {
-        const PlaceKind kind = PlaceKindOf(player);
+    /// Counts the player, and the positions he fields: his own, or with the alternates too.
+    void Add(const PlayerData& player, bool alternates) {
+        const int place = Positions::LineupPlace(player.position);
+        const bool fielder = place >= 0 && place < Count(kFieldingPositions);
+        const PlaceKind kind = !fielder                                 ? PlaceKindOf(player)
+                               : place == 0                             ? PlaceKind::Catcher
+                               : Positions::IsOutfield(player.position) ? PlaceKind::Outfielder
+                                                                        : PlaceKind::Infielder;
         ++kinds[Index(kind)];
         ++players;
         pitchers += IsPitcherKind(kind);
-        fielded |= FieldingMask(player);
+        if (alternates) {
+            fielded |= FieldingMask(player);
+        } else if (fielder) {
+            fielded |= 1u << place;
+        }
         fitCatcher = fitCatcher || (kind == PlaceKind::Catcher && !IsHurt(player));
     }
 };
@@ -280,15 +290,17 @@ bool CanBeMended(const ShapeCount& team, const ShapeCount& reserves) {
 /// only for a first team out of shape.
 bool HasNothingToMend(int teamId) {
     const RefList<PlayerData>& players = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
+    // Once the team fields all eight, nobody's alternates can add to it.
     ShapeCount team;
     for (const PlayerRef& player : players) {
-        if (IsFirstTeamPlayer(*player) && !IsRetiredPlayer(player->id)) team.Add(*player);
+        if (IsFirstTeamPlayer(*player) && !IsRetiredPlayer(player->id))
+            team.Add(*player, team.fielded != kEveryPosition);
     }
     if (IsInShape(team)) return true;
     // The league forgets a retired player at once: one still listed costs only a closer look.
     ShapeCount reserves;
     for (const PlayerRef& player : players) {
-        if (IsFarmPlayer(*player)) reserves.Add(*player);
+        if (IsFarmPlayer(*player)) reserves.Add(*player, true);
     }
     return !CanBeMended(team, reserves);
 }
@@ -416,25 +428,35 @@ void PromoteToFirstTeam(int teamId) {
 }
 
 void ExchangeWeakestFirstTeamers(int teamId) {
-    Squad squad(teamId);
     // Each player's kind, rating and positions, told once for all the kinds' searches.
     struct Entry {
-        PlayerRef player;
+        PlayerData* player;
         PlaceKind kind;
         float rating;
         std::uint8_t fields;
     };
-    const auto entries = [](const RefList<PlayerData>& players) {
-        std::vector<Entry> list;
-        list.reserve(players.size());
-        for (const PlayerRef& player : players) {
-            list.push_back({player, PlaceKindOf(*player), player->GetLiveOverallRating(),
-                            FieldingMask(*player)});
+    const RefList<PlayerData>& players = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
+    std::vector<Entry> regulars;
+    std::vector<Entry> reserves;
+    regulars.reserve(players.size());
+    reserves.reserve(players.size());
+    FieldingCover cover;
+    int starters = 0;
+    for (const PlayerRef& player : players) {
+        const bool regular = IsFirstTeamPlayer(*player);
+        if (!regular && !IsFarmPlayer(*player)) continue;
+        // The league forgets a retired player at once, so a reserve is asked only when chosen.
+        if (regular && IsRetiredPlayer(player->id)) continue;
+        const Entry entry{player.get(), PlaceKindOf(*player), player->GetLiveOverallRating(),
+                          FieldingMask(*player)};
+        if (regular) {
+            regulars.push_back(entry);
+            cover.Add(entry.fields);
+            starters += entry.kind == PlaceKind::Starter;
+        } else {
+            reserves.push_back(entry);
         }
-        return list;
-    };
-    const std::vector<Entry> regulars = entries(squad.Regulars());
-    const std::vector<Entry> reserves = entries(squad.Reserves());
+    }
     const auto weakestRegular = [&](PlaceKind kind) {
         const Entry* weakest = nullptr;
         for (const Entry& entry : regulars) {
@@ -448,18 +470,22 @@ void ExchangeWeakestFirstTeamers(int teamId) {
         const Entry* best = nullptr;
         for (const Entry& entry : reserves) {
             if (entry.kind != kind || (best && entry.rating <= best->rating)) continue;
-            if (leaving && !squad.Cover().CanStandInFor(entry.fields, leaving->fields)) continue;
-            if (!IsHurt(*entry.player)) best = &entry;
+            if (leaving && !cover.CanStandInFor(entry.fields, leaving->fields)) continue;
+            if (!IsHurt(*entry.player) && !IsRetiredPlayer(entry.player->id)) best = &entry;
         }
         return best;
     };
+    const auto exchange = [&](const Entry& leaving, const Entry& coming) {
+        leaving.player->roster_level = RosterLevels::kSecondTeam;
+        coming.player->roster_level = RosterLevels::kFirstTeam;
+        cover.Remove(leaving.fields);
+        cover.Add(coming.fields);
+    };
     // A staff with starters beyond the rotation first sends one of them down each week for the
     // best reliever in reserve, whatever their ratings.
-    if (squad.CountOf(PlaceKind::Starter) > kRotationSlots) {
-        const Entry* spare = weakestRegular(PlaceKind::Starter);
+    if (starters > kRotationSlots) {
         if (const Entry* reliever = bestReserve(PlaceKind::Reliever, nullptr)) {
-            squad.SendDown(spare->player);
-            squad.CallUp(reliever->player);
+            exchange(*weakestRegular(PlaceKind::Starter), *reliever);
             return;
         }
     }
@@ -470,8 +496,7 @@ void ExchangeWeakestFirstTeamers(int teamId) {
         if (!weakest) continue;
         const Entry* best = bestReserve(static_cast<PlaceKind>(kind), weakest);
         if (!best || best->rating < weakest->rating + kCallUpMargin) continue;
-        squad.SendDown(weakest->player);
-        squad.CallUp(best->player);
+        exchange(*weakest, *best);
     }
 }
 
