@@ -8,6 +8,7 @@
 #include "data/data_loader.h"
 #include "data/front_office_data_access.h"
 #include "data/league_catalog.h"
+#include "data/records/roster_levels.h"
 #include "season/list_index.h"
 #include "season/season_state.h"
 
@@ -104,6 +105,13 @@ RefList<PlayerData> AllActivePlayers() {
     }
     std::erase_if(players, [](const PlayerRef& player) { return IsRetiredPlayer(player->id); });
     return players;
+}
+
+float FirstTeamMeanOverall(const RefList<PlayerData>& players) {
+    const auto firstTeamers = Filter(players, [](const PlayerRef& player) {
+        return player->team_id != 0 && IsFirstTeamPlayer(*player);
+    });
+    return Mean(firstTeamers, &PlayerData::GetLiveOverallRating);
 }
 
 }  // namespace SeasonSimulationStore

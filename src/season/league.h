@@ -28,4 +28,7 @@ bool IsRetiredPlayer(int playerId);
 /// Every player of the active league who has not retired, free agents included.
 RefList<PlayerData> AllActivePlayers();
 
+/// The mean live overall of the players on the clubs' first teams; 0 for a league without any.
+float FirstTeamMeanOverall(const RefList<PlayerData>& players);
+
 }  // namespace SeasonSimulationStore

@@ -37,6 +37,8 @@ namespace {
 
 constexpr DateTime kJuly(2026, 7, 20);
 constexpr DateTime kSeasonEnd(2026, 10, 17);
+/// The league's first teams as the judgement weighs them, well above the players judged here.
+constexpr float kFirstTeamMean = 70.0f;
 
 class Rollover : public BareSeasonTest {
 protected:
@@ -56,9 +58,11 @@ protected:
         return player;
     }
 
-    /// Out of contract since last winter, and unsigned all season.
+    /// Out of contract since last winter, and unsigned all season. His bat today is far from any
+    /// first team's.
     PlayerRef Unsigned(int age, int overall) {
         PlayerRef player = Aged(0, age, overall);
+        player->stats.contact = player->stats.power = player->stats.eye = 20;
         player->roster_level = RosterLevels::kFreeAgent;
         player->contract_until_year = 2025;
         return player;
@@ -90,7 +94,8 @@ TEST_F(Rollover, TheRetirementScoreAddsUpAgeAbilityAndCircumstances) {
     player->stats.reputation = 80;
     Store::GetPlayerRecord(player->id)->games = 10;
     Injure(*player, 45);
-    const RetirementCandidate candidate = Store::BuildRetirementCandidate(player, 2026);
+    const RetirementCandidate candidate =
+        Store::BuildRetirementCandidate(player, 2026, kFirstTeamMean);
     EXPECT_FLOAT_EQ(candidate.score, 35 + 18 - 7 + 18 + 9 + 18 + 7 - 3.5f - 6 + 4);
     EXPECT_EQ(candidate.reason, "장기 부상과 재활 부담");
 
@@ -103,7 +108,8 @@ TEST_F(Rollover, TheRetirementScoreAddsUpAgeAbilityAndCircumstances) {
           Case{38, 57, 2026, true}, Case{38, 58, 2026, false}, Case{38, 57, 2027, false}}) {
         const PlayerRef judged = Aged(2, veteran.age, veteran.overall);
         judged->contract_until_year = veteran.contractUntil;
-        EXPECT_EQ(Store::BuildRetirementCandidate(judged, 2026).force, veteran.forced)
+        EXPECT_EQ(Store::BuildRetirementCandidate(judged, 2026, kFirstTeamMean).force,
+                  veteran.forced)
             << veteran.age << " " << veteran.overall;
     }
 }
@@ -123,9 +129,10 @@ TEST_F(Rollover, OnlyThoseWhomTheQuickLookPassesOverCanBeLeftUnjudged) {
                         if (secondTeam) player->roster_level = RosterLevels::kSecondTeam;
                         if (overall % 3 == 0) Injure(*player, 20 + 25 * (overall % 4));
                         if (age % 3 > 0) Store::GetPlayerRecord(player->id)->games = 7 * age % 40;
-                        const bool might = Store::MightRetire(*player, 2026);
+                        const bool might = Store::MightRetire(*player, 2026, kFirstTeamMean);
                         const bool should =
-                            Store::BuildRetirementCandidate(player, 2026).shouldRetire;
+                            Store::BuildRetirementCandidate(player, 2026, kFirstTeamMean)
+                                .shouldRetire;
                         EXPECT_TRUE(might || !should) << age << " " << overall << position;
                         passedOver += !might;
                         retiring += should;
@@ -173,8 +180,8 @@ TEST_F(Rollover, AFreeAgentWhomNoClubTookIsJudgedAsABuriedFringePlayer) {
         const PlayerRef reserve = Aged(2, age, 70);
         reserve->roster_level = RosterLevels::kSecondTeam;
         reserve->contract_until_year = 2025;
-        EXPECT_FLOAT_EQ(Store::BuildRetirementCandidate(idle, 2026).score,
-                        Store::BuildRetirementCandidate(reserve, 2026).score)
+        EXPECT_FLOAT_EQ(Store::BuildRetirementCandidate(idle, 2026, kFirstTeamMean).score,
+                        Store::BuildRetirementCandidate(reserve, 2026, kFirstTeamMean).score)
             << age;
     }
 
@@ -186,7 +193,7 @@ TEST_F(Rollover, AFreeAgentWhomNoClubTookIsJudgedAsABuriedFringePlayer) {
     }));
     ASSERT_FALSE(All(idle, UnsignedGivesUp));
     for (const PlayerRef& player : idle) {
-        EXPECT_EQ(Store::BuildRetirementCandidate(player, 2026).shouldRetire,
+        EXPECT_EQ(Store::BuildRetirementCandidate(player, 2026, kFirstTeamMean).shouldRetire,
                   UnsignedGivesUp(player))
             << player->id << " rolled " << EarlyExitRoll(player);
     }
@@ -204,7 +211,7 @@ TEST_F(Rollover, AFreeAgentRetiresOnTheFreeAgentsOwnCountNotClubOnes) {
 
     // A free agent keeps no club's roster full, however few the free agents are.
     for (const PlayerRef& player : idle) {
-        EXPECT_EQ(Store::IsRetiredPlayer(player->id), UnsignedGivesUp(player))
+        EXPECT_EQ(!FrontOfficeDataAccess::GetPlayer(player->id), UnsignedGivesUp(player))
             << player->id << " rolled " << EarlyExitRoll(player);
     }
     EXPECT_EQ(CountIf(clubRetirees,
@@ -213,9 +220,38 @@ TEST_F(Rollover, AFreeAgentRetiresOnTheFreeAgentsOwnCountNotClubOnes) {
     EXPECT_EQ(Count(FrontOfficeDataAccess::GetTeamPlayers(1)), 35);
 }
 
+TEST_F(Rollover, AYoungFreeAgentWithinReachOfAFirstTeamWaitsAndTheRestLeaveUnreported) {
+    for (int i = 0; i < 20; ++i) Sign(1, "LF", 60);
+    RefList<PlayerData> contenders;
+    RefList<PlayerData> hopeless;
+    for (int i = 0; i < 8; ++i) {
+        // Rated 62 today against first teams at 60, and 48.
+        PlayerRef contender = Unsigned(25, 70);
+        contender->stats.contact = contender->stats.power = contender->stats.eye = 90;
+        contenders.push_back(contender);
+        hopeless.push_back(Unsigned(25, 70));
+    }
+    ASSERT_TRUE(Any(contenders, UnsignedGivesUp));
+    ASSERT_TRUE(Any(hopeless, UnsignedGivesUp));
+    const PlayerRef veteran = Unsigned(37, 54);
+    Store::ProcessSeasonEndRetirements(2026, kSeasonEnd);
+
+    const auto gone = [](const PlayerRef& player) {
+        return !FrontOfficeDataAccess::GetPlayer(player->id);
+    };
+    EXPECT_FALSE(Any(contenders, gone));
+    for (const PlayerRef& player : hopeless) EXPECT_EQ(gone(player), UnsignedGivesUp(player));
+    // Only the veteran's career is news.
+    ASSERT_TRUE(gone(veteran));
+    EXPECT_EQ(Map(Store::State().retirementReports, &RetirementReportRecord::playerId),
+              std::vector{veteran->id});
+    EXPECT_EQ(Map(Store::State().retirementAnnouncements, &RetirementAnnouncementRecord::playerId),
+              std::vector{veteran->id});
+}
+
 TEST_F(Rollover, AFreeAgentsArticlesNameNoClub) {
     const PlayerRef idle = Unsigned(25, 70);
-    const std::string reason(Store::BuildRetirementCandidate(idle, 2026).reason);
+    const std::string reason(Store::BuildRetirementCandidate(idle, 2026, kFirstTeamMean).reason);
     for (const std::string& body : {Store::RetirementAnnouncementBody(*idle, reason),
                                     Store::BuildRetirementNewsBody(*idle, reason)}) {
         EXPECT_NE(body.find("\n자유계약 선수 " + idle->name + "(LF)"), std::string::npos) << body;
@@ -292,7 +328,7 @@ TEST_F(Rollover, NewYearFilesAwayASeasonThatWasNeverClosed) {
     EXPECT_EQ(Count(Store::SeasonHistoryForYear(2026, false)->standings), 10);
 }
 
-TEST_F(Rollover, ComputerClubsCallUpPitchersFirstThenTheirBest) {
+TEST_F(Rollover, ComputerClubsCallUpPitchersFirstThenByNeed) {
     const auto reserve = [&](int teamId, std::string_view position, int rating) {
         PlayerRef player = Sign(teamId, position, rating);
         player->roster_level = RosterLevels::kSecondTeam;
@@ -303,8 +339,17 @@ TEST_F(Rollover, ComputerClubsCallUpPitchersFirstThenTheirBest) {
                                           reserve(2, "C", 50),  reserve(2, "SS", 70),
                                           reserve(2, "CF", 60), reserve(1, "SP", 90)};
     Store::EnsureAiFirstTeamRosters();
+    // The best starter makes the staff fourteen; an infielder and a catcher, whom the team lacks
+    // most, take the two places left. A rotation of one calls the other starter up as well, and
+    // the centre fielder fields what nobody else does: a left fielder and a reliever go down to
+    // keep the first team at 28.
     EXPECT_EQ(Map(reserves, [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); }),
-              (std::vector{false, true, false, true, true, false}));
+              (std::vector{true, true, true, true, true, false}));
+    EXPECT_EQ(CountIf(Store::AllActivePlayers(),
+                      [](const PlayerRef& player) {
+                          return player->team_id == 2 && IsFirstTeamPlayer(*player);
+                      }),
+              28);
 }
 
 TEST_F(Rollover, TheBoardJudgesByRankAndContract) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "career/rollover/roster_upkeep.h"
@@ -10,6 +11,7 @@
 #include "season/clock.h"
 #include "season/league.h"
 #include "tests/season/support/bare_season.h"
+#include "tests/season/support/season_fixture.h"
 
 namespace Store = SeasonSimulationStore;
 
@@ -34,11 +36,11 @@ protected:
     }
 
     /// A full first team, so that nobody is called up to fill it: fourteen relievers, thirteen
-    /// batters at 60 and one batter at 50.
+    /// outfielders at 60 and one at 50.
     PlayerRef FullFirstTeamWithAWeakBatter(int teamId) {
         for (int i = 0; i < 14; ++i) Regular(teamId, "RP", 60);
         for (int i = 0; i < 13; ++i) Regular(teamId, "LF", 60);
-        return Regular(teamId, "C", 50);
+        return Regular(teamId, "LF", 50);
     }
 
     static std::vector<std::string> Levels(const RefList<PlayerData>& players) {
@@ -51,26 +53,30 @@ TEST_F(RosterExchange, TheWeakestRegularMakesWayForAClearlyBetterReserveOfHisOwn
         const char* position;
         std::string_view level;
         int focusGain;
-        int replaced;  ///< The batter, the starter or the reliever below; -1 for nobody.
+        int replaced;  ///< The infielder, the starter or the reliever below; -1 for nobody.
     };
     for (const Case& reserve : {
              Case{"SS", RosterLevels::kSecondTeam, 15, 0},  // exactly one point better
              Case{"SS", RosterLevels::kSecondTeam, 14, -1},
              Case{"SS", RosterLevels::kSecondTeam, 8, -1},  // about half a point
-             Case{"CF", RosterLevels::kProspect, 30, 0},
-             // Far better than the weakest batter too, a pitcher only takes a pitcher's place.
+             Case{"1B", RosterLevels::kProspect, 30, 0},    // an infielder, and short is fielded
+             // Far better than the weakest infielder, an outfielder or a catcher takes only his
+             // own kind's place, and a pitcher a pitcher's.
+             Case{"CF", RosterLevels::kProspect, 30, -1},
+             Case{"C", RosterLevels::kSecondTeam, 45, -1},
              Case{"SP", RosterLevels::kSecondTeam, 45, 1},
              Case{"SP", RosterLevels::kSecondTeam, 4, -1},
-             Case{"CP", RosterLevels::kProspect, 9, 2},
+             // A closer only for a closer, and this one is not clearly better.
+             Case{"CP", RosterLevels::kProspect, 9, -1},
              Case{"RP", RosterLevels::kSecondTeam, 45, 2},
              Case{"SS", RosterLevels::kMilitaryService, 45, -1},
          }) {
         SCOPED_TRACE(testing::Message()
                      << reserve.position << " " << reserve.level << " +" << reserve.focusGain);
         UseLeague("KBO");
-        const RefList<PlayerData> weakest = {Regular(2, "C", 55), Regular(2, "SP", 55),
+        const RefList<PlayerData> weakest = {Regular(2, "SS", 55), Regular(2, "SP", 55),
                                              Regular(2, "RP", 55)};
-        const RefList<PlayerData> others = {Regular(2, "1B", 60), Regular(2, "SP", 60),
+        const RefList<PlayerData> others = {Regular(2, "SS", 60), Regular(2, "SP", 60),
                                             Regular(2, "CP", 60)};
         const PlayerRef called = Reserve(2, reserve.position, reserve.level, reserve.focusGain);
         // The first exchange settles it: the regular sent down is no longer clearly the worse.
@@ -136,6 +142,7 @@ TEST_F(RosterExchange, StartersBeyondTheRotationMakeWayForRelieversOneAWeek) {
     for (int i = 0; i < 5; ++i) Regular(2, "SP", 70);
     const RefList<PlayerData> spare = {Regular(2, "SP", 62), Regular(2, "SP", 64)};
     // Relievers in reserve who rate below every regular: the staff's shape decides, not ratings.
+    // The closer in reserve is no reliever's stand-in.
     const RefList<PlayerData> relievers = {Reserve(2, "RP", RosterLevels::kSecondTeam, -5),
                                            Reserve(2, "CP", RosterLevels::kProspect, -10),
                                            Reserve(2, "RP", RosterLevels::kSecondTeam, -15)};
@@ -150,8 +157,71 @@ TEST_F(RosterExchange, StartersBeyondTheRotationMakeWayForRelieversOneAWeek) {
     Store::ExchangeWeakestFirstTeamers(2);
     Store::ExchangeWeakestFirstTeamers(2);
     EXPECT_EQ(Levels(spare), std::vector<std::string>(2, second));
-    EXPECT_EQ(relievers[1]->roster_level, first);
-    EXPECT_EQ(relievers[2]->roster_level, second);
+    EXPECT_EQ(relievers[1]->roster_level, RosterLevels::kProspect);
+    EXPECT_EQ(relievers[2]->roster_level, first);
+}
+
+TEST_F(RosterExchange, AComputerClubPutsItsFirstTeamInShapeAndTheUsersIsLeftAsItIs) {
+    constexpr int kShapeless = 29;
+    for (const int teamId : {1, 2}) {
+        // One catcher, seven first basemen and seven left fielders; four starters, four closers.
+        Regular(teamId, "C", 60);
+        for (int i = 0; i < 7; ++i) Regular(teamId, "1B", 60);
+        for (int i = 0; i < 7; ++i) Regular(teamId, "LF", 60);
+        for (int i = 0; i < 4; ++i) Regular(teamId, "SP", 60);
+        for (int i = 0; i < 4; ++i) Regular(teamId, "CP", 60);
+        for (int i = 0; i < 6; ++i) Regular(teamId, "RP", 60);
+        // Weaker reserves, of every kind that the first team lacks.
+        for (const char* position : {"C", "2B", "3B", "SS", "CF", "RF", "SP", "RP", "RP"})
+            Reserve(teamId, position, RosterLevels::kSecondTeam, -30);
+    }
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));  // A Tuesday: no exchanges.
+    Store::EnsureAiFirstTeamRosters();
+
+    const auto firstTeam = [](int teamId) {
+        return Filter(Store::AllActivePlayers(), [&](const PlayerRef& player) {
+            return player->team_id == teamId && IsFirstTeamPlayer(*player);
+        });
+    };
+    const auto count = [](const RefList<PlayerData>& players, std::string_view position) {
+        return CountIf(players,
+                       [&](const PlayerRef& player) { return player->position == position; });
+    };
+    const RefList<PlayerData> shaped = firstTeam(2);
+    EXPECT_EQ(Count(shaped), 28);
+    EXPECT_EQ(count(shaped, "C"), 2);
+    EXPECT_EQ(count(shaped, "SP"), 5);
+    EXPECT_EQ(count(shaped, "CP"), 2);
+    EXPECT_EQ(count(shaped, "SP") + count(shaped, "RP") + count(shaped, "CP"), 14);
+    for (const std::string_view position : Store::kFieldingPositions) {
+        EXPECT_TRUE(Any(shaped, [&](const PlayerRef& player) {
+            return player->CanPlayPosition(position);
+        })) << position;
+    }
+    const RefList<PlayerData> users = firstTeam(1);
+    EXPECT_EQ(Count(users), kShapeless);
+    EXPECT_EQ(std::tuple(count(users, "C"), count(users, "SP"), count(users, "CP")),
+              std::tuple(1, 4, 4));
+}
+
+TEST_F(RosterExchange, AClubWhoseCatchersAreAllHurtCallsUpAHealthyOne) {
+    for (int i = 0; i < 14; ++i) Regular(2, "RP", 60);
+    for (int i = 0; i < 5; ++i) Regular(2, "SP", 60);
+    for (const char* position : {"1B", "2B", "3B", "SS", "LF", "CF", "RF"})
+        Regular(2, position, 60);
+    const RefList<PlayerData> catchers = {Regular(2, "C", 70), Regular(2, "C", 65)};
+    const PlayerRef reserve = Reserve(2, "C", RosterLevels::kSecondTeam, -30);
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
+    Injure(*catchers[1], 10);
+    Store::EnsureAiFirstTeamRosters();
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kSecondTeam);  // one is still fit to catch
+
+    Injure(*catchers[0], 10);
+    Store::EnsureAiFirstTeamRosters();
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kFirstTeam);
+    // The place is made by a hurt catcher, not by a fit player of another kind.
+    EXPECT_EQ(Levels(catchers), (std::vector<std::string>{std::string(RosterLevels::kFirstTeam),
+                                                          std::string(RosterLevels::kSecondTeam)}));
 }
 
 TEST_F(RosterExchange, AClubOverAComfortableRosterLetsItsWeakestReservesContractsEnd) {

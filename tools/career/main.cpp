@@ -151,12 +151,8 @@ Result<SaveMeasure> SaveMeasured(std::string_view slotId) {
     return SaveMeasure{file, std::filesystem::file_size(file) / 1e6, milliseconds};
 }
 
-/// The mean live overall of the players on the clubs' first teams.
 float FirstTeamOverall() {
-    const auto players = Filter(
-        SeasonSimulationStore::AllActivePlayers(),
-        [](const PlayerRef& player) { return player->team_id != 0 && IsFirstTeamPlayer(player); });
-    return Mean(players, &PlayerData::GetLiveOverallRating);
+    return SeasonSimulationStore::FirstTeamMeanOverall(SeasonSimulationStore::AllActivePlayers());
 }
 
 int FreeAgentCount() {

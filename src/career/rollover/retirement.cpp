@@ -94,10 +94,12 @@ std::vector<RetirementCandidate> RankedCandidates(const RefList<PlayerData>& pla
                                                   const std::unordered_set<int>& announcedIds,
                                                   Test test) {
     std::vector<RetirementCandidate> candidates;
+    const float firstTeamMean = FirstTeamMeanOverall(players);
     for (const PlayerRef& player : players) {
         if (player->id <= 0) continue;
-        if (!announcedIds.contains(player->id) && !MightRetire(*player, year)) continue;
-        RetirementCandidate candidate = BuildRetirementCandidate(player, year);
+        if (!announcedIds.contains(player->id) && !MightRetire(*player, year, firstTeamMean))
+            continue;
+        RetirementCandidate candidate = BuildRetirementCandidate(player, year, firstTeamMean);
         if (test(candidate)) candidates.push_back(std::move(candidate));
     }
     return SortedByDescending(candidates, [&](const RetirementCandidate& candidate) {
@@ -141,7 +143,8 @@ void ProcessRetirementAnnouncements(int year, DateTime date) {
     const auto isSureByJuly = [&](const RetirementCandidate& candidate) {
         const bool certain =
             candidate.force || candidate.player->age > 35 || candidate.score >= 76.0f;
-        return candidate.shouldRetire && certain && !announcedIds.contains(candidate.player->id);
+        return candidate.shouldRetire && certain && !LeavesUnreported(*candidate.player) &&
+               !announcedIds.contains(candidate.player->id);
     };
     std::unordered_map<int, int> announcedByClub;
     for (const RetirementCandidate& candidate :
@@ -204,8 +207,10 @@ void ProcessSeasonEndRetirements(int year, DateTime seasonEndDate) {
         const bool announced = hasAnnounced(candidate);
         const bool keptOn = rosterSize <= kLeanRosterSize && candidate.player->team_id != 0;
         if (keptOn && !candidate.force && !announced) continue;
-        if (!announced) AddRetirementAnnouncement(candidate, year, seasonEndDate);
-        RetirePlayer(candidate, year, seasonEndDate);
+        if (announced || !LeavesUnreported(*candidate.player)) {
+            if (!announced) AddRetirementAnnouncement(candidate, year, seasonEndDate);
+            RetirePlayer(candidate, year, seasonEndDate);
+        }
         retiredIds.insert(candidate.player->id);
         --rosterSize;
     }

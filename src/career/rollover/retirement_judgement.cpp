@@ -137,10 +137,22 @@ bool HasNoChoice(const Circumstances& season) {
            (season.age >= 38 && season.contractEnded && season.overall < 58.0f);
 }
 
+/// Rated this close to the league's first teams, a young free agent can still win a place.
+constexpr float kContenderMargin = 2.0f;
+constexpr int kYoungestVeteranAge = 30;
+
+/// Whether the player is young and rates today within reach of the league's first teams.
+bool IsYoungContender(const PlayerData& player, float firstTeamMean) {
+    return player.age < kYoungestVeteranAge &&
+           player.GetLiveOverallRating() >= firstTeamMean - kContenderMargin;
+}
+
 /// A fringe player may give up young, after a long injury or a season spent on the second team.
-/// A free agent whom no club took all year is both, whatever his rating.
-bool GivesUpEarly(const PlayerData& player, const Circumstances& season, int year) {
-    const bool unwanted = IsAvailableFreeAgent(player);
+/// A free agent whom no club took all year is both, whatever his rating, unless he is young and
+/// good enough for a first team: he waits for the next market.
+bool GivesUpEarly(const PlayerData& player, const Circumstances& season, int year,
+                  float firstTeamMean) {
+    const bool unwanted = IsAvailableFreeAgent(player) && !IsYoungContender(player, firstTeamMean);
     const bool fringe = season.age <= 33 && (season.overall < 58.0f || unwanted);
     const bool buried =
         season.games <= 3 && (player.roster_level == RosterLevels::kSecondTeam || unwanted);
@@ -161,24 +173,25 @@ std::string_view RetirementReason(const Circumstances& season) {
 
 }  // namespace
 
-RetirementCandidate BuildRetirementCandidate(const PlayerRef& player, int year) {
+RetirementCandidate BuildRetirementCandidate(const PlayerRef& player, int year,
+                                             float firstTeamMean) {
     const Circumstances season = CircumstancesOf(*player, year);
     const float score = RetirementScore(*player, CircumstancesScore(*player, season));
     const bool forced = HasNoChoice(season);
     return {.player = player,
             .score = score,
             .shouldRetire = score >= RetirementThreshold(*player, year) || forced ||
-                            GivesUpEarly(*player, season, year),
+                            GivesUpEarly(*player, season, year, firstTeamMean),
             .force = forced,
             .reason = RetirementReason(season)};
 }
 
-bool MightRetire(const PlayerData& player, int year) {
+bool MightRetire(const PlayerData& player, int year, float firstTeamMean) {
     // Each term of the score, and each way out, grows with an ended contract, less playing time
     // and a longer injury. Added in the score's own order, the largest terms bound it: a float
     // sum never falls when a term grows.
     const auto couldRetire = [&](const Circumstances& season) {
-        if (HasNoChoice(season) || GivesUpEarly(player, season, year)) return true;
+        if (HasNoChoice(season) || GivesUpEarly(player, season, year, firstTeamMean)) return true;
         const float mostScore =
             CircumstancesScore(player, season) + kMostFromPersonality + kMostFromPosition;
         return mostScore >= RetirementThreshold(player, year);
@@ -189,6 +202,10 @@ bool MightRetire(const PlayerData& player, int year) {
                                  .contractEnded = true,
                                  .injuryDays = kLongestInjuryTerm};
     return couldRetire(worst) && couldRetire(CircumstancesOf(player, year));
+}
+
+bool LeavesUnreported(const PlayerData& player) {
+    return player.team_id == 0 && player.age < kYoungestVeteranAge;
 }
 
 bool IsRetiringStar(const PlayerData& player) {

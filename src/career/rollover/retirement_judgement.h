@@ -16,13 +16,18 @@ inline constexpr char kOwnChoice[] = "선수 본인의 현역 마무리 판단";
 
 namespace SeasonSimulationStore {
 
-/// Judges whether the player retires after that season. While his circumstances stay the same, so
-/// does the answer.
-RetirementCandidate BuildRetirementCandidate(const PlayerRef& player, int year);
+/// Judges whether the player retires after that season, against the league's first teams, whose
+/// mean overall is given. While his circumstances stay the same, so does the answer.
+RetirementCandidate BuildRetirementCandidate(const PlayerRef& player, int year,
+                                             float firstTeamMean);
 
 /// False only for a player whom `BuildRetirementCandidate` would not retire, and found at a
 /// fraction of its cost: a league's whole list of players is judged twice a year.
-bool MightRetire(const PlayerData& player, int year);
+bool MightRetire(const PlayerData& player, int year, float firstTeamMean);
+
+/// Whether the player leaves the game unnoticed: a young free agent whom no club wanted. The news
+/// reports a career's end, and he had none to speak of.
+bool LeavesUnreported(const PlayerData& player);
 
 /// Whether his retirement is front-page news.
 bool IsRetiringStar(const PlayerData& player);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career/rollover/first_team_shape.h"
 #include "data/records/player_data.h"
 
 /// What happens to rosters without anybody's decision: players age, and first teams fill up.
@@ -17,7 +18,8 @@ void AgeActivePlayersOneYear();
 /// From 31 on a player loses a point of speed, and of one more ability for every three years.
 void ApplyAgeDecline(PlayerData& player);
 
-/// Fills the first team of every club but the user's, and lets its best reserves in.
+/// Keeps the first team of every club but the user's full and in shape, and lets its best
+/// reserves in.
 void EnsureAiFirstTeamRosters();
 
 /// Every club's newcomers without a number, the user's included, take free ones.
@@ -27,15 +29,5 @@ void NumberEveryClubsNewcomers();
 /// contracts of its weakest reserves end with the season, so that they go on the market with the
 /// others whose contracts run out.
 void LetSurplusContractsEnd(int year);
-
-/// Calls up the club's best pitchers, then its best players, as far as its first team is short:
-/// starters only while the rotation is short of its five, relievers before any other pitcher.
-void PromoteToFirstTeam(int teamId);
-
-/// Sends the weakest batter, starter and reliever of the first team down when the club has a
-/// clearly better one of the same kind in the second team or among its prospects, who goes up. A
-/// first team with more starters than its rotation instead sends its weakest starter down for the
-/// best reliever in reserve.
-void ExchangeWeakestFirstTeamers(int teamId);
 
 }  // namespace SeasonSimulationStore
