@@ -21,6 +21,7 @@
 #include "office/day/day_advance.h"
 #include "office/day/todays_games.h"
 #include "office/day/vacation.h"
+#include "office/news/producers/daily_reports.h"
 #include "office/offers/answers/incoming_trades.h"
 #include "office/offers/answers/posting_decisions.h"
 #include "office/offers/editor/offer_editor.h"
@@ -28,6 +29,7 @@
 #include "office/offers/market/market_status.h"
 #include "office/offers/market/market_windows.h"
 #include "office/offers/offer_inbox.h"
+#include "season/calendar/looking_ahead.h"
 #include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/competition/postseason.h"
@@ -43,6 +45,9 @@ constexpr int kWantedOnEachSide = 20;
 constexpr int kFirstTeamOnEachSide = FreshLobbyRuntime::kFirstTeamEntryLimit / 2;
 constexpr int kGamesBetweenReviews = 10;
 constexpr int kMostPressesInADay = 12;
+
+/// The game day that the first team was last reviewed for.
+DateTime reviewedFor;
 
 bool IsFit(const PlayerRef& player) {
     return !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
@@ -155,6 +160,35 @@ void PlayOwnGame(Games games) {
     }
 }
 
+/// Every tenth game day he picks his first team and takes his head coach's lineup and rotation.
+bool IsReviewDay(DateTime gameDay) {
+    return SeasonSimulationStore::GameIndexForDate(gameDay) % kGamesBetweenReviews == 0;
+}
+
+void ReviewTheFirstTeam(DateTime gameDay) {
+    PickTheFirstTeam();
+    FollowTheHeadCoach();
+    reviewedFor = gameDay;
+}
+
+/// After a game he looks ahead to the next one and, when a review falls due, makes it that
+/// evening, as a manager sets his side the night before: the staff's reports on the next game,
+/// written the day before it, then name who will play. He looks at them again, as the home page
+/// does on his return from the game.
+void ReviewForTheNextGame() {
+    const std::optional<UpcomingGame> next =
+        FreshLobbyRuntime::NextUnplayedGame(FreshLobbyRuntime::SelectedTeamId());
+    if (!next || !IsReviewDay(next->date)) return;
+    {
+        // Who is fit, and whose turn it is, as that day will find them.
+        const SeasonSimulationStore::LookingAhead ahead(next->date,
+                                                        FreshLobbyRuntime::SelectedTeamId(), 0);
+        ReviewTheFirstTeam(next->date.Date());
+    }
+    FreshLobbyRuntime::QueueCurrentDailyNews();
+    FreshLobbyRuntime::QueueCurrentOpponentAnalysisNews();
+}
+
 }  // namespace
 
 void ClearTheDesk() {
@@ -166,11 +200,10 @@ void ClearTheDesk() {
     if (FreshLobbyRuntime::IsFaMarketOpen(SeasonSimulationStore::Today())) SignFreeAgents();
 
     if (!FreshLobbyRuntime::HasPendingSelectedTeamGameToday()) return;
-    const bool timeToReview = SeasonSimulationStore::CurrentGameIndex() % kGamesBetweenReviews == 0;
-    if (timeToReview || !FreshLobbyRuntime::CurrentUserLineupBlockMessage().empty()) {
-        PickTheFirstTeam();
-        FollowTheHeadCoach();
-    }
+    const DateTime today = SeasonSimulationStore::Today().Date();
+    const bool timeToReview = IsReviewDay(today) && reviewedFor != today;
+    if (timeToReview || !FreshLobbyRuntime::CurrentUserLineupBlockMessage().empty())
+        ReviewTheFirstTeam(today);
 }
 
 Result<> PlayUntil(DateTime date, Games games, const std::function<void()>& afterPress) {
@@ -184,7 +217,10 @@ Result<> PlayUntil(DateTime date, Games games, const std::function<void()>& afte
             LeaveTodaysGameToTheHeadCoach();
         } else {
             outcome = FreshLobbyRuntime::ExecuteScheduledGame();
-            if (outcome.opensMatch) PlayOwnGame(games);
+            if (outcome.opensMatch) {
+                PlayOwnGame(games);
+                ReviewForTheNextGame();
+            }
         }
         if (afterPress) afterPress();
 
