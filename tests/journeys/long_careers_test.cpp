@@ -9,6 +9,7 @@
 #include "data/league_catalog.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/lineup_state.h"
+#include "engine/lineup/picking.h"
 #include "office/day/day_advance.h"
 #include "office/day/todays_games.h"
 #include "office/day/vacation.h"
@@ -120,6 +121,19 @@ TEST(Career, GoesOnWhenTooFewBattersAreFitToFieldNine) {
         Map(SeasonSimulationStore::TeamRecords(), &TeamSeasonRecord::Games);
     EXPECT_GT(SeasonSimulationStore::TeamGames(1), 2);
     EXPECT_THAT(games, testing::Each(SeasonSimulationStore::TeamGames(1)));
+}
+
+TEST(Career, GoesOnWhenTooFewPitchersAreFitToFillTheRotation) {
+    StartCareer("LMB");
+    const auto pitchers = Filter(FreshLobbyRuntime::GetPlayers(),
+                                 [](const PlayerRef& player) { return player->IsPitcher(); });
+    ASSERT_GT(Count(pitchers), kRotationSlots);
+    for (int index = 3; index < Count(pitchers); ++index) Injure(*pitchers[index], 90);
+
+    const Result<> played =
+        PlainManager::PlayUntil(SeasonSimulationStore::RegularSeasonOpeningDay(2026).AddDays(9));
+    ASSERT_TRUE(played) << played.Error();
+    EXPECT_GT(SeasonSimulationStore::TeamGames(1), kRotationSlots);
 }
 
 /// A career three days from the end of its regular season, and a copy of each auto-save it makes.

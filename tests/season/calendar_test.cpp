@@ -109,4 +109,22 @@ TEST_F(CalendarTest, AJumpStopsAtTheNextDayThatMatters) {
     EXPECT_EQ(targetFrom({2026, 10, 12}), Season::RegularSeasonOpeningDay(2026));
 }
 
+TEST_F(CalendarTest, TheBreakRunsFromTheLastPostseasonDayToTheNextOpener) {
+    const struct {
+        const char* league;
+        DateTime date;
+        bool between;
+    } days[] = {{"KBO", {2026, 3, 26}, true},    {"KBO", {2026, 3, 27, 18}, false},
+                {"KBO", {2026, 10, 17}, false},  {"KBO", {2026, 10, 18}, true},
+                {"KBO", {2027, 1, 1}, true},     {"LIDOM", {2026, 12, 1}, false},
+                {"LIDOM", {2027, 1, 10}, false}, {"LIDOM", {2027, 7, 1}, true},
+                {"LIDOM", {2027, 10, 14}, true}, {"LIDOM", {2027, 10, 15}, false}};
+    for (const auto& [league, date, between] : days) {
+        UseLeague(league);
+        EXPECT_EQ(Season::IsBetweenSeasons(date), between)
+            << league << " " << date.Format("yyyy-MM-dd");
+    }
+    EXPECT_EQ(Season::SeasonEndDate(2026).Date(), DateTime(2027, 1, 22));
+}
+
 }  // namespace

@@ -135,6 +135,29 @@ void FollowTheHeadCoach() {
     }
 }
 
+/// Puts a fit pitcher into the coming game's place in the rotation (today's, or the day's looked
+/// ahead to) when it is empty or its pitcher cannot pitch: the best one outside the rotation, else
+/// the best one moved up from a later turn.
+void FillTheGamesRotationSlot() {
+    FreshLobbyRuntime::EnsurePitcherState();
+    const std::vector<int>& rotation = FreshLobbyRuntime::UserLineup().starterPitchers;
+    if (rotation.empty()) return;
+    const int slot =
+        SeasonSimulationStore::RotationIndexForTeam(FreshLobbyRuntime::SelectedTeamId()) %
+        Count(rotation);
+    const PlayerRef scheduled = FreshLobbyRuntime::PlayerById(rotation[slot]);
+    if (scheduled && scheduled->IsPitcher() && IsFit(scheduled)) return;
+
+    const auto firstTeam = Filter(FreshLobbyRuntime::GetPlayers(), [](const PlayerRef& player) {
+        return IsFirstTeamPlayer(player) && IsFit(player);
+    });
+    const RefList<PlayerData> fit = BestFirst(firstTeam, true);
+    if (fit.empty()) return;
+    const PlayerRef* outside =
+        FindWhere(fit, [&](const PlayerRef& pitcher) { return !Contains(rotation, pitcher->id); });
+    FreshLobbyRuntime::AssignStarterPitcher(outside ? (*outside)->id : fit.front()->id, slot);
+}
+
 /// Whether no choice of the club's own players could make a lineup today: fewer fit batters than
 /// the nine, or not one fit pitcher. No free agent can be signed while games are played, and a
 /// traded player may not play on the day he arrives.
@@ -168,6 +191,7 @@ bool IsReviewDay(DateTime gameDay) {
 void ReviewTheFirstTeam(DateTime gameDay) {
     PickTheFirstTeam();
     FollowTheHeadCoach();
+    FillTheGamesRotationSlot();
     reviewedFor = gameDay;
 }
 

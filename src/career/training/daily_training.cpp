@@ -44,6 +44,25 @@ void Recover(PlayerTrainingRecord& record, float fatigue) {
     record.fatigue = std::max(0.0f, record.fatigue - fatigue);
 }
 
+/// The key of tomorrow, made once a day.
+const std::string& TomorrowKey() {
+    static std::string today;
+    static std::string tomorrow;
+    if (TodayKey() != today) {
+        today = TodayKey();
+        tomorrow = Today().AddDays(1).Key();
+    }
+    return tomorrow;
+}
+
+/// Rests the player from today for that many days; the staff never shorten a rest.
+void OrderRest(PlayerTrainingRecord& record, int days) {
+    if (days <= 0) return;
+    const DateTime restEnd = Today().AddDays(days);
+    if (DateTime::FromKey(record.restUntilDateKey) < restEnd)
+        record.restUntilDateKey = restEnd.Key();
+}
+
 void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, const TrainingDecision& decision) {
     // Most days the staff keep the focus and the reason of the day before, which then stand. An
     // unchanged focus is the record's own.
@@ -58,17 +77,33 @@ void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, const TrainingDeci
     } else {
         record.aiDecision = decision.Reason();
     }
-    if (decision.restDays <= 0) return;
+    OrderRest(record, decision.restDays);
+}
 
-    // The staff never shorten a rest.
-    const DateTime restEnd = Today().AddDays(decision.restDays);
-    if (DateTime::FromKey(record.restUntilDateKey) < restEnd)
-        record.restUntilDateKey = restEnd.Key();
+/// Why the medical staff rest a fit player today, or nothing: they rest him for the day when they
+/// would rest him at a computer club, even where the manager plans his training, and between
+/// seasons whoever is not yet fresh. `planned` tells whether the staff's daily decision has looked
+/// at his load already.
+std::string_view MedicalRestReason(const PlayerData& player, const PlayerTrainingRecord& record,
+                                   const ClubTraining& club, bool planned) {
+    if (club.betweenSeasons && CoachAIService::IsShortOfFresh(player))
+        return CoachAIService::kWinterRestReason;
+    if (!planned && CoachAIService::IsWornOut(player, record, club.staff))
+        return CoachAIService::kWornOutRestReason;
+    return {};
+}
+
+/// Rests the player today; a longer rest already ordered stands. Many rest every day of a winter,
+/// and keys sort as their dates do.
+void RestForTheDay(PlayerTrainingRecord& record) {
+    const std::string& tomorrow = TomorrowKey();
+    if (record.restUntilDateKey.size() != tomorrow.size() || record.restUntilDateKey < tomorrow)
+        record.restUntilDateKey = tomorrow;
 }
 
 /// The manager's own plan stands, with its gaps filled. It never orders a rest.
 void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingFocus& focus,
-                                 const TrainingStaff& staff) {
+                                 const TrainingStaff& staff, std::string_view reason) {
     record.intensity =
         record.intensity <= 0.0f ? 1.0f : std::min(record.intensity, kHighestIntensity);
     if (record.assignedCoachId <= 0) {
@@ -78,7 +113,7 @@ void ApplyDirectTrainingDecision(PlayerTrainingRecord& record, const TrainingFoc
     if (record.assignedMedicalCoachId <= 0) {
         record.assignedMedicalCoachId = staff.medicalCoach ? staff.medicalCoach->id : 0;
     }
-    record.aiDecision = "감독 직접 관리";
+    if (record.aiDecision != reason) record.aiDecision = reason;
 }
 
 bool IsResting(const PlayerTrainingRecord& record, const std::string& today) {
@@ -179,16 +214,23 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
         (club.computerClub && player.team_id == club.teamId) ||
         CoachDutyService::CanCoachAutoManage(
             player.team_id, CoachDutyService::TrainingDutyKey(player, injury != nullptr));
+    // The medical staff's rest leaves the day's plan as it is, but its reason is the day's.
+    const std::string_view medicalRest = !injury && club.medicalStaffRest
+                                             ? MedicalRestReason(player, record, club, staffDecide)
+                                             : std::string_view();
     bool staffConcerned = false;
     if (staffDecide) {
-        const TrainingDecision decision =
+        TrainingDecision decision =
             CoachAIService::EvaluateTraining(player, record, *focus, injury, club.staff);
+        if (!medicalRest.empty()) decision.reason = medicalRest;
         staffConcerned = decision.shouldReport;
         ApplyCoachTrainingDecision(record, decision);
         focus = decision.focus;
     } else {
-        ApplyDirectTrainingDecision(record, *focus, club.staff);
+        ApplyDirectTrainingDecision(record, *focus, club.staff,
+                                    medicalRest.empty() ? "감독 직접 관리" : medicalRest);
     }
+    if (!medicalRest.empty()) RestForTheDay(record);
     record.lastAiDateKey = today;
     record.lastProcessedDateKey = today;
     ++record.daysOnFocus;

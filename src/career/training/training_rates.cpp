@@ -2,12 +2,16 @@
 
 #include "career/training/team_training.h"
 #include "core/numbers.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
 #include "season/health/condition.h"
 #include "season/staff/coach_duties.h"
 
 ClubTraining::ClubTraining(int teamId)
     : teamId(teamId),
       computerClub(CoachDutyService::IsComputerClub(teamId)),
+      medicalStaffRest(CoachDutyService::CanCoachAutoManage(teamId, duty_key::kMedicalFatigue)),
+      betweenSeasons(SeasonSimulationStore::IsBetweenSeasons(SeasonSimulationStore::Today())),
       staff(CoachAIService::TrainingStaffOf(teamId)),
       balanceIndex(SeasonSimulationStore::TeamTrainingBalanceIndex(teamId)),
       intensityMultiplier(SeasonSimulationStore::TeamTrainingIntensityMultiplier(teamId)) {}

@@ -10,6 +10,9 @@ struct ClubTraining {
 
     int teamId;
     bool computerClub;  ///< Its staff decide every player's day.
+    /// Its medical staff rest whom they find worn out, whoever plans his training.
+    bool medicalStaffRest;
+    bool betweenSeasons;  ///< Today no club has a game left before the next opening day.
     TrainingStaff staff;
     int balanceIndex;
     float intensityMultiplier;

@@ -80,6 +80,12 @@ DateTime SeasonEndDate(int year) {
     return KoreanSeriesEndDate(year);
 }
 
+bool IsBetweenSeasons(DateTime date) {
+    const DateTime day = date.Date();
+    const int year = SeasonYear(day);
+    return day < RegularSeasonOpeningDay(year).Date() || day > SeasonEndDate(year).Date();
+}
+
 bool IsRegularSeasonGameDate(DateTime date) {
     return IsKoreanLeagueActive() ? IsRegularSeasonCalendarSlot(date)
                                   : LeagueScheduleService::IsGameDate(date);

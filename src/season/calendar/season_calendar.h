@@ -31,6 +31,11 @@ DateTime KoreanSeriesEndDate(int year);
 /// The last day before the rollover.
 DateTime SeasonEndDate(int year);
 
+/// Whether the date falls in the break between two seasons, when no club has a game left: before
+/// a season's opening day or after the last day of its postseason. A winter league's break is the
+/// northern summer.
+bool IsBetweenSeasons(DateTime date);
+
 bool IsRegularSeasonGameDate(DateTime date);
 bool IsExhibitionDate(DateTime date);
 bool IsAllStarBreakDate(DateTime date);

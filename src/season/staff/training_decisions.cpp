@@ -53,6 +53,10 @@ void OrderRest(TrainingDecision& decision, int days, std::string_view reason) {
     decision.shouldReport = true;
 }
 
+bool IsWornOut(int condition, float fatigue, float risk) {
+    return condition < 39 || fatigue >= 86.0f || risk >= 82.0f;
+}
+
 void OrderHealthyPlayersLoad(TrainingDecision& decision, const PlayerData& player,
                              const PlayerTrainingRecord& record, const TrainingStaff& staff,
                              const StaffRef& focusCoach) {
@@ -61,10 +65,10 @@ void OrderHealthyPlayersLoad(TrainingDecision& decision, const PlayerData& playe
     const float risk = InjuryRisk(player, record, false, staff.medicalCoach);
     const bool demandingHeadCoach = Ability(staff.headCoach, &StaffData::discipline) >= 62;
 
-    if (condition < 39 || fatigue >= 86.0f || risk >= 82.0f) {
+    if (IsWornOut(condition, fatigue, risk)) {
         const int prevention = Ability(staff.medicalCoach, &StaffData::injury_prevention);
         const int days = RoundToInt(risk / 28.0f + 2.0f - prevention / 45.0f);
-        OrderRest(decision, std::clamp(days, 1, 7), "부상 위험과 피로 누적으로 휴식 배정");
+        OrderRest(decision, std::clamp(days, 1, 7), kWornOutRestReason);
     } else if (condition < 56 || fatigue >= 70.0f || risk >= 68.0f) {
         Order(decision, kLightDay, "피로 관리형 저강도 훈련");
         decision.shouldReport = risk >= 72.0f;
@@ -179,6 +183,17 @@ float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, b
     return std::clamp(
         injury + fatigue + poorCondition + proneness + age + weakArm - suppleness - care, 0.0f,
         100.0f);
+}
+
+bool IsWornOut(const PlayerData& player, const PlayerTrainingRecord& record,
+               const TrainingStaff& staff) {
+    return IsWornOut(EffectiveCondition(player), record.fatigue,
+                     InjuryRisk(player, record, false, staff.medicalCoach));
+}
+
+bool IsShortOfFresh(const PlayerData& player) {
+    // Only a known condition rises with rest.
+    return player.condition > 0 && player.condition < kFreshCondition;
 }
 
 TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,

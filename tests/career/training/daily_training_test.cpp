@@ -8,6 +8,8 @@
 #include "core/text.h"
 #include "season/clock.h"
 #include "season/season_state.h"
+#include "season/staff/coach_duties.h"
+#include "season/staff/training_decisions.h"
 #include "season/staff/training_state.h"
 #include "tests/season/support/bare_season.h"
 #include "tests/season/support/season_fixture.h"
@@ -110,20 +112,28 @@ TEST_F(DailyTrainingTest, RecordsWithoutAPlayerAreDroppedOnTheDayAfterTheyCame) 
     EXPECT_EQ(Map(State().training, &PlayerTrainingRecord::playerId), std::vector{batter->id});
 }
 
-TEST_F(DailyTrainingTest, OnlyTheStaffRestAnExhaustedPlayer) {
-    const PlayerRef ours = Sign(kUser, "SS", 55);
-    const PlayerRef theirs = Sign(kRival, "SS", 55);
-    for (const PlayerRef& player : {ours, theirs}) {
-        player->condition = 30;
-        RecordOf(player).fatigue = 99.0f;
-        RecordOf(player).daysOnFocus = 9;
+TEST_F(DailyTrainingTest, AManagerWhoKeepsFatigueCareLeavesHisExhaustedPlayerTraining) {
+    CoachDutyService::SetDelegated(duty_key::kMedicalFatigue, false);
+    PlayerRef ours;
+    // Between seasons, and in season.
+    for (const DateTime day : {SaveBaseDate(), DateTime(2026, 5, 12, 8)}) {
+        SCOPED_TRACE(day.Key());
+        SetCurrentDate(day);
+        ours = Sign(kUser, "SS", 55);
+        const PlayerRef theirs = Sign(kRival, "SS", 55);
+        for (const PlayerRef& player : {ours, theirs}) {
+            player->condition = 30;
+            RecordOf(player).fatigue = 99.0f;
+            RecordOf(player).daysOnFocus = 9;
+        }
+        TrainTomorrow();
+        EXPECT_EQ(ours->stats.stamina, 54);
+        EXPECT_EQ(TrainingFatiguePercent(*ours), 88.0f);
+        EXPECT_EQ(TrainingRestDaysRemaining(*ours), 0);
+        EXPECT_EQ(theirs->stats.stamina, 55);
+        EXPECT_EQ(theirs->condition, 31);
+        EXPECT_GT(TrainingRestDaysRemaining(*theirs), 0);
     }
-    TrainTomorrow();
-    EXPECT_EQ(ours->stats.stamina, 54);
-    EXPECT_EQ(TrainingFatiguePercent(*ours), 88.0f);
-    EXPECT_EQ(theirs->stats.stamina, 55);
-    EXPECT_EQ(theirs->condition, 31);
-    EXPECT_GT(TrainingRestDaysRemaining(*theirs), 0);
 
     // A later rise must not bring the old decline back into the report.
     RecordOf(ours).progress = 99.9f;
@@ -132,6 +142,61 @@ TEST_F(DailyTrainingTest, OnlyTheStaffRestAnExhaustedPlayer) {
     const std::string body = RecentTrainingReports(kUser, 0).front()->body;
     EXPECT_TRUE(ContainsText(body, "상승 항목: 컨택 +1"));
     EXPECT_FALSE(ContainsText(body, "체력 -1"));
+}
+
+TEST_F(DailyTrainingTest, FatigueCareRestsTheManagersWornOutPlayerADayAtATime) {
+    SetCurrentDate({2026, 5, 12, 8});
+    const PlayerRef worn = Sign(kUser, "SS", 55);
+    const PlayerRef spent = Sign(kUser, "SS", 55);
+    const PlayerRef fresh = Sign(kUser, "SS", 55);
+    worn->condition = 30;
+    RecordOf(worn).fatigue = 99.0f;
+    RecordOf(worn).daysOnFocus = 9;
+    spent->condition = fresh->condition = 80;
+    RecordOf(spent).fatigue = 90.0f;
+    for (const PlayerRef& player : {worn, spent, fresh}) RecordOf(player).intensity = 1.25f;
+
+    TrainTomorrow();
+    EXPECT_EQ(worn->stats.stamina, 55);
+    EXPECT_EQ(worn->condition, 31);
+    EXPECT_EQ(TrainingAiDecisionText(*worn), "부상 위험과 피로 누적으로 휴식 배정");
+    EXPECT_EQ(TrainingFatiguePercent(*spent), 80.0f);
+    // In season the staff leave a player who is merely short of fresh to the manager.
+    EXPECT_EQ(TrainingRestDaysRemaining(*fresh), 0);
+    EXPECT_GT(TrainingFatiguePercent(*fresh), 0.0f);
+    EXPECT_EQ(TrainingAiDecisionText(*fresh), "감독 직접 관리");
+
+    // Each day they look again: whoever is no longer worn out trains.
+    TrainTomorrow();
+    EXPECT_EQ(worn->condition, 32);
+    EXPECT_GT(TrainingFatiguePercent(*spent), 80.0f);
+    for (const PlayerRef& player : {worn, spent, fresh}) {
+        EXPECT_EQ(RecordOf(player).intensity, 1.25f);
+        EXPECT_EQ(RecordOf(player).focusStat, "contact");
+    }
+}
+
+TEST_F(DailyTrainingTest, BetweenSeasonsTheStaffRestWhoeverIsNotFreshUntilHeIs) {
+    SetCurrentDate({2026, 11, 2, 8});
+    const PlayerRef ours = Sign(kUser, "SS", 55);
+    const PlayerRef theirs = Sign(kRival, "SP", 55);
+    const PlayerRef hurt = Sign(kRival, "SS", 55);
+    for (const PlayerRef& player : {ours, theirs, hurt}) {
+        player->condition = 40;
+        RecordOf(player).fatigue = 60.0f;
+    }
+    Injure(*hurt, 90);
+
+    TrainTomorrow();
+    EXPECT_EQ(TrainingAiDecisionText(*ours), "비시즌 컨디션 회복을 위한 휴식");
+    for (int day = 1; day < 70; ++day) TrainTomorrow();
+    for (const PlayerRef& player : {ours, theirs}) {
+        EXPECT_GE(player->condition, CoachAIService::kFreshCondition - 1) << player->position;
+        EXPECT_GE(player->stats.stamina, 55) << player->position;
+        // Fresh again, he is back on the training ground.
+        EXPECT_GT(TrainingFatiguePercent(*player), 0.0f) << player->position;
+    }
+    EXPECT_EQ(hurt->condition, 40);
 }
 
 TEST_F(DailyTrainingTest, EachClubsMedicalCountIsTakenOnceADayAfterItsSquadTrained) {

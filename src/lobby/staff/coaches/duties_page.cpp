@@ -35,7 +35,8 @@ constexpr DutyDescription kDescriptions[] = {
      "감독 부재 중 라인업과 선발 로테이션을 현재 전술에 맞춰 운영합니다."},
     {duty_key::kMatchReport,
      "우리 팀 경기 종료 후 승부처, 타선, 마운드, 컨디션 리포트를 작성합니다."},
-    {duty_key::kMedicalFatigue, "피로 누적 선수의 휴식 권고와 출전 위험도를 보고합니다."},
+    {duty_key::kMedicalFatigue,
+     "피로가 쌓인 선수에게 휴식을 배정하고, 비시즌에는 선수단의 컨디션 회복을 관리합니다."},
     {duty_key::kMedicalReturn, "부상 복귀 선수의 훈련 재개 및 경기 출전 가능 여부를 검토합니다."},
 };
 static_assert(Count(kDescriptions) == Count(CoachDutyService::kAllDuties));
