@@ -117,22 +117,44 @@ void PickTheFirstTeam() {
     }
 }
 
-void FollowTheHeadCoach() {
+/// The rotation as it stood, each turn still held by its pitcher while he is on the first team and
+/// the others given, in their places, to the head coach's choices that are not in it yet.
+std::vector<int> KeptRotation(const std::vector<int>& rotation, const std::vector<int>& choices,
+                              const RefList<PlayerData>& firstTeam) {
+    const auto onFirstTeam = [&](int id) {
+        return Any(firstTeam, [id](const PlayerRef& player) { return player->id == id; });
+    };
+    std::vector<int> kept = rotation;
+    auto spare = Filter(choices, [&](int id) { return !Contains(rotation, id); });
+    for (int& turn : kept) {
+        if (onFirstTeam(turn) || spare.empty()) continue;
+        turn = spare.front();
+        spare.erase(spare.begin());
+    }
+    return kept;
+}
+
+/// Takes the head coach's lineup, and his rotation too unless the manager keeps his own, in which
+/// every pitcher still on the first team keeps his turn: the staff have named him for it.
+void FollowTheHeadCoach(bool keepRotation) {
     const int teamId = FreshLobbyRuntime::SelectedTeamId();
     const auto firstTeam = Filter(FreshLobbyRuntime::GetPlayers(), [](const PlayerRef& player) {
         return IsFirstTeamPlayer(player);
     });
+    const std::vector<int> rotation = FreshLobbyRuntime::UserLineup().starterPitchers;
     UserLineupState& lineup = FreshLobbyRuntime::UserLineup() = {};
     for (const PlayerRef& batter : HeadCoachAIService::BuildGameLineup(teamId, firstTeam)) {
         lineup.battingOrder.push_back(batter->id);
         lineup.batterPositions[batter->position] = batter->id;
     }
-    lineup.starterPitchers =
+    std::vector<int> choices =
         Map(HeadCoachAIService::BuildPitcherRotation(teamId, firstTeam), &PlayerData::id);
     for (const PlayerRef& pitcher : BestFirst(firstTeam, true)) {
-        if (Count(lineup.starterPitchers) < kRotationSlots)
-            AddUnique(lineup.starterPitchers, pitcher->id);
+        if (Count(choices) < kRotationSlots) AddUnique(choices, pitcher->id);
     }
+    lineup.starterPitchers = keepRotation && !rotation.empty()
+                                 ? KeptRotation(rotation, choices, firstTeam)
+                                 : std::move(choices);
 }
 
 /// Puts a fit pitcher into the coming game's place in the rotation (today's, or the day's looked
@@ -190,9 +212,18 @@ bool IsReviewDay(DateTime gameDay) {
 
 void ReviewTheFirstTeam(DateTime gameDay) {
     PickTheFirstTeam();
-    FollowTheHeadCoach();
+    FollowTheHeadCoach(false);
     FillTheGamesRotationSlot();
     reviewedFor = gameDay;
+}
+
+/// On a game day whose lineup cannot be sent out, mostly for a player hurt since it was set, he
+/// picks his first team and takes his head coach's lineup again, but keeps his rotation, whose
+/// turn the staff have already named, and fills only a turn that cannot be pitched.
+void MendTodaysSide() {
+    PickTheFirstTeam();
+    FollowTheHeadCoach(true);
+    FillTheGamesRotationSlot();
 }
 
 /// After a game he looks ahead to the next one and, when a review falls due, makes it that
@@ -226,8 +257,11 @@ void ClearTheDesk() {
     if (!FreshLobbyRuntime::HasPendingSelectedTeamGameToday()) return;
     const DateTime today = SeasonSimulationStore::Today().Date();
     const bool timeToReview = IsReviewDay(today) && reviewedFor != today;
-    if (timeToReview || !FreshLobbyRuntime::CurrentUserLineupBlockMessage().empty())
+    if (timeToReview) {
         ReviewTheFirstTeam(today);
+    } else if (!FreshLobbyRuntime::CurrentUserLineupBlockMessage().empty()) {
+        MendTodaysSide();
+    }
 }
 
 Result<> PlayUntil(DateTime date, Games games, const std::function<void()>& afterPress) {
