@@ -116,6 +116,21 @@ TEST_F(Market, AClubBidsByNeedAndWithinItsLimits) {
     for (const int teamId : {3, 4, 5}) EXPECT_FALSE(Bids(teamId, starter)) << teamId;
 }
 
+TEST_F(Market, AClubCountsTheYearsAVeteranHasLeft) {
+    for (int i = 0; i < 4; ++i) Rated(2, "SP", 67 + i);
+    const PlayerRef veteran = FreeAgent("SP", 72);
+    for (const auto& [age, counted] :
+         {std::pair{30, 72.0f}, {35, 72.0f}, {36, 70.0f}, {40, 62.0f}}) {
+        veteran->age = age;
+        EXPECT_FLOAT_EQ(Store::ListFreeAgent(*veteran).overall, counted) << age;
+    }
+    veteran->age = 35;
+    EXPECT_TRUE(Bids(2, veteran));
+    // Rated as well, he is worth no first-team place at 44.
+    veteran->age = 44;
+    EXPECT_FALSE(Bids(2, veteran));
+}
+
 TEST_F(Market, AClubsProspectsDoNotCrowdItsRoster) {
     // Forty on the first and second teams, and thirty prospects, all catchers.
     for (int i = 0; i < 70; ++i) {

@@ -133,7 +133,7 @@ public:
     explicit Wanted(const std::vector<BiddingClub>& clubs) : clubs_(clubs) {}
 
     bool operator()(const PlayerData& player) {
-        const FreeAgentListing listing{.overall = player.GetOverallRating(),
+        const FreeAgentListing listing{.overall = FreeAgentBidOverall(player),
                                        .group = PositionGroup(player.position)};
         Known& known = known_[static_cast<std::size_t>(listing.group)];
         if (listing.overall >= known.lowestWanted) return true;

@@ -19,6 +19,11 @@ constexpr int kPrioritySalt = 811;
 /// A whim is a roll below 1 times this.
 constexpr float kMostWhim = 3.0f;
 
+/// A club signs a veteran for seasons that his age will take from him: past this age, each year
+/// counts against his overall in a bid, as it already shortens his contract.
+constexpr int kLastPrimeAge = 35;
+constexpr float kBidDiscountPerYearPastPrime = 2.0f;
+
 int DepthTarget(MarketGroup group) {
     switch (group) {
         case MarketGroup::Starters:
@@ -70,8 +75,13 @@ int FreeAgentSalaryOffer(const PlayerData& player) {
     return Clamp(RoundToMultiple((0.85f + 0.6f * quality) * lastSalary, 10), 30, 2500);
 }
 
+float FreeAgentBidOverall(const PlayerData& player) {
+    const auto yearsPastPrime = static_cast<float>(std::max(0, player.age - kLastPrimeAge));
+    return player.GetOverallRating() - kBidDiscountPerYearPastPrime * yearsPastPrime;
+}
+
 int FreeAgentContractYears(const PlayerData& player) {
-    if (player.age > 35) return 1;
+    if (player.age > kLastPrimeAge) return 1;
     if (player.age > 32) return 2;
     return player.GetOverallRating() >= 75.0f ? 4 : 3;
 }
@@ -101,7 +111,7 @@ BiddingClub SummarizeBiddingClub(int teamId) {
 FreeAgentListing ListFreeAgent(const PlayerData& player) {
     const int salary = FreeAgentSalaryOffer(player);
     return {.playerId = player.id,
-            .overall = player.GetOverallRating(),
+            .overall = FreeAgentBidOverall(player),
             .group = PositionGroup(player.position),
             .foreign = IsForeignPlayer(player),
             .salaryMillion = salary,

@@ -32,6 +32,7 @@ struct BiddingClub {
 /// A free agent as every club sees him.
 struct FreeAgentListing {
     int playerId = 0;
+    /// The overall that clubs count him at (`FreeAgentBidOverall`).
     float overall = 0.0f;
     MarketGroup group = MarketGroup::Other;
     bool foreign = false;
@@ -52,6 +53,9 @@ MarketGroup PositionGroup(std::string_view position);
 
 int FreeAgentSalaryOffer(const PlayerData& player);
 int FreeAgentContractYears(const PlayerData& player);
+
+/// His overall as a bidding club weighs it: a veteran's counts for less with every year of age.
+float FreeAgentBidOverall(const PlayerData& player);
 
 /// Free agents are bid for from the highest priority down.
 float FreeAgentMarketPriority(const PlayerData& player, int seasonYear);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "core/lists.h"
 #include "core/numbers.h"
@@ -55,11 +56,24 @@ bool IsOvertaken(const PlayerData& target, const PendingOfferData& offer) {
     return hasMoved && (IsOwnPlayer(target) || IsPendingTradeOffer(offer));
 }
 
-bool HasSignedForUserSince(const PlayerData& target, std::string_view dateKey) {
-    return Any(PendingOfferInbox(), [&](const OfferRef& other) {
-        return other->targetPlayerId == target.id && other->status == offer_status::kAgreed &&
-               other->kind != offer_kind::kRelease && other->completionDateKey >= dateKey;
-    });
+/// For each player whom the user's club has signed, the day on which the latest of those deals
+/// completes. Taken once for all the counter offers of a day: each would read the whole box.
+using SigningCompletions = std::unordered_map<int, std::string>;
+
+SigningCompletions LatestSigningCompletions() {
+    SigningCompletions completions;
+    for (const OfferRef& other : PendingOfferInbox()) {
+        if (other->status != offer_status::kAgreed || other->kind == offer_kind::kRelease) continue;
+        std::string& latest = completions[other->targetPlayerId];
+        latest = std::max(latest, other->completionDateKey);
+    }
+    return completions;
+}
+
+bool HasSignedForUserSince(const SigningCompletions& completions, const PlayerData& target,
+                           std::string_view dateKey) {
+    const auto found = completions.find(target.id);
+    return found != completions.end() && found->second >= dateKey;
 }
 
 /// A free agent may have signed elsewhere and be back on the market, with that contract served.
@@ -70,10 +84,11 @@ bool HasServedContractSince(const PlayerData& target, DateTime date) {
     return date <= expiry && expiry < SeasonSimulationStore::Today();
 }
 
-bool CounterOfferStands(const PlayerData& target, const PendingOfferData& offer) {
+bool CounterOfferStands(const SigningCompletions& completions, const PlayerData& target,
+                        const PendingOfferData& offer) {
     const bool isWhereHeWas = target.team_id == offer.toTeamId && !IsTradeOfferPlayer(target);
     return isWhereHeWas && !IsOvertaken(target, offer) &&
-           !HasSignedForUserSince(target, offer.sentDateKey) &&
+           !HasSignedForUserSince(completions, target, offer.sentDateKey) &&
            !HasServedContractSince(target, DateTime::FromKey(offer.sentDateKey));
 }
 
@@ -111,13 +126,14 @@ bool IsCounterOffer(const PendingOfferData& offer) {
 /// Withdraws a counter offer that no longer stands, and tells why; empty while it stands. A player
 /// who retires or leaves the league takes his records out of the log, but the box keeps its
 /// counter offer to him.
-std::string_view WithdrawIfOvertaken(PendingOfferData& offer) {
+std::string_view WithdrawIfOvertaken(PendingOfferData& offer,
+                                     const SigningCompletions& completions) {
     const PlayerRef target = PlayerByAnyId(offer.targetPlayerId);
     if (!target) {
         LetLapse(offer);
         return kPlayerGone;
     }
-    if (!CounterOfferStands(*target, offer)) {
+    if (!CounterOfferStands(completions, *target, offer)) {
         LetLapse(offer, kOvertaken);
         return kOvertaken;
     }
@@ -126,8 +142,11 @@ std::string_view WithdrawIfOvertaken(PendingOfferData& offer) {
 
 /// A counter offer asks for its answer for as long as it stands, and not a day longer.
 void WithdrawOvertakenCounterOffers() {
-    for (const OfferRef& offer : RefList<PendingOfferData>(OpenOffersWhere(IsCounterOffer)))
-        WithdrawIfOvertaken(*offer);
+    const RefList<PendingOfferData> counterOffers(OpenOffersWhere(IsCounterOffer));
+    if (counterOffers.empty()) return;
+    // Letting a counter offer lapse settles no signing, so the completions hold for the day.
+    const SigningCompletions completions = LatestSigningCompletions();
+    for (const OfferRef& offer : counterOffers) WithdrawIfOvertaken(*offer, completions);
 }
 
 }  // namespace
@@ -166,7 +185,8 @@ void ProcessPendingOfferResponses() {
 Notice AcceptCounterOfferFromNews(std::string_view offerId) {
     const OfferRef offer = OpenCounterOffer(offerId);
     if (!offer) return Notice::Refusal(kNoCounterOffer);
-    if (const std::string_view why = WithdrawIfOvertaken(*offer); !why.empty())
+    if (const std::string_view why = WithdrawIfOvertaken(*offer, LatestSigningCompletions());
+        !why.empty())
         return Notice::Outcome(std::string(why));
     const PlayerRef target = PlayerByAnyId(offer->targetPlayerId);
 
