@@ -23,12 +23,14 @@
 #include "office/day/vacation.h"
 #include "office/news/producers/daily_reports.h"
 #include "office/offers/answers/incoming_trades.h"
+#include "office/offers/answers/offer_answers.h"
 #include "office/offers/answers/posting_decisions.h"
 #include "office/offers/editor/offer_editor.h"
 #include "office/offers/editor/offer_submission.h"
 #include "office/offers/market/market_status.h"
 #include "office/offers/market/market_windows.h"
 #include "office/offers/offer_inbox.h"
+#include "save/active_career.h"
 #include "season/calendar/looking_ahead.h"
 #include "season/calendar/season_calendar.h"
 #include "season/clock.h"
@@ -46,8 +48,12 @@ constexpr int kFirstTeamOnEachSide = FreshLobbyRuntime::kFirstTeamEntryLimit / 2
 constexpr int kGamesBetweenReviews = 10;
 constexpr int kMostPressesInADay = 12;
 
-/// The game day that the first team was last reviewed for.
-DateTime reviewedFor;
+/// The game day that the first team was last reviewed for, and in which career.
+struct LastReview {
+    std::string careerId;
+    DateTime gameDay;
+};
+LastReview lastReview;
 
 bool IsFit(const PlayerRef& player) {
     return !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
@@ -59,7 +65,20 @@ RefList<PlayerData> BestFirst(const RefList<PlayerData>& players, bool pitchers)
     return SortedByDescending(side, &PlayerData::GetOverallRating);
 }
 
+bool IsCounterOffer(const PendingOfferData& offer) {
+    return offer.status == offer_status::kCountered;
+}
+
+/// He never meets a player's counter offer, so he turns it down from the news at once rather than
+/// leave it standing until the player signs elsewhere.
+void DeclineCounterOffers() {
+    const RefList<PendingOfferData> countered = FreshLobbyRuntime::OpenOffersWhere(IsCounterOffer);
+    for (const OfferRef& offer : countered)
+        std::ignore = FreshLobbyRuntime::DeclineCounterOfferFromNews(offer->id);
+}
+
 void DeclineWhatWaits() {
+    DeclineCounterOffers();
     if (!FreshLobbyRuntime::HasPendingScheduleResponse()) return;
     const auto& waiting = FreshLobbyRuntime::PendingOfferInbox().Records();
     for (const OfferRef& offer : RefList<PendingOfferData>(waiting.begin(), waiting.end())) {
@@ -214,7 +233,12 @@ void ReviewTheFirstTeam(DateTime gameDay) {
     PickTheFirstTeam();
     FollowTheHeadCoach(false);
     FillTheGamesRotationSlot();
-    reviewedFor = gameDay;
+    lastReview = {GameSaveService::Career().activeCareerId, gameDay};
+}
+
+bool WasReviewedFor(DateTime gameDay) {
+    return lastReview.gameDay == gameDay &&
+           lastReview.careerId == GameSaveService::Career().activeCareerId;
 }
 
 /// On a game day whose lineup cannot be sent out, mostly for a player hurt since it was set, he
@@ -233,7 +257,10 @@ void MendTodaysSide() {
 void ReviewForTheNextGame() {
     const std::optional<UpcomingGame> next =
         FreshLobbyRuntime::NextUnplayedGame(FreshLobbyRuntime::SelectedTeamId());
-    if (!next || !IsReviewDay(next->date)) return;
+    // A new season's first review waits for its opening day, when the winter's moves are made.
+    if (!next || !IsReviewDay(next->date) ||
+        SeasonSimulationStore::SeasonYear(next->date) != SeasonSimulationStore::CurrentSeasonYear())
+        return;
     {
         // Who is fit, and whose turn it is, as that day will find them.
         const SeasonSimulationStore::LookingAhead ahead(next->date,
@@ -256,7 +283,7 @@ void ClearTheDesk() {
 
     if (!FreshLobbyRuntime::HasPendingSelectedTeamGameToday()) return;
     const DateTime today = SeasonSimulationStore::Today().Date();
-    const bool timeToReview = IsReviewDay(today) && reviewedFor != today;
+    const bool timeToReview = IsReviewDay(today) && !WasReviewedFor(today);
     if (timeToReview) {
         ReviewTheFirstTeam(today);
     } else if (!FreshLobbyRuntime::CurrentUserLineupBlockMessage().empty()) {
