@@ -191,9 +191,9 @@ bool IsWornOut(const PlayerData& player, const PlayerTrainingRecord& record,
                      InjuryRisk(player, record, false, staff.medicalCoach));
 }
 
-bool IsShortOfFresh(const PlayerData& player) {
+bool IsRestedBetweenSeasons(const PlayerData& player) {
     // Only a known condition rises with rest.
-    return player.condition > 0 && player.condition < kFreshCondition;
+    return player.condition > 0;
 }
 
 TrainingDecision EvaluateTraining(const PlayerData& player, const PlayerTrainingRecord& record,

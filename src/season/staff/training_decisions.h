@@ -64,16 +64,15 @@ float InjuryRisk(const PlayerData& player, const PlayerTrainingRecord& record, b
 
 inline constexpr std::string_view kWornOutRestReason = "부상 위험과 피로 누적으로 휴식 배정";
 inline constexpr std::string_view kWinterRestReason = "비시즌 컨디션 회복을 위한 휴식";
-/// The condition up to which the staff rest a fit player between seasons.
-inline constexpr int kFreshCondition = 95;
 
 /// Whether the staff's daily decision would rest a fit player for what his load has done to him.
 bool IsWornOut(const PlayerData& player, const PlayerTrainingRecord& record,
                const TrainingStaff& staff);
 
-/// Whether a fit player's condition is below the freshness that rest brings him back to between
-/// seasons.
-bool IsShortOfFresh(const PlayerData& player);
+/// Whether the staff rest a fit player for the day between seasons: every one whose condition is
+/// known, for the whole break. A season's training is what the clubs' strength is made of; the
+/// break gives back what it took, and no more.
+bool IsRestedBetweenSeasons(const PlayerData& player);
 
 /// Decides a player's focus, intensity and rest for today; `currentFocus` is the entry of the
 /// table that the record's focus finds, and `staff` that of his club.

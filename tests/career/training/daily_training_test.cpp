@@ -24,6 +24,12 @@ constexpr int kRival = 2;
 
 class DailyTrainingTest : public BareSeasonTest {
 protected:
+    // In season, when the squads train; the break between seasons is all rest.
+    void SetUp() override {
+        BareSeasonTest::SetUp();
+        SetCurrentDate({2026, 4, 14, 8});
+    }
+
     static PlayerTrainingRecord& RecordOf(const PlayerRef& player) {
         return *GetTrainingRecord(player->id);
     }
@@ -176,7 +182,7 @@ TEST_F(DailyTrainingTest, FatigueCareRestsTheManagersWornOutPlayerADayAtATime) {
     }
 }
 
-TEST_F(DailyTrainingTest, BetweenSeasonsTheStaffRestWhoeverIsNotFreshUntilHeIs) {
+TEST_F(DailyTrainingTest, BetweenSeasonsTheStaffRestEveryFitPlayerForTheWholeBreak) {
     SetCurrentDate({2026, 11, 2, 8});
     const PlayerRef ours = Sign(kUser, "SS", 55);
     const PlayerRef theirs = Sign(kRival, "SP", 55);
@@ -191,10 +197,10 @@ TEST_F(DailyTrainingTest, BetweenSeasonsTheStaffRestWhoeverIsNotFreshUntilHeIs) 
     EXPECT_EQ(TrainingAiDecisionText(*ours), "비시즌 컨디션 회복을 위한 휴식");
     for (int day = 1; day < 70; ++day) TrainTomorrow();
     for (const PlayerRef& player : {ours, theirs}) {
-        EXPECT_GE(player->condition, CoachAIService::kFreshCondition - 1) << player->position;
+        EXPECT_GE(player->condition, 94) << player->position;
         EXPECT_GE(player->stats.stamina, 55) << player->position;
-        // Fresh again, he is back on the training ground.
-        EXPECT_GT(TrainingFatiguePercent(*player), 0.0f) << player->position;
+        // The whole break is rest: the season's training waits for the season.
+        EXPECT_EQ(TrainingFatiguePercent(*player), 0.0f) << player->position;
     }
     EXPECT_EQ(hurt->condition, 40);
 }
