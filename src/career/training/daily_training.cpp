@@ -81,12 +81,12 @@ void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, const TrainingDeci
 }
 
 /// Why the medical staff rest a fit player today, or nothing: they rest him for the day when they
-/// would rest him at a computer club, even where the manager plans his training, and between
-/// seasons every day. `planned` tells whether the staff's daily decision has looked
-/// at his load already.
+/// would rest him at a computer club, even where the manager plans his training, and every day of
+/// the break between seasons until the spring camp. `planned` tells whether the staff's daily
+/// decision has looked at his load already.
 std::string_view MedicalRestReason(const PlayerData& player, const PlayerTrainingRecord& record,
                                    const ClubTraining& club, bool planned) {
-    if (club.betweenSeasons && CoachAIService::IsRestedBetweenSeasons(player))
+    if (club.breakRest && CoachAIService::IsRestedBetweenSeasons(player))
         return CoachAIService::kWinterRestReason;
     if (!planned && CoachAIService::IsWornOut(player, record, club.staff))
         return CoachAIService::kWornOutRestReason;

@@ -11,7 +11,8 @@ ClubTraining::ClubTraining(int teamId)
     : teamId(teamId),
       computerClub(CoachDutyService::IsComputerClub(teamId)),
       medicalStaffRest(CoachDutyService::CanCoachAutoManage(teamId, duty_key::kMedicalFatigue)),
-      betweenSeasons(SeasonSimulationStore::IsBetweenSeasons(SeasonSimulationStore::Today())),
+      breakRest(SeasonSimulationStore::IsBetweenSeasons(SeasonSimulationStore::Today()) &&
+                !SeasonSimulationStore::IsSpringCampDate(SeasonSimulationStore::Today())),
       staff(CoachAIService::TrainingStaffOf(teamId)),
       balanceIndex(SeasonSimulationStore::TeamTrainingBalanceIndex(teamId)),
       intensityMultiplier(SeasonSimulationStore::TeamTrainingIntensityMultiplier(teamId)) {}

@@ -12,7 +12,8 @@ struct ClubTraining {
     bool computerClub;  ///< Its staff decide every player's day.
     /// Its medical staff rest whom they find worn out, whoever plans his training.
     bool medicalStaffRest;
-    bool betweenSeasons;  ///< Today no club has a game left before the next opening day.
+    /// Today falls in the break between seasons, before the spring camp: a day of rest.
+    bool breakRest;
     TrainingStaff staff;
     int balanceIndex;
     float intensityMultiplier;

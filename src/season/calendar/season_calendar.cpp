@@ -86,6 +86,15 @@ bool IsBetweenSeasons(DateTime date) {
     return day < RegularSeasonOpeningDay(year).Date() || day > SeasonEndDate(year).Date();
 }
 
+bool IsSpringCampDate(DateTime date) {
+    const DateTime day = date.Date();
+    if (!IsBetweenSeasons(day)) return false;
+    const int year = SeasonYear(day);
+    const DateTime opening = RegularSeasonOpeningDay(year).Date();
+    const DateTime next = day < opening ? opening : RegularSeasonOpeningDay(year + 1).Date();
+    return DaysBetween(day, next) <= kSpringCampDays;
+}
+
 bool IsRegularSeasonGameDate(DateTime date) {
     return IsKoreanLeagueActive() ? IsRegularSeasonCalendarSlot(date)
                                   : LeagueScheduleService::IsGameDate(date);

@@ -36,6 +36,13 @@ DateTime SeasonEndDate(int year);
 /// northern summer.
 bool IsBetweenSeasons(DateTime date);
 
+/// The weeks before a season's opening day in which the clubs train for it.
+inline constexpr int kSpringCampDays = 42;
+
+/// Whether the date falls in the break between seasons, within the spring camp before the next
+/// opening day.
+bool IsSpringCampDate(DateTime date);
+
 bool IsRegularSeasonGameDate(DateTime date);
 bool IsExhibitionDate(DateTime date);
 bool IsAllStarBreakDate(DateTime date);

@@ -69,9 +69,9 @@ inline constexpr std::string_view kWinterRestReason = "비시즌 컨디션 회�
 bool IsWornOut(const PlayerData& player, const PlayerTrainingRecord& record,
                const TrainingStaff& staff);
 
-/// Whether the staff rest a fit player for the day between seasons: every one whose condition is
-/// known, for the whole break. A season's training is what the clubs' strength is made of; the
-/// break gives back what it took, and no more.
+/// Whether the staff rest a fit player for the day in the break between seasons: every one whose
+/// condition is known, until the spring camp. The break gives back what a season took, and the
+/// camp's weeks of training, as a season's, are what the clubs' strength is made of.
 bool IsRestedBetweenSeasons(const PlayerData& player);
 
 /// Decides a player's focus, intensity and rest for today; `currentFocus` is the entry of the
