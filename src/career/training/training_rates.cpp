@@ -8,10 +8,14 @@
 #include "season/staff/coach_duties.h"
 
 ClubTraining::ClubTraining(int teamId)
+    : ClubTraining(teamId,
+                   SeasonSimulationStore::IsBetweenSeasons(SeasonSimulationStore::Today())) {}
+
+ClubTraining::ClubTraining(int teamId, bool betweenSeasons)
     : teamId(teamId),
       computerClub(CoachDutyService::IsComputerClub(teamId)),
       medicalStaffRest(CoachDutyService::CanCoachAutoManage(teamId, duty_key::kMedicalFatigue)),
-      betweenSeasons(SeasonSimulationStore::IsBetweenSeasons(SeasonSimulationStore::Today())),
+      betweenSeasons(betweenSeasons),
       staff(CoachAIService::TrainingStaffOf(teamId)),
       balanceIndex(SeasonSimulationStore::TeamTrainingBalanceIndex(teamId)),
       intensityMultiplier(SeasonSimulationStore::TeamTrainingIntensityMultiplier(teamId)) {}

@@ -7,6 +7,8 @@
 /// All that a club brings to a player's training, looked up once for the whole squad.
 struct ClubTraining {
     explicit ClubTraining(int teamId);
+    /// The same, for a day of which the caller knows whether it falls between seasons.
+    ClubTraining(int teamId, bool betweenSeasons);
 
     int teamId;
     bool computerClub;  ///< Its staff decide every player's day.
