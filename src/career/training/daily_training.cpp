@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
+#include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/health/availability.h"
 #include "season/health/medical_feeds.h"
@@ -253,8 +254,8 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
 }
 
 /// Trains the club's squad, and takes its medical count from what the training looked up.
-void ProcessDailyTrainingForTeam(int teamId) {
-    const ClubTraining club(teamId);
+void ProcessDailyTrainingForTeam(int teamId, bool breakRest) {
+    const ClubTraining club(teamId, breakRest);
     const std::string& today = TodayKey();
     int reportsFiled = 0;
     MedicalCount medical;
@@ -284,8 +285,9 @@ void ProcessDailyTrainingForTeam(int teamId) {
 }  // namespace
 
 void ProcessDailyTrainingForAllTeams() {
+    const bool breakRest = IsBreakRestDay(Today());
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
-        ProcessDailyTrainingForTeam(teamId);
+        ProcessDailyTrainingForTeam(teamId, breakRest);
     }
     // The list holds a record for every player of the career, the free agents too; a record's
     // player never changes, so only those added since the last day need looking at.

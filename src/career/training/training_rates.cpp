@@ -8,16 +8,23 @@
 #include "season/staff/coach_duties.h"
 
 ClubTraining::ClubTraining(int teamId)
+    : ClubTraining(teamId, SeasonSimulationStore::IsBreakRestDay(SeasonSimulationStore::Today())) {}
+
+ClubTraining::ClubTraining(int teamId, bool breakRest)
     : teamId(teamId),
       computerClub(CoachDutyService::IsComputerClub(teamId)),
       medicalStaffRest(CoachDutyService::CanCoachAutoManage(teamId, duty_key::kMedicalFatigue)),
-      breakRest(SeasonSimulationStore::IsBetweenSeasons(SeasonSimulationStore::Today()) &&
-                !SeasonSimulationStore::IsSpringCampDate(SeasonSimulationStore::Today())),
+      breakRest(breakRest),
       staff(CoachAIService::TrainingStaffOf(teamId)),
       balanceIndex(SeasonSimulationStore::TeamTrainingBalanceIndex(teamId)),
       intensityMultiplier(SeasonSimulationStore::TeamTrainingIntensityMultiplier(teamId)) {}
 
 namespace SeasonSimulationStore {
+
+bool IsBreakRestDay(DateTime date) {
+    return IsBetweenSeasons(date) && !IsSpringCampDate(date);
+}
+
 namespace {
 
 /// How far a coach is above the ordinary; a missing one neither helps nor harms.

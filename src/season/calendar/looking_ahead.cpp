@@ -12,6 +12,7 @@ struct LaterDay {
     DateTime day;
     int teamId = 0;
     int gamesLeftToday = 0;
+    int daysAhead = 0;  ///< Today stays today while one looks ahead.
 };
 
 std::optional<LaterDay> lookingAhead;
@@ -20,7 +21,7 @@ std::optional<LaterDay> lookingAhead;
 
 LookingAhead::LookingAhead(DateTime day, int teamId, int gamesLeftToday) {
     assert(!lookingAhead);
-    lookingAhead = LaterDay{day.Date(), teamId, gamesLeftToday};
+    lookingAhead = LaterDay{day.Date(), teamId, gamesLeftToday, DaysBetween(Today(), day.Date())};
 }
 
 LookingAhead::~LookingAhead() {
@@ -29,6 +30,10 @@ LookingAhead::~LookingAhead() {
 
 DateTime ChoosingDay() {
     return lookingAhead ? lookingAhead->day : Today();
+}
+
+int DaysLookedAhead() {
+    return lookingAhead ? lookingAhead->daysAhead : 0;
 }
 
 int GamesBeforeChoosingDay(int teamId) {

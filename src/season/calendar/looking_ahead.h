@@ -22,6 +22,9 @@ public:
 /// The day for which players are being chosen: today, or the day looked ahead to.
 DateTime ChoosingDay();
 
+/// How many days after today the day of the choice is: 0 unless a later day is looked ahead to.
+int DaysLookedAhead();
+
 /// The club's games that are played before the day of the choice but are not on the record yet.
 int GamesBeforeChoosingDay(int teamId);
 

@@ -27,6 +27,7 @@ std::vector<GamePairing> KoreanPairings(const SeriesSlot& series) {
     };
 
     std::vector<GamePairing> games;
+    games.reserve(clubCount / 2);
     for (int seat = 0; seat < clubCount / 2; ++seat) {
         const int club = clubAt(seat);
         const int opposite = clubAt(clubCount - 1 - seat);
@@ -75,6 +76,7 @@ std::vector<GamePairing> ScheduledPairingsForGameIndex(int gameIndex, int year) 
         return KoreanPairings(Season::RegularSeasonSeriesSlotForGameIndex(gameIndex, year));
     }
     std::vector<GamePairing> games;
+    games.reserve(Season::LeagueTeamCount() / 2 + 1);
     for (int teamId = 1; teamId <= Season::LeagueTeamCount(); ++teamId) {
         if (!GameOf(games, teamId))
             games.push_back(LeagueScheduleService::GetPairing(year, teamId, gameIndex));

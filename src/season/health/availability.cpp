@@ -122,15 +122,16 @@ void LockPlayerForTransferToday(int playerId) {
 bool IsPlayerLockedForCurrentGame(int playerId) {
     if (playerId <= 0) return false;
     // What has not run out holds today; a later day asks when it runs out.
-    const DateTime day = ChoosingDay();
-    const bool today = day == Today();
+    const bool today = DaysLookedAhead() == 0;
     // Injuries first: one that ends today may leave a lock behind.
     const Ref<PlayerInjuryRecord> injury = GetActiveInjury(playerId);
-    if (injury && (today || IsInjuredOn(*injury, day))) return true;
+    if (injury && (today || IsInjuredOn(*injury, ChoosingDay()))) return true;
     const RefList<PlayerAvailabilityLock>& locks = ActiveLocks();
     if (!locksByPlayer.Contains(locks, playerId)) return false;
-    return today || Any(locksByPlayer.All(locks, playerId),
-                        [&](const auto& lock) { return RunsOn(lock->unlockDateKey, day); });
+    if (today) return true;
+    const DateTime day = ChoosingDay();
+    return Any(locksByPlayer.All(locks, playerId),
+               [&](const auto& lock) { return RunsOn(lock->unlockDateKey, day); });
 }
 
 Ref<PlayerInjuryRecord> GetActiveInjury(int playerId) {

@@ -138,7 +138,7 @@ float PitcherHealthPercent(const PlayerData& player) {
     if (season->pitcherHealth <= 0.0f && season->pitcherGames <= 0) season->pitcherHealth = 1.0f;
     float health = Clamp01(season->pitcherHealth);
     // Looking ahead, the nights until that day rest his arm.
-    const int daysAhead = DaysBetween(Today(), ChoosingDay());
+    const int daysAhead = DaysLookedAhead();
     for (int ahead = 1; ahead <= daysAhead; ++ahead) health = Rested(health, player.id, ahead);
     return health;
 }

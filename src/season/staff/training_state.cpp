@@ -28,9 +28,10 @@ Ref<PlayerTrainingRecord> NewTrainingRecord(int playerId) {
 
 std::string_view PickTrainingFocus(const PlayerData& player) {
     // Ties go by table order, not by name as the coaches' pick: one rule would change careers.
-    const auto weakness = [&player](const TrainingFocus& focus) {
-        const bool unfit = focus.forPitchers != player.IsPitcher() ||
-                           !CoachAIService::IsWorthTraining(player, focus);
+    const bool pitcher = player.IsPitcher();
+    const auto weakness = [&player, pitcher](const TrainingFocus& focus) {
+        const bool unfit =
+            focus.forPitchers != pitcher || !CoachAIService::IsWorthTraining(player, focus);
         return std::pair(unfit, player.stats.*focus.stat);
     };
     return MinBy(CoachAIService::kTrainingFocuses, weakness).key;
