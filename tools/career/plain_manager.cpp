@@ -65,14 +65,11 @@ RefList<PlayerData> BestFirst(const RefList<PlayerData>& players, bool pitchers)
     return SortedByDescending(side, &PlayerData::GetOverallRating);
 }
 
-bool IsCounterOffer(const PendingOfferData& offer) {
-    return offer.status == offer_status::kCountered;
-}
-
 /// He never meets a player's counter offer, so he turns it down from the news at once rather than
 /// leave it standing until the player signs elsewhere.
 void DeclineCounterOffers() {
-    const RefList<PendingOfferData> countered = FreshLobbyRuntime::OpenOffersWhere(IsCounterOffer);
+    const RefList<PendingOfferData> countered =
+        FreshLobbyRuntime::OpenOffersWhere(FreshLobbyRuntime::IsCounterOffer);
     for (const OfferRef& offer : countered)
         std::ignore = FreshLobbyRuntime::DeclineCounterOfferFromNews(offer->id);
 }

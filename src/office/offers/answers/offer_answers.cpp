@@ -119,10 +119,6 @@ void LetLapse(PendingOfferData& offer, std::string_view reason = {}) {
     SettleOffer(offer, offer_status::kLapsed);
 }
 
-bool IsCounterOffer(const PendingOfferData& offer) {
-    return offer.status == offer_status::kCountered;
-}
-
 /// Withdraws a counter offer that no longer stands, and tells why; empty while it stands. A player
 /// who retires or leaves the league takes his records out of the log, but the box keeps its
 /// counter offer to him.
@@ -150,6 +146,10 @@ void WithdrawOvertakenCounterOffers() {
 }
 
 }  // namespace
+
+bool IsCounterOffer(const PendingOfferData& offer) {
+    return offer.status == offer_status::kCountered;
+}
 
 void AnswerOffer(const PlayerRef& target, PendingOfferData& offer) {
     if (OfferAccepted(*target, offer)) {

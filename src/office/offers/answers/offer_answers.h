@@ -20,4 +20,7 @@ Notice AcceptCounterOfferFromNews(std::string_view offerId);
 
 Notice DeclineCounterOfferFromNews(std::string_view offerId);
 
+/// Whether the offer is a player's counter offer, waiting for the manager's answer.
+bool IsCounterOffer(const PendingOfferData& offer);
+
 }  // namespace FreshLobbyRuntime
