@@ -89,10 +89,13 @@ TEST_F(HealthTest, ALookAheadSeesTheDayAsItWillComeOnceTodaysGamesArePlayed) {
         EXPECT_EQ(Season::RotationIndexForTeam(1), 2);
         EXPECT_EQ(Season::RotationIndexForTeam(2), 1);
         EXPECT_FLOAT_EQ(Season::PitcherHealthPercent(*reliever), 0.5f + 0.095f * 0.88f);
-    }
-    {
-        const Season::LookingAhead ahead(tomorrow.AddDays(1), 1, 0);
-        EXPECT_FALSE(Season::IsPlayerLockedForCurrentGame(watched->id));
+        {
+            // One looked ahead from within another answers for its own day, then gives it back.
+            const Season::LookingAhead further(tomorrow.AddDays(1), 1, 0);
+            EXPECT_FALSE(Season::IsPlayerLockedForCurrentGame(watched->id));
+        }
+        EXPECT_TRUE(Season::IsPlayerLockedForCurrentGame(watched->id));
+        EXPECT_EQ(Season::RotationIndexForTeam(1), 2);
     }
     {
         const Season::LookingAhead ahead(Season::RegularSeasonOpeningDay(2027), 1, 1);

@@ -1,31 +1,22 @@
 #include "season/calendar/looking_ahead.h"
 
-#include <cassert>
-#include <optional>
-
 #include "season/clock.h"
 
 namespace SeasonSimulationStore {
+
 namespace {
 
-struct LaterDay {
-    DateTime day;
-    int teamId = 0;
-    int gamesLeftToday = 0;
-    int daysAhead = 0;  ///< Today stays today while one looks ahead.
-};
-
-std::optional<LaterDay> lookingAhead;
+/// The day of the innermost look-ahead that lives, if any.
+std::optional<LookingAhead::LaterDay> lookingAhead;
 
 }  // namespace
 
-LookingAhead::LookingAhead(DateTime day, int teamId, int gamesLeftToday) {
-    assert(!lookingAhead);
+LookingAhead::LookingAhead(DateTime day, int teamId, int gamesLeftToday) : outer_(lookingAhead) {
     lookingAhead = LaterDay{day.Date(), teamId, gamesLeftToday, DaysBetween(Today(), day.Date())};
 }
 
 LookingAhead::~LookingAhead() {
-    lookingAhead.reset();
+    lookingAhead = outer_;
 }
 
 DateTime ChoosingDay() {

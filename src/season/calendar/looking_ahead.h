@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/date_time.h"
 
 namespace SeasonSimulationStore {
@@ -9,14 +11,25 @@ namespace SeasonSimulationStore {
 /// arm is (`PitcherHealthPercent`), are answered for a later day: as that day will find them once
 /// the club has played the games it still has today, and before anything else has happened.
 /// Nothing stored changes, so a choice made meanwhile is the one that the day will make, as far as
-/// can be told today. One at a time.
+/// can be told today. One made while another lives holds until it ends; the other's day is then
+/// back.
 class LookingAhead {
 public:
+    struct LaterDay {
+        DateTime day;
+        int teamId = 0;
+        int gamesLeftToday = 0;
+        int daysAhead = 0;  ///< Today stays today while one looks ahead.
+    };
+
     /// `gamesLeftToday`: the club's games of today that are still to be played.
     LookingAhead(DateTime day, int teamId, int gamesLeftToday);
     ~LookingAhead();
     LookingAhead(const LookingAhead&) = delete;
     LookingAhead& operator=(const LookingAhead&) = delete;
+
+private:
+    std::optional<LaterDay> outer_;  ///< The look-ahead that this one stands in for while it lives.
 };
 
 /// The day for which players are being chosen: today, or the day looked ahead to.
