@@ -224,6 +224,30 @@ TEST_F(RosterExchange, AClubWhoseCatchersAreAllHurtCallsUpAHealthyOne) {
                                                           std::string(RosterLevels::kSecondTeam)}));
 }
 
+TEST_F(RosterExchange, AFitReserveIsCalledUpBeforeABetterHurtOne) {
+    for (const char* position : {"C", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"})
+        Regular(2, position, 60);
+    for (int i = 0; i < 4; ++i) Regular(2, "1B", 60);
+    for (int i = 0; i < 5; ++i) Regular(2, "SP", 60);
+    for (int i = 0; i < 7; ++i) Regular(2, "RP", 60);
+    Regular(2, "CP", 60);
+    // Thirteen batters and thirteen pitchers: a reliever's place and a batter's are open.
+    const PlayerRef hurtReliever = Reserve(2, "RP", RosterLevels::kSecondTeam, 30);
+    const PlayerRef fitReliever = Reserve(2, "RP", RosterLevels::kSecondTeam, 0);
+    const PlayerRef hurtFielder = Reserve(2, "LF", RosterLevels::kProspect, 60);
+    const PlayerRef fitFielder = Reserve(2, "LF", RosterLevels::kProspect, 0);
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
+    Injure(*hurtReliever, 10);
+    Injure(*hurtFielder, 10);
+
+    Store::PromoteToFirstTeam(2);
+
+    const std::string first(RosterLevels::kFirstTeam);
+    EXPECT_EQ(Levels({fitReliever, fitFielder}), std::vector<std::string>(2, first));
+    EXPECT_EQ(hurtReliever->roster_level, RosterLevels::kSecondTeam);
+    EXPECT_EQ(hurtFielder->roster_level, RosterLevels::kProspect);
+}
+
 TEST_F(RosterExchange, AClubOverAComfortableRosterLetsItsWeakestReservesContractsEnd) {
     constexpr int kYear = 2026;
     const auto signedOn = [&](int teamId, std::string_view position, std::string_view level,

@@ -1,6 +1,7 @@
 #include "career/rollover/first_team_shape.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -42,6 +43,12 @@ bool IsPitcherKind(PlaceKind kind) {
 
 bool IsHurt(const PlayerData& player) {
     return GetActiveInjury(player.id) != nullptr;
+}
+
+/// How a front office ranks the players it can call up or send down: the healthy above the hurt,
+/// then the better above the weaker. A day's hold costs nobody his place.
+std::tuple<bool, float> CallUpRank(const PlayerData& player) {
+    return {!IsHurt(player), player.GetLiveOverallRating()};
 }
 
 /// A club's first team and the reserves it can call up, counted by kind as it changes.
@@ -91,17 +98,20 @@ public:
         });
     }
 
-    /// The best of the reserves who pass the test, the healthy before the hurt; null for none.
+    /// The first of the reserves who pass the test in the need's order, then in `CallUpRank`'s;
+    /// null for none.
+    template <typename Test, typename Need>
+    PlayerRef BestReserve(Test&& wanted, Need&& need) const {
+        return MaxBy(Filter(reserves_,
+                            [&](const PlayerRef& player) { return std::invoke(wanted, *player); }),
+                     [&](const PlayerRef& player) {
+                         return std::tuple_cat(std::invoke(need, *player), CallUpRank(*player));
+                     });
+    }
+
     template <typename Test>
     PlayerRef BestReserve(Test&& wanted) const {
-        PlayerRef best;
-        std::tuple<bool, float> bestKey;
-        for (const PlayerRef& player : reserves_) {
-            if (!wanted(*player)) continue;
-            const std::tuple<bool, float> key(!IsHurt(*player), player->GetLiveOverallRating());
-            if (!best || key > bestKey) std::tie(best, bestKey) = std::tie(player, key);
-        }
-        return best;
+        return BestReserve(wanted, [](const PlayerData&) { return std::tuple(); });
     }
 
 private:
@@ -135,16 +145,13 @@ bool CanSpare(const Squad& squad, const PlayerData& player) {
     });
 }
 
-/// The one of the kind to send down first: the hurt before the healthy, then the weakest.
+/// The one of the kind to send down first: the last in `CallUpRank`'s order.
 PlayerRef FirstToGo(const Squad& squad, PlaceKind kind) {
-    PlayerRef chosen;
-    std::tuple<bool, float> chosenKey;
-    for (const PlayerRef& player : squad.Regulars()) {
-        if (PlaceKindOf(*player) != kind || !CanSpare(squad, *player)) continue;
-        const std::tuple<bool, float> key(!IsHurt(*player), player->GetLiveOverallRating());
-        if (!chosen || key < chosenKey) std::tie(chosen, chosenKey) = std::tie(player, key);
-    }
-    return chosen;
+    return MinBy(Filter(squad.Regulars(),
+                        [&](const PlayerRef& player) {
+                            return PlaceKindOf(*player) == kind && CanSpare(squad, *player);
+                        }),
+                 [](const PlayerRef& player) { return CallUpRank(*player); });
 }
 
 /// Sends down one player of the batters or of the pitchers, from the kind held most above its
@@ -393,12 +400,13 @@ void PromoteToFirstTeam(int teamId) {
     // Starters while the rotation is short, then relievers, a closer only for a bullpen without
     // one, and any pitcher when they run out.
     const auto callUpPitchers = [&](auto&& wanted) {
-        for (const PlayerRef& player :
-             SortedByDescending(squad.Reserves(), &PlayerData::GetLiveOverallRating)) {
-            if (squad.Pitchers() >= kFirstTeamMinimumPitchers) return;
-            const PlaceKind kind = PlaceKindOf(*player);
-            if (IsPitcherKind(kind) && below(kind, QuotaOf(kind).most) && wanted(kind))
-                squad.CallUp(player);
+        while (squad.Pitchers() < kFirstTeamMinimumPitchers) {
+            const PlayerRef player = squad.BestReserve([&](const PlayerData& reserve) {
+                const PlaceKind kind = PlaceKindOf(reserve);
+                return IsPitcherKind(kind) && below(kind, QuotaOf(kind).most) && wanted(kind);
+            });
+            if (!player) return;
+            squad.CallUp(player);
         }
     };
     callUpPitchers([&](PlaceKind kind) {
@@ -410,18 +418,18 @@ void PromoteToFirstTeam(int teamId) {
     });
     callUpPitchers([](PlaceKind) { return true; });
     // Each place left goes to a player for a position nobody fields, then to the kind furthest
-    // short of its usual number, the best of it first.
+    // short of its usual number.
+    const auto roomFor = [&](const PlayerData& player) {
+        const PlaceKind kind = PlaceKindOf(player);
+        return below(kind, QuotaOf(kind).most);
+    };
+    const auto need = [&](const PlayerData& player) {
+        const PlaceKind kind = PlaceKindOf(player);
+        return std::tuple((squad.Cover().Gaps() & FieldingMask(player)) != 0, !IsPitcherKind(kind),
+                          -squad.SurplusOf(kind));
+    };
     while (squad.Size() < kFirstTeamTargetSize) {
-        PlayerRef best;
-        std::tuple<bool, bool, int, float> bestKey;
-        for (const PlayerRef& player : squad.Reserves()) {
-            const PlaceKind kind = PlaceKindOf(*player);
-            if (!below(kind, QuotaOf(kind).most)) continue;
-            const std::tuple<bool, bool, int, float> key(
-                (squad.Cover().Gaps() & FieldingMask(*player)) != 0, !IsPitcherKind(kind),
-                -squad.SurplusOf(kind), player->GetLiveOverallRating());
-            if (!best || key > bestKey) std::tie(best, bestKey) = std::tie(player, key);
-        }
+        const PlayerRef best = squad.BestReserve(roomFor, need);
         if (!best) return;
         squad.CallUp(best);
     }

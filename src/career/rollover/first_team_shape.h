@@ -63,7 +63,8 @@ bool IsFarmPlayer(const PlayerData& player);
 /// Calls up the club's best pitchers, then its best players, as far as its first team is short:
 /// starters only while the rotation is short of its five, relievers before any other pitcher, a
 /// closer only for a bullpen without one. A batter's place goes to one who can field a position
-/// nobody else fields, then to the kind of batter the team is shortest of.
+/// nobody else fields, then to the kind of batter the team is shortest of. Of those alike, the
+/// healthy come first.
 void PromoteToFirstTeam(int teamId);
 
 /// Sends the weakest catcher, infielder, outfielder, starter, reliever and closer of the first team
