@@ -9,6 +9,7 @@
 #include "core/lists.h"
 #include "data/records/roster_levels.h"
 #include "season/clock.h"
+#include "season/health/availability.h"
 #include "season/league.h"
 #include "tests/season/support/bare_season.h"
 #include "tests/season/support/season_fixture.h"
@@ -41,6 +42,15 @@ protected:
         for (int i = 0; i < 14; ++i) Regular(teamId, "RP", 60);
         for (int i = 0; i < 13; ++i) Regular(teamId, "LF", 60);
         return Regular(teamId, "LF", 50);
+    }
+
+    /// A full first team in shape, whose catchers rate 70 and 65.
+    RefList<PlayerData> FullFirstTeamWithTwoCatchers(int teamId) {
+        for (int i = 0; i < 14; ++i) Regular(teamId, "RP", 60);
+        for (int i = 0; i < 5; ++i) Regular(teamId, "SP", 60);
+        for (const char* position : {"1B", "2B", "3B", "SS", "LF", "CF", "RF"})
+            Regular(teamId, position, 60);
+        return {Regular(teamId, "C", 70), Regular(teamId, "C", 65)};
     }
 
     static std::vector<std::string> Levels(const RefList<PlayerData>& players) {
@@ -205,11 +215,7 @@ TEST_F(RosterExchange, AComputerClubPutsItsFirstTeamInShapeAndTheUsersIsLeftAsIt
 }
 
 TEST_F(RosterExchange, AClubWhoseCatchersAreAllHurtCallsUpAHealthyOne) {
-    for (int i = 0; i < 14; ++i) Regular(2, "RP", 60);
-    for (int i = 0; i < 5; ++i) Regular(2, "SP", 60);
-    for (const char* position : {"1B", "2B", "3B", "SS", "LF", "CF", "RF"})
-        Regular(2, position, 60);
-    const RefList<PlayerData> catchers = {Regular(2, "C", 70), Regular(2, "C", 65)};
+    const RefList<PlayerData> catchers = FullFirstTeamWithTwoCatchers(2);
     const PlayerRef reserve = Reserve(2, "C", RosterLevels::kSecondTeam, -30);
     Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
     Injure(*catchers[1], 10);
@@ -222,6 +228,22 @@ TEST_F(RosterExchange, AClubWhoseCatchersAreAllHurtCallsUpAHealthyOne) {
     // The place is made by a hurt catcher, not by a fit player of another kind.
     EXPECT_EQ(Levels(catchers), (std::vector<std::string>{std::string(RosterLevels::kFirstTeam),
                                                           std::string(RosterLevels::kSecondTeam)}));
+}
+
+TEST_F(RosterExchange, ACatcherKeptOutOfTodaysGameIsNoFitCatcher) {
+    const RefList<PlayerData> catchers = FullFirstTeamWithTwoCatchers(2);
+    // The better reserve moved clubs today and may not play before tomorrow.
+    const PlayerRef movedToday = Reserve(2, "C", RosterLevels::kSecondTeam, 0);
+    const PlayerRef reserve = Reserve(2, "C", RosterLevels::kSecondTeam, -30);
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
+    Injure(*catchers[1], 10);
+    Store::LockPlayerForTransferToday(catchers[0]->id);
+    Store::LockPlayerForTransferToday(movedToday->id);
+
+    Store::EnsureAiFirstTeamRosters();
+
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kFirstTeam);
+    EXPECT_EQ(movedToday->roster_level, RosterLevels::kSecondTeam);
 }
 
 TEST_F(RosterExchange, AFitReserveIsCalledUpBeforeABetterHurtOne) {

@@ -45,6 +45,12 @@ bool IsHurt(const PlayerData& player) {
     return GetActiveInjury(player.id) != nullptr;
 }
 
+/// Whether the player is out of today's game: hurt, or held back for the day as one who changed
+/// clubs today or is under a doctor's watch. The lineup tells it alike.
+bool IsOutToday(const PlayerData& player) {
+    return IsPlayerLockedForCurrentGame(player.id);
+}
+
 /// How a front office ranks the players it can call up or send down: the healthy above the hurt,
 /// then the better above the weaker. A day's hold costs nobody his place.
 std::tuple<bool, float> CallUpRank(const PlayerData& player) {
@@ -92,9 +98,9 @@ public:
         reserves_.push_back(player);
     }
 
-    bool HasHealthyCatcher() const {
+    bool HasFitCatcher() const {
         return Any(regulars_, [](const PlayerRef& player) {
-            return PlaceKindOf(*player) == PlaceKind::Catcher && !IsHurt(*player);
+            return PlaceKindOf(*player) == PlaceKind::Catcher && !IsOutToday(*player);
         });
     }
 
@@ -133,15 +139,15 @@ private:
 };
 
 /// Whether the first team can spare the player: a kind above its fewest, a position still fielded
-/// without him, and a healthy catcher left.
+/// without him, and a catcher left who can play today.
 bool CanSpare(const Squad& squad, const PlayerData& player) {
     const PlaceKind kind = PlaceKindOf(player);
     if (squad.CountOf(kind) <= QuotaOf(kind).fewest) return false;
     if (squad.Cover().IsSoleCover(FieldingMask(player))) return false;
-    if (kind != PlaceKind::Catcher || IsHurt(player)) return true;
+    if (kind != PlaceKind::Catcher || IsOutToday(player)) return true;
     return Any(squad.Regulars(), [&](const PlayerRef& other) {
         return other.get() != &player && PlaceKindOf(*other) == PlaceKind::Catcher &&
-               !IsHurt(*other);
+               !IsOutToday(*other);
     });
 }
 
@@ -203,10 +209,11 @@ void CallUpWhatIsMissing(Squad& squad) {
         };
         if (const PlayerRef player = squad.BestReserve(fields)) squad.CallUp(player);
     }
-    // A hurt catcher makes way for a fit one, as a club puts its injured on a list.
-    if (!squad.HasHealthyCatcher()) {
+    // A catcher out of today's game makes way for one who can play, as a club puts its injured on
+    // a list.
+    if (!squad.HasFitCatcher()) {
         const PlayerRef catcher = squad.BestReserve([](const PlayerData& player) {
-            return PlaceKindOf(player) == PlaceKind::Catcher && !IsHurt(player);
+            return PlaceKindOf(player) == PlaceKind::Catcher && !IsOutToday(player);
         });
         if (!catcher) return;
         const PlayerRef hurt = MinBy(Filter(squad.Regulars(),
@@ -255,7 +262,7 @@ struct ShapeCount {
         } else if (fielder) {
             fielded |= 1u << place;
         }
-        fitCatcher = fitCatcher || (kind == PlaceKind::Catcher && !IsHurt(player));
+        fitCatcher = fitCatcher || (kind == PlaceKind::Catcher && !IsOutToday(player));
     }
 };
 

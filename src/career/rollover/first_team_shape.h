@@ -75,9 +75,9 @@ void PromoteToFirstTeam(int teamId);
 void ExchangeWeakestFirstTeamers(int teamId);
 
 /// Calls up what the club's first team lacks and sends down what it holds too much of: a catcher,
-/// a starter, someone for a position nobody fields, a healthy catcher when all are hurt; then the
-/// surplus over its 28 places, weakest of the kind it holds most of first. The calls go through
-/// `PromoteToFirstTeam` for the places left open.
+/// a starter, someone for a position nobody fields, a catcher who can play today when none of its
+/// own can; then the surplus over its 28 places, weakest of the kind it holds most of first. The
+/// calls go through `PromoteToFirstTeam` for the places left open.
 void KeepFirstTeamShape(int teamId);
 
 }  // namespace SeasonSimulationStore
