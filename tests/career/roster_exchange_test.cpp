@@ -270,6 +270,49 @@ TEST_F(RosterExchange, AFitReserveIsCalledUpBeforeABetterHurtOne) {
     EXPECT_EQ(hurtFielder->roster_level, RosterLevels::kProspect);
 }
 
+TEST_F(RosterExchange, WithNoRelieverInReserveAStarterOrACloserMovesToTheBullpen) {
+    for (const char* reserveAhead : {"SP", "CP"}) {
+        SCOPED_TRACE(reserveAhead);
+        UseLeague("KBO");
+        // Six starters, five relievers and two closers: a staff of thirteen, full of both capped
+        // kinds, and nobody in reserve who relieves.
+        for (const char* position : {"C", "C", "1B", "2B", "3B", "SS", "1B", "LF", "CF", "RF"})
+            Regular(2, position, 60);
+        for (int i = 0; i < 4; ++i) Regular(2, "LF", 60);
+        const PlayerRef weakestBatter = Regular(2, "LF", 50);
+        for (int i = 0; i < 6; ++i) Regular(2, "SP", 60);
+        for (int i = 0; i < 5; ++i) Regular(2, "RP", 60);
+        for (int i = 0; i < 2; ++i) Regular(2, "CP", 60);
+        const bool starterAhead = std::string_view(reserveAhead) == "SP";
+        const PlayerRef starter = Reserve(2, "SP", RosterLevels::kSecondTeam, starterAhead ? 9 : 0);
+        const PlayerRef closer = Reserve(2, "CP", RosterLevels::kProspect, starterAhead ? 0 : 9);
+        const PlayerRef moved = starterAhead ? starter : closer;
+        const PlayerRef stays = starterAhead ? closer : starter;
+
+        const auto firstTeam = [] {
+            return Filter(Store::AllActivePlayers(), [](const PlayerRef& player) {
+                return player->team_id == 2 && IsFirstTeamPlayer(*player);
+            });
+        };
+        const auto count = [&](std::string_view position) {
+            return CountIf(firstTeam(),
+                           [&](const PlayerRef& player) { return player->position == position; });
+        };
+        // Nothing goes up and down from one day to the next, Mondays' exchanges included.
+        for (int day = 24; day <= 31; ++day) {
+            SCOPED_TRACE(day);
+            Store::SetCurrentDate(DateTime(2026, 3, day, 8, 0));
+            Store::EnsureAiFirstTeamRosters();
+            EXPECT_EQ(Count(firstTeam()), 28);
+            EXPECT_EQ(std::tuple(count("SP"), count("RP"), count("CP")), std::tuple(6, 6, 2));
+            EXPECT_EQ(moved->roster_level, RosterLevels::kFirstTeam);
+            EXPECT_EQ(moved->position, "RP");
+            EXPECT_NE(stays->roster_level, RosterLevels::kFirstTeam);
+            EXPECT_EQ(weakestBatter->roster_level, RosterLevels::kSecondTeam);
+        }
+    }
+}
+
 TEST_F(RosterExchange, AClubOverAComfortableRosterLetsItsWeakestReservesContractsEnd) {
     constexpr int kYear = 2026;
     const auto signedOn = [&](int teamId, std::string_view position, std::string_view level,

@@ -91,6 +91,13 @@ public:
         regulars_.push_back(player);
     }
 
+    /// Calls up a starter or a closer to take a reliever's place, and the role with it: from now
+    /// on he relieves, and is counted a reliever.
+    void CallUpToRelieve(const PlayerRef& player) {
+        player->position = Positions::kReliever;
+        CallUp(player);
+    }
+
     void SendDown(const PlayerRef& player) {
         player->roster_level = RosterLevels::kSecondTeam;
         Count(*player, -1);
@@ -281,20 +288,17 @@ bool IsInShape(const ShapeCount& team) {
 /// Whether the reserves can give the first team something that it lacks, or it holds too much.
 bool CanBeMended(const ShapeCount& team, const ShapeCount& reserves) {
     if (team.players > kFirstTeamTargetSize) return true;
+    // Any pitcher in reserve can fill a staff short of its number, as a reliever if need be.
+    if (team.pitchers < kFirstTeamMinimumPitchers && reserves.pitchers > 0) return true;
     bool anyCallable = false;
-    bool pitcherCallable = false;
     for (int kind = 0; kind < kPlaceKindCount; ++kind) {
         const PlaceQuota quota = kQuotas[kind];
         const int count = team.kinds[kind];
         const bool inReserve = reserves.kinds[kind] > 0;
         if (count > quota.most || (count < quota.fewest && inReserve)) return true;
-        const bool callable = inReserve && count < quota.most;
-        anyCallable = anyCallable || callable;
-        pitcherCallable =
-            pitcherCallable || (callable && IsPitcherKind(static_cast<PlaceKind>(kind)));
+        anyCallable = anyCallable || (inReserve && count < quota.most);
     }
     if (team.players < kFirstTeamTargetSize && anyCallable) return true;
-    if (team.pitchers < kFirstTeamMinimumPitchers && pitcherCallable) return true;
     if ((~team.fielded & kEveryPosition & reserves.fielded) != 0) return true;
     return !team.fitCatcher && reserves.fitCatcher;
 }
@@ -405,7 +409,7 @@ void PromoteToFirstTeam(int teamId) {
         return;
     const auto below = [&](PlaceKind kind, int quota) { return squad.CountOf(kind) < quota; };
     // Starters while the rotation is short, then relievers, a closer only for a bullpen without
-    // one, and any pitcher when they run out.
+    // one, and any pitcher of a kind with room when they run out.
     const auto callUpPitchers = [&](auto&& wanted) {
         while (squad.Pitchers() < kFirstTeamMinimumPitchers) {
             const PlayerRef player = squad.BestReserve([&](const PlayerData& reserve) {
@@ -424,6 +428,13 @@ void PromoteToFirstTeam(int teamId) {
                (kind == PlaceKind::Closer && below(kind, QuotaOf(kind).usual));
     });
     callUpPitchers([](PlaceKind) { return true; });
+    // A staff still short has no reliever left in reserve, and no room for another starter or
+    // closer: the best of the pitchers left moves to the bullpen.
+    while (squad.Pitchers() < kFirstTeamMinimumPitchers) {
+        const PlayerRef player = squad.BestReserve(&PlayerData::IsPitcher);
+        if (!player) break;
+        squad.CallUpToRelieve(player);
+    }
     // Each place left goes to a player for a position nobody fields, then to the kind furthest
     // short of its usual number.
     const auto roomFor = [&](const PlayerData& player) {
