@@ -9,6 +9,7 @@
 #include "core/lists.h"
 #include "data/records/roster_levels.h"
 #include "season/clock.h"
+#include "season/health/availability.h"
 #include "season/league.h"
 #include "tests/season/support/bare_season.h"
 #include "tests/season/support/season_fixture.h"
@@ -41,6 +42,15 @@ protected:
         for (int i = 0; i < 14; ++i) Regular(teamId, "RP", 60);
         for (int i = 0; i < 13; ++i) Regular(teamId, "LF", 60);
         return Regular(teamId, "LF", 50);
+    }
+
+    /// A full first team in shape, whose catchers rate 70 and 65.
+    RefList<PlayerData> FullFirstTeamWithTwoCatchers(int teamId) {
+        for (int i = 0; i < 14; ++i) Regular(teamId, "RP", 60);
+        for (int i = 0; i < 5; ++i) Regular(teamId, "SP", 60);
+        for (const char* position : {"1B", "2B", "3B", "SS", "LF", "CF", "RF"})
+            Regular(teamId, position, 60);
+        return {Regular(teamId, "C", 70), Regular(teamId, "C", 65)};
     }
 
     static std::vector<std::string> Levels(const RefList<PlayerData>& players) {
@@ -205,11 +215,7 @@ TEST_F(RosterExchange, AComputerClubPutsItsFirstTeamInShapeAndTheUsersIsLeftAsIt
 }
 
 TEST_F(RosterExchange, AClubWhoseCatchersAreAllHurtCallsUpAHealthyOne) {
-    for (int i = 0; i < 14; ++i) Regular(2, "RP", 60);
-    for (int i = 0; i < 5; ++i) Regular(2, "SP", 60);
-    for (const char* position : {"1B", "2B", "3B", "SS", "LF", "CF", "RF"})
-        Regular(2, position, 60);
-    const RefList<PlayerData> catchers = {Regular(2, "C", 70), Regular(2, "C", 65)};
+    const RefList<PlayerData> catchers = FullFirstTeamWithTwoCatchers(2);
     const PlayerRef reserve = Reserve(2, "C", RosterLevels::kSecondTeam, -30);
     Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
     Injure(*catchers[1], 10);
@@ -222,6 +228,89 @@ TEST_F(RosterExchange, AClubWhoseCatchersAreAllHurtCallsUpAHealthyOne) {
     // The place is made by a hurt catcher, not by a fit player of another kind.
     EXPECT_EQ(Levels(catchers), (std::vector<std::string>{std::string(RosterLevels::kFirstTeam),
                                                           std::string(RosterLevels::kSecondTeam)}));
+}
+
+TEST_F(RosterExchange, ACatcherKeptOutOfTodaysGameIsNoFitCatcher) {
+    const RefList<PlayerData> catchers = FullFirstTeamWithTwoCatchers(2);
+    // The better reserve moved clubs today and may not play before tomorrow.
+    const PlayerRef movedToday = Reserve(2, "C", RosterLevels::kSecondTeam, 0);
+    const PlayerRef reserve = Reserve(2, "C", RosterLevels::kSecondTeam, -30);
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
+    Injure(*catchers[1], 10);
+    Store::LockPlayerForTransferToday(catchers[0]->id);
+    Store::LockPlayerForTransferToday(movedToday->id);
+
+    Store::EnsureAiFirstTeamRosters();
+
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kFirstTeam);
+    EXPECT_EQ(movedToday->roster_level, RosterLevels::kSecondTeam);
+}
+
+TEST_F(RosterExchange, AFitReserveIsCalledUpBeforeABetterHurtOne) {
+    for (const char* position : {"C", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"})
+        Regular(2, position, 60);
+    for (int i = 0; i < 4; ++i) Regular(2, "1B", 60);
+    for (int i = 0; i < 5; ++i) Regular(2, "SP", 60);
+    for (int i = 0; i < 7; ++i) Regular(2, "RP", 60);
+    Regular(2, "CP", 60);
+    // Thirteen batters and thirteen pitchers: a reliever's place and a batter's are open.
+    const PlayerRef hurtReliever = Reserve(2, "RP", RosterLevels::kSecondTeam, 30);
+    const PlayerRef fitReliever = Reserve(2, "RP", RosterLevels::kSecondTeam, 0);
+    const PlayerRef hurtFielder = Reserve(2, "LF", RosterLevels::kProspect, 60);
+    const PlayerRef fitFielder = Reserve(2, "LF", RosterLevels::kProspect, 0);
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
+    Injure(*hurtReliever, 10);
+    Injure(*hurtFielder, 10);
+
+    Store::PromoteToFirstTeam(2);
+
+    const std::string first(RosterLevels::kFirstTeam);
+    EXPECT_EQ(Levels({fitReliever, fitFielder}), std::vector<std::string>(2, first));
+    EXPECT_EQ(hurtReliever->roster_level, RosterLevels::kSecondTeam);
+    EXPECT_EQ(hurtFielder->roster_level, RosterLevels::kProspect);
+}
+
+TEST_F(RosterExchange, WithNoRelieverInReserveAStarterOrACloserMovesToTheBullpen) {
+    for (const char* reserveAhead : {"SP", "CP"}) {
+        SCOPED_TRACE(reserveAhead);
+        UseLeague("KBO");
+        // Six starters, five relievers and two closers: a staff of thirteen, full of both capped
+        // kinds, and nobody in reserve who relieves.
+        for (const char* position : {"C", "C", "1B", "2B", "3B", "SS", "1B", "LF", "CF", "RF"})
+            Regular(2, position, 60);
+        for (int i = 0; i < 4; ++i) Regular(2, "LF", 60);
+        const PlayerRef weakestBatter = Regular(2, "LF", 50);
+        for (int i = 0; i < 6; ++i) Regular(2, "SP", 60);
+        for (int i = 0; i < 5; ++i) Regular(2, "RP", 60);
+        for (int i = 0; i < 2; ++i) Regular(2, "CP", 60);
+        const bool starterAhead = std::string_view(reserveAhead) == "SP";
+        const PlayerRef starter = Reserve(2, "SP", RosterLevels::kSecondTeam, starterAhead ? 9 : 0);
+        const PlayerRef closer = Reserve(2, "CP", RosterLevels::kProspect, starterAhead ? 0 : 9);
+        const PlayerRef moved = starterAhead ? starter : closer;
+        const PlayerRef stays = starterAhead ? closer : starter;
+
+        const auto firstTeam = [] {
+            return Filter(Store::AllActivePlayers(), [](const PlayerRef& player) {
+                return player->team_id == 2 && IsFirstTeamPlayer(*player);
+            });
+        };
+        const auto count = [&](std::string_view position) {
+            return CountIf(firstTeam(),
+                           [&](const PlayerRef& player) { return player->position == position; });
+        };
+        // Nothing goes up and down from one day to the next, Mondays' exchanges included.
+        for (int day = 24; day <= 31; ++day) {
+            SCOPED_TRACE(day);
+            Store::SetCurrentDate(DateTime(2026, 3, day, 8, 0));
+            Store::EnsureAiFirstTeamRosters();
+            EXPECT_EQ(Count(firstTeam()), 28);
+            EXPECT_EQ(std::tuple(count("SP"), count("RP"), count("CP")), std::tuple(6, 6, 2));
+            EXPECT_EQ(moved->roster_level, RosterLevels::kFirstTeam);
+            EXPECT_EQ(moved->position, "RP");
+            EXPECT_NE(stays->roster_level, RosterLevels::kFirstTeam);
+            EXPECT_EQ(weakestBatter->roster_level, RosterLevels::kSecondTeam);
+        }
+    }
 }
 
 TEST_F(RosterExchange, AClubOverAComfortableRosterLetsItsWeakestReservesContractsEnd) {

@@ -1,6 +1,7 @@
 #include "career/rollover/first_team_shape.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -44,6 +45,18 @@ bool IsHurt(const PlayerData& player) {
     return GetActiveInjury(player.id) != nullptr;
 }
 
+/// Whether the player is out of today's game: hurt, or held back for the day as one who changed
+/// clubs today or is under a doctor's watch. The lineup tells it alike.
+bool IsOutToday(const PlayerData& player) {
+    return IsPlayerLockedForCurrentGame(player.id);
+}
+
+/// How a front office ranks the players it can call up or send down: the healthy above the hurt,
+/// then the better above the weaker. A day's hold costs nobody his place.
+std::tuple<bool, float> CallUpRank(const PlayerData& player) {
+    return {!IsHurt(player), player.GetLiveOverallRating()};
+}
+
 /// A club's first team and the reserves it can call up, counted by kind as it changes.
 class Squad {
 public:
@@ -78,6 +91,13 @@ public:
         regulars_.push_back(player);
     }
 
+    /// Calls up a starter or a closer to take a reliever's place, and the role with it: from now
+    /// on he relieves, and is counted a reliever.
+    void CallUpToRelieve(const PlayerRef& player) {
+        player->position = Positions::kReliever;
+        CallUp(player);
+    }
+
     void SendDown(const PlayerRef& player) {
         player->roster_level = RosterLevels::kSecondTeam;
         Count(*player, -1);
@@ -85,23 +105,26 @@ public:
         reserves_.push_back(player);
     }
 
-    bool HasHealthyCatcher() const {
+    bool HasFitCatcher() const {
         return Any(regulars_, [](const PlayerRef& player) {
-            return PlaceKindOf(*player) == PlaceKind::Catcher && !IsHurt(*player);
+            return PlaceKindOf(*player) == PlaceKind::Catcher && !IsOutToday(*player);
         });
     }
 
-    /// The best of the reserves who pass the test, the healthy before the hurt; null for none.
+    /// The first of the reserves who pass the test in the need's order, then in `CallUpRank`'s;
+    /// null for none.
+    template <typename Test, typename Need>
+    PlayerRef BestReserve(Test&& wanted, Need&& need) const {
+        return MaxBy(Filter(reserves_,
+                            [&](const PlayerRef& player) { return std::invoke(wanted, *player); }),
+                     [&](const PlayerRef& player) {
+                         return std::tuple_cat(std::invoke(need, *player), CallUpRank(*player));
+                     });
+    }
+
     template <typename Test>
     PlayerRef BestReserve(Test&& wanted) const {
-        PlayerRef best;
-        std::tuple<bool, float> bestKey;
-        for (const PlayerRef& player : reserves_) {
-            if (!wanted(*player)) continue;
-            const std::tuple<bool, float> key(!IsHurt(*player), player->GetLiveOverallRating());
-            if (!best || key > bestKey) std::tie(best, bestKey) = std::tie(player, key);
-        }
-        return best;
+        return BestReserve(wanted, [](const PlayerData&) { return std::tuple(); });
     }
 
 private:
@@ -123,28 +146,25 @@ private:
 };
 
 /// Whether the first team can spare the player: a kind above its fewest, a position still fielded
-/// without him, and a healthy catcher left.
+/// without him, and a catcher left who can play today.
 bool CanSpare(const Squad& squad, const PlayerData& player) {
     const PlaceKind kind = PlaceKindOf(player);
     if (squad.CountOf(kind) <= QuotaOf(kind).fewest) return false;
     if (squad.Cover().IsSoleCover(FieldingMask(player))) return false;
-    if (kind != PlaceKind::Catcher || IsHurt(player)) return true;
+    if (kind != PlaceKind::Catcher || IsOutToday(player)) return true;
     return Any(squad.Regulars(), [&](const PlayerRef& other) {
         return other.get() != &player && PlaceKindOf(*other) == PlaceKind::Catcher &&
-               !IsHurt(*other);
+               !IsOutToday(*other);
     });
 }
 
-/// The one of the kind to send down first: the hurt before the healthy, then the weakest.
+/// The one of the kind to send down first: the last in `CallUpRank`'s order.
 PlayerRef FirstToGo(const Squad& squad, PlaceKind kind) {
-    PlayerRef chosen;
-    std::tuple<bool, float> chosenKey;
-    for (const PlayerRef& player : squad.Regulars()) {
-        if (PlaceKindOf(*player) != kind || !CanSpare(squad, *player)) continue;
-        const std::tuple<bool, float> key(!IsHurt(*player), player->GetLiveOverallRating());
-        if (!chosen || key < chosenKey) std::tie(chosen, chosenKey) = std::tie(player, key);
-    }
-    return chosen;
+    return MinBy(Filter(squad.Regulars(),
+                        [&](const PlayerRef& player) {
+                            return PlaceKindOf(*player) == kind && CanSpare(squad, *player);
+                        }),
+                 [](const PlayerRef& player) { return CallUpRank(*player); });
 }
 
 /// Sends down one player of the batters or of the pitchers, from the kind held most above its
@@ -196,10 +216,11 @@ void CallUpWhatIsMissing(Squad& squad) {
         };
         if (const PlayerRef player = squad.BestReserve(fields)) squad.CallUp(player);
     }
-    // A hurt catcher makes way for a fit one, as a club puts its injured on a list.
-    if (!squad.HasHealthyCatcher()) {
+    // A catcher out of today's game makes way for one who can play, as a club puts its injured on
+    // a list.
+    if (!squad.HasFitCatcher()) {
         const PlayerRef catcher = squad.BestReserve([](const PlayerData& player) {
-            return PlaceKindOf(player) == PlaceKind::Catcher && !IsHurt(player);
+            return PlaceKindOf(player) == PlaceKind::Catcher && !IsOutToday(player);
         });
         if (!catcher) return;
         const PlayerRef hurt = MinBy(Filter(squad.Regulars(),
@@ -248,7 +269,7 @@ struct ShapeCount {
         } else if (fielder) {
             fielded |= 1u << place;
         }
-        fitCatcher = fitCatcher || (kind == PlaceKind::Catcher && !IsHurt(player));
+        fitCatcher = fitCatcher || (kind == PlaceKind::Catcher && !IsOutToday(player));
     }
 };
 
@@ -267,20 +288,17 @@ bool IsInShape(const ShapeCount& team) {
 /// Whether the reserves can give the first team something that it lacks, or it holds too much.
 bool CanBeMended(const ShapeCount& team, const ShapeCount& reserves) {
     if (team.players > kFirstTeamTargetSize) return true;
+    // Any pitcher in reserve can fill a staff short of its number, as a reliever if need be.
+    if (team.pitchers < kFirstTeamMinimumPitchers && reserves.pitchers > 0) return true;
     bool anyCallable = false;
-    bool pitcherCallable = false;
     for (int kind = 0; kind < kPlaceKindCount; ++kind) {
         const PlaceQuota quota = kQuotas[kind];
         const int count = team.kinds[kind];
         const bool inReserve = reserves.kinds[kind] > 0;
         if (count > quota.most || (count < quota.fewest && inReserve)) return true;
-        const bool callable = inReserve && count < quota.most;
-        anyCallable = anyCallable || callable;
-        pitcherCallable =
-            pitcherCallable || (callable && IsPitcherKind(static_cast<PlaceKind>(kind)));
+        anyCallable = anyCallable || (inReserve && count < quota.most);
     }
     if (team.players < kFirstTeamTargetSize && anyCallable) return true;
-    if (team.pitchers < kFirstTeamMinimumPitchers && pitcherCallable) return true;
     if ((~team.fielded & kEveryPosition & reserves.fielded) != 0) return true;
     return !team.fitCatcher && reserves.fitCatcher;
 }
@@ -391,14 +409,15 @@ void PromoteToFirstTeam(int teamId) {
         return;
     const auto below = [&](PlaceKind kind, int quota) { return squad.CountOf(kind) < quota; };
     // Starters while the rotation is short, then relievers, a closer only for a bullpen without
-    // one, and any pitcher when they run out.
+    // one, and any pitcher of a kind with room when they run out.
     const auto callUpPitchers = [&](auto&& wanted) {
-        for (const PlayerRef& player :
-             SortedByDescending(squad.Reserves(), &PlayerData::GetLiveOverallRating)) {
-            if (squad.Pitchers() >= kFirstTeamMinimumPitchers) return;
-            const PlaceKind kind = PlaceKindOf(*player);
-            if (IsPitcherKind(kind) && below(kind, QuotaOf(kind).most) && wanted(kind))
-                squad.CallUp(player);
+        while (squad.Pitchers() < kFirstTeamMinimumPitchers) {
+            const PlayerRef player = squad.BestReserve([&](const PlayerData& reserve) {
+                const PlaceKind kind = PlaceKindOf(reserve);
+                return IsPitcherKind(kind) && below(kind, QuotaOf(kind).most) && wanted(kind);
+            });
+            if (!player) return;
+            squad.CallUp(player);
         }
     };
     callUpPitchers([&](PlaceKind kind) {
@@ -409,19 +428,26 @@ void PromoteToFirstTeam(int teamId) {
                (kind == PlaceKind::Closer && below(kind, QuotaOf(kind).usual));
     });
     callUpPitchers([](PlaceKind) { return true; });
+    // A staff still short has no reliever left in reserve, and no room for another starter or
+    // closer: the best of the pitchers left moves to the bullpen.
+    while (squad.Pitchers() < kFirstTeamMinimumPitchers) {
+        const PlayerRef player = squad.BestReserve(&PlayerData::IsPitcher);
+        if (!player) break;
+        squad.CallUpToRelieve(player);
+    }
     // Each place left goes to a player for a position nobody fields, then to the kind furthest
-    // short of its usual number, the best of it first.
+    // short of its usual number.
+    const auto roomFor = [&](const PlayerData& player) {
+        const PlaceKind kind = PlaceKindOf(player);
+        return below(kind, QuotaOf(kind).most);
+    };
+    const auto need = [&](const PlayerData& player) {
+        const PlaceKind kind = PlaceKindOf(player);
+        return std::tuple((squad.Cover().Gaps() & FieldingMask(player)) != 0, !IsPitcherKind(kind),
+                          -squad.SurplusOf(kind));
+    };
     while (squad.Size() < kFirstTeamTargetSize) {
-        PlayerRef best;
-        std::tuple<bool, bool, int, float> bestKey;
-        for (const PlayerRef& player : squad.Reserves()) {
-            const PlaceKind kind = PlaceKindOf(*player);
-            if (!below(kind, QuotaOf(kind).most)) continue;
-            const std::tuple<bool, bool, int, float> key(
-                (squad.Cover().Gaps() & FieldingMask(*player)) != 0, !IsPitcherKind(kind),
-                -squad.SurplusOf(kind), player->GetLiveOverallRating());
-            if (!best || key > bestKey) std::tie(best, bestKey) = std::tie(player, key);
-        }
+        const PlayerRef best = squad.BestReserve(roomFor, need);
         if (!best) return;
         squad.CallUp(best);
     }

@@ -62,8 +62,10 @@ bool IsFarmPlayer(const PlayerData& player);
 
 /// Calls up the club's best pitchers, then its best players, as far as its first team is short:
 /// starters only while the rotation is short of its five, relievers before any other pitcher, a
-/// closer only for a bullpen without one. A batter's place goes to one who can field a position
-/// nobody else fields, then to the kind of batter the team is shortest of.
+/// closer only for a bullpen without one; with no reliever left in reserve and no room for another
+/// starter or closer, one of them comes up to relieve. A batter's place goes to one who can field
+/// a position nobody else fields, then to the kind of batter the team is shortest of. Of those
+/// alike, the healthy come first.
 void PromoteToFirstTeam(int teamId);
 
 /// Sends the weakest catcher, infielder, outfielder, starter, reliever and closer of the first team
@@ -74,9 +76,9 @@ void PromoteToFirstTeam(int teamId);
 void ExchangeWeakestFirstTeamers(int teamId);
 
 /// Calls up what the club's first team lacks and sends down what it holds too much of: a catcher,
-/// a starter, someone for a position nobody fields, a healthy catcher when all are hurt; then the
-/// surplus over its 28 places, weakest of the kind it holds most of first. The calls go through
-/// `PromoteToFirstTeam` for the places left open.
+/// a starter, someone for a position nobody fields, a catcher who can play today when none of its
+/// own can; then the surplus over its 28 places, weakest of the kind it holds most of first. The
+/// calls go through `PromoteToFirstTeam` for the places left open.
 void KeepFirstTeamShape(int teamId);
 
 }  // namespace SeasonSimulationStore
