@@ -13,9 +13,12 @@ public:
 
     /// The key's value, added as an empty one when missing.
     Value& operator[](const Key& key) {
+        // A game's box score adds to one player's line several times running.
+        if (last_ < entries_.size() && entries_[last_].first == key) return entries_[last_].second;
         const auto [position, added] = positions_.try_emplace(key, entries_.size());
         if (added) entries_.emplace_back(key, Value{});
-        return entries_[position->second].second;
+        last_ = position->second;
+        return entries_[last_].second;
     }
 
     const Value* Find(const Key& key) const {
@@ -35,6 +38,7 @@ public:
         const std::size_t gone = found->second;
         positions_.erase(found);
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(gone));
+        last_ = kNone;
         for (auto& position : positions_) position.second -= position.second > gone ? 1 : 0;
         return true;
     }
@@ -42,6 +46,7 @@ public:
     void clear() {
         entries_.clear();
         positions_.clear();
+        last_ = kNone;
     }
 
     auto begin() { return entries_.begin(); }
@@ -50,6 +55,9 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
     std::deque<Entry> entries_;
     std::unordered_map<Key, std::size_t> positions_;
+    std::size_t last_ = kNone;  ///< The place of the key asked for last.
 };

@@ -1,9 +1,9 @@
 #include "data/nationality.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "core/text.h"
+#include "core/text_map.h"
 #include "data/league_catalog.h"
 
 bool IsKoreanNationality(std::string_view nationality) {
@@ -15,16 +15,16 @@ bool IsDomesticNationality(std::string_view nationality) {
     // Every club on the free-agent market counts its foreigners each day, and a league has few
     // nationalities: each is worked out once for the active league.
     static const LeagueDefinition* knownLeague = nullptr;
-    static std::unordered_map<std::string, bool> known;
+    static TextMap<bool> known;
     const LeagueDefinition& league = LeagueSetupCatalog::ActiveLeague();
     if (knownLeague != &league) {
         known.clear();
         knownLeague = &league;
     }
-    auto [place, added] = known.try_emplace(std::string(nationality), false);
-    if (added) {
-        place->second = IsOneOf(Trim(nationality), {league.countryCode, league.countryName, ""}) ||
-                        IsKoreanNationality(nationality);
-    }
-    return place->second;
+    if (const auto found = known.find(nationality); found != known.end()) return found->second;
+    const bool domestic =
+        IsOneOf(Trim(nationality), {league.countryCode, league.countryName, ""}) ||
+        IsKoreanNationality(nationality);
+    known.emplace(std::string(nationality), domestic);
+    return domestic;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "season/season_state.h"
 
@@ -53,7 +54,17 @@ void AdvanceClockTo(int hour) {
 }
 
 int DaysUntil(std::string_view dateKey) {
-    return std::max(0, DaysBetween(Today(), DateTime::FromKey(dateKey)));
+    // Asked each day of every resting player, whose rests mostly run to the same few dates: the
+    // last answer stands while the day and the key are the same.
+    static std::optional<int> answeredDay;
+    static std::string answeredKey;
+    static int days = 0;
+    if (answeredDay != State().dayIndex || dateKey != answeredKey) {
+        days = std::max(0, DaysBetween(Today(), DateTime::FromKey(dateKey)));
+        answeredDay = State().dayIndex;
+        answeredKey = dateKey;
+    }
+    return days;
 }
 
 }  // namespace SeasonSimulationStore

@@ -171,7 +171,8 @@ TEST_F(HealthTest, WorkloadFadesWithTheDaysButFormDoesNot) {
 TEST_F(HealthTest, TheBestMedicWeighsOnTheInjuryChance) {
     const PlayerRef player = Sign(1, "SS");
     const auto chance = [&](int teamId, float base) {
-        return MedicalAIService::CalculateGameInjuryChance(teamId, *player, base, 1.0f);
+        return MedicalAIService::GameInjuryChance(MedicalAIService::StaffInjuryFactor(teamId),
+                                                  *player, base, 1.0f);
     };
     Hire(2, StaffRoles::kMedicalCoach, 20);
     Hire(3, StaffRoles::kMedicalCoach, 20);

@@ -264,8 +264,7 @@ void ReviewForTheNextGame() {
                                                         FreshLobbyRuntime::SelectedTeamId(), 0);
         ReviewTheFirstTeam(next->date.Date());
     }
-    FreshLobbyRuntime::QueueCurrentDailyNews();
-    FreshLobbyRuntime::QueueCurrentOpponentAnalysisNews();
+    FreshLobbyRuntime::QueueTomorrowsGameReports();
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void RecordPitcherAppearance(int playerId, int outs, int earnedRuns) {
     usage.latestHasResult = true;
 }
 
-float InjuryChanceForGame(int teamId, const PlayerData& player) {
+float InjuryChanceForGame(float staffFactor, const PlayerData& player) {
     const float health = PitcherHealthPercent(player);
     const float proneness = 0.00032f * Clamp(player.stats.injuryFrequency, 1, 100);
     const float poorCondition = 0.028f * Clamp01((70 - EffectiveCondition(player)) / 70.0f);
@@ -70,13 +70,16 @@ float InjuryChanceForGame(int teamId, const PlayerData& player) {
     const float suppleness = 0.012f * Clamp01((player.stats.flexibility - 45) / 55.0f);
     const float chance =
         Clamp(0.0025f + proneness + poorCondition + age + tiredArm - suppleness, 0.001f, 0.095f);
-    return MedicalAIService::CalculateGameInjuryChance(teamId, player, chance, health);
+    return MedicalAIService::GameInjuryChance(staffFactor, player, chance, health);
 }
 
 void EvaluateTeamInjuries(int teamId, const RefList<PlayerData>& players) {
+    // Nobody joins or leaves the staff while the injuries of a game are rolled.
+    const float staffFactor = MedicalAIService::StaffInjuryFactor(teamId);
     for (const PlayerRef& player : players) {
         if (player->id <= 0 || GetActiveInjury(player->id)) continue;
-        if (Random::Chance(InjuryChanceForGame(teamId, *player))) CreateInjury(teamId, *player);
+        if (Random::Chance(InjuryChanceForGame(staffFactor, *player)))
+            CreateInjury(teamId, *player);
     }
 }
 

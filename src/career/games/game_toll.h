@@ -12,8 +12,9 @@ void DrainPitcherHealthByOuts(PlayerSeasonRecord& record, int outs);
 /// Logs today's outing among the pitcher's last three. Negative earned runs mean "not known".
 void RecordPitcherAppearance(int playerId, int outs, int earnedRuns);
 
-/// The chance that the player comes out of one game injured.
-float InjuryChanceForGame(int teamId, const PlayerData& player);
+/// The chance that the player comes out of one game injured, under his club's
+/// `MedicalAIService::StaffInjuryFactor`.
+float InjuryChanceForGame(float staffFactor, const PlayerData& player);
 /// Rolls that chance for each of the players who is not injured yet.
 void EvaluateTeamInjuries(int teamId, const RefList<PlayerData>& players);
 /// Counts the club's injured and high-risk players for today, and has its medical staff report.

@@ -245,6 +245,12 @@ void SendDownBeyondThePlaces(Squad& squad) {
     }
 }
 
+/// The first of the outfielders' places in `kFieldingPositions`, which the other two follow.
+constexpr int kOutfield = Positions::LineupPlace(Positions::kLeftField);
+static_assert(Positions::LineupPlace(Positions::kCenterField) == kOutfield + 1 &&
+              Positions::LineupPlace(Positions::kRightField) == kOutfield + 2 &&
+              kOutfield + 3 == static_cast<int>(kFieldingPositions.size()));
+
 /// What a walk over a club's players counts of its first team, or of its reserves.
 struct ShapeCount {
     std::array<int, kPlaceKindCount> kinds{};
@@ -257,10 +263,10 @@ struct ShapeCount {
     void Add(const PlayerData& player, bool alternates) {
         const int place = Positions::LineupPlace(player.position);
         const bool fielder = place >= 0 && place < Count(kFieldingPositions);
-        const PlaceKind kind = !fielder                                 ? PlaceKindOf(player)
-                               : place == 0                             ? PlaceKind::Catcher
-                               : Positions::IsOutfield(player.position) ? PlaceKind::Outfielder
-                                                                        : PlaceKind::Infielder;
+        const PlaceKind kind = !fielder             ? PlaceKindOf(player)
+                               : place == 0         ? PlaceKind::Catcher
+                               : place >= kOutfield ? PlaceKind::Outfielder
+                                                    : PlaceKind::Infielder;
         ++kinds[Index(kind)];
         ++players;
         pitchers += IsPitcherKind(kind);

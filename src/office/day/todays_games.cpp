@@ -138,8 +138,7 @@ Ref<GameResultRecord> SimulateTodaysGames() {
     auto result =
         regular ? SimulateRegularSeasonDay(SelectedTeamId()) : SimulateCurrentPostseasonGame();
     // The day's outings have tired some arms, and a tired one is passed over tomorrow.
-    QueueCurrentDailyNews();
-    QueueCurrentOpponentAnalysisNews();
+    QueueTomorrowsGameReports();
     return result;
 }
 

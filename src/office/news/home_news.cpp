@@ -25,8 +25,7 @@ void ArchiveCurrentDateNews() {
     ProcessPendingOfferResponses();
     QueuePendingTradeApprovalNews();
     QueueOverseasPostingNews();
-    QueueCurrentDailyNews();
-    QueueCurrentOpponentAnalysisNews();
+    QueueTomorrowsGameReports();
     QueueLeagueJournalismNews();
     QueueSeasonMilestoneNews();
     QueueGoldenGloveNews();

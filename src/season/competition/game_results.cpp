@@ -3,14 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <system_error>
 #include <unordered_set>
 #include <vector>
 
+#include "core/hash.h"
 #include "core/lists.h"
 #include "season/calendar/season_calendar.h"
 #include "season/club_season.h"
@@ -41,14 +45,53 @@ ListIndex<GameResultRecord, &GameResultRecord::awayTeamId> resultsByVisitor;
 ListIndex<GameResultRecord, &HostSeason> seasonsByHost;
 ListIndex<GameResultRecord, &VisitorSeason> seasonsByVisitor;
 
-const std::unordered_set<std::string>& PlayedKeys() {
+/// A game by its date's number and its two clubs, as its key tells them.
+struct PlayedGame {
+    int day = 0;
+    int homeTeamId = 0;
+    int awayTeamId = 0;
+
+    bool operator==(const PlayedGame&) const = default;
+};
+
+struct PlayedGameHash {
+    std::size_t operator()(const PlayedGame& game) const {
+        const int hash =
+            MixHash(MixHash(MixHash(23, 31, game.day), 31, game.homeTeamId), 31, game.awayTeamId);
+        return static_cast<std::uint32_t>(hash);
+    }
+};
+
+/// The game that a key written by `GameKey` names; none for any other text, which no game's key
+/// can equal.
+std::optional<PlayedGame> ReadGameKey(std::string_view key) {
+    const std::size_t dateEnd = key.find('-');
+    if (dateEnd == std::string_view::npos) return std::nullopt;
+    const std::optional<DateTime> date = DateTime::ParseKey(key.substr(0, dateEnd));
+    PlayedGame game{.day = date ? date->DayNumber() : 0};
+    const char* at = key.data() + dateEnd + 1;
+    const char* end = key.data() + key.size();
+    const auto home = std::from_chars(at, end, game.homeTeamId);
+    if (!date || home.ec != std::errc() || home.ptr == end || *home.ptr != '-') return std::nullopt;
+    if (std::from_chars(home.ptr + 1, end, game.awayTeamId).ec != std::errc()) return std::nullopt;
+    // Only the key's own spelling: any other would not have matched it.
+    if (GameKey(date->Key(), game.homeTeamId, game.awayTeamId) != key) return std::nullopt;
+    return game;
+}
+
+/// The season's played games, as their keys name them; asked of every game of every day, so kept
+/// up to date with the keys as they come.
+const std::unordered_set<PlayedGame, PlayedGameHash>& PlayedGames() {
     static ListWatch<std::string> watch;
-    static std::unordered_set<std::string> keys;
+    static std::unordered_set<PlayedGame, PlayedGameHash> games;
     const std::vector<std::string>& played = State().playedKeys;
     const std::size_t known = watch.CatchUp(played);
-    if (known == 0) keys.clear();
-    keys.insert(played.begin() + known, played.end());
-    return keys;
+    if (known == 0) games.clear();
+    for (auto key = played.begin() + static_cast<std::ptrdiff_t>(known); key != played.end();
+         ++key) {
+        if (const std::optional<PlayedGame> game = ReadGameKey(*key)) games.insert(*game);
+    }
+    return games;
 }
 
 }  // namespace
@@ -58,7 +101,7 @@ std::string GameKey(std::string_view dateKey, int homeTeamId, int awayTeamId) {
 }
 
 bool HasPlayedGame(int homeTeamId, int awayTeamId, DateTime date) {
-    return PlayedKeys().contains(GameKey(date.Key(), homeTeamId, awayTeamId));
+    return PlayedGames().contains({date.DayNumber(), homeTeamId, awayTeamId});
 }
 
 Ref<GameResultRecord> GetGameResult(int homeTeamId, int awayTeamId, DateTime date) {

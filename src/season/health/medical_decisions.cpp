@@ -55,12 +55,14 @@ StaffRef BestMedicalStaff(int teamId) {
     return best;
 }
 
-float CalculateGameInjuryChance(int teamId, const PlayerData& player, float baseChance,
-                                float pitcherHealth) {
+float StaffInjuryFactor(int teamId) {
     const MedicalCare care = CareAt(teamId);
     const float staffEdge = (care.prevention + care.fatigueManagement - 112) / 90.0f;
-    const float staffFactor = 1.0f - std::clamp(staffEdge, -0.15f, 0.25f);
+    return 1.0f - std::clamp(staffEdge, -0.15f, 0.25f);
+}
 
+float GameInjuryChance(float staffFactor, const PlayerData& player, float baseChance,
+                       float pitcherHealth) {
     const PlayerStats& stats = player.stats;
     const float poorCondition = Clamp01((58 - EffectiveCondition(player)) / 58.0f) * 0.022f;
     const float proneness = Clamp01((stats.injuryFrequency - 62) / 38.0f) * 0.018f;

@@ -96,7 +96,10 @@ void AddReturnReport(const PlayerData& player) {
     RefList<MedicalReportRecord>& reports = State().medicalReports;
     const std::string id =
         fmt::format("medical-{}-{}-{}", duty_key::kMedicalReturn, TodayKey(), player.id);
-    if (Any(reports, [&](const auto& report) { return report->id == id; })) return;
+    // A report's id names its player, whose number settles most of the comparisons.
+    if (Any(reports,
+            [&](const auto& report) { return report->playerId == player.id && report->id == id; }))
+        return;
 
     NextReportNumber(State().medicalReportSequence);
     const auto report = MakeRef(MedicalReportRecord{

@@ -36,12 +36,22 @@ std::optional<UpcomingGame> TryGetTomorrowOpponent() {
                         game->homeTeamId == SelectedTeamId()};
 }
 
-std::string RosterCheckBody(const UpcomingGame& game, const RefList<PlayerData>& firstTeam) {
+/// Who the staff expect to start the coming game, for the user's club and for its opponent.
+struct ExpectedStarters {
+    PlayerRef ours;
+    PlayerRef theirs;
+};
+
+ExpectedStarters ExpectedStartersOf(const UpcomingGame& game) {
+    PlayerRef ours = StartingPitcherOn(SelectedTeamId(), game.date);
+    return {std::move(ours), StartingPitcherOn(game.opponentId, game.date)};
+}
+
+std::string RosterCheckBody(const RefList<PlayerData>& firstTeam, const PlayerRef& starter) {
     const int pitchers = CountIf(firstTeam, &PlayerData::IsPitcher);
     const auto injured = Filter(firstTeam, [](const PlayerRef& player) {
         return SeasonSimulationStore::GetActiveInjury(player->id) != nullptr;
     });
-    const PlayerRef starter = StartingPitcherOn(SelectedTeamId(), game.date);
     return fmt::format(
         "{} 코치진에서 다음 경기를 하루 앞두고 1군 엔트리와 선발 운용 계획을 최종 점검했습니다. "
         "현재 엔트리는 투수 {}명과 야수 {}명, 총 {}명으로 구성되어 있습니다.\n\n"
@@ -78,8 +88,7 @@ std::string OpponentRecordText(int opponentId) {
                                record->losses);
 }
 
-std::string PreviewBody(const UpcomingGame& game) {
-    const PlayerRef starter = StartingPitcherOn(game.opponentId, game.date);
+std::string PreviewBody(const UpcomingGame& game, const PlayerRef& starter) {
     const PlayerRef keyHitter = AnalysisCoachAIService::SelectKeyHitter(
         FrontOfficeDataAccess::ViewTeamPlayers(game.opponentId));
     return fmt::format(
@@ -102,29 +111,47 @@ std::string PreviewBody(const UpcomingGame& game) {
               "점검했습니다.");
 }
 
+NewsItem OpponentAnalysisFor(const UpcomingGame& game, const ExpectedStarters& starters) {
+    const int teamId = SelectedTeamId();
+    const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
+        teamId, game.opponentId, game.date, starters.ours, starters.theirs);
+    return SignedByAnalysts(
+        {.id = fmt::format("analysis-{}-{}-{}", teamId, game.date.Key(), report.id),
+         .title = report.title,
+         .category = T(report.category),
+         .body = report.body,
+         .playerId = report.focusPlayerId,
+         .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
+         .ourStarterId = starters.ours ? starters.ours->id : 0,
+         .opponentStarterId = starters.theirs ? starters.theirs->id : 0});
+}
+
 }  // namespace
 
-void QueueCurrentDailyNews() {
+void QueueTomorrowsGameReports() {
     const std::optional<UpcomingGame> game = TryGetTomorrowOpponent();
     if (!game) return;
     const int teamId = SelectedTeamId();
     const std::string club = GetTeamName();
     const DateTime today = SeasonSimulationStore::Today();
     const auto firstTeam = GetFirstTeamPlayers();
+    // Asked once for all three: writing a report changes nobody's turn or fitness.
+    const ExpectedStarters starters = ExpectedStartersOf(*game);
 
     NewsItem rosterCheck{.id = fmt::format("operation-check-{}-{}", teamId, game->date.Key()),
                          .title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam.size()),
                          .category = "구단 운영",
-                         .body = RosterCheckBody(*game, firstTeam),
+                         .body = RosterCheckBody(firstTeam, starters.ours),
                          .sentAt = today.At(7)};
     NewsItem preview{
         .id = fmt::format("front-report-{}-{}", teamId, game->date.Key()),
         .title = fmt::format("{}, 다음 경기 {}전", club, GetTeamName(game->opponentId)),
         .category = "상대 분석",
-        .body = PreviewBody(*game),
+        .body = PreviewBody(*game, starters.theirs),
         .sentAt = today.At(8)};
     PublishOrRewriteNews(SignedByCoaches(std::move(rosterCheck)));
     PublishOrRewriteNews(SignedByAnalysts(std::move(preview)));
+    PublishOrRewriteNews(OpponentAnalysisFor(*game, starters));
 }
 
 void QueueCurrentOpponentAnalysisNews() {
@@ -133,20 +160,7 @@ void QueueCurrentOpponentAnalysisNews() {
 }
 
 NewsItem OpponentAnalysisFor(const UpcomingGame& game) {
-    const int teamId = SelectedTeamId();
-    const PlayerRef ours = StartingPitcherOn(teamId, game.date);
-    const PlayerRef theirs = StartingPitcherOn(game.opponentId, game.date);
-    const PregameReport report = AnalysisCoachAIService::BuildPregameReport(
-        teamId, game.opponentId, game.date, ours, theirs);
-    return SignedByAnalysts(
-        {.id = fmt::format("analysis-{}-{}-{}", teamId, game.date.Key(), report.id),
-         .title = report.title,
-         .category = T(report.category),
-         .body = report.body,
-         .playerId = report.focusPlayerId,
-         .sentAt = SeasonSimulationStore::Today().At(SeasonSimulationStore::kGameHour),
-         .ourStarterId = ours ? ours->id : 0,
-         .opponentStarterId = theirs ? theirs->id : 0});
+    return OpponentAnalysisFor(game, ExpectedStartersOf(game));
 }
 
 std::string OpponentStarterSummary(const PlayerRef& player) {

@@ -10,9 +10,9 @@ namespace FreshLobbyRuntime {
 
 // On the day before a game of the user's club. Each run rewrites them, to follow the roster.
 
-/// The coaches' roster check and the analysts' short preview.
-void QueueCurrentDailyNews();
-/// The analyst's full report.
+/// The coaches' roster check, the analysts' short preview and the analyst's full report.
+void QueueTomorrowsGameReports();
+/// The analyst's full report alone.
 void QueueCurrentOpponentAnalysisNews();
 
 /// That report on any coming game, as of now and not archived.

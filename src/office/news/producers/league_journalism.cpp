@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <queue>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -319,42 +318,37 @@ std::string_view PositionGroupText(const PlayerData& player) {
 }
 
 /// The eight players the suitor would most like, best first; the order of a stable sort by
-/// interest and then id. A club's need is at most 28, so a player whose score with that need could
-/// not beat the eighth best so far is passed over without looking his need up.
+/// interest and then id. Only the best eight so far are kept, in that order. A club's need is at
+/// most 28, so a player whose score with that need could not beat the eighth best so far is passed
+/// over without looking his need up.
 RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& players,
                                    const RollLines& lines) {
     constexpr std::size_t kShortlist = 8;
     constexpr float kGreatestNeed = 28.0f;
     const PositionNeeds needs(suitorId);
     struct Ranked {
-        std::tuple<Descending<float>, int> key;
-        std::size_t place;
+        /// Interest, id, and the place among the candidates, which no two share.
+        std::tuple<Descending<float>, int, std::size_t> key;
+        float score;
         const PlayerRef* player;
     };
-    std::vector<Ranked> ranked;
+    std::vector<Ranked> best;
+    best.reserve(kShortlist + 1);
     std::size_t candidates = 0;
-    // The best scores so far, the lowest on top once there are eight.
-    std::priority_queue<float, std::vector<float>, std::greater<>> best;
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerRef& player = players[i];
         if (player->team_id == suitorId || player->age >= 35) continue;
         const std::size_t place = candidates++;
         const float form = TradeForm(*player, LineOr(lines[i]));
-        if (best.size() == kShortlist &&
-            TradeInterestScore(*player, form, kGreatestNeed) < best.top())
-            continue;
+        const bool full = best.size() == kShortlist;
+        if (full && TradeInterestScore(*player, form, kGreatestNeed) < best.back().score) continue;
         const float score = TradeInterestScore(*player, form, needs.For(*player));
-        ranked.push_back({{Descending(score), player->id}, place, &player});
-        best.push(score);
-        if (best.size() > kShortlist) best.pop();
+        const Ranked entry{{Descending(score), player->id, place}, score, &player};
+        if (full && !(entry.key < best.back().key)) continue;
+        best.insert(std::ranges::upper_bound(best, entry.key, {}, &Ranked::key), entry);
+        if (best.size() > kShortlist) best.pop_back();
     }
-    const auto shortlistEnd = ranked.begin() + std::min(kShortlist, ranked.size());
-    std::partial_sort(ranked.begin(), shortlistEnd, ranked.end(),
-                      [](const Ranked& a, const Ranked& b) {
-                          return std::tie(a.key, a.place) < std::tie(b.key, b.place);
-                      });
-    return Map(std::span(ranked.begin(), shortlistEnd),
-               [](const Ranked& entry) { return *entry.player; });
+    return Map(best, [](const Ranked& entry) { return *entry.player; });
 }
 
 PlayerRef RumouredTarget(int suitorId, const std::string& period,

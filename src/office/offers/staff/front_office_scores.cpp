@@ -1,10 +1,12 @@
 #include "office/offers/staff/front_office_scores.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "data/front_office_data_access.h"
+#include "data/records/positions.h"
 #include "data/records/roster_levels.h"
 #include "engine/ratings/position_ratings.h"
 #include "office/offers/editor/offer_defaults.h"
@@ -16,6 +18,18 @@ namespace FreshLobbyRuntime {
 namespace {
 
 constexpr float kVacantPositionNeed = 24.0f;
+
+/// Where `PositionNeeds` keeps the need at a position of a lineup or a pitching staff; -1 for any
+/// other text. Told letter by letter: a look through the league asks it of every player.
+int StandardSlot(std::string_view position) {
+    const int place = Positions::LineupPlace(position);
+    if (place >= 0 || position.size() != 2 || position[1] != 'P') return place;
+    for (std::size_t pitching = 0; pitching < Positions::kPitching.size(); ++pitching) {
+        if (position[0] == Positions::kPitching[pitching][0])
+            return static_cast<int>(Positions::kLineup.size() + pitching);
+    }
+    return -1;
+}
 
 float ScoutReportBonus(const PlayerData& player) {
     const Ref<ScoutReport> report = ScoutReportFor(player.id);
@@ -69,11 +83,9 @@ float PositionNeedScore(int teamId, std::string_view position) {
 float PositionNeeds::For(const PlayerData& player) const {
     if (!measured_) Measure();
     const std::string& wanted = player.position;
-    for (const auto& [position, need] : known_) {
-        // Most positions are two letters, so the first one settles most comparisons.
-        if (position.size() == wanted.size() && (wanted.empty() || position[0] == wanted[0]) &&
-            position == wanted)
-            return need;
+    if (const int slot = StandardSlot(wanted); slot >= 0) return standard_[slot];
+    for (const auto& [position, need] : others_) {
+        if (position == wanted) return need;
     }
     return kVacantPositionNeed;
 }
@@ -88,7 +100,14 @@ void PositionNeeds::Measure() const {
         if (holders == held.end()) holders = held.insert(holders, {position, Holders{}});
         holders->second.Add(*player);
     }
-    for (const auto& [position, holders] : held) known_.emplace_back(position, holders.Need());
+    standard_.fill(kVacantPositionNeed);
+    for (const auto& [position, holders] : held) {
+        if (const int slot = StandardSlot(position); slot >= 0) {
+            standard_[slot] = holders.Need();
+        } else {
+            others_.emplace_back(position, holders.Need());
+        }
+    }
     measured_ = true;
 }
 

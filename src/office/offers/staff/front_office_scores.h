@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/records/player_data.h"
+#include "data/records/positions.h"
 
 /// How the front office judges players. A score only ranks candidates for one decision.
 namespace FreshLobbyRuntime {
@@ -29,9 +31,11 @@ private:
 
     int teamId_;
     mutable bool measured_ = false;
-    /// By position; one missing from it is vacant. A league has a dozen, and a short list finds
-    /// one faster than a tree.
-    mutable std::vector<std::pair<std::string, float>> known_;
+    /// At the dozen positions of a lineup and a pitching staff, told by their letters: the nine of
+    /// the lineup in its order, then the starter's, the reliever's and the closer's.
+    mutable std::array<float, Positions::kLineup.size() + Positions::kPitching.size()> standard_{};
+    /// At any other position that the first team holds; one missing from it is vacant.
+    mutable std::vector<std::pair<std::string, float>> others_;
 };
 
 /// Whether both are pitchers or neither is.
