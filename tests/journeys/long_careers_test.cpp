@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 #include "career/draft/draft_state.h"
@@ -7,6 +8,7 @@
 #include "core/random.h"
 #include "data/front_office_data_access.h"
 #include "data/league_catalog.h"
+#include "data/records/roster_levels.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/lineup_state.h"
 #include "engine/lineup/picking.h"
@@ -14,6 +16,7 @@
 #include "office/day/todays_games.h"
 #include "office/day/vacation.h"
 #include "office/news/news_archive.h"
+#include "office/news/producers/playing_time.h"
 #include "save/loading.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
@@ -134,6 +137,37 @@ TEST(Career, GoesOnWhenTooFewPitchersAreFitToFillTheRotation) {
         PlainManager::PlayUntil(SeasonSimulationStore::RegularSeasonOpeningDay(2026).AddDays(9));
     ASSERT_TRUE(played) << played.Error();
     EXPECT_GT(SeasonSimulationStore::TeamGames(1), kRotationSlots);
+}
+
+TEST(Career, ABenchedPlayerWhoComplainsOfHisPlayingTimeGoesDownToPlay) {
+    StartCareer("LMB");
+    ASSERT_TRUE(PlainManager::PlayUntil(SeasonSimulationStore::RegularSeasonOpeningDay(2026)));
+    PlainManager::ClearTheDesk();
+    const UserLineupState& lineup = FreshLobbyRuntime::UserLineup();
+    ASSERT_FALSE(lineup.battingOrder.empty());
+    const PlayerRef playing = FreshLobbyRuntime::PlayerById(lineup.battingOrder.front());
+    const auto benched =
+        Take(Filter(FreshLobbyRuntime::GetPlayers(),
+                    [&](const PlayerRef& player) {
+                        return !player->IsPitcher() && !Contains(lineup.battingOrder, player->id);
+                    }),
+             3);
+    ASSERT_EQ(Count(benched), 3);
+    for (const PlayerRef& player : {playing, benched[0], benched[1], benched[2]})
+        player->roster_level = RosterLevels::kFirstTeam;
+    // One complained yesterday, one today, and so did a player of today's side.
+    const std::array<std::pair<PlayerRef, DateTime>, 3> complaints = {
+        {{benched[0], Today().AddDays(-1)}, {benched[1], Today()}, {playing, Today()}}};
+    for (const auto& [player, day] : complaints) {
+        ASSERT_TRUE(FreshLobbyRuntime::PublishNews(
+            {.id = FreshLobbyRuntime::PlayingTimeComplaintId(player->id, day),
+             .playerId = player->id}));
+    }
+    PlainManager::ClearTheDesk();
+    EXPECT_FALSE(IsFirstTeamPlayer(benched[0]));
+    EXPECT_FALSE(IsFirstTeamPlayer(benched[1]));
+    EXPECT_TRUE(IsFirstTeamPlayer(playing));
+    EXPECT_TRUE(IsFirstTeamPlayer(benched[2]));
 }
 
 /// A career three days from the end of its regular season, and a copy of each auto-save it makes.

@@ -21,7 +21,9 @@
 #include "office/day/day_advance.h"
 #include "office/day/todays_games.h"
 #include "office/day/vacation.h"
+#include "office/news/news_archive.h"
 #include "office/news/producers/daily_reports.h"
+#include "office/news/producers/playing_time.h"
 #include "office/offers/answers/incoming_trades.h"
 #include "office/offers/answers/offer_answers.h"
 #include "office/offers/answers/posting_decisions.h"
@@ -173,6 +175,26 @@ void FollowTheHeadCoach(bool keepRotation) {
                                  : std::move(choices);
 }
 
+/// A first-team player who went public about his playing time, today or yesterday, goes down to
+/// the second team to play there, unless today's side has a place for him: left where he sits,
+/// he would say so again every day, and his condition with it.
+void SendDownTheBenchedWhoComplain() {
+    const DateTime today = SeasonSimulationStore::Today();
+    const UserLineupState& lineup = FreshLobbyRuntime::UserLineup();
+    const auto complained = [&](const PlayerRef& player) {
+        return FreshLobbyRuntime::IsArchived(
+                   FreshLobbyRuntime::PlayingTimeComplaintId(player->id, today)) ||
+               FreshLobbyRuntime::IsArchived(
+                   FreshLobbyRuntime::PlayingTimeComplaintId(player->id, today.AddDays(-1)));
+    };
+    for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) {
+        if (!IsFirstTeamPlayer(player) || Contains(lineup.battingOrder, player->id) ||
+            Contains(lineup.starterPitchers, player->id) || !complained(player))
+            continue;
+        player->roster_level = RosterLevels::kSecondTeam;
+    }
+}
+
 /// Puts a fit pitcher into the coming game's place in the rotation (today's, or the day's looked
 /// ahead to) when it is empty or its pitcher cannot pitch: the best one outside the rotation, else
 /// the best one moved up from a later turn.
@@ -276,6 +298,7 @@ void ClearTheDesk() {
         RenewTheFirstTeam(SeasonSimulationStore::CurrentSeasonYear());
     }
     if (FreshLobbyRuntime::IsFaMarketOpen(SeasonSimulationStore::Today())) SignFreeAgents();
+    SendDownTheBenchedWhoComplain();
 
     if (!FreshLobbyRuntime::HasPendingSelectedTeamGameToday()) return;
     const DateTime today = SeasonSimulationStore::Today().Date();

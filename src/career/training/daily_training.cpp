@@ -81,9 +81,9 @@ void ApplyCoachTrainingDecision(PlayerTrainingRecord& record, const TrainingDeci
     OrderRest(record, decision.restDays);
 }
 
-/// Why the medical staff rest a fit player today, or nothing: they rest him for the day when they
-/// would rest him at a computer club, even where the manager plans his training, and every day of
-/// the break between seasons until the spring camp. `planned` tells whether the staff's daily
+/// Why the medical staff rest a fit player today, or nothing: they rest him when they would rest
+/// him at a computer club, even where the manager plans his training, and every day of the break
+/// between seasons until the spring camp. `planned` tells whether the staff's daily
 /// decision has looked at his load already.
 std::string_view MedicalRestReason(const PlayerData& player, const PlayerTrainingRecord& record,
                                    const ClubTraining& club, bool planned) {
@@ -100,6 +100,17 @@ void RestForTheDay(PlayerTrainingRecord& record) {
     const std::string& tomorrow = TomorrowKey();
     if (record.restUntilDateKey.size() != tomorrow.size() || record.restUntilDateKey < tomorrow)
         record.restUntilDateKey = tomorrow;
+}
+
+/// Orders the medical staff's rest: a worn-out player's as long as his load calls for, any other
+/// for the day.
+void OrderMedicalRest(const PlayerData& player, PlayerTrainingRecord& record,
+                      const TrainingStaff& staff, std::string_view reason) {
+    if (reason == CoachAIService::kWornOutRestReason) {
+        OrderRest(record, CoachAIService::WornOutRestDaysUnderManager(player, record, staff));
+    } else {
+        RestForTheDay(record);
+    }
 }
 
 /// The manager's own plan stands, with its gaps filled. It never orders a rest.
@@ -231,7 +242,7 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
         ApplyDirectTrainingDecision(record, *focus, club.staff,
                                     medicalRest.empty() ? "감독 직접 관리" : medicalRest);
     }
-    if (!medicalRest.empty()) RestForTheDay(record);
+    if (!medicalRest.empty()) OrderMedicalRest(player, record, club.staff, medicalRest);
     record.lastAiDateKey = today;
     record.lastProcessedDateKey = today;
     ++record.daysOnFocus;

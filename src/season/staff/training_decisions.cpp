@@ -24,6 +24,9 @@ constexpr float kHardestDay = 1.5f;
 
 constexpr int kMissingCoachAbility = 60;
 
+/// Below this condition a fit player trains lightly.
+constexpr int kLightLoadCondition = 56;
+
 int Ability(const StaffRef& coach, StaffField ability) {
     return coach ? (*coach).*ability : kMissingCoachAbility;
 }
@@ -57,6 +60,12 @@ bool IsWornOut(int condition, float fatigue, float risk) {
     return condition < 39 || fatigue >= 86.0f || risk >= 82.0f;
 }
 
+/// How long the staff rest a worn-out player, from the risk that training would hurt him.
+int WornOutRestDays(float risk, const TrainingStaff& staff) {
+    const int prevention = Ability(staff.medicalCoach, &StaffData::injury_prevention);
+    return std::clamp(RoundToInt(risk / 28.0f + 2.0f - prevention / 45.0f), 1, 7);
+}
+
 void OrderHealthyPlayersLoad(TrainingDecision& decision, const PlayerData& player,
                              const PlayerTrainingRecord& record, const TrainingStaff& staff,
                              const StaffRef& focusCoach) {
@@ -66,10 +75,8 @@ void OrderHealthyPlayersLoad(TrainingDecision& decision, const PlayerData& playe
     const bool demandingHeadCoach = Ability(staff.headCoach, &StaffData::discipline) >= 62;
 
     if (IsWornOut(condition, fatigue, risk)) {
-        const int prevention = Ability(staff.medicalCoach, &StaffData::injury_prevention);
-        const int days = RoundToInt(risk / 28.0f + 2.0f - prevention / 45.0f);
-        OrderRest(decision, std::clamp(days, 1, 7), kWornOutRestReason);
-    } else if (condition < 56 || fatigue >= 70.0f || risk >= 68.0f) {
+        OrderRest(decision, WornOutRestDays(risk, staff), kWornOutRestReason);
+    } else if (condition < kLightLoadCondition || fatigue >= 70.0f || risk >= 68.0f) {
         Order(decision, kLightDay, "피로 관리형 저강도 훈련");
         decision.shouldReport = risk >= 72.0f;
     } else if (demandingHeadCoach && condition >= 70 &&
@@ -189,6 +196,12 @@ bool IsWornOut(const PlayerData& player, const PlayerTrainingRecord& record,
                const TrainingStaff& staff) {
     return IsWornOut(EffectiveCondition(player), record.fatigue,
                      InjuryRisk(player, record, false, staff.medicalCoach));
+}
+
+int WornOutRestDaysUnderManager(const PlayerData& player, const PlayerTrainingRecord& record,
+                                const TrainingStaff& staff) {
+    if (EffectiveCondition(player) >= kLightLoadCondition) return 1;
+    return WornOutRestDays(InjuryRisk(player, record, false, staff.medicalCoach), staff);
 }
 
 bool IsRestedBetweenSeasons(const PlayerData& player) {

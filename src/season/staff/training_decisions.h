@@ -69,6 +69,12 @@ inline constexpr std::string_view kWinterRestReason = "비시즌 컨디션 회�
 bool IsWornOut(const PlayerData& player, const PlayerTrainingRecord& record,
                const TrainingStaff& staff);
 
+/// How many days the medical staff rest a worn-out player whose training the manager plans: as
+/// long as at a computer club when his condition is below the line under which they would have
+/// lightened his load, which the manager's plan does not; else for the day.
+int WornOutRestDaysUnderManager(const PlayerData& player, const PlayerTrainingRecord& record,
+                                const TrainingStaff& staff);
+
 /// Whether the staff rest a fit player for the day in the break between seasons: every one whose
 /// condition is known, until the spring camp. The break gives back what a season took, and the
 /// camp's weeks of training, as a season's, are what the clubs' strength is made of.

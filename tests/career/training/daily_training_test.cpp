@@ -150,14 +150,17 @@ TEST_F(DailyTrainingTest, AManagerWhoKeepsFatigueCareLeavesHisExhaustedPlayerTra
     EXPECT_FALSE(ContainsText(body, "체력 -1"));
 }
 
-TEST_F(DailyTrainingTest, FatigueCareRestsTheManagersWornOutPlayerADayAtATime) {
+TEST_F(DailyTrainingTest, FatigueCareRestsTheManagersWornOutPlayerAsLongAsHisConditionCallsFor) {
     SetCurrentDate({2026, 5, 12, 8});
     const PlayerRef worn = Sign(kUser, "SS", 55);
+    const PlayerRef theirs = Sign(kRival, "SS", 55);
     const PlayerRef spent = Sign(kUser, "SS", 55);
     const PlayerRef fresh = Sign(kUser, "SS", 55);
-    worn->condition = 30;
-    RecordOf(worn).fatigue = 99.0f;
-    RecordOf(worn).daysOnFocus = 9;
+    for (const PlayerRef& player : {worn, theirs}) {
+        player->condition = 30;
+        RecordOf(player).fatigue = 99.0f;
+        RecordOf(player).daysOnFocus = 9;
+    }
     spent->condition = fresh->condition = 80;
     RecordOf(spent).fatigue = 90.0f;
     for (const PlayerRef& player : {worn, spent, fresh}) RecordOf(player).intensity = 1.25f;
@@ -166,15 +169,20 @@ TEST_F(DailyTrainingTest, FatigueCareRestsTheManagersWornOutPlayerADayAtATime) {
     EXPECT_EQ(worn->stats.stamina, 55);
     EXPECT_EQ(worn->condition, 31);
     EXPECT_EQ(TrainingAiDecisionText(*worn), "부상 위험과 피로 누적으로 휴식 배정");
+    // In poor condition he is rested as long as a computer club's staff would rest him.
+    EXPECT_GT(TrainingRestDaysRemaining(*worn), 1);
+    EXPECT_EQ(TrainingRestDaysRemaining(*worn), TrainingRestDaysRemaining(*theirs));
+    // In good condition, for the day.
     EXPECT_EQ(TrainingFatiguePercent(*spent), 80.0f);
+    EXPECT_EQ(TrainingRestDaysRemaining(*spent), 1);
     // In season the staff leave a player who is merely short of fresh to the manager.
     EXPECT_EQ(TrainingRestDaysRemaining(*fresh), 0);
     EXPECT_GT(TrainingFatiguePercent(*fresh), 0.0f);
     EXPECT_EQ(TrainingAiDecisionText(*fresh), "감독 직접 관리");
 
-    // Each day they look again: whoever is no longer worn out trains.
     TrainTomorrow();
     EXPECT_EQ(worn->condition, 32);
+    EXPECT_EQ(TrainingFatiguePercent(*worn), 79.0f);
     EXPECT_GT(TrainingFatiguePercent(*spent), 80.0f);
     for (const PlayerRef& player : {worn, spent, fresh}) {
         EXPECT_EQ(RecordOf(player).intensity, 1.25f);

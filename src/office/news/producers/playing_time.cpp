@@ -108,13 +108,16 @@ std::string PlayingTimeComplaintBody(const PlayerData& player, int clubGames) {
 
 }  // namespace
 
+std::string PlayingTimeComplaintId(int playerId, const DateTime& day) {
+    return fmt::format("journal-playingtime-{}-{}", day.Key(), playerId);
+}
+
 void AddPlayingTimeComplaintNews() {
     const int clubGames = SeasonSimulationStore::TeamGames(SelectedTeamId());
     const PlayerRef player =
         clubGames >= kGamesBeforeComplaints ? PlayingTimeComplaintCandidate(clubGames) : nullptr;
     if (!player) return;
-    const std::string id =
-        fmt::format("journal-playingtime-{}-{}", SeasonSimulationStore::TodayKey(), player->id);
+    const std::string id = PlayingTimeComplaintId(player->id, SeasonSimulationStore::Today());
     if (IsArchived(id)) return;
 
     ApplyJournalismEffectOnce(id, *player, -kConditionCost);
