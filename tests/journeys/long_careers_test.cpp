@@ -163,7 +163,15 @@ TEST(Career, ABenchedPlayerWhoComplainsOfHisPlayingTimeGoesDownToPlay) {
             {.id = FreshLobbyRuntime::PlayingTimeComplaintId(player->id, day),
              .playerId = player->id}));
     }
+    const auto firstTeamBatters = [] {
+        return Count(Filter(FreshLobbyRuntime::GetPlayers(), [](const PlayerRef& player) {
+            return IsFirstTeamPlayer(player) && !player->IsPitcher();
+        }));
+    };
+    const int batters = firstTeamBatters();
     PlainManager::ClearTheDesk();
+    // Each goes down for another batter, who can play.
+    EXPECT_EQ(firstTeamBatters(), batters);
     EXPECT_FALSE(IsFirstTeamPlayer(benched[0]));
     EXPECT_FALSE(IsFirstTeamPlayer(benched[1]));
     EXPECT_TRUE(IsFirstTeamPlayer(playing));

@@ -177,7 +177,8 @@ void FollowTheHeadCoach(bool keepRotation) {
 
 /// A first-team player who went public about his playing time, today or yesterday, goes down to
 /// the second team to play there, unless today's side has a place for him: left where he sits,
-/// he would say so again every day, and his condition with it.
+/// he would say so again every day, and his condition with it. The best fit player of his side
+/// below comes up in his place, so the staff and the bench stay whole.
 void SendDownTheBenchedWhoComplain() {
     const DateTime today = SeasonSimulationStore::Today();
     const UserLineupState& lineup = FreshLobbyRuntime::UserLineup();
@@ -192,6 +193,14 @@ void SendDownTheBenchedWhoComplain() {
             Contains(lineup.starterPitchers, player->id) || !complained(player))
             continue;
         player->roster_level = RosterLevels::kSecondTeam;
+        for (const PlayerRef& other :
+             BestFirst(FreshLobbyRuntime::GetPlayers(), player->IsPitcher())) {
+            if (!IsFirstTeamPlayer(other) && other != player && IsFit(other) &&
+                !complained(other)) {
+                other->roster_level = RosterLevels::kFirstTeam;
+                break;
+            }
+        }
     }
 }
 
