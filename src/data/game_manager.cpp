@@ -11,7 +11,7 @@ GameManager& GameManager::Instance() {
 void GameManager::ConfigureLeague(std::string_view leagueId,
                                   const std::vector<std::string>& databaseCountries) {
     const LeagueDefinition& league = LeagueSetupCatalog::FindLeague(leagueId);
-    selectedLeagueId = league.leagueId;
+    league_ = &league;
     selectedCountryCode = league.countryCode;
     selectedDatabaseCountries =
         LeagueSetupCatalog::NormalizeDatabaseCountries(league.leagueId, databaseCountries);

@@ -13,7 +13,6 @@ public:
 
     int selectedTeamId = 1;
     std::string selectedMode;
-    std::string selectedLeagueId = LeagueSetupCatalog::kDefaultLeagueId;
     std::string selectedCountryCode = LeagueSetupCatalog::kDefaultCountryCode;
 
     /// The active league's own country comes first and is not loaded as a database.
@@ -23,4 +22,13 @@ public:
     /// Selects a league. The data follows only with `DataLoader::LoadAllData`.
     void ConfigureLeague(std::string_view leagueId,
                          const std::vector<std::string>& databaseCountries);
+
+    /// The selected league's catalog row, and its id as the catalog spells it.
+    const LeagueDefinition& SelectedLeague() const { return *league_; }
+    const std::string& SelectedLeagueId() const { return league_->leagueId; }
+
+private:
+    // A row of the catalog, which never changes; only `ConfigureLeague` selects another.
+    const LeagueDefinition* league_ =
+        &LeagueSetupCatalog::FindLeague(LeagueSetupCatalog::kDefaultLeagueId);
 };

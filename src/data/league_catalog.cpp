@@ -71,16 +71,7 @@ std::span<const LeagueDefinition> All() {
 }
 
 const LeagueDefinition& ActiveLeague() {
-    // Asked millions of times a season, mostly for the season year of a date; the catalog never
-    // changes, so the row of the last id asked for stands until another is selected.
-    static std::string lastId;
-    static const LeagueDefinition* last = nullptr;
-    const std::string& selected = GameManager::Instance().selectedLeagueId;
-    if (!last || selected != lastId) {
-        last = &FindLeague(selected);
-        lastId = selected;
-    }
-    return *last;
+    return GameManager::Instance().SelectedLeague();
 }
 
 bool IsKoreanLeagueActive() {

@@ -85,7 +85,7 @@ GameSaveSlotInfo DescribeCareer(std::string_view slotId, std::string_view displa
             .draws = record->draws,
             .losses = record->losses,
             .gameMode = game.selectedMode,
-            .leagueId = game.selectedLeagueId,
+            .leagueId = game.SelectedLeagueId(),
             .countryCode = game.selectedCountryCode};
 }
 
@@ -109,7 +109,7 @@ SaveEnvelope LiveEnvelope(GameSaveSlotInfo description) {
             .manager = ManagerProfile::Capture(),
             .selectedTeamId = FrontOfficeDataAccess::SelectedTeamId(),
             .selectedMode = game.selectedMode,
-            .selectedLeagueId = game.selectedLeagueId,
+            .selectedLeagueId = game.SelectedLeagueId(),
             .selectedDatabaseCountries = game.selectedDatabaseCountries,
             .players = players,
             .playerNumbers = Map(players,

@@ -101,7 +101,7 @@ void StartNewCareer(int teamId) {
     GameManager& game = GameManager::Instance();
     game.selectedMode = kLeagueMode;
     game.selectedTeamId = std::max(teamId, 1);
-    game.ConfigureLeague(std::string(game.selectedLeagueId),
+    game.ConfigureLeague(std::string(game.SelectedLeagueId()),
                          std::vector(game.selectedDatabaseCountries));
     ManagerProfile::ApplyStyleToTeam(game.selectedTeamId);
     ManagerProfile::EnsureCareer(game.selectedTeamId, SeasonSimulationStore::CurrentDate());

@@ -96,7 +96,8 @@ TEST_F(Loading, SelectingALeagueKeepsTheClubWithinIt) {
     GameManager& selection = GameManager::Instance();
     selection.selectedTeamId = 9;
     selection.ConfigureLeague("mlb", {});
-    EXPECT_EQ(std::tie(selection.selectedLeagueId, selection.selectedTeamId), std::tuple("MLB", 9));
+    EXPECT_EQ(std::tie(selection.SelectedLeagueId(), selection.selectedTeamId),
+              std::tuple("MLB", 9));
     selection.ConfigureLeague("CPBL", {});
     EXPECT_EQ(selection.selectedTeamId, 6);
     selection.ConfigureLeague("unknown", {});

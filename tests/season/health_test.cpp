@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/lists.h"
@@ -194,16 +196,31 @@ TEST_F(HealthTest, TheRiskScoreAddsUpItsParts) {
 }
 
 TEST_F(HealthTest, SnapshotsKeepOnePerClubAndDayAndOnlyTheNewest) {
-    for (int day = 0; day < 40; ++day, SkipDays(1)) {
-        for (int teamId = 10; teamId >= 1; --teamId) {
-            Season::RecordMedicalSnapshot(teamId, 99, 0);
-            Season::RecordMedicalSnapshot(teamId, day, 0);
+    // The day's clubs one at a time, or all of them at once, newest last either way.
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together);
+        Season::State().medicalSnapshots.clear();
+        for (int day = 0; day < 40; ++day, SkipDays(1)) {
+            for (const int injured : {99, day}) {
+                std::vector<Season::MedicalSnapshotCounts> clubs;
+                for (int teamId = 10; teamId >= 0; --teamId) clubs.push_back({teamId, injured, 0});
+                if (together) {
+                    Season::RecordMedicalSnapshots(clubs);
+                } else {
+                    for (const auto& club : clubs)
+                        Season::RecordMedicalSnapshot(club.teamId, club.injured, club.highRisk);
+                }
+            }
         }
+        const auto& snapshots = Season::State().medicalSnapshots;
+        ASSERT_EQ(snapshots.size(), 360u);
+        EXPECT_EQ(snapshots.front()->teamId, 1);
+        EXPECT_TRUE(std::ranges::is_sorted(snapshots, [](const auto& a, const auto& b) {
+            return std::tuple(b->dateKey, a->teamId) < std::tuple(a->dateKey, b->teamId);
+        }));
+        EXPECT_EQ(Map(Season::RecentMedicalSnapshots(4, 3), &MedicalSnapshot::injuredCount),
+                  (std::vector{37, 38, 39}));
     }
-    EXPECT_EQ(Season::State().medicalSnapshots.size(), 360u);
-    EXPECT_EQ(Season::State().medicalSnapshots.front()->teamId, 1);
-    EXPECT_EQ(Map(Season::RecentMedicalSnapshots(4, 3), &MedicalSnapshot::injuredCount),
-              (std::vector{37, 38, 39}));
 }
 
 TEST_F(HealthTest, TheStaffReportOnceADayOnTheTwoDueBackSoonest) {

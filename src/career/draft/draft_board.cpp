@@ -198,8 +198,10 @@ Shortage ShortageAfterSeason(int teamId, int year) {
 }  // namespace
 
 bool IsPremiumDraftPosition(std::string_view position) {
-    return IsOneOf(position, {Positions::kStarter, Positions::kCatcher, Positions::kShortstop,
-                              Positions::kCenterField});
+    // Asked of every prospect at every pick: compared with each code in place, which the compiler
+    // does without a call, rather than looked for in a list.
+    return position == Positions::kStarter || position == Positions::kCatcher ||
+           position == Positions::kShortstop || position == Positions::kCenterField;
 }
 
 float DraftBoardValue(const DraftProspectRecord& prospect) {

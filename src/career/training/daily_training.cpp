@@ -264,8 +264,9 @@ std::optional<TrainingReportKind> ProcessPlayerDay(PlayerData& player, PlayerTra
                    (staffConcerned && record.lastAiReportDateKey != today));
 }
 
-/// Trains the club's squad, and takes its medical count from what the training looked up.
-void ProcessDailyTrainingForTeam(int teamId, bool breakRest) {
+/// Trains the club's squad, and takes its medical count from what the training looked up: files
+/// its staff's reports and gives the counts of its snapshot.
+MedicalSnapshotCounts ProcessDailyTrainingForTeam(int teamId, bool breakRest) {
     const ClubTraining club(teamId, breakRest);
     const std::string& today = TodayKey();
     int reportsFiled = 0;
@@ -290,16 +291,18 @@ void ProcessDailyTrainingForTeam(int teamId, bool breakRest) {
             medical.AddFit(*player, TrainingFatiguePercent(record.get()));
         }
     }
-    medical.Record(teamId);
+    return medical.Report(teamId);
 }
 
 }  // namespace
 
 void ProcessDailyTrainingForAllTeams() {
     const bool breakRest = IsBreakRestDay(Today());
+    std::vector<MedicalSnapshotCounts> snapshots;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
-        ProcessDailyTrainingForTeam(teamId, breakRest);
+        snapshots.push_back(ProcessDailyTrainingForTeam(teamId, breakRest));
     }
+    RecordMedicalSnapshots(snapshots);
     // The list holds a record for every player of the career, the free agents too; a record's
     // player never changes, so only those added since the last day need looking at.
     static ListWatch<Ref<PlayerTrainingRecord>> checked;

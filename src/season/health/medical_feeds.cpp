@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/numbers.h"
@@ -166,6 +168,49 @@ void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount) {
     Save();
 }
 
+void RecordMedicalSnapshots(std::span<const MedicalSnapshotCounts> clubs) {
+    RefList<MedicalSnapshot>& snapshots = State().medicalSnapshots;
+    const std::string& today = TodayKey();
+    RefList<MedicalSnapshot> fresh;
+    fresh.reserve(clubs.size());
+    for (const MedicalSnapshotCounts& club : clubs) {
+        if (club.teamId <= 0) continue;
+        fresh.push_back(MakeRef(MedicalSnapshot{today, club.teamId, std::max(club.injured, 0),
+                                                std::max(club.highRisk, 0)}));
+    }
+    const auto before = [](const auto& a, const auto& b) {
+        return SnapshotOrder(a) < SnapshotOrder(b);
+    };
+    std::ranges::stable_sort(fresh, before);
+    const bool oncePerClub = std::ranges::adjacent_find(fresh, [](const auto& a, const auto& b) {
+                                 return SnapshotOrder(a) == SnapshotOrder(b);
+                             }) == fresh.end();
+    if (!oncePerClub || !snapshotsLeft.IsAsLeft(snapshots)) {
+        for (const MedicalSnapshotCounts& club : clubs) {
+            RecordMedicalSnapshot(club.teamId, club.injured, club.highRisk);
+        }
+        return;
+    }
+
+    // Recorded one at a time, each club's snapshot shifted the whole feed along; merged in one
+    // pass, each entry moves once. As there, a new snapshot takes the place of its club's of today.
+    RefList<MedicalSnapshot> merged;
+    merged.reserve(
+        std::min(snapshots.size() + fresh.size(), static_cast<std::size_t>(kSnapshotCap)));
+    auto old = snapshots.begin();
+    for (const Ref<MedicalSnapshot>& snapshot : fresh) {
+        while (old != snapshots.end() && before(*old, snapshot))
+            merged.push_back(std::move(*old++));
+        if (old != snapshots.end() && SnapshotOrder(*old) == SnapshotOrder(snapshot)) ++old;
+        merged.push_back(snapshot);
+    }
+    std::move(old, snapshots.end(), std::back_inserter(merged));
+    KeepFirst(merged, kSnapshotCap);
+    snapshots = std::move(merged);
+    snapshotsLeft.Leave(snapshots);
+    Save();
+}
+
 void AddMedicalDutyReports(int teamId, const RefList<PlayerData>& injured) {
     if (teamId <= 0) return;
     // The reports added here are shown, and go in in order.
@@ -203,6 +248,11 @@ void MedicalCount::AddFit(const PlayerData& player, float trainingFatigue) {
 void MedicalCount::Record(int teamId) const {
     RecordMedicalSnapshot(teamId, Count(injured_), highRisk_);
     if (hasSquad_) AddMedicalDutyReports(teamId, injured_);
+}
+
+MedicalSnapshotCounts MedicalCount::Report(int teamId) const {
+    if (hasSquad_) AddMedicalDutyReports(teamId, injured_);
+    return {.teamId = teamId, .injured = Count(injured_), .highRisk = highRisk_};
 }
 
 RefList<MedicalSnapshot> RecentMedicalSnapshots(int teamId, int count) {

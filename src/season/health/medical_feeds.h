@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/ref.h"
 #include "data/records/player_data.h"
 #include "season/records/health_records.h"
@@ -12,6 +14,13 @@ float MedicalRiskScoreForStore(const PlayerData& player);
 /// `TrainingFatiguePercent` already known.
 float MedicalRiskScoreWhileFit(const PlayerData& player, float trainingFatigue);
 
+/// A club's counts for the day's snapshot.
+struct MedicalSnapshotCounts {
+    int teamId = 0;
+    int injured = 0;
+    int highRisk = 0;
+};
+
 /// A club's squad as its medical staff count it for the day's snapshot, one player at a time, from
 /// what the caller has already looked up of him.
 class MedicalCount {
@@ -22,6 +31,8 @@ public:
     /// Records the club's snapshot for today, and where it has a squad, the staff's reports on
     /// its injured. Saves.
     void Record(int teamId) const;
+    /// Files only the reports, and gives the counts for `RecordMedicalSnapshots`.
+    MedicalSnapshotCounts Report(int teamId) const;
 
 private:
     bool hasSquad_ = false;
@@ -31,6 +42,8 @@ private:
 
 /// Sets a club's counts for today, and saves.
 void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount);
+/// Sets several clubs' counts for today, as recording them one after another would.
+void RecordMedicalSnapshots(std::span<const MedicalSnapshotCounts> clubs);
 
 /// Where the staff decide on returns, reports on the two of the club's injured who are due back
 /// soonest, and trims the reports; `injured` are those of its squad who are, in squad order.
