@@ -37,6 +37,16 @@ auto SnapshotOrder(const Ref<MedicalSnapshot>& snapshot) {
     return std::tuple(Descending<std::string_view>(snapshot->dateKey), snapshot->teamId);
 }
 
+bool ComesBefore(const Ref<MedicalSnapshot>& a, const Ref<MedicalSnapshot>& b) {
+    return SnapshotOrder(a) < SnapshotOrder(b);
+}
+
+/// A club's snapshot of today; counts below nought are nought.
+Ref<MedicalSnapshot> TodaysSnapshot(int teamId, int injuredCount, int highRiskCount) {
+    return MakeRef(
+        MedicalSnapshot{TodayKey(), teamId, std::max(injuredCount, 0), std::max(highRiskCount, 0)});
+}
+
 auto ReportOrder(const Ref<MedicalReportRecord>& report) {
     return std::tuple(Descending<std::string_view>(report->dateKey), Descending(report->riskScore));
 }
@@ -142,14 +152,11 @@ void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount) {
     if (teamId <= 0) return;
     RefList<MedicalSnapshot>& snapshots = State().medicalSnapshots;
     const std::string& today = TodayKey();
-    const auto snapshot = MakeRef(
-        MedicalSnapshot{today, teamId, std::max(injuredCount, 0), std::max(highRiskCount, 0)});
+    const Ref<MedicalSnapshot> snapshot = TodaysSnapshot(teamId, injuredCount, highRiskCount);
     if (snapshotsLeft.IsAsLeft(snapshots)) {
         // In order and clean, with at most one snapshot of a club and day: the one that this
         // supersedes stands just where this goes.
-        const auto place = std::ranges::lower_bound(
-            snapshots, snapshot,
-            [](const auto& a, const auto& b) { return SnapshotOrder(a) < SnapshotOrder(b); });
+        const auto place = std::ranges::lower_bound(snapshots, snapshot, ComesBefore);
         if (place != snapshots.end() && SnapshotOrder(*place) == SnapshotOrder(snapshot)) {
             *place = snapshot;
         } else {
@@ -170,18 +177,13 @@ void RecordMedicalSnapshot(int teamId, int injuredCount, int highRiskCount) {
 
 void RecordMedicalSnapshots(std::span<const MedicalSnapshotCounts> clubs) {
     RefList<MedicalSnapshot>& snapshots = State().medicalSnapshots;
-    const std::string& today = TodayKey();
     RefList<MedicalSnapshot> fresh;
     fresh.reserve(clubs.size());
     for (const MedicalSnapshotCounts& club : clubs) {
-        if (club.teamId <= 0) continue;
-        fresh.push_back(MakeRef(MedicalSnapshot{today, club.teamId, std::max(club.injured, 0),
-                                                std::max(club.highRisk, 0)}));
+        if (club.teamId > 0)
+            fresh.push_back(TodaysSnapshot(club.teamId, club.injured, club.highRisk));
     }
-    const auto before = [](const auto& a, const auto& b) {
-        return SnapshotOrder(a) < SnapshotOrder(b);
-    };
-    std::ranges::stable_sort(fresh, before);
+    std::ranges::stable_sort(fresh, ComesBefore);
     const bool oncePerClub = std::ranges::adjacent_find(fresh, [](const auto& a, const auto& b) {
                                  return SnapshotOrder(a) == SnapshotOrder(b);
                              }) == fresh.end();
@@ -199,7 +201,7 @@ void RecordMedicalSnapshots(std::span<const MedicalSnapshotCounts> clubs) {
         std::min(snapshots.size() + fresh.size(), static_cast<std::size_t>(kSnapshotCap)));
     auto old = snapshots.begin();
     for (const Ref<MedicalSnapshot>& snapshot : fresh) {
-        while (old != snapshots.end() && before(*old, snapshot))
+        while (old != snapshots.end() && ComesBefore(*old, snapshot))
             merged.push_back(std::move(*old++));
         if (old != snapshots.end() && SnapshotOrder(*old) == SnapshotOrder(snapshot)) ++old;
         merged.push_back(snapshot);
