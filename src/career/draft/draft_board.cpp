@@ -56,7 +56,7 @@ std::size_t NeedPositionIndex(std::string_view code) {
     if (const int place = Positions::LineupPlace(code); place >= 0) {
         return Positions::kPitching.size() + static_cast<std::size_t>(place);
     }
-    const int pitching = IndexOf(Positions::kPitching, code);
+    const int pitching = Positions::PitchingPlace(code);
     return pitching >= 0 ? static_cast<std::size_t>(pitching) : kNeedPositions.size();
 }
 

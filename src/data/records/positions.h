@@ -58,6 +58,28 @@ static_assert([] {
     return LineupPlace("P") < 0 && LineupPlace("SP") < 0 && LineupPlace("1b") < 0;
 }());
 
+/// The place of a position in `kPitching`, or -1 for any other text; told letter by letter, as
+/// `LineupPlace` is.
+constexpr int PitchingPlace(std::string_view position) {
+    if (position.size() != 2 || position[1] != 'P') return -1;
+    switch (position[0]) {
+        case 'S':
+            return 0;
+        case 'R':
+            return 1;
+        case 'C':
+            return 2;
+        default:
+            return -1;
+    }
+}
+static_assert([] {
+    for (int place = 0; place < static_cast<int>(kPitching.size()); ++place) {
+        if (PitchingPlace(kPitching[place]) != place) return false;
+    }
+    return PitchingPlace("P") < 0 && PitchingPlace("SS") < 0 && PitchingPlace("sp") < 0;
+}());
+
 constexpr bool IsBullpen(std::string_view position) {
     return position == kReliever || position == kCloser;
 }

@@ -71,7 +71,7 @@ std::string PlayerClubName(const PlayerData& player) {
 int PositionRank(std::string_view position) {
     constexpr int kUnknownRank = 99;
     if (const int place = Positions::LineupPlace(position); place >= 0) return place;
-    const int place = IndexOf(Positions::kPitching, position);
+    const int place = Positions::PitchingPlace(position);
     return place >= 0 ? Count(Positions::kLineup) + place : kUnknownRank;
 }
 

@@ -1,7 +1,6 @@
 #include "office/offers/staff/front_office_scores.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "core/lists.h"
 #include "core/numbers.h"
@@ -13,22 +12,19 @@
 #include "office/offers/market/market_status.h"
 #include "office/scouting/roster_depth.h"
 #include "office/scouting/scouting_state.h"
+#include "season/lookups/player_lookups.h"
 
 namespace FreshLobbyRuntime {
 namespace {
 
 constexpr float kVacantPositionNeed = 24.0f;
 
-/// Where `PositionNeeds` keeps the need at a position of a lineup or a pitching staff; -1 for any
-/// other text. Told letter by letter: a look through the league asks it of every player.
+/// Where `PositionNeeds` keeps the need at a position of a lineup or a pitching staff, in
+/// `PositionRank`'s order; -1 for any other text.
 int StandardSlot(std::string_view position) {
-    const int place = Positions::LineupPlace(position);
-    if (place >= 0 || position.size() != 2 || position[1] != 'P') return place;
-    for (std::size_t pitching = 0; pitching < Positions::kPitching.size(); ++pitching) {
-        if (position[0] == Positions::kPitching[pitching][0])
-            return static_cast<int>(Positions::kLineup.size() + pitching);
-    }
-    return -1;
+    constexpr int kStandard = Positions::kLineup.size() + Positions::kPitching.size();
+    const int rank = PositionRank(position);
+    return rank < kStandard ? rank : -1;
 }
 
 float ScoutReportBonus(const PlayerData& player) {
