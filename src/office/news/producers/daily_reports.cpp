@@ -43,8 +43,8 @@ struct ExpectedStarters {
 };
 
 ExpectedStarters ExpectedStartersOf(const UpcomingGame& game) {
-    PlayerRef ours = StartingPitcherOn(SelectedTeamId(), game.date);
-    return {std::move(ours), StartingPitcherOn(game.opponentId, game.date)};
+    return {StartingPitcherOn(SelectedTeamId(), game.date),
+            StartingPitcherOn(game.opponentId, game.date)};
 }
 
 std::string RosterCheckBody(const RefList<PlayerData>& firstTeam, const PlayerRef& starter) {
