@@ -39,6 +39,16 @@ const std::string& TodayKey() {
     return key;
 }
 
+const std::string& TomorrowKey() {
+    static std::optional<int> keyedDay;
+    static std::string key;
+    if (keyedDay != State().dayIndex) {
+        keyedDay = State().dayIndex;
+        key = Today().AddDays(1).Key();
+    }
+    return key;
+}
+
 void SetCurrentDate(DateTime moment) {
     State().dayIndex = std::max(0, DaysBetween(kBaseDate, moment));
     State().minuteOfDay = moment.MinuteOfDay();

@@ -28,6 +28,9 @@ DateTime Today();
 /// Today's date key. The text is made once a day and changes with the clock: copy it to keep it.
 const std::string& TodayKey();
 
+/// Tomorrow's date key, made once a day as today's is.
+const std::string& TomorrowKey();
+
 /// Moves the clock, but never before the base date. The caller saves.
 void SetCurrentDate(DateTime moment);
 

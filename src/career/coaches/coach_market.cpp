@@ -135,7 +135,7 @@ Offer SubmitCoachContractOffer(int teamId, int staffId, int contractYears, int a
         .annualSalaryMillion = Within(kCoachSalaryRange, annualSalaryMillion),
         .signingBonusMillion = bonus,
         .offeredDateKey = TodayKey(),
-        .responseDateKey = Today().AddDays(1).Key(),
+        .responseDateKey = TomorrowKey(),
         .status = kCoachOfferPending});
     auto& offers = State().coachContractOffers;
     offers.insert(offers.begin(), offer);

@@ -45,17 +45,6 @@ void Recover(PlayerTrainingRecord& record, float fatigue) {
     record.fatigue = std::max(0.0f, record.fatigue - fatigue);
 }
 
-/// The key of tomorrow, made once a day.
-const std::string& TomorrowKey() {
-    static std::string today;
-    static std::string tomorrow;
-    if (TodayKey() != today) {
-        today = TodayKey();
-        tomorrow = Today().AddDays(1).Key();
-    }
-    return tomorrow;
-}
-
 /// Rests the player from today for that many days; the staff never shorten a rest.
 void OrderRest(PlayerTrainingRecord& record, int days) {
     if (days <= 0) return;

@@ -49,7 +49,7 @@ void LockUntilTomorrow(int playerId, std::string_view reason) {
     RefList<PlayerAvailabilityLock>& locks = State().playerLocks;
     Ref<PlayerAvailabilityLock> lock = locksByPlayer.First(locks, playerId);
     if (!lock) lock = locks.emplace_back(MakeRef(PlayerAvailabilityLock{.playerId = playerId}));
-    lock->unlockDateKey = Today().AddDays(1).Key();
+    lock->unlockDateKey = TomorrowKey();
     lock->reason = reason;
 }
 
