@@ -340,11 +340,10 @@ PlaceKind PlaceKindOf(const PlayerData& player) {
     // Told letter by letter: each club's first team is counted every day.
     const std::string_view position = player.position;
     if (position == Positions::kCatcher) return PlaceKind::Catcher;
-    if (position.size() == 2 && position[1] == 'P') {
-        if (position[0] == 'S') return PlaceKind::Starter;
-        if (position[0] == 'R') return PlaceKind::Reliever;
-        if (position[0] == 'C') return PlaceKind::Closer;
-    }
+    // In the order of `Positions::kPitching`.
+    constexpr std::array kPitcherKinds = {PlaceKind::Starter, PlaceKind::Reliever,
+                                          PlaceKind::Closer};
+    if (const int role = Positions::PitchingPlace(position); role >= 0) return kPitcherKinds[role];
     return Positions::IsOutfield(position) ? PlaceKind::Outfielder : PlaceKind::Infielder;
 }
 
