@@ -24,7 +24,7 @@ TEST_F(StaffTest, TheDaysLoadFollowsConditionFatigueAndPromise) {
     Hire(1, StaffRoles::kHeadCoach, 70);
     const StaffRef specialist = Hire(1, StaffRoles::kMainBattingCoach, 72);
     const TrainingStaff staff = CoachAIService::TrainingStaffOf(1);
-    const PlayerRef player = Sign(1, "CF");
+    const PlayerRef player = Sign(1, "LF");
 
     const struct {
         int age, condition;
@@ -95,7 +95,7 @@ TEST(TrainingFocusTest, TheWeakestAttributeOfHisKindIsPickedAndEqualsGoByName) {
     EXPECT_EQ(CoachAIService::PickTrainingFocus(pitcher), "stuff");
 
     PlayerData batter;
-    batter.position = "CF";
+    batter.position = "3B";
     batter.stats = pitcher.stats;
     batter.stats.contact = batter.stats.power = batter.stats.eye = batter.stats.defense = 50;
     batter.stats.throwing = batter.stats.speed = batter.stats.agility = 50;
@@ -133,6 +133,27 @@ TEST(TrainingFocusTest, ADesignatedHitterOrAFirstBasemanTrainsOnlyHisBat) {
     batter.stats.eye = 65;
     EXPECT_EQ(CoachAIService::PickTrainingFocus(batter), "eye");
     EXPECT_EQ(SeasonSimulationStore::PickTrainingFocus(batter), "power");
+}
+
+TEST(TrainingFocusTest, ACatcherOrAMiddleFielderIsNeverMadeToTrainForPower) {
+    PlayerData batter;
+    batter.stats.contact = batter.stats.eye = batter.stats.defense = batter.stats.throwing = 70;
+    batter.stats.speed = 60;
+    batter.stats.agility = 55;
+    batter.stats.power = 40;
+    ExpectFocusAt(batter, {{"C", "agility"},
+                           {"SS", "agility"},
+                           {"2B", "agility"},
+                           {"CF", "agility"},
+                           {"3B", "power"},
+                           {"LF", "power"},
+                           {"RF", "power"},
+                           {"1B", "power"}});
+    // The daily step asks this to drop a focus that was set before the rule came in.
+    batter.position = "SS";
+    EXPECT_FALSE(
+        CoachAIService::IsWorthTraining(batter, CoachAIService::TrainingFocusFor("power")));
+    EXPECT_TRUE(CoachAIService::IsWorthTraining(batter, CoachAIService::TrainingFocusFor("eye")));
 }
 
 TEST_F(StaffTest, TakingBackTheLastDutyRestoresTheDefaults) {

@@ -56,23 +56,39 @@ constexpr auto kByName = [] {
 }();
 
 /// What a player's coaches have him train, by where he plays.
-enum class Regimen { Starter, Reliever, Batter, BatFirst };
+enum class Regimen { Starter, Reliever, Batter, BatFirst, GloveFirst };
 
 constexpr Regimen RegimenOf(std::string_view position) {
     if (Positions::IsBullpen(position)) return Regimen::Reliever;
     if (Positions::IsPitcher(position)) return Regimen::Starter;
     // A designated hitter never fields and a first baseman hardly has to cover ground or throw:
     // their place in the lineup is their bat.
-    const bool batFirst =
-        position == Positions::kDesignatedHitter || position == Positions::kFirstBase;
-    return batFirst ? Regimen::BatFirst : Regimen::Batter;
+    if (position == Positions::kDesignatedHitter || position == Positions::kFirstBase)
+        return Regimen::BatFirst;
+    // Behind the plate, at shortstop, at second base and in centre field a player keeps his place
+    // with his glove: his bat is asked to make contact and draw walks, and the power is left to
+    // the corners.
+    if (position == Positions::kCatcher || position == Positions::kShortstop ||
+        position == Positions::kSecondBase || position == Positions::kCenterField)
+        return Regimen::GloveFirst;
+    return Regimen::Batter;
 }
 
 /// A reliever pitches an inning or two and is never made to train for length; a designated hitter
-/// or a first baseman trains only what the batting coach runs.
+/// or a first baseman trains only what the batting coach runs; a catcher, shortstop, second baseman
+/// or centre fielder is never made to train for power.
 constexpr bool Includes(Regimen regimen, const TrainingFocus& focus) {
-    if (regimen == Regimen::Reliever) return focus.stat != &PlayerStats::stamina;
-    if (regimen == Regimen::BatFirst) return focus.coachRoles.front() == StaffRoles::kBattingCoach;
+    switch (regimen) {
+        case Regimen::Reliever:
+            return focus.stat != &PlayerStats::stamina;
+        case Regimen::BatFirst:
+            return focus.coachRoles.front() == StaffRoles::kBattingCoach;
+        case Regimen::GloveFirst:
+            return focus.stat != &PlayerStats::power;
+        case Regimen::Starter:
+        case Regimen::Batter:
+            break;
+    }
     return true;
 }
 
@@ -135,6 +151,8 @@ const TrainingFocus& WeakestFocus(const PlayerData& player) {
             return Weakest(player, kRegimen<Regimen::Reliever>);
         case Regimen::BatFirst:
             return Weakest(player, kRegimen<Regimen::BatFirst>);
+        case Regimen::GloveFirst:
+            return Weakest(player, kRegimen<Regimen::GloveFirst>);
         case Regimen::Batter:
             break;
     }

@@ -79,7 +79,7 @@ const TrainingFocus& TrainingFocusFor(std::string_view key);
 
 /// Whether the player's coaches would have him train it: a reliever pitches an inning or two, and
 /// is never made to train for length; a designated hitter or a first baseman trains only what the
-/// batting coach runs.
+/// batting coach runs; a catcher, shortstop, second baseman or centre fielder never trains power.
 bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus);
 
 /// The focus's Korean name; "기본기" for an unknown key.
