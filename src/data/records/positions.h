@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 /// The position codes, as they are saved.
@@ -25,6 +26,16 @@ inline constexpr std::array<std::string_view, 9> kLineup = {
     kLeftField, kCenterField, kRightField, kDesignatedHitter};
 
 inline constexpr std::array<std::string_view, 3> kPitching = {kStarter, kReliever, kCloser};
+
+/// Whether a look-up of places finds each of the codes at its own index.
+template <std::size_t Count>
+constexpr bool FindsEachInItsPlace(const std::array<std::string_view, Count>& codes,
+                                   int (*place)(std::string_view)) {
+    for (std::size_t index = 0; index < Count; ++index) {
+        if (place(codes[index]) != static_cast<int>(index)) return false;
+    }
+    return true;
+}
 
 /// The place of a position in `kLineup`, or -1 for any other text. Told letter by letter: a
 /// look through the pool of a long career asks it of tens of thousands of players.
@@ -51,12 +62,8 @@ constexpr int LineupPlace(std::string_view position) {
             return -1;
     }
 }
-static_assert([] {
-    for (int place = 0; place < static_cast<int>(kLineup.size()); ++place) {
-        if (LineupPlace(kLineup[place]) != place) return false;
-    }
-    return LineupPlace("P") < 0 && LineupPlace("SP") < 0 && LineupPlace("1b") < 0;
-}());
+static_assert(FindsEachInItsPlace(kLineup, LineupPlace) && LineupPlace("P") < 0 &&
+              LineupPlace("SP") < 0 && LineupPlace("1b") < 0);
 
 /// The place of a position in `kPitching`, or -1 for any other text; told letter by letter, as
 /// `LineupPlace` is.
@@ -73,12 +80,8 @@ constexpr int PitchingPlace(std::string_view position) {
             return -1;
     }
 }
-static_assert([] {
-    for (int place = 0; place < static_cast<int>(kPitching.size()); ++place) {
-        if (PitchingPlace(kPitching[place]) != place) return false;
-    }
-    return PitchingPlace("P") < 0 && PitchingPlace("SS") < 0 && PitchingPlace("sp") < 0;
-}());
+static_assert(FindsEachInItsPlace(kPitching, PitchingPlace) && PitchingPlace("P") < 0 &&
+              PitchingPlace("SS") < 0 && PitchingPlace("sp") < 0);
 
 constexpr bool IsBullpen(std::string_view position) {
     return position == kReliever || position == kCloser;
