@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 #include "core/lists.h"
+#include "data/front_office_data_access.h"
+#include "data/records/positions.h"
 #include "data/records/roster_levels.h"
 #include "season/calendar/season_calendar.h"
 #include "season/clock.h"
@@ -15,6 +19,7 @@
 #include "season/league.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
+#include "season/records/game_records.h"
 #include "season/records/training_records.h"
 #include "season/season_state.h"
 #include "season/staff/training_state.h"
@@ -79,6 +84,7 @@ void PrintResults(int year) {
 
 void FirstTeamReport::Update() {
     const int year = PlayingSeasonYear();
+    ReadGames(year);
     if (year == 0 || TodayKey() == lastDateKey_) return;
 
     Season& season = seasons_[year];
@@ -116,12 +122,75 @@ void FirstTeamReport::ReadDay(Season& season) {
     }
 }
 
+void FirstTeamReport::ReadGames(int year) {
+    const RefList<GameResultRecord>& results = SeasonSimulationStore::State().results;
+    // The rollover empties the season's results.
+    if (results.size() < resultsRead_) resultsRead_ = 0;
+    const std::string today = TodayKey();
+    const bool playedToday =
+        Any(results, [&](const Ref<GameResultRecord>& game) { return game->dateKey == today; });
+    if (!playedToday && firstTeams_.dateKey != today) {
+        firstTeams_ = {.dateKey = today};
+        for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
+            for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+                if (!IsFirstTeamPlayer(*player)) continue;
+                firstTeams_.playerIds.insert(player->id);
+                if (!player->IsPitcher() &&
+                    !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id))
+                    ++firstTeams_.fitBatters[teamId];
+            }
+        }
+    }
+    for (; resultsRead_ < results.size(); ++resultsRead_) {
+        if (year != 0) ReadGame(seasons_[year].boxes, *results[resultsRead_]);
+    }
+}
+
+void FirstTeamReport::ReadGame(Boxes& boxes, const GameResultRecord& game) const {
+    ++boxes.games;
+    const bool read = game.dateKey == firstTeams_.dateKey;
+    boxes.gamesRead += read;
+    for (const int teamId : {game.homeTeamId, game.awayTeamId}) {
+        std::map<std::string, int> startingPlaces;
+        int starters = 0;
+        for (const GameBattingLineRecord& line : game.battingLines) {
+            if (line.teamId != teamId) continue;
+            const std::string_view places = line.position;
+            const std::string_view first = places.substr(0, places.find('-'));
+            boxes.changesOfPlace += first.size() != places.size();
+            const bool outside = read && !firstTeams_.playerIds.contains(line.playerId);
+            boxes.linesRead += read;
+            if (line.enteredAsSubstitute) {
+                ++boxes.substituteLines;
+                boxes.substitutesWithoutPlace += Positions::LineupPlace(first) < 0;
+                boxes.substitutesOutside += outside;
+                continue;
+            }
+            ++starters;
+            ++startingPlaces[std::string(first)];
+            if (!outside) continue;
+            const auto fit = firstTeams_.fitBatters.find(teamId);
+            const bool firstTeamShort = fit == firstTeams_.fitBatters.end() || fit->second < 9;
+            ++(firstTeamShort ? boxes.startersOutsideShort : boxes.startersOutside);
+        }
+        if (starters < 9) {
+            ++boxes.startingNinesShort;
+        } else if (!std::ranges::all_of(Positions::kLineup, [&](std::string_view place) {
+                       const auto found = startingPlaces.find(std::string(place));
+                       return found != startingPlaces.end() && found->second == 1;
+                   })) {
+            ++boxes.startingNinesOff;
+        }
+    }
+}
+
 void FirstTeamReport::Print(int year) {
     const Season season = std::move(seasons_[year]);
     seasons_.erase(year);
     PrintResults(year);
     PrintFitness(season);
     PrintRatings(season);
+    PrintBoxes(season.boxes);
     std::fflush(stdout);
 }
 
@@ -141,4 +210,19 @@ void FirstTeamReport::PrintRatings(const Season& season) {
         " training raised {} points and lowered {}\n",
         season.openingOverall, season.latestOverall, Count(season.openingIds), Count(season.gains),
         Count(season.declines));
+}
+
+void FirstTeamReport::PrintBoxes(const Boxes& boxes) {
+    fmt::print(
+        "      boxes    {} games, {:.2f} substitutes a game, {} changes of place; starting nines"
+        " short {}, off their places {}; substitutes without a place {}\n",
+        boxes.games,
+        boxes.games > 0 ? static_cast<double>(boxes.substituteLines) / boxes.games : 0.0,
+        boxes.changesOfPlace, boxes.startingNinesShort, boxes.startingNinesOff,
+        boxes.substitutesWithoutPlace);
+    fmt::print(
+        "      outside  of {} lines in {} games read on their day, off the first team: starters {}"
+        " (and {} with it short of nine), substitutes {}\n",
+        boxes.linesRead, boxes.gamesRead, boxes.startersOutside, boxes.startersOutsideShort,
+        boxes.substitutesOutside);
 }

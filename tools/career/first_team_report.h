@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+struct GameResultRecord;
+
 /// Follows the user's first team through each season: how it played, how fit it stayed and how
-/// training moved its ratings. A season runs from opening day to its last postseason game.
+/// training moved its ratings; and the league's box scores: who played for each club and where. A
+/// season runs from opening day to its last postseason game.
 class FirstTeamReport {
 public:
     /// Takes today's readings. Call it between operations; a day is read once.
@@ -20,7 +25,30 @@ private:
     /// A player and a day, which a training change or an injury is known by.
     using PlayerDay = std::pair<int, std::string>;
 
+    /// What the box scores of a season show of the clubs' nines, both sides of every game.
+    struct Boxes {
+        int games = 0;
+        int substituteLines = 0;
+        int startingNinesShort = 0;  ///< Fewer than nine lines that did not enter as a substitute.
+        int startingNinesOff = 0;    ///< Nine or more that do not take each place once.
+        int substitutesWithoutPlace = 0;
+        int changesOfPlace = 0;  ///< Lines of a player who moved to another place.
+        int gamesRead = 0;       ///< Games of a day whose first teams were taken before it.
+        int linesRead = 0;
+        int startersOutside = 0;       ///< Not on the club's first team that day.
+        int startersOutsideShort = 0;  ///< The same, for a first team short of nine who could play.
+        int substitutesOutside = 0;
+    };
+
+    /// The clubs' first teams before the day's games.
+    struct FirstTeams {
+        std::string dateKey;
+        std::unordered_set<int> playerIds;
+        std::map<int, int> fitBatters;  ///< By club: its first-team batters who could play.
+    };
+
     struct Season {
+        Boxes boxes;
         std::vector<int> openingIds;  ///< The first team of opening day.
         float openingOverall = 0.0f;
         float latestOverall = 0.0f;     ///< Of the same players, before the rollover ages them.
@@ -33,9 +61,15 @@ private:
     };
 
     void ReadDay(Season& season);
+    /// Reads the games recorded since the last call, and before a day's games its first teams.
+    void ReadGames(int year);
+    void ReadGame(Boxes& boxes, const GameResultRecord& game) const;
+    static void PrintBoxes(const Boxes& boxes);
     static void PrintFitness(const Season& season);
     static void PrintRatings(const Season& season);
 
     std::map<int, Season> seasons_;
     std::string lastDateKey_;
+    FirstTeams firstTeams_;
+    std::size_t resultsRead_ = 0;
 };
