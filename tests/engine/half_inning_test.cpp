@@ -1,3 +1,4 @@
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -6,17 +7,20 @@
 #include "core/lists.h"
 #include "core/ref.h"
 #include "data/records/player_data.h"
+#include "data/records/positions.h"
 #include "engine/game/bench.h"
 #include "engine/game/box_score.h"
 #include "engine/game/game_state.h"
 #include "engine/game/half_inning.h"
 #include "engine/game/pitching_changes.h"
+#include "engine/game/simulated_game.h"
 #include "engine/game/substitutions.h"
 #include "engine/game/tactical_plays.h"
 #include "season/health/availability.h"
 #include "season/records/game_box_score.h"
 #include "season/season_state.h"
 #include "tests/engine/support/game_fixture.h"
+#include "tests/season/support/season_fixture.h"
 
 namespace {
 
@@ -160,20 +164,127 @@ TEST_F(HalfInningTest, SubstitutesNeedAClearEdgeAndTakeThePlacesTheyFill) {
 
     reserve->stats.speed = 80;
     Store::MaybeUsePinchRunner(half, *Batter(0));
-    EXPECT_EQ(half.bases.second, reserve);
-    EXPECT_EQ(hosts.lineup[0], reserve);
+    // He runs for the catcher, and is the catcher until his side takes the field.
+    EXPECT_EQ(half.bases.second->id, reserve->id);
+    EXPECT_EQ(hosts.lineup[0], half.bases.second);
+    EXPECT_EQ(hosts.lineup[0]->position, "C");
+    EXPECT_EQ(reserve->position, "LF") << "a copy of him takes the place";
     EXPECT_EQ(box.responsiblePitcherByRunner[reserve->id], away.starter->id);
     EXPECT_EQ(box.lineupPositions.Of(reserve->id), "C");
     EXPECT_TRUE(hosts.bench.empty());
 
+    // A glove comes in only at a place that he can field.
+    const PlayerRef shortstop = Sign(kHome, "SS", 82);
+    hosts.bench = {shortstop};
+    box.homeScore = 1;
+    Store::MaybeApplyDefensiveSubstitutions(half);
+    EXPECT_EQ(hosts.lineup[1], Batter(1));
     const PlayerRef glove = Sign(kHome, "SS", 82);
+    glove->alt_positions = {"1B"};
     hosts.bench = {glove};
+    box.homeScore = 0;
     Store::MaybeApplyDefensiveSubstitutions(half);
     EXPECT_EQ(hosts.lineup[1], Batter(1)) << "only a side that leads";
     box.homeScore = 1;
     Store::MaybeApplyDefensiveSubstitutions(half);
-    EXPECT_EQ(hosts.lineup[1], glove);
+    EXPECT_EQ(hosts.lineup[1]->id, glove->id);
+    EXPECT_EQ(hosts.lineup[1]->position, "1B");
     EXPECT_EQ(box.lineupPositions.Of(glove->id), "1B");
+}
+
+TEST_F(HalfInningTest, APinchRunnerForTheCatcherMakesWayBehindThePlateBeforeTheNextHalf) {
+    struct Case {
+        const char* name;
+        bool benchCatcher;
+        const char* designatedHitterAlternate;  ///< What the designated hitter lists besides.
+        const char* catcherPlaces;  ///< Where the box has the one who catches the next half.
+        const char* runnerPlaces;
+    };
+    for (const Case& test : {
+             Case{"a catcher on the bench", true, "C", "C", "C"},
+             Case{"the designated hitter can catch", false, "C", "DH-C", "C-DH"},
+             Case{"nobody else can catch", false, "1B", "", "C"},
+         }) {
+        SCOPED_TRACE(test.name);
+        Restart();
+        box.lineupPositions.NoteLineup(hosts.lineup);
+        const PlayerRef runner = Sign(kHome, "LF", 75);
+        runner->stats.speed = 90;
+        const PlayerRef catcher = Sign(kHome, "C", 60);
+        if (!test.benchCatcher) catcher->roster_level = "second";
+        Batter(8)->alt_positions = {test.designatedHitterAlternate};
+        hosts.bench = Store::GameBench(kHome, hosts.lineup);
+        Play(Single);
+        Store::MaybeUsePinchRunner(half, *Batter(0));
+        ASSERT_EQ(hosts.lineup[0]->id, runner->id);
+
+        Store::SettleTheField(box, hosts);
+        const PlayerRef behindThePlate = Store::CatcherForLineup(hosts.lineup);
+        EXPECT_EQ(behindThePlate->position, "C");
+        for (const std::string_view place : Positions::kLineup)
+            EXPECT_EQ(
+                CountIf(hosts.lineup, [&](const PlayerRef& p) { return p->position == place; }), 1)
+                << place;
+        EXPECT_EQ(box.lineupPositions.Of(runner->id), test.runnerPlaces);
+        if (test.benchCatcher) {
+            EXPECT_EQ(behindThePlate->id, catcher->id);
+            EXPECT_FALSE(ContainsPlayer(hosts.lineup, runner->id)) << "he has left the game";
+        } else if (*test.catcherPlaces) {
+            EXPECT_EQ(behindThePlate->id, Batter(8)->id);
+            EXPECT_EQ(box.lineupPositions.Of(Batter(8)->id), test.catcherPlaces);
+        } else {
+            EXPECT_EQ(behindThePlate->id, runner->id) << "he has to catch";
+        }
+
+        // The next half goes by with the hosts in the field as they were settled.
+        const RefList<PlayerData> fielders = hosts.lineup;
+        GameSide batters{.teamId = kAway,
+                         .lineup = away.batters,
+                         .mound = Store::NewPitcherRuntime(home.starter, true)};
+        HalfInning next{.box = box,
+                        .batting = batters,
+                        .fielding = hosts,
+                        .inning = 10,
+                        .catcher = behindThePlate};
+        Store::SimulateHalfInning(next);
+        EXPECT_EQ(hosts.lineup, fielders);
+        for (const auto& [catcherId, passedBalls] : box.passedBallsByCatcher)
+            EXPECT_EQ(catcherId, behindThePlate->id);
+        runner->roster_level = catcher->roster_level = "second";  // out of the next case
+    }
+}
+
+TEST_F(HalfInningTest, TheBenchIsTheFirstTeamWhoCanPlayAndNobodyComesBack) {
+    // Each of them would be the best bat and the fastest runner, and none may come in.
+    const PlayerRef second = Sign(kHome, "LF", 95);
+    second->roster_level = "second";
+    const PlayerRef prospect = Sign(kHome, "LF", 95);
+    prospect->roster_level = "prospect";
+    const PlayerRef hurt = Sign(kHome, "LF", 95);
+    Injure(*hurt, 10);
+    const PlayerRef held = Sign(kHome, "LF", 95);
+    Store::LockPlayerForTransferToday(held->id);
+    const PlayerRef reserve = Sign(kHome, "LF", 80);
+    const PlayerRef pitcher = Sign(kHome, "RP", 99);
+    hosts.bench = Store::GameBench(kHome, hosts.lineup);
+    EXPECT_EQ(hosts.bench.BestBat(), reserve);
+    EXPECT_EQ(hosts.bench.Fastest(), reserve);
+    EXPECT_EQ(hosts.bench.BestGlove("DH"), reserve);
+
+    // He pinch-runs for the leadoff man, and then he is hurt: with nobody left on the bench he
+    // plays on, and the man he replaced does not come back.
+    Play(Single);
+    Store::MaybeUsePinchRunner(half, *Batter(0));
+    ASSERT_EQ(hosts.lineup[0]->id, reserve->id);
+    EXPECT_TRUE(hosts.bench.empty());
+    const PlayerRef runner = hosts.lineup[0];
+    for (int roll = 0; roll < 200'000 && !Store::GetActiveInjury(reserve->id); ++roll)
+        Store::MaybeHandleBackgroundInjuries(half, runner);
+    ASSERT_TRUE(Store::GetActiveInjury(reserve->id));
+    EXPECT_EQ(hosts.lineup[0], runner);
+    EXPECT_FALSE(ContainsPlayer(hosts.lineup, Batter(0)->id));
+    for (const PlayerRef& outsider : {second, prospect, hurt, held, pitcher})
+        EXPECT_FALSE(Contains(box.appearedBatters, outsider->id));
 }
 
 TEST(BenchTest, BestBatIsFoundAgainAfterEachRemoval) {
@@ -216,12 +327,18 @@ TEST(BenchTest, ReservesWhoCannotPlayAreNeverSentIn) {
                 [](const PlayerData& player) { return player.condition > 0; });
     EXPECT_EQ(bench.BestBat(), second);
     EXPECT_EQ(bench.Fastest(), shortstop);
-    for (const auto& [position, glove] :
-         {std::pair("SS", shortstop), {"2B", second}, {"CF", outfielder}, {"1B", outfielder}})
+    second->alt_positions = {"SS"};
+    // A glove for a place that he can field, by his own position first: the designated hitter's
+    // is everybody's, and nobody fields first base.
+    for (const auto& [position, glove] : {std::pair("SS", shortstop),
+                                          {"2B", second},
+                                          {"CF", outfielder},
+                                          {"DH", outfielder},
+                                          {"1B", PlayerRef()}})
         EXPECT_EQ(bench.BestGlove(position), glove) << position;
     bench.Remove(shortstop);
     EXPECT_EQ(bench.Fastest(), outfielder);
-    EXPECT_EQ(bench.BestGlove("SS"), outfielder);
+    EXPECT_EQ(bench.BestGlove("SS"), second);
     bench.RemoveIf([&](const PlayerRef& player) { return player != hurt; });
     EXPECT_TRUE(bench.empty());
     EXPECT_EQ(bench.BestBat(), nullptr);
@@ -229,6 +346,7 @@ TEST(BenchTest, ReservesWhoCannotPlayAreNeverSentIn) {
 
 TEST_F(HalfInningTest, HurtBatterLeavesButHurtPitcherWithoutReliefStays) {
     const PlayerRef reserve = Sign(kHome, "C");
+    hosts.bench = Store::GameBench(kHome, hosts.lineup);
     const PlayerRef copy = hosts.lineup[0] = MakeRef(*Batter(0));
     half.bases.first = copy;
     visitors.mound.outs = visitors.mound.targetOuts;
@@ -236,8 +354,8 @@ TEST_F(HalfInningTest, HurtBatterLeavesButHurtPitcherWithoutReliefStays) {
         Store::MaybeHandleBackgroundInjuries(half, copy);
     ASSERT_TRUE(Store::GetActiveInjury(away.starter->id));
     EXPECT_EQ(half.Pitcher(), away.starter);
-    EXPECT_EQ(hosts.lineup[0], reserve);
-    EXPECT_EQ(half.bases.first, reserve);
+    EXPECT_EQ(hosts.lineup[0]->id, reserve->id);
+    EXPECT_EQ(half.bases.first, hosts.lineup[0]);
     EXPECT_LE(Batter(0)->condition, 20) << "on the roster's record, not only the copy";
 }
 

@@ -1,6 +1,7 @@
 #include "engine/game/bench.h"
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "core/lists.h"
@@ -45,13 +46,21 @@ PlayerRef Bench::Fastest() const {
     return *fastest_;
 }
 
-PlayerRef Bench::BestGlove(std::string_view position) const {
-    if (!glove_ || glove_->first != position) {
-        glove_.emplace(std::string(position), Best([&](const PlayerData& reserve) {
-                           return std::pair(reserve.position == position, reserve.stats.defense);
+PlayerRef Bench::BestGlove(std::string_view place) const {
+    if (!glove_ || glove_->first != place) {
+        glove_.emplace(std::string(place), Best([&](const PlayerData& reserve) {
+                           return std::tuple(CanField(reserve, place), reserve.position == place,
+                                             reserve.stats.defense);
                        }));
+        if (glove_->second && !CanField(*glove_->second, place)) glove_->second = nullptr;
     }
     return glove_->second;
+}
+
+PlayerRef Bench::BestStandIn(std::string_view place) const {
+    return Best([&](const PlayerData& reserve) {
+        return std::pair(reserve.position == place, reserve.GetOverallRating());
+    });
 }
 
 void Bench::Remove(const PlayerRef& player) {

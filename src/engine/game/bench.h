@@ -11,13 +11,13 @@
 #include "data/records/player_data.h"
 #include "engine/lineup/picking.h"
 
-/// A club's uninjured batters who have not played in the game yet. Late in a close game every
+/// A club's batters who can come into the game: those of its first team who can play today, are
+/// not in the lineup and have not played in the game yet. Late in a close game every
 /// plate appearance asks for the best bat among them and, with a man on, for the fastest legs, and
 /// a side that leads late asks for a glove each half: the answers are kept at hand.
 ///
-/// A whole second team may sit on it, so whether a reserve can play is asked only of one who would
-/// be sent in, once. Nobody on the bench can be hurt in the game, so the answer holds for all of
-/// it.
+/// Whether a reserve can play is asked only of one who would be sent in, once. Nobody on the bench
+/// can be hurt in the game, so the answer holds for all of it.
 class Bench {
 public:
     Bench() = default;
@@ -30,8 +30,12 @@ public:
     PlayerRef BestBat() const;
     /// The first of them with the highest speed, or null.
     PlayerRef Fastest() const;
-    /// The first of them with the best defence, of those whose own position it is if any; or null.
-    PlayerRef BestGlove(std::string_view position) const;
+    /// The first with the best defence of those who can field the place, his own position first;
+    /// or null.
+    PlayerRef BestGlove(std::string_view place) const;
+    /// The first with the highest overall, of those whose own position is the place if any; or
+    /// null.
+    PlayerRef BestStandIn(std::string_view place) const;
 
     void Remove(const PlayerRef& player);
     template <typename Test>

@@ -77,6 +77,7 @@ void PlayInnings(GameBoxScore& box, GameSide& home, GameSide& away, GameStartPoi
     // The first half is always begun: visitors who have gone ahead in extra innings bat on.
     do {
         GameSide& fielding = bottom ? away : home;
+        SettleTheField(box, fielding);
         HalfInning half = BeginHalf(box, bottom ? home : away, fielding, inning, bottom);
         half.outs = std::exchange(outs, 0);
         half.bases = std::exchange(bases, {});

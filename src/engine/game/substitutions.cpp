@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/lists.h"
 #include "core/random.h"
 #include "data/front_office_data_access.h"
+#include "data/records/positions.h"
+#include "data/records/roster_levels.h"
 #include "engine/game/base_running.h"
 #include "engine/game/pitching_changes.h"
+#include "engine/lineup/auto_lineup.h"
 #include "engine/lineup/picking.h"
 #include "engine/ratings/player_scores.h"
 #include "engine/rules/injuries.h"
@@ -25,19 +30,25 @@ bool IsLateAndClose(const HalfInning& half, int margin) {
     return half.inning >= 7 && std::abs(half.BattingTeamScoreDiff()) <= margin;
 }
 
-/// The newcomer takes over the outgoing player's slot and, if he is on one, his base.
-void Substitute(HalfInning& half, int outgoingId, const PlayerRef& newcomer) {
-    GameSide& side = half.batting;
-    if (const int slot = IndexOfPlayer(side.lineup, outgoingId); slot >= 0)
-        side.lineup[slot] = newcomer;
-    if (PlayerRef* base = half.bases.Find(outgoingId)) {
-        *base = newcomer;
-        TransferRunnerResponsibility(half.box, outgoingId, newcomer->id);
+/// The newcomer takes over the outgoing player's slot and his place in the field and, if he is on
+/// one, his base. A player who has left does not come back: he is no longer on the bench.
+void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef& outgoing,
+                const PlayerRef& newcomer) {
+    const PlayerRef entering = FreshLobbyRuntime::CloneForGameLineup(*newcomer, outgoing->position);
+    if (const int slot = IndexOfPlayer(side.lineup, outgoing->id); slot >= 0)
+        side.lineup[slot] = entering;
+    if (PlayerRef* base = bases ? bases->Find(outgoing->id) : nullptr) {
+        *base = entering;
+        TransferRunnerResponsibility(box, outgoing->id, entering->id);
     }
     side.bench.Remove(newcomer);
-    AddUnique(half.box.appearedBatters, newcomer->id);
-    AddUnique(half.box.substituteBatters, newcomer->id);
-    half.box.lineupPositions.NoteSubstitute(outgoingId, newcomer->id);
+    AddUnique(box.appearedBatters, entering->id);
+    AddUnique(box.substituteBatters, entering->id);
+    box.lineupPositions.NoteSubstitute(outgoing->id, entering->id);
+}
+
+void Substitute(HalfInning& half, const PlayerRef& outgoing, const PlayerRef& newcomer) {
+    Substitute(half.box, half.batting, &half.bases, outgoing, newcomer);
 }
 
 /// Rolls for an injury and, when it happens, registers it.
@@ -50,41 +61,68 @@ bool GetsHurt(int teamId, const PlayerRef& player, float fatigue, float highImpa
     return true;
 }
 
-/// In this emergency even a player who has already left the game may come back.
-void ReplaceInjuredBatter(HalfInning& half, const PlayerData& batter) {
-    const PlayerRef replacement = MaxBy(
-        ReserveBatters(half.batting.teamId, half.batting.lineup), [&](const PlayerRef& reserve) {
-            return std::pair(reserve->position == batter.position, reserve->GetOverallRating());
-        });
+void ReplaceInjuredBatter(HalfInning& half, const PlayerRef& batter) {
     // A batter whom a pinch runner has just relieved has no place left to fill.
-    if (replacement && ContainsPlayer(half.batting.lineup, batter.id))
-        Substitute(half, batter.id, replacement);
+    if (!ContainsPlayer(half.batting.lineup, batter->id)) return;
+    if (const PlayerRef replacement = half.batting.bench.BestStandIn(batter->position))
+        Substitute(half, batter, replacement);
 }
 
-bool IsUninjured(const PlayerData& player) {
-    return !GetActiveInjury(player.id);
+/// Whether the lineup's player can field his place today, as his own record lists his positions.
+bool FieldsHisPlace(const PlayerData& player, std::string_view place) {
+    const PlayerRef record = FrontOfficeDataAccess::GetPlayer(player.id);
+    return CanField(record ? *record : player, place);
 }
 
-/// The club's batters, of any roster level, who are not in the lineup.
-RefList<PlayerData> BattersOutside(int teamId, const RefList<PlayerData>& lineup) {
-    const RefList<PlayerData>& players = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
-    RefList<PlayerData> batters;
-    batters.reserve(players.size());
-    for (const PlayerRef& player : players) {
-        if (!player->IsPitcher() && !ContainsPlayer(lineup, player->id)) batters.push_back(player);
+/// The player at a new place: a fresh copy, since the lineup's copies may be shared.
+void MovePlayer(GameBoxScore& box, PlayerRef& entry, std::string_view place) {
+    PlayerRef moved = MakeRef(*entry);
+    moved->position = std::string(place);
+    box.lineupPositions.NoteMove(moved->id, place);
+    entry = std::move(moved);
+}
+
+/// Puts somebody who can field it at the substitute's place; false when nobody can be found. One
+/// of the nine changes places with him only where the substitute can field the other's place,
+/// except behind the plate, where a catcher is worth a fielder out of his place elsewhere.
+bool SettlePlace(GameBoxScore& box, GameSide& side, int slot) {
+    const PlayerRef holder = side.lineup[slot];
+    const std::string place = holder->position;
+    if (const PlayerRef glove = side.bench.BestGlove(place)) {
+        Substitute(box, side, nullptr, holder, glove);
+        return true;
     }
-    return batters;
+    int best = -1;
+    std::tuple<bool, bool, int> bestKey;
+    for (int other = 0; other < Count(side.lineup); ++other) {
+        const PlayerData& player = *side.lineup[other];
+        if (other == slot || !FieldsHisPlace(player, place)) continue;
+        const bool swapFits = FieldsHisPlace(*holder, player.position);
+        if (!swapFits && place != Positions::kCatcher) continue;
+        const std::tuple key(swapFits, player.position == Positions::kDesignatedHitter,
+                             player.stats.defense);
+        if (best < 0 || bestKey < key) std::tie(best, bestKey) = std::pair(other, key);
+    }
+    if (best < 0) return false;
+    const std::string otherPlace = side.lineup[best]->position;
+    MovePlayer(box, side.lineup[best], place);
+    MovePlayer(box, side.lineup[slot], otherPlace);
+    return true;
 }
 
 }  // namespace
 
-RefList<PlayerData> ReserveBatters(int teamId, const RefList<PlayerData>& lineup) {
-    return Filter(BattersOutside(teamId, lineup),
-                  [](const PlayerRef& player) { return IsUninjured(*player); });
-}
-
 Bench GameBench(int teamId, const RefList<PlayerData>& lineup) {
-    return Bench(BattersOutside(teamId, lineup), IsUninjured);
+    const RefList<PlayerData>& players = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
+    RefList<PlayerData> batters;
+    batters.reserve(players.size());
+    for (const PlayerRef& player : players) {
+        if (IsFirstTeamPlayer(*player) && !player->IsPitcher() &&
+            !ContainsPlayer(lineup, player->id))
+            batters.push_back(player);
+    }
+    return Bench(std::move(batters),
+                 [](const PlayerData& player) { return !IsPlayerLockedForCurrentGame(player.id); });
 }
 
 PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
@@ -93,15 +131,17 @@ PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
     PlayerRef best = half.batting.bench.BestBat();
     if (!best || HitterScore(*best) < HitterScore(*current) + 6.0f || !Random::Chance(0.62f))
         return current;
-    Substitute(half, current->id, best);
-    return best;
+    Substitute(half, current, best);
+    return half.batting.lineup[slot];
 }
 
 void MaybeUsePinchRunner(HalfInning& half, const PlayerData& recentBatter) {
-    if (!IsLateAndClose(half, 2) || !half.bases.Find(recentBatter.id)) return;
+    if (!IsLateAndClose(half, 2)) return;
+    const PlayerRef* runner = half.bases.Find(recentBatter.id);
+    if (!runner) return;
     const PlayerRef fastest = half.batting.bench.Fastest();
     if (fastest && fastest->stats.speed >= recentBatter.stats.speed + 10)
-        Substitute(half, recentBatter.id, fastest);
+        Substitute(half, PlayerRef(*runner), fastest);
 }
 
 void MaybeApplyDefensiveSubstitutions(HalfInning& half) {
@@ -110,18 +150,30 @@ void MaybeApplyDefensiveSubstitutions(HalfInning& half) {
         MinBy(half.batting.lineup, [](const PlayerRef& player) { return player->stats.defense; });
     const PlayerRef glove = half.batting.bench.BestGlove(weakest->position);
     if (glove && glove->stats.defense >= weakest->stats.defense + 12)
-        Substitute(half, weakest->id, glove);
+        Substitute(half, weakest, glove);
 }
 
 void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
     const float batterFatigue = 1.0f - EffectiveCondition(*batter) / 100.0f;
     if (GetsHurt(half.batting.teamId, batter, batterFatigue, 0.14f))
-        ReplaceInjuredBatter(half, *batter);
+        ReplaceInjuredBatter(half, batter);
 
     const PitcherRuntime& mound = half.fielding.mound;
     const float pitcherFatigue = static_cast<float>(mound.outs) / std::max(mound.targetOuts, 1);
     if (mound.pitcher && GetsHurt(half.fielding.teamId, mound.pitcher, pitcherFatigue, 0.08f))
         BringInReliever(half);
+}
+
+void SettleTheField(GameBoxScore& box, GameSide& side) {
+    // The catcher's place first; each place settled stays so, and a change of places settles both.
+    for (const std::string_view place : Positions::kLineup) {
+        const int slot = IndexWhere(
+            side.lineup, [&](const PlayerRef& player) { return player->position == place; });
+        if (slot < 0 || !Contains(box.substituteBatters, side.lineup[slot]->id) ||
+            FieldsHisPlace(*side.lineup[slot], place))
+            continue;
+        SettlePlace(box, side, slot);
+    }
 }
 
 }  // namespace SeasonSimulationStore

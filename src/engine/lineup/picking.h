@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "core/lists.h"
 #include "core/ref.h"
 #include "data/records/player_data.h"
+#include "data/records/positions.h"
 
 // What the makers of lineups and rotations have in common.
 
@@ -15,6 +17,13 @@ inline constexpr int kRotationSlots = 5;
 
 /// Whether a player can play today.
 using PlayTest = bool (*)(const PlayerData&);
+
+/// Whether the player, by his own roster record, can take the lineup place: his position, one of
+/// his alternates, or the designated hitter's, which anybody can take.
+inline bool CanField(const PlayerData& player, std::string_view place) {
+    return place == Positions::kDesignatedHitter || player.position == place ||
+           Contains(player.alt_positions, place);
+}
 
 /// The position of the first player with that id, or -1.
 inline int IndexOfPlayer(const RefList<PlayerData>& players, int playerId) {

@@ -14,7 +14,15 @@ void LineupPositions::NoteLineup(const RefList<PlayerData>& lineup) {
 }
 
 void LineupPositions::NoteSubstitute(int outgoingId, int newcomerId) {
-    Note(byPlayer, newcomerId, Of(outgoingId));
+    const std::string_view places = Of(outgoingId);
+    Note(byPlayer, newcomerId, places.substr(places.rfind('-') + 1));
+}
+
+void LineupPositions::NoteMove(int playerId, std::string_view place) {
+    std::string* places = byPlayer.Find(playerId);
+    if (!places) return Note(byPlayer, playerId, place);
+    const std::string_view last = std::string_view(*places).substr(places->rfind('-') + 1);
+    if (last != place) *places += "-" + std::string(place);
 }
 
 std::string_view LineupPositions::Of(int playerId) const {

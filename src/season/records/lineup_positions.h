@@ -8,13 +8,16 @@
 #include "data/records/player_data.h"
 
 /// Where the batters of one game played: each at the place that the lineup gave him, a substitute
-/// at the place of the player whom he replaced. A player keeps the first place that he took.
+/// at the place of the player whom he replaced. A player who changes places in the field has them
+/// all, joined by "-" in the order he took them ("1B-C").
 struct LineupPositions {
     OrderedMap<int, std::string> byPlayer;
 
     /// The lineup's entries are copies whose `position` is where they play.
     void NoteLineup(const RefList<PlayerData>& lineup);
+    /// The newcomer takes the outgoing player's place as it is now.
     void NoteSubstitute(int outgoingId, int newcomerId);
+    void NoteMove(int playerId, std::string_view place);
     /// Empty when nothing is known of the player.
     std::string_view Of(int playerId) const;
 };
