@@ -161,6 +161,26 @@ TEST_F(LineupTest, ShortOfBattersTheComputerStillFieldsNine) {
     EXPECT_EQ(Lobby::GetGameLineup(kHome).size(), 9u);
 }
 
+TEST_F(LineupTest, ANineToppedUpFromTheSecondTeamGivesTheNewcomerAPlaceStillOpen) {
+    const PlayerRef catcher = Sign(kAway, "C", 65);
+    catcher->roster_level = RosterLevels::kSecondTeam;
+    const auto places = [](const RefList<PlayerData>& nine) {
+        const std::vector<std::string> positions = Map(nine, &PlayerData::position);
+        return std::multiset<std::string>(positions.begin(), positions.end());
+    };
+    const std::multiset<std::string> eachOnce(Positions::kLineup.begin(), Positions::kLineup.end());
+    EXPECT_FALSE(ContainsPlayer(Lobby::GetGameLineup(kAway), catcher->id))
+        << "not while the first team has nine who can play";
+
+    // Eight are left, who cover the field; the second team's catcher, whom the automatic nine
+    // would put behind the plate, bats as the designated hitter.
+    Injure(*away.batters[0], 5);
+    const RefList<PlayerData> nine = Lobby::GetGameLineup(kAway);
+    ASSERT_EQ(nine.size(), 9u);
+    EXPECT_EQ(places(nine), eachOnce);
+    EXPECT_EQ(nine.at(IndexOfPlayer(nine, catcher->id))->position, "DH");
+}
+
 TEST_F(LineupTest, RotationTurnsAndOnlyTheComputerReplacesAStarter) {
     const PlayerRef second = Sign(kAway, "SP", 60);
     EXPECT_EQ(Lobby::GetGameStartingPitcher(kAway), away.starter);

@@ -54,10 +54,38 @@ void FillFrom(RefList<PlayerData>& lineup, const RefList<PlayerData>& batters) {
     }
 }
 
-/// Tops the lineup up with the automatic nine of those of these players who pass the test. That
-/// nine is made of their batters only, so it is not made at all when the lineup holds each of them
-/// already (the club's whole fit first team, say, when it is short of batters: then this would be
-/// done for every game). Only its batters who are taken are copied.
+bool IsOpen(const RefList<PlayerData>& lineup, std::string_view place) {
+    return !Any(lineup, [&](const PlayerRef& player) { return player->position == place; });
+}
+
+std::string_view FirstUncoveredPosition(const RefList<PlayerData>& lineup) {
+    return FirstWhere(Positions::kLineup,
+                      [&](std::string_view position) { return IsOpen(lineup, position); });
+}
+
+/// Where a batter who tops the lineup up plays: at the place the automatic nine gave him while
+/// nobody holds it, else at his own position or an alternate that is open, else at the designated
+/// hitter's, else at the first place open. Only a lineup that holds a place twice has none open.
+std::string_view OpenPlaceFor(const RefList<PlayerData>& lineup, const PlayerData& batter,
+                              std::string_view given) {
+    if (IsOpen(lineup, given)) return given;
+    if (IsOpen(lineup, batter.position) && Positions::LineupPlace(batter.position) >= 0)
+        return Positions::kLineup[Positions::LineupPlace(batter.position)];
+    for (const std::string& alternate : batter.alt_positions) {
+        if (const int place = Positions::LineupPlace(alternate);
+            place >= 0 && IsOpen(lineup, alternate))
+            return Positions::kLineup[place];
+    }
+    if (IsOpen(lineup, Positions::kDesignatedHitter)) return Positions::kDesignatedHitter;
+    const std::string_view open = FirstUncoveredPosition(lineup);
+    return open.empty() ? given : open;
+}
+
+/// Tops the lineup up with the automatic nine of those of these players who pass the test, each
+/// newcomer at a place still open. That nine is made of their batters only, so it is not made at
+/// all when the lineup holds each of them already (the club's whole fit first team, say, when it
+/// is short of batters: then this would be done for every game). Only its batters who are taken
+/// are copied.
 void FillFromAutoLineup(RefList<PlayerData>& lineup, const RefList<PlayerData>& players,
                         PlayTest canPlay = nullptr) {
     if (IsFull(lineup) || !Any(players, [&](const PlayerRef& player) {
@@ -67,14 +95,8 @@ void FillFromAutoLineup(RefList<PlayerData>& lineup, const RefList<PlayerData>& 
     for (const auto& [batter, position] : PickAutoGameLineup(players, canPlay)) {
         if (IsFull(lineup)) return;
         if (!ContainsPlayer(lineup, batter->id))
-            lineup.push_back(CloneForGameLineup(*batter, position));
+            lineup.push_back(CloneForGameLineup(*batter, OpenPlaceFor(lineup, *batter, position)));
     }
-}
-
-std::string_view FirstUncoveredPosition(const RefList<PlayerData>& lineup) {
-    return FirstWhere(Positions::kLineup, [&](std::string_view position) {
-        return !Any(lineup, [&](const PlayerRef& player) { return player->position == position; });
-    });
 }
 
 /// A game that is not played is never made up, and the season could not end. So the club sends out
