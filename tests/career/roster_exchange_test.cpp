@@ -236,14 +236,18 @@ TEST_F(RosterExchange, ACatcherKeptOutOfTodaysGameIsNoFitCatcher) {
     const PlayerRef movedToday = Reserve(2, "C", RosterLevels::kSecondTeam, 0);
     const PlayerRef reserve = Reserve(2, "C", RosterLevels::kSecondTeam, -30);
     Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
-    Injure(*catchers[1], 10);
-    Store::LockPlayerForTransferToday(catchers[0]->id);
+    // The better catcher is hurt for a month, the other only held out today.
+    Injure(*catchers[0], 30);
+    Store::LockPlayerForTransferToday(catchers[1]->id);
     Store::LockPlayerForTransferToday(movedToday->id);
 
     Store::EnsureAiFirstTeamRosters();
 
     EXPECT_EQ(reserve->roster_level, RosterLevels::kFirstTeam);
     EXPECT_EQ(movedToday->roster_level, RosterLevels::kSecondTeam);
+    EXPECT_EQ(Levels(catchers), (std::vector<std::string>{std::string(RosterLevels::kSecondTeam),
+                                                          std::string(RosterLevels::kFirstTeam)}))
+        << "the one who cannot play for longest makes the place";
 }
 
 TEST_F(RosterExchange, AFitReserveIsCalledUpBeforeABetterHurtOne) {

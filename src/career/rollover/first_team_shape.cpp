@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "career/rollover/roster_upkeep.h"
@@ -223,12 +224,17 @@ void CallUpWhatIsMissing(Squad& squad) {
             return PlaceKindOf(player) == PlaceKind::Catcher && !IsOutToday(player);
         });
         if (!catcher) return;
-        const PlayerRef hurt = MinBy(Filter(squad.Regulars(),
-                                            [](const PlayerRef& player) {
-                                                return PlaceKindOf(*player) == PlaceKind::Catcher;
-                                            }),
-                                     &PlayerData::GetLiveOverallRating);
-        if (hurt && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(hurt);
+        // Of the catchers who cannot play, the one out the longest goes, and of equals the
+        // weaker: a day's hold is over before the one called up has settled.
+        const PlayerRef out = MaxBy(
+            Filter(squad.Regulars(),
+                   [](const PlayerRef& player) {
+                       return PlaceKindOf(*player) == PlaceKind::Catcher && IsOutToday(*player);
+                   }),
+            [](const PlayerRef& player) {
+                return std::pair(InjuryDaysRemaining(player->id), -player->GetLiveOverallRating());
+            });
+        if (out && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(out);
         squad.CallUp(catcher);
     }
 }
