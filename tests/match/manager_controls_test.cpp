@@ -84,6 +84,11 @@ TEST_F(ManagerControlsTest, SkippedGameListsAPinchHitterAtThePlaceOfTheBatterHeR
     ASSERT_NE(replaced->position, bench[0]->position);
     manager.ApplyTimeoutBatterChange(replaced, bench[0]);
     RunUntil(GamePhase::BallLive);
+    // The batting order shows him where the box lists him.
+    const auto shown = std::ranges::find(display.battingOrder, bench[0]->id, &PlayerData::id);
+    ASSERT_NE(shown, display.battingOrder.end());
+    EXPECT_EQ((*shown)->position, replaced->position);
+    EXPECT_NE(bench[0]->position, replaced->position) << "his own record keeps his position";
     game->SkipToResult();
 
     const auto result =

@@ -5,6 +5,8 @@
 #include "data/front_office_data_access.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,6 +24,19 @@ ManagerActionState PossibleActions(const LiveGame& game) {
         state.canPickoff = game.field.bases.Count() > 0;
     }
     return state;
+}
+
+/// The order as the box lists it: a substitute at the place of the man he replaced, not at his
+/// own position.
+RefList<PlayerData> AsBoxed(const RefList<PlayerData>& lineup, const LineupPositions& places) {
+    RefList<PlayerData> shown = lineup;
+    for (PlayerRef& batter : shown) {
+        const std::string_view place = places.Of(batter->id);
+        if (place.empty() || place == batter->position) continue;
+        batter = MakeRef(*batter);
+        batter->position = std::string(place);
+    }
+    return shown;
 }
 
 }  // namespace
@@ -94,8 +109,8 @@ void LiveGame::UpdatePitcherMarker() {
 
 void LiveGame::RefreshBattingLineupPanel() {
     const LiveClub& club = Batting();
-    ui.UpdateBattingLineupPanel(club.name, club.lineup, std::max(club.battingIndex - 1, 0),
-                                box.batting);
+    ui.UpdateBattingLineupPanel(club.name, AsBoxed(club.lineup, box.lineupPositions),
+                                std::max(club.battingIndex - 1, 0), box.batting);
 }
 
 void LiveGame::RefreshManagerActionState() {

@@ -18,6 +18,7 @@ struct RecordingDisplay : SilentMatchDisplay {
     std::vector<std::string> playLog;
     std::vector<std::string> plateLabels;
     ManagerActionState actions;
+    RefList<PlayerData> battingOrder;  ///< The last one shown.
     std::vector<GameResultCard> cards;
     int lobbyReturns = 0;
 
@@ -27,6 +28,10 @@ struct RecordingDisplay : SilentMatchDisplay {
         plateLabels.emplace_back(label);
     }
     void SetManagerActionState(const ManagerActionState& state) override { actions = state; }
+    void UpdateBattingLineupPanel(std::string_view, const RefList<PlayerData>& lineup, int,
+                                  const LiveBattingLines&) override {
+        battingOrder = lineup;
+    }
     void ShowGameResult(const GameResultCard& card) override { cards.push_back(card); }
     void ReturnToLobby() override { ++lobbyReturns; }
 };
