@@ -158,7 +158,10 @@ void FirstTeamReport::ReadGame(Boxes& boxes, const GameResultRecord& game) const
             const std::string_view places = line.position;
             const std::string_view first = places.substr(0, places.find('-'));
             boxes.changesOfPlace += first.size() != places.size();
-            const bool outside = read && !firstTeams_.playerIds.contains(line.playerId);
+            // The headless manager calls players up between the morning and his game.
+            const bool outside =
+                read && !firstTeams_.playerIds.contains(line.playerId) &&
+                !IsFirstTeamPlayer(FreshLobbyRuntime::PlayerByAnyId(line.playerId));
             boxes.linesRead += read;
             if (line.enteredAsSubstitute) {
                 ++boxes.substituteLines;
