@@ -41,6 +41,9 @@ struct GameSide {
     RefList<PlayerData> lineup;
     int batterIndex = 0;  ///< Plate appearances so far; it runs on past the ninth slot.
     Bench bench;
+    /// Whether anybody has come in since the side last took the field: only then can a place be
+    /// held by somebody who cannot field it.
+    bool newcomers = false;
     RefList<PlayerData> bullpen;  ///< The relievers who have not pitched yet.
     PitcherRuntime mound;
 };

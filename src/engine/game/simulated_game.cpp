@@ -32,6 +32,8 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
         .lineup = entry.lineup,
         .batterIndex = std::max(entry.batterStart, 0),
         .bench = GameBench(entry.teamId, entry.lineup),
+        // A game resumed from the watched one may have them.
+        .newcomers = !box.substituteBatters.empty(),
         .bullpen = BullpenForGame(entry.teamId, entry.pitcher),
         .mound = NewPitcherRuntime(entry.pitcher, PlayerIdOf(entry.pitcher) == starterId),
     };

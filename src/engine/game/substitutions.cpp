@@ -42,6 +42,7 @@ void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef
         TransferRunnerResponsibility(box, outgoing->id, entering->id);
     }
     side.bench.Remove(newcomer);
+    side.newcomers = true;
     AddUnique(box.appearedBatters, entering->id);
     AddUnique(box.substituteBatters, entering->id);
     box.lineupPositions.NoteSubstitute(outgoing->id, entering->id);
@@ -76,10 +77,8 @@ bool FieldsHisPlace(const PlayerData& player, std::string_view place) {
 
 /// The player at a new place: a fresh copy, since the lineup's copies may be shared.
 void MovePlayer(GameBoxScore& box, PlayerRef& entry, std::string_view place) {
-    PlayerRef moved = MakeRef(*entry);
-    moved->position = std::string(place);
-    box.lineupPositions.NoteMove(moved->id, place);
-    entry = std::move(moved);
+    box.lineupPositions.NoteMove(entry->id, place);
+    entry = FreshLobbyRuntime::CloneForGameLineup(*entry, place);
 }
 
 /// Puts somebody who can field it at the substitute's place; false when nobody can be found. One
@@ -165,15 +164,22 @@ void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
 }
 
 void SettleTheField(GameBoxScore& box, GameSide& side) {
-    // The catcher's place first; each place settled stays so, and a change of places settles both.
-    for (const std::string_view place : Positions::kLineup) {
-        const int slot = IndexWhere(
-            side.lineup, [&](const PlayerRef& player) { return player->position == place; });
-        if (slot < 0 || !Contains(box.substituteBatters, side.lineup[slot]->id) ||
-            FieldsHisPlace(*side.lineup[slot], place))
-            continue;
-        SettlePlace(box, side, slot);
+    if (!std::exchange(side.newcomers, false)) return;
+    // The substitutes at places that they cannot field, behind the plate first. A place settled
+    // stays so, and a change of places settles both unless it found a catcher.
+    std::vector<int> slots;
+    for (int slot = 0; slot < Count(side.lineup); ++slot) {
+        const PlayerData& player = *side.lineup[slot];
+        if (Contains(box.substituteBatters, player.id) && !FieldsHisPlace(player, player.position))
+            slots.insert(player.position == Positions::kCatcher ? slots.begin() : slots.end(),
+                         slot);
     }
+    for (const int slot : slots) {
+        const PlayerData& player = *side.lineup[slot];
+        if (!FieldsHisPlace(player, player.position)) SettlePlace(box, side, slot);
+    }
+    // Whoever came in to settle a place can field it.
+    side.newcomers = false;
 }
 
 }  // namespace SeasonSimulationStore
