@@ -1,11 +1,12 @@
 #include "engine/game/substitutions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "core/lists.h"
 #include "core/random.h"
@@ -69,10 +70,12 @@ void ReplaceInjuredBatter(HalfInning& half, const PlayerRef& batter) {
         Substitute(half, batter, replacement);
 }
 
-/// Whether the lineup's player can field his place today, as his own record lists his positions.
+/// Whether the lineup's player can field the place, as his own record lists his positions: a copy
+/// carries his alternates but holds his place in the lineup where his own position was.
 bool FieldsHisPlace(const PlayerData& player, std::string_view place) {
+    if (place == Positions::kDesignatedHitter || Contains(player.alt_positions, place)) return true;
     const PlayerRef record = FrontOfficeDataAccess::GetPlayer(player.id);
-    return CanField(record ? *record : player, place);
+    return (record ? record->position : player.position) == place;
 }
 
 /// The player at a new place: a fresh copy, since the lineup's copies may be shared.
@@ -167,14 +170,16 @@ void SettleTheField(GameBoxScore& box, GameSide& side) {
     if (!std::exchange(side.newcomers, false)) return;
     // The substitutes at places that they cannot field, behind the plate first. A place settled
     // stays so, and a change of places settles both unless it found a catcher.
-    std::vector<int> slots;
-    for (int slot = 0; slot < Count(side.lineup); ++slot) {
+    std::array<int, kLineupSlots> slots{};
+    int count = 0;
+    for (int slot = 0; slot < Count(side.lineup) && count < kLineupSlots; ++slot) {
         const PlayerData& player = *side.lineup[slot];
-        if (Contains(box.substituteBatters, player.id) && !FieldsHisPlace(player, player.position))
-            slots.insert(player.position == Positions::kCatcher ? slots.begin() : slots.end(),
-                         slot);
+        if (!Contains(box.substituteBatters, player.id) || FieldsHisPlace(player, player.position))
+            continue;
+        slots[count++] = slot;
+        if (player.position == Positions::kCatcher) std::swap(slots[0], slots[count - 1]);
     }
-    for (const int slot : slots) {
+    for (const int slot : std::span(slots).first(count)) {
         const PlayerData& player = *side.lineup[slot];
         if (!FieldsHisPlace(player, player.position)) SettlePlace(box, side, slot);
     }
