@@ -174,7 +174,10 @@ void FirstTeamReport::ReadGame(Boxes& boxes, const GameResultRecord& game) const
             if (!outside) continue;
             const auto fit = firstTeams_.fitBatters.find(teamId);
             const bool firstTeamShort = fit == firstTeams_.fitBatters.end() || fit->second < 9;
-            ++(firstTeamShort ? boxes.startersOutsideShort : boxes.startersOutside);
+            const bool users = teamId == FreshLobbyRuntime::SelectedTeamId();
+            ++(firstTeamShort ? boxes.startersOutsideShort
+               : users        ? boxes.startersOutsideAtUsersClub
+                              : boxes.startersOutside);
         }
         if (starters < 9) {
             ++boxes.startingNinesShort;
@@ -225,7 +228,7 @@ void FirstTeamReport::PrintBoxes(const Boxes& boxes) {
         boxes.substitutesWithoutPlace);
     fmt::print(
         "      outside  of {} lines in {} games read on their day, off the first team: starters {}"
-        " (and {} with it short of nine), substitutes {}\n",
+        " (and {} with it short of nine, {} at the user's club), substitutes {}\n",
         boxes.linesRead, boxes.gamesRead, boxes.startersOutside, boxes.startersOutsideShort,
-        boxes.substitutesOutside);
+        boxes.startersOutsideAtUsersClub, boxes.substitutesOutside);
 }

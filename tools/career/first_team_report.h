@@ -37,6 +37,9 @@ private:
         int linesRead = 0;
         int startersOutside = 0;       ///< Not on the club's first team that day.
         int startersOutsideShort = 0;  ///< The same, for a first team short of nine who could play.
+        /// The same at the user's club, whose headless manager sends players up and down in the
+        /// evening as well as before his game, which his morning's first team does not see.
+        int startersOutsideAtUsersClub = 0;
         int substitutesOutside = 0;
     };
 
