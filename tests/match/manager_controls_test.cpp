@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "core/lists.h"
+#include "data/records/roster_levels.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
+#include "season/health/availability.h"
 #include "tests/match/support/match_fixture.h"
 
 namespace {
@@ -76,6 +78,15 @@ TEST_F(ManagerControlsTest, PinchHitterStepsInAfterThePauseAndNobodyComesBack) {
     RunUntil(GamePhase::BallLive);
     EXPECT_EQ(State().field.batter->player, bench[1]);
     EXPECT_TRUE(manager.PlayerBenchBatters().empty());
+}
+
+TEST_F(ManagerControlsTest, OnlyTheFirstTeamsBattersWhoCanPlayTodaySitOnTheBench) {
+    const PlayerRef secondTeam = Sign(kAway, Positions::kCatcher, 45);
+    secondTeam->roster_level = RosterLevels::kSecondTeam;
+    const PlayerRef heldToday = Sign(kAway, Positions::kCenterField, 45);
+    SeasonSimulationStore::LockPlayerForTransferToday(heldToday->id);
+    const ManagerControls& manager = Manage(kAway);
+    EXPECT_EQ(manager.PlayerBenchBatters(), bench);
 }
 
 TEST_F(ManagerControlsTest, SkippedGameListsAPinchHitterAtThePlaceOfTheBatterHeReplaced) {

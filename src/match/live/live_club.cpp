@@ -2,6 +2,7 @@
 
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
+#include "data/records/roster_levels.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/picking.h"
 #include "season/health/availability.h"
@@ -79,10 +80,13 @@ const DefensivePositions& LiveClub::SettleDefense() {
 }
 
 RefList<PlayerData> LiveClub::BenchBatters() const {
+    // Only the first team's fit batters who can play today may come in, and nobody who has left.
     const auto bench = Filter(players, [&](const PlayerRef& player) {
-        return !player->IsPitcher() && !ContainsPlayer(lineup, player->id) &&
+        return IsFirstTeamPlayer(player) && !player->IsPitcher() &&
+               !ContainsPlayer(lineup, player->id) &&
                !Contains(ineligibleReentryPlayerIds, player->id) &&
-               !SeasonSimulationStore::GetActiveInjury(player->id);
+               !SeasonSimulationStore::GetActiveInjury(player->id) &&
+               !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
     });
     return SortedByDescending(bench, &PlayerData::GetOverallRating);
 }
