@@ -42,13 +42,20 @@ constexpr float kFirstTeamMean = 70.0f;
 
 class Rollover : public BareSeasonTest {
 protected:
-    PlayerRef Aged(int teamId, int age, int overall, std::string_view position = "LF") {
-        PlayerRef player = Sign(teamId, position, 55);
+    /// Created with that overall, and rated `today` on every attribute.
+    PlayerRef Aged(int teamId, int age, int overall, std::string_view position = "LF",
+                   int today = 55) {
+        PlayerRef player = Sign(teamId, position, today);
         player->age = age;
         player->primary_ovr = overall;
         player->contract_until_year = 2030;
         player->personality.clear();
         return player;
+    }
+
+    /// Rated today as he was created.
+    PlayerRef Rated(int teamId, int age, int overall, std::string_view position = "LF") {
+        return Aged(teamId, age, overall, position, overall);
     }
 
     /// Sure to want to retire, but free to play on.
@@ -87,7 +94,7 @@ protected:
 };
 
 TEST_F(Rollover, TheRetirementScoreAddsUpAgeAbilityAndCircumstances) {
-    const PlayerRef player = Aged(2, 37, 59, "C");
+    const PlayerRef player = Rated(2, 37, 59, "C");
     player->contract_until_year = 2026;
     player->personality = "침착하고 성실";
     player->stats.injuryFrequency = 75;
@@ -106,7 +113,7 @@ TEST_F(Rollover, TheRetirementScoreAddsUpAgeAbilityAndCircumstances) {
     for (const Case& veteran :
          {Case{43, 90, 2030, true}, Case{40, 63, 2030, true}, Case{40, 64, 2030, false},
           Case{38, 57, 2026, true}, Case{38, 58, 2026, false}, Case{38, 57, 2027, false}}) {
-        const PlayerRef judged = Aged(2, veteran.age, veteran.overall);
+        const PlayerRef judged = Rated(2, veteran.age, veteran.overall);
         judged->contract_until_year = veteran.contractUntil;
         EXPECT_EQ(Store::BuildRetirementCandidate(judged, 2026, kFirstTeamMean).force,
                   veteran.forced)
@@ -178,6 +185,7 @@ TEST_F(Rollover, AFreeAgentWhomNoClubTookIsJudgedAsABuriedFringePlayer) {
     for (const int age : {29, 30}) {
         const PlayerRef idle = Unsigned(age, 70);
         const PlayerRef reserve = Aged(2, age, 70);
+        reserve->stats = idle->stats;
         reserve->roster_level = RosterLevels::kSecondTeam;
         reserve->contract_until_year = 2025;
         EXPECT_FLOAT_EQ(Store::BuildRetirementCandidate(idle, 2026, kFirstTeamMean).score,
@@ -280,7 +288,7 @@ TEST_F(Rollover, AFreeAgentTakesNoneOfClubOnesJulyPlaces) {
 }
 
 TEST_F(Rollover, ARetireeLeavesAReportAndNothingElse) {
-    const PlayerRef ace = Aged(1, 43, 75, "SP");
+    const PlayerRef ace = Rated(1, 43, 75, "SP");
     ace->name = "김철수";
     *Store::GetPlayerRecord(ace->id) = {
         .playerId = ace->id, .pitcherGames = 9, .wins = 3, .outsPitched = 100, .earnedRuns = 10};

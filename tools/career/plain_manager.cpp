@@ -64,7 +64,7 @@ bool IsFit(const PlayerRef& player) {
 RefList<PlayerData> BestFirst(const RefList<PlayerData>& players, bool pitchers) {
     const auto side =
         Filter(players, [=](const PlayerRef& player) { return player->IsPitcher() == pitchers; });
-    return SortedByDescending(side, &PlayerData::GetOverallRating);
+    return SortedByDescending(side, &PlayerData::GetCurrentOverallRating);
 }
 
 /// He never meets a player's counter offer, so he turns it down from the news at once rather than

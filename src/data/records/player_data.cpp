@@ -4,6 +4,7 @@
 
 #include "core/lists.h"
 #include "core/text.h"
+#include "data/records/overalls.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ float PlayerData::GetOverallRating() const {
     return primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
 }
 
+float PlayerData::GetCurrentOverallRating() const {
+    if (primary_ovr <= 0) return GetLiveOverallRating();
+    const Overalls overalls = ComputeOveralls(*this);
+    return IsPitcher() ? overalls.pitcher : overalls.batter;
+}
+
 float PlayerData::GetLiveOverallRating() const {
     return IsPitcher() ? PitcherMean(stats) : BatterMean(stats);
 }
@@ -42,7 +49,7 @@ float PlayerData::YouthHeadroom() const {
 }
 
 float PlayerData::GetPotential() const {
-    return std::min(GetOverallRating() + YouthHeadroom(), kHighestRating);
+    return std::min(GetCurrentOverallRating() + YouthHeadroom(), kHighestRating);
 }
 
 float PlayerData::GetDevelopmentCeiling() const {

@@ -37,7 +37,9 @@ struct PlayerData {
     int pitcher_ovr = 0;
     int fielding_ovr = 0;
     int runner_ovr = 0;
-    int primary_ovr = 0;  ///< Fixed at creation; 0 lets the attributes decide the overall.
+    /// The overall he was created with, which never changes: the base of his development ceiling.
+    /// 0 for a player made without one, whose live rating takes its place.
+    int primary_ovr = 0;
 
     int salary_million_krw = 0;
     int contract_years = 0;
@@ -57,8 +59,14 @@ struct PlayerData {
 
     bool IsPitcher() const { return Positions::IsPitcher(position); }
 
-    /// `primary_ovr` when it is set, else the live rating.
+    /// `primary_ovr` when it is set, else the live rating: the overall he was created with, which
+    /// the game's lineups weigh.
     float GetOverallRating() const;
+
+    /// The overall that the screens show and the front offices weigh: for a player created with
+    /// one, the rule that made `primary_ovr` applied to his attributes as they stand today, so
+    /// that it starts there and follows him as he grows and declines; else the live rating.
+    float GetCurrentOverallRating() const;
 
     /// The mean of the attributes that matter to a pitcher or a batter, as they stand today.
     float GetLiveOverallRating() const;
@@ -66,7 +74,7 @@ struct PlayerData {
     /// The room for growth that the player's age leaves.
     float YouthHeadroom() const;
 
-    /// The overall plus the youth headroom, at most 100.
+    /// The current overall plus the youth headroom, at most 100.
     float GetPotential() const;
 
     /// The rating beyond which training no longer helps, at most 100.

@@ -308,7 +308,8 @@ float TradeForm(const PlayerData& player, const PlayerSeasonRecord& line) {
 
 /// How much a suitor wants the player, given his club's need at the player's position.
 float TradeInterestScore(const PlayerData& player, float form, float need) {
-    return player.GetOverallRating() + form + 0.8f * need - 0.7f * std::max(0, player.age - 30);
+    return player.GetCurrentOverallRating() + form + 0.8f * need -
+           0.7f * std::max(0, player.age - 30);
 }
 
 std::string_view PositionGroupText(const PlayerData& player) {
@@ -357,7 +358,7 @@ PlayerRef RumouredTarget(int suitorId, const std::string& period,
     if (shortlist.empty()) return nullptr;
     const PlayerRef target =
         shortlist[HashIndex(StableHash("trade-interest-player-" + period), Count(shortlist))];
-    return target->GetOverallRating() >= 66.0f ? target : nullptr;
+    return target->GetCurrentOverallRating() >= 66.0f ? target : nullptr;
 }
 
 void QueueTradeMarketInterestNews(DateTime today, const RefList<PlayerData>& players,
