@@ -54,6 +54,21 @@ TEST(PlayerRatings, TheCurrentOverallStartsWhereHeWasCreatedAndFollowsHim) {
     EXPECT_EQ(unmade->GetCurrentOverallRating(), unmade->GetLiveOverallRating());
 }
 
+TEST(PlayerRatings, TheCeilingNarrowsFromTwentyFiveToHisCreatedOverallAtThirty) {
+    const PlayerRef batter = MakePlayer(1, 1, "LF", 50);
+    batter->primary_ovr = 70;
+    for (const auto& [age, ceiling] :
+         {std::pair(18, 92.0f), std::pair(24, 92.0f), std::pair(25, 88.0f), std::pair(27, 80.0f),
+          std::pair(29, 72.0f), std::pair(30, 68.0f), std::pair(34, 52.0f)}) {
+        batter->age = age;
+        EXPECT_EQ(batter->GetDevelopmentCeiling(), ceiling) << age;
+    }
+    // Without a created overall his live one is the base, and it too stops lifting him at 30.
+    batter->primary_ovr = 0;
+    batter->age = 30;
+    EXPECT_LT(batter->GetDevelopmentCeiling(), batter->GetLiveOverallRating());
+}
+
 TEST(Contracts, RaisesCompoundAndRoundHalvesToEven) {
     const ContractTerms terms{.baseSalaryMillion = 1000, .annualRaisePercent = 5};
     EXPECT_EQ(terms.AnnualSalary(-3), 1000);

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr float kHighestRating = 100.0f;
+/// From this age on the development headroom narrows, by `kHeadroomLostPerYear` a year.
+constexpr int kHeadroomNarrowsFrom = 25;
+constexpr float kHeadroomLostPerYear = 4.0f;
 
 float PitcherMean(const PlayerStats& s) {
     const int sum = s.pickoff + s.control + s.stuff + s.breaking + s.focus + s.competitiveness +
@@ -53,7 +56,10 @@ float PlayerData::GetPotential() const {
 }
 
 float PlayerData::GetDevelopmentCeiling() const {
-    return std::min(GetOverallRating() + kDevelopmentHeadroom, kHighestRating);
+    const float base = primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
+    const float narrowed =
+        kHeadroomLostPerYear * static_cast<float>(std::max(age - kHeadroomNarrowsFrom + 1, 0));
+    return std::min(base + kDevelopmentHeadroom - narrowed, kHighestRating);
 }
 
 bool PlayerData::CanPlayPosition(std::string_view targetPosition) const {

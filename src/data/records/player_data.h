@@ -14,7 +14,7 @@
 
 /// One player, as the league files and the saves hold him.
 struct PlayerData {
-    /// How far training can lift a player above the overall he was created with.
+    /// How far training can lift a young player above the overall he was created with.
     static constexpr float kDevelopmentHeadroom = 22.0f;
 
     int id = 0;  ///< Never changes once the player is in a `RecordList`.
@@ -77,7 +77,9 @@ struct PlayerData {
     /// The current overall plus the youth headroom, at most 100.
     float GetPotential() const;
 
-    /// The rating beyond which training no longer helps, at most 100.
+    /// The rating beyond which training no longer helps, at most 100: his created overall plus a
+    /// headroom that narrows by 4 a year from the age of 25, so that from 30 training takes him
+    /// no higher than he was created.
     float GetDevelopmentCeiling() const;
 
     /// Whether it is the player's main position or one of his further ones.
