@@ -319,12 +319,37 @@ TEST_F(Rollover, ASeasonIsArchivedAsItWasPlayedAndVeteransDecline) {
 
     EXPECT_EQ(player->team_id, 0);
     EXPECT_EQ(player->age, 34);
-    EXPECT_EQ(std::tuple(player->stats.speed, player->stats.agility, player->stats.stamina),
-              std::tuple(54, 20, 55));
+    EXPECT_EQ(std::tuple(player->stats.speed, player->stats.agility, player->stats.power),
+              std::tuple(52, 20, 51));
     const auto archived = Store::PlayerYearRecords(player->id);
     ASSERT_EQ(Count(archived), 1);
     EXPECT_EQ(std::tuple(archived[0].teamId, archived[0].age, archived[0].record.hits),
               std::tuple(2, 33, 150));
+}
+
+TEST_F(Rollover, AgeTakesTheLegsFirstAndJudgementLastAndMoreEachYear) {
+    struct Case {
+        int age, speed, power, defense, eye;
+    };
+    for (const Case& lost : {Case{31, 0, 0, 0, 0}, Case{32, 1, 0, 0, 0}, Case{33, 2, 2, 1, 0},
+                             Case{34, 3, 4, 2, 0}, Case{36, 5, 8, 4, 2}, Case{40, 6, 8, 4, 3}}) {
+        const PlayerRef batter = Aged(2, lost.age, 60, "SS", 60);
+        const PlayerRef pitcher = Aged(2, lost.age, 60, "SP", 60);
+        batter->stats.agility = 21;
+        Store::ApplyAgeDecline(*batter);
+        Store::ApplyAgeDecline(*pitcher);
+        EXPECT_EQ(std::tuple(60 - batter->stats.speed, 60 - batter->stats.power,
+                             60 - batter->stats.defense, 60 - batter->stats.eye),
+                  std::tuple(lost.speed, lost.power, lost.defense, lost.eye))
+            << lost.age;
+        // A pitcher's stamina goes with his legs, his stuff with a batter's power, his control
+        // with the eye.
+        EXPECT_EQ(std::tuple(60 - pitcher->stats.stamina, 60 - pitcher->stats.stuff,
+                             60 - pitcher->stats.control),
+                  std::tuple(lost.speed, lost.power, lost.eye))
+            << lost.age;
+        EXPECT_EQ(batter->stats.agility, lost.speed > 0 ? 20 : 21);
+    }
 }
 
 TEST_F(Rollover, NewYearFilesAwayASeasonThatWasNeverClosed) {
