@@ -33,9 +33,7 @@ float PlayerData::GetOverallRating() const {
 }
 
 float PlayerData::GetCurrentOverallRating() const {
-    if (primary_ovr <= 0) return GetLiveOverallRating();
-    const Overalls overalls = ComputeOveralls(*this);
-    return IsPitcher() ? overalls.pitcher : overalls.batter;
+    return primary_ovr > 0 ? RoleOverall(*this) : GetLiveOverallRating();
 }
 
 float PlayerData::GetLiveOverallRating() const {
