@@ -42,13 +42,20 @@ constexpr float kFirstTeamMean = 70.0f;
 
 class Rollover : public BareSeasonTest {
 protected:
-    PlayerRef Aged(int teamId, int age, int overall, std::string_view position = "LF") {
-        PlayerRef player = Sign(teamId, position, 55);
+    /// Created with that overall, and rated `today` on every attribute.
+    PlayerRef Aged(int teamId, int age, int overall, std::string_view position = "LF",
+                   int today = 55) {
+        PlayerRef player = Sign(teamId, position, today);
         player->age = age;
         player->primary_ovr = overall;
         player->contract_until_year = 2030;
         player->personality.clear();
         return player;
+    }
+
+    /// Rated today as he was created.
+    PlayerRef Rated(int teamId, int age, int overall, std::string_view position = "LF") {
+        return Aged(teamId, age, overall, position, overall);
     }
 
     /// Sure to want to retire, but free to play on.
@@ -87,7 +94,7 @@ protected:
 };
 
 TEST_F(Rollover, TheRetirementScoreAddsUpAgeAbilityAndCircumstances) {
-    const PlayerRef player = Aged(2, 37, 59, "C");
+    const PlayerRef player = Rated(2, 37, 59, "C");
     player->contract_until_year = 2026;
     player->personality = "침착하고 성실";
     player->stats.injuryFrequency = 75;
@@ -106,7 +113,7 @@ TEST_F(Rollover, TheRetirementScoreAddsUpAgeAbilityAndCircumstances) {
     for (const Case& veteran :
          {Case{43, 90, 2030, true}, Case{40, 63, 2030, true}, Case{40, 64, 2030, false},
           Case{38, 57, 2026, true}, Case{38, 58, 2026, false}, Case{38, 57, 2027, false}}) {
-        const PlayerRef judged = Aged(2, veteran.age, veteran.overall);
+        const PlayerRef judged = Rated(2, veteran.age, veteran.overall);
         judged->contract_until_year = veteran.contractUntil;
         EXPECT_EQ(Store::BuildRetirementCandidate(judged, 2026, kFirstTeamMean).force,
                   veteran.forced)
@@ -178,6 +185,7 @@ TEST_F(Rollover, AFreeAgentWhomNoClubTookIsJudgedAsABuriedFringePlayer) {
     for (const int age : {29, 30}) {
         const PlayerRef idle = Unsigned(age, 70);
         const PlayerRef reserve = Aged(2, age, 70);
+        reserve->stats = idle->stats;
         reserve->roster_level = RosterLevels::kSecondTeam;
         reserve->contract_until_year = 2025;
         EXPECT_FLOAT_EQ(Store::BuildRetirementCandidate(idle, 2026, kFirstTeamMean).score,
@@ -280,7 +288,7 @@ TEST_F(Rollover, AFreeAgentTakesNoneOfClubOnesJulyPlaces) {
 }
 
 TEST_F(Rollover, ARetireeLeavesAReportAndNothingElse) {
-    const PlayerRef ace = Aged(1, 43, 75, "SP");
+    const PlayerRef ace = Rated(1, 43, 75, "SP");
     ace->name = "김철수";
     *Store::GetPlayerRecord(ace->id) = {
         .playerId = ace->id, .pitcherGames = 9, .wins = 3, .outsPitched = 100, .earnedRuns = 10};
@@ -311,12 +319,37 @@ TEST_F(Rollover, ASeasonIsArchivedAsItWasPlayedAndVeteransDecline) {
 
     EXPECT_EQ(player->team_id, 0);
     EXPECT_EQ(player->age, 34);
-    EXPECT_EQ(std::tuple(player->stats.speed, player->stats.agility, player->stats.stamina),
-              std::tuple(54, 20, 55));
+    EXPECT_EQ(std::tuple(player->stats.speed, player->stats.agility, player->stats.power),
+              std::tuple(52, 20, 51));
     const auto archived = Store::PlayerYearRecords(player->id);
     ASSERT_EQ(Count(archived), 1);
     EXPECT_EQ(std::tuple(archived[0].teamId, archived[0].age, archived[0].record.hits),
               std::tuple(2, 33, 150));
+}
+
+TEST_F(Rollover, AgeTakesTheLegsFirstAndJudgementLastAndMoreEachYear) {
+    struct Case {
+        int age, speed, power, defense, eye;
+    };
+    for (const Case& lost : {Case{31, 0, 0, 0, 0}, Case{32, 1, 0, 0, 0}, Case{33, 2, 2, 1, 0},
+                             Case{34, 3, 4, 2, 0}, Case{36, 5, 8, 4, 2}, Case{40, 6, 8, 4, 3}}) {
+        const PlayerRef batter = Aged(2, lost.age, 60, "SS", 60);
+        const PlayerRef pitcher = Aged(2, lost.age, 60, "SP", 60);
+        batter->stats.agility = 21;
+        Store::ApplyAgeDecline(*batter);
+        Store::ApplyAgeDecline(*pitcher);
+        EXPECT_EQ(std::tuple(60 - batter->stats.speed, 60 - batter->stats.power,
+                             60 - batter->stats.defense, 60 - batter->stats.eye),
+                  std::tuple(lost.speed, lost.power, lost.defense, lost.eye))
+            << lost.age;
+        // A pitcher's stamina goes with his legs, his stuff with a batter's power, his control
+        // with the eye.
+        EXPECT_EQ(std::tuple(60 - pitcher->stats.stamina, 60 - pitcher->stats.stuff,
+                             60 - pitcher->stats.control),
+                  std::tuple(lost.speed, lost.power, lost.eye))
+            << lost.age;
+        EXPECT_EQ(batter->stats.agility, lost.speed > 0 ? 20 : 21);
+    }
 }
 
 TEST_F(Rollover, NewYearFilesAwayASeasonThatWasNeverClosed) {

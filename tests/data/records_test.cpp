@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "core/json.h"
 #include "core/lists.h"
+#include "core/numbers.h"
 #include "data/nationality.h"
 #include "data/record_list.h"
+#include "data/records/overalls.h"
 #include "data/records/roster_levels.h"
 #include "data/staff_ability.h"
 #include "tests/data/support/league_fixture.h"
@@ -15,15 +20,53 @@ TEST(PlayerRatings, FixedOverallHoldsWhileTheLiveOneFollowsTraining) {
     pitcher->stats.stuff += 6;
     pitcher->stats.power = 0;
     EXPECT_EQ(pitcher->GetOverallRating(), 74.0f);
-    EXPECT_EQ(pitcher->GetPotential(), 99.0f);
     EXPECT_EQ(pitcher->GetDevelopmentCeiling(), 96.0f);
-
     pitcher->primary_ovr = 80;
-    EXPECT_EQ(pitcher->GetPotential(), 100.0f);
+    EXPECT_EQ(pitcher->GetDevelopmentCeiling(), 100.0f);
+
     pitcher->primary_ovr = 0;
     EXPECT_EQ(pitcher->GetOverallRating(), 600.0f / 9.0f);
     pitcher->position = "sp";
     EXPECT_EQ(pitcher->GetOverallRating(), 14 * 66 / 15.0f);
+}
+
+TEST(PlayerRatings, TheCurrentOverallStartsWhereHeWasCreatedAndFollowsHim) {
+    for (const char* position : {"C", "SS", "DH", "LF", "SP"}) {
+        SCOPED_TRACE(position);
+        const PlayerRef player = MakePlayer(1, 1, position, 70);
+        player->stats.power = 84;
+        player->stats.speed = 51;
+        const Overalls made = ComputeOveralls(*player);
+        player->primary_ovr = RoundToInt(player->IsPitcher() ? made.pitcher : made.batter);
+        player->age = 24;
+        const float created = player->GetCurrentOverallRating();
+        EXPECT_NEAR(created, static_cast<float>(player->primary_ovr), 0.5f);
+        EXPECT_EQ(player->GetPotential(), std::min(created + 12.0f, 100.0f));
+
+        // Age takes from what his role asks most; the overall he was made with stays.
+        player->stats.power -= 6;
+        player->stats.stuff -= 6;
+        EXPECT_LT(player->GetCurrentOverallRating(), created - 0.3f);
+        EXPECT_EQ(player->GetOverallRating(), static_cast<float>(player->primary_ovr));
+    }
+    const PlayerRef unmade = MakePlayer(2, 1, "RF", 61);
+    unmade->primary_ovr = 0;
+    EXPECT_EQ(unmade->GetCurrentOverallRating(), unmade->GetLiveOverallRating());
+}
+
+TEST(PlayerRatings, TheCeilingNarrowsFromTwentyFiveToHisCreatedOverallAtThirty) {
+    const PlayerRef batter = MakePlayer(1, 1, "LF", 50);
+    batter->primary_ovr = 70;
+    for (const auto& [age, ceiling] :
+         {std::pair(18, 92.0f), std::pair(24, 92.0f), std::pair(25, 88.0f), std::pair(27, 80.0f),
+          std::pair(29, 72.0f), std::pair(30, 68.0f), std::pair(34, 52.0f)}) {
+        batter->age = age;
+        EXPECT_EQ(batter->GetDevelopmentCeiling(), ceiling) << age;
+    }
+    // Without a created overall his live one is the base, and it too stops lifting him at 30.
+    batter->primary_ovr = 0;
+    batter->age = 30;
+    EXPECT_LT(batter->GetDevelopmentCeiling(), batter->GetLiveOverallRating());
 }
 
 TEST(Contracts, RaisesCompoundAndRoundHalvesToEven) {

@@ -3,12 +3,15 @@
 #include <array>
 #include <set>
 
+#include "career/coaches/coach_market.h"
+#include "career/coaches/coach_market_books.h"
 #include "career/draft/draft_state.h"
 #include "core/lists.h"
 #include "core/random.h"
 #include "data/front_office_data_access.h"
 #include "data/league_catalog.h"
 #include "data/records/roster_levels.h"
+#include "data/records/staff_roles.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/lineup_state.h"
 #include "engine/lineup/picking.h"
@@ -176,6 +179,22 @@ TEST(Career, ABenchedPlayerWhoComplainsOfHisPlayingTimeGoesDownToPlay) {
     EXPECT_FALSE(IsFirstTeamPlayer(benched[1]));
     EXPECT_TRUE(IsFirstTeamPlayer(playing));
     EXPECT_TRUE(IsFirstTeamPlayer(benched[2]));
+}
+
+TEST(Career, TheStandInManagerFillsHisVacantCoachingPosts) {
+    StartCareer("KBO");
+    const RefList<StaffData> staff = FrontOfficeDataAccess::GetTeamStaff(1);
+    const auto coaches = Take(
+        Filter(staff, [](const StaffRef& member) { return member->role != StaffRoles::kManager; }),
+        3);
+    ASSERT_EQ(Count(coaches), 3);
+    for (const StaffRef& coach : coaches) SeasonSimulationStore::ReleaseCoach(*coach);
+    ASSERT_EQ(Count(SeasonSimulationStore::CoachVacancies(1)), 3);
+
+    // He advertises the posts on the first day, and the coaches he asks answer on the next.
+    ASSERT_TRUE(PlainManager::PlayUntil(Today().AddDays(3)));
+    EXPECT_TRUE(SeasonSimulationStore::CoachVacancies(1).empty());
+    EXPECT_EQ(Count(FrontOfficeDataAccess::GetTeamStaff(1)), Count(staff));
 }
 
 /// A career three days from the end of its regular season, and a copy of each auto-save it makes.

@@ -9,6 +9,7 @@
 #include "lobby/shell/frame.h"
 #include "lobby/shell/pages.h"
 #include "office/news/news_archive.h"
+#include "office/statistics/standings.h"
 #include "season/competition/history.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
@@ -100,8 +101,10 @@ TEST_F(RankingsTest, StandingsScrollToEveryClub) {
     screen.RunSeconds(1);
     const auto rows = screen.Find("RankingModal").FindAll("HomeTableRow");
     EXPECT_LT(rows.size(), 30u);
+    // The last club's rank, which clubs level with it share.
+    const std::string lastRank = std::to_string(TeamRankNumbers(RankedTeamRecords()).back());
     EXPECT_THAT(Map(rows, [](ui::Node row) { return row.Find("Cell").Text(); }),
-                testing::Contains("30"));
+                testing::Contains(lastRank));
 }
 
 TEST_F(RankingsTest, RowsLeadToThePlayerAndHisClub) {

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <utility>
 
+#include "career/coaches/coach_market.h"
+#include "career/coaches/coach_market_books.h"
+#include "career/coaches/coach_market_day.h"
 #include "career/draft/draft_day.h"
 #include "career/draft/draft_picks.h"
 #include "career/market/free_agency.h"
@@ -17,6 +21,7 @@
 #include "engine/lineup/lineup_state.h"
 #include "engine/lineup/picking.h"
 #include "match/live/clean_game_simulation.h"
+#include "office/coaches/coach_hiring.h"
 #include "office/day/blockers.h"
 #include "office/day/day_advance.h"
 #include "office/day/todays_games.h"
@@ -64,7 +69,7 @@ bool IsFit(const PlayerRef& player) {
 RefList<PlayerData> BestFirst(const RefList<PlayerData>& players, bool pitchers) {
     const auto side =
         Filter(players, [=](const PlayerRef& player) { return player->IsPitcher() == pitchers; });
-    return SortedByDescending(side, &PlayerData::GetOverallRating);
+    return SortedByDescending(side, &PlayerData::GetCurrentOverallRating);
 }
 
 /// He never meets a player's counter offer, so he turns it down from the news at once rather than
@@ -117,6 +122,59 @@ void SignFreeAgents() {
         for (const PlayerRef& player : BestFirst(market, pitchers)) {
             if (!isShort()) break;
             OfferContract(player);
+        }
+    }
+}
+
+/// Whether the coach would take the terms.
+bool WouldAccept(const StaffData& coach, const CoachOfferTerms& terms) {
+    return SeasonSimulationStore::CoachAcceptsOffer(
+        coach, {.teamId = FreshLobbyRuntime::SelectedTeamId(),
+                .contractYears = terms.coachOfferYears,
+                .annualSalaryMillion = terms.coachOfferSalaryMillion,
+                .signingBonusMillion = terms.coachOfferBonusMillion});
+}
+
+/// What he offers a coach: the opening terms, with the salary raised a tenth at a time until the
+/// coach would take them, as a few rounds of talks would find; nothing if no salary would do.
+std::optional<CoachOfferTerms> TermsFor(const StaffData& coach) {
+    CoachOfferTerms terms = FreshLobbyRuntime::OpeningCoachOfferTerms(coach);
+    const int raise = std::max(terms.coachOfferSalaryMillion / 10, kCoachSalaryRange.step);
+    // The market holds an offer to its highest salary, so that is the most he may weigh.
+    terms.coachOfferSalaryMillion =
+        std::min(terms.coachOfferSalaryMillion, kCoachSalaryRange.highest);
+    while (!WouldAccept(coach, terms)) {
+        if (terms.coachOfferSalaryMillion >= kCoachSalaryRange.highest) return std::nullopt;
+        terms.coachOfferSalaryMillion =
+            std::min(terms.coachOfferSalaryMillion + raise, kCoachSalaryRange.highest);
+    }
+    return terms;
+}
+
+/// Fills the posts of his staff as a player does: he advertises a vacant one, and offers it to the
+/// ablest free coach of the role whom nobody's offer waits for and whom he can satisfy, one offer
+/// at a time.
+void KeepTheCoachingStaff() {
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    const std::vector<CoachVacancyRecord> vacancies = SeasonSimulationStore::CoachVacancies(teamId);
+    if (vacancies.empty()) return;
+    const RefList<CoachContractOfferRecord> waiting = SeasonSimulationStore::PendingCoachOffers();
+    for (const CoachVacancyRecord& vacancy : vacancies) {
+        if (!vacancy.advertised)
+            std::ignore = FreshLobbyRuntime::AdvertiseCoachVacancy(vacancy.role);
+        const bool offerWaits = Any(waiting, [&](const Ref<CoachContractOfferRecord>& offer) {
+            return offer->teamId == teamId && offer->role == vacancy.role;
+        });
+        if (offerWaits) continue;
+        for (const StaffRef& coach : SeasonSimulationStore::FreeAgentCoaches(vacancy.role)) {
+            const bool spokenFor = Any(waiting, [&](const Ref<CoachContractOfferRecord>& offer) {
+                return offer->staffId == coach->id;
+            });
+            const std::optional<CoachOfferTerms> terms =
+                spokenFor ? std::nullopt : TermsFor(*coach);
+            if (!terms) continue;
+            std::ignore = FreshLobbyRuntime::OfferCoachContract(*coach, *terms);
+            break;
         }
     }
 }
@@ -307,6 +365,7 @@ void ClearTheDesk() {
         RenewTheFirstTeam(SeasonSimulationStore::CurrentSeasonYear());
     }
     if (FreshLobbyRuntime::IsFaMarketOpen(SeasonSimulationStore::Today())) SignFreeAgents();
+    KeepTheCoachingStaff();
     SendDownTheBenchedWhoComplain();
 
     if (!FreshLobbyRuntime::HasPendingSelectedTeamGameToday()) return;

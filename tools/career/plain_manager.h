@@ -6,8 +6,8 @@
 #include "core/result.h"
 
 /// Runs the user's club through the real advance button, as an unambitious manager would: he
-/// answers what waits, keeps his roster filled, follows his head coach's lineup and leaves the
-/// draft to his coaches.
+/// answers what waits, keeps his roster and his coaching staff filled, follows his head coach's
+/// lineup and leaves the draft to his coaches.
 namespace PlainManager {
 
 enum class Games { Simulated, Watched };

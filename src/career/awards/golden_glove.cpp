@@ -59,7 +59,7 @@ std::vector<AwardEntrant> RankCategory(const std::vector<AwardEntrant>& entrants
     return SortedBy(eligible, [](const AwardEntrant& entrant) {
         const PlayerData& player = *entrant.player;
         return std::tuple(Descending(GoldenGloveSelectionScore(player, *entrant.record)),
-                          Descending(player.GetOverallRating()), player.id);
+                          Descending(player.GetCurrentOverallRating()), player.id);
     });
 }
 

@@ -76,7 +76,7 @@ unsigned NeedPositionsOf(const PlayerData& player) {
 SquadDepth DepthOf(const RefList<PlayerData>& squad) {
     SquadDepth depths;
     for (const PlayerRef& player : squad) {
-        const float overall = player->GetOverallRating();
+        const float overall = player->GetCurrentOverallRating();
         const bool young = player->age <= kOldestYoungPlayer;
         const unsigned playable = NeedPositionsOf(*player);
         for (std::size_t i = 0; i < kNeedPositions.size(); ++i) {
@@ -156,7 +156,7 @@ float DraftMakeupScore(const PlayerStats& stats) {
 float RoundScore(const DraftProspectRecord& prospect, const ClubDraftNeeds& needs, int round) {
     const PlayerData& player = *prospect.player;
     const float board = DraftBoardValue(prospect);
-    const float overall = player.GetOverallRating();
+    const float overall = player.GetCurrentOverallRating();
     const float upside = Clamp(prospect.potentialHint - overall, 0.0f, 34.0f);
     const float need = needs.ForPlayer(player);
     const float premium = IsPremiumDraftPosition(player.position) ? 5.0f : 0.0f;
@@ -206,7 +206,8 @@ bool IsPremiumDraftPosition(std::string_view position) {
 
 float DraftBoardValue(const DraftProspectRecord& prospect) {
     const PlayerData& player = *prospect.player;
-    return player.GetOverallRating() * 0.68f + prospect.potentialHint * 0.32f - player.age * 0.25f;
+    return player.GetCurrentOverallRating() * 0.68f + prospect.potentialHint * 0.32f -
+           player.age * 0.25f;
 }
 
 float DraftTeamFitScore(const DraftProspectRecord& prospect, const ClubDraftNeeds& needs,

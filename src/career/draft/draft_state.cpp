@@ -50,7 +50,7 @@ RefList<DraftProspectRecord> DraftProspectsForYear(int year) {
     return SortedBy(prospectsByYear.All(State().draftProspects, year), [](const auto& prospect) {
         return std::tuple(prospect->drafted, prospect->projectedRound,
                           Descending(prospect->potentialHint),
-                          Descending(prospect->player->GetOverallRating()));
+                          Descending(prospect->player->GetCurrentOverallRating()));
     });
 }
 

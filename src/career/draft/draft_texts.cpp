@@ -95,7 +95,7 @@ std::string DraftProspectReportBody(int teamId, const DraftProspectRecord& prosp
         "팀 적합도: {}\n"
         "스카우터 의견: {}",
         rank, prospect.projectedRound, player.name, player.position, player.age, prospect.source,
-        prospect.archetype, RoundToInt(player.GetOverallRating()),
+        prospect.archetype, RoundToInt(player.GetCurrentOverallRating()),
         DraftPotentialLabel(prospect.potentialHint), DraftProspectStatLine(player),
         DraftFitLabel(ClubDraftNeeds(teamId).ForPlayer(player)), DraftProspectScoutComment(player));
 }

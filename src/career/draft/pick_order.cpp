@@ -30,7 +30,7 @@ float TeamStrength(int teamId) {
     int count = 0;
     for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
         if (player->roster_level != RosterLevels::kFirstTeam) continue;
-        total += player->GetOverallRating();
+        total += player->GetCurrentOverallRating();
         ++count;
     }
     return count > 0 ? total / count : 60.0f;

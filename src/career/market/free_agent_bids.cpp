@@ -70,24 +70,24 @@ MarketGroup PositionGroup(std::string_view position) {
 }
 
 int FreeAgentSalaryOffer(const PlayerData& player) {
-    const float quality = Clamp01((player.GetOverallRating() - 55.0f) / 27.0f);
+    const float quality = Clamp01((player.GetCurrentOverallRating() - 55.0f) / 27.0f);
     const auto lastSalary = static_cast<float>(std::max(30, player.salary_million_krw));
     return Clamp(RoundToMultiple((0.85f + 0.6f * quality) * lastSalary, 10), 30, 2500);
 }
 
 float FreeAgentBidOverall(const PlayerData& player) {
     const auto yearsPastPrime = static_cast<float>(std::max(0, player.age - kLastPrimeAge));
-    return player.GetOverallRating() - kBidDiscountPerYearPastPrime * yearsPastPrime;
+    return player.GetCurrentOverallRating() - kBidDiscountPerYearPastPrime * yearsPastPrime;
 }
 
 int FreeAgentContractYears(const PlayerData& player) {
     if (player.age > kLastPrimeAge) return 1;
     if (player.age > 32) return 2;
-    return player.GetOverallRating() >= 75.0f ? 4 : 3;
+    return player.GetCurrentOverallRating() >= 75.0f ? 4 : 3;
 }
 
 float FreeAgentMarketPriority(const PlayerData& player, int seasonYear) {
-    return 2.0f * player.GetOverallRating() +
+    return 2.0f * player.GetCurrentOverallRating() +
            PositionScarcityBonus(PositionGroup(player.position)) +
            StableRoll(player.id, seasonYear, kPrioritySalt);
 }
@@ -103,7 +103,7 @@ BiddingClub SummarizeBiddingClub(int teamId) {
         if (IsForeignPlayer(*player)) ++club.foreigners;
         BiddingClub::Depth& depth = club.depth[static_cast<int>(PositionGroup(player->position))];
         ++depth.players;
-        depth.bestOverall = std::max(depth.bestOverall, player->GetOverallRating());
+        depth.bestOverall = std::max(depth.bestOverall, player->GetCurrentOverallRating());
     }
     return club;
 }

@@ -58,7 +58,7 @@ const BiddingLeague& LeagueOf(bool majorLeague) {
 /// Asked of the whole squad each day until the club has its posting, so the reading of the
 /// nationality, by far the dearest test, comes last.
 bool IsPostingCandidate(const PlayerRef& player) {
-    return player->age >= 22 && player->age <= 31 && player->GetOverallRating() >= 77.0f &&
+    return player->age >= 22 && player->age <= 31 && player->GetCurrentOverallRating() >= 77.0f &&
            (IsBlank(player->nationality) || IsKoreanNationality(player->nationality));
 }
 
@@ -126,7 +126,7 @@ float OverseasInterestScore(const PlayerData& player) {
     const PlayerSeasonRecord& record = *GetPlayerRecord(player.id);
     const SeasonMerit merit = player.IsPitcher() ? PitchingMerit(record) : BattingMerit(record);
     const float youth = Clamp(static_cast<float>(29 - player.age) * 0.45f, -2.0f, 3.0f);
-    return player.GetOverallRating() + merit.results + merit.dominance + youth;
+    return player.GetCurrentOverallRating() + merit.results + merit.dominance + youth;
 }
 
 std::string_view OverseasClubName(int playerId, bool majorLeague) {

@@ -112,7 +112,7 @@ public:
         const auto peers = byPosition_.find(retired->position);
         if (peers == byPosition_.end()) return retired;
         const auto distinction = [](const PlayerRef& player) {
-            return std::abs(player->GetOverallRating() - 61.0f);
+            return std::abs(player->GetCurrentOverallRating() - 61.0f);
         };
         return MinBy(peers->second, distinction);
     }
@@ -206,7 +206,7 @@ PlayerRef CreateRookie(const PlayerRef& retired, const YoungPlayers& models, int
 
     ScaleRookieStats(rookie, 0.78f + 0.01f * static_cast<float>(seed % 12));
     rookie.primary_ovr = 0;
-    rookie.batter_ovr = rookie.pitcher_ovr = RoundToInt(rookie.GetOverallRating());
+    rookie.batter_ovr = rookie.pitcher_ovr = RoundToInt(rookie.GetCurrentOverallRating());
     rookie.fielding_ovr = rookie.stats.defense;
     rookie.runner_ovr = rookie.stats.speed;
     return MakeRef(std::move(rookie));
@@ -259,7 +259,7 @@ void ProcessYear(int year) {
 
 bool ShouldRetire(const PlayerData& player, std::string_view countryCode, int year) {
     if (player.age > 42) return true;
-    const float overall = player.GetOverallRating();
+    const float overall = player.GetCurrentOverallRating();
     float chance = RetirementChanceByAge(player.age);
     if (overall < 58.0f) chance += 0.12f;
     if (overall >= 72.0f) chance -= 0.08f;

@@ -62,7 +62,7 @@ Record DescribeRetiree(const RetirementCandidate& candidate, DateTime date) {
             .category = "리그",
             .age = player.age,
             .position = player.position,
-            .overall = RoundToInt(player.GetOverallRating()),
+            .overall = RoundToInt(player.GetCurrentOverallRating()),
             .reason = std::string(candidate.reason),
             .selectedTeam = player.team_id == FrontOfficeDataAccess::SelectedTeamId(),
             .star = IsRetiringStar(player)};

@@ -89,7 +89,7 @@ std::string RetirementAnnouncementTitle(const PlayerData& player) {
 
 std::string RetirementAnnouncementBody(const PlayerData& player, std::string_view reason) {
     const std::string_view quote = RetirementAnnouncementQuote(player, reason);
-    const int overall = RoundToInt(player.GetOverallRating());
+    const int overall = RoundToInt(player.GetCurrentOverallRating());
     if (IsWithoutClub(player)) {
         return FormatWithParticles(
             "{}\n"

@@ -38,7 +38,7 @@ Circumstances CircumstancesOf(const PlayerData& player, int year) {
     const Ref<PlayerInjuryRecord> injury = injuriesByPlayer.First(State().injuries, player.id);
     const Ref<PlayerSeasonRecord> line = FindPlayerRecord(player.id);
     return {.age = player.age,
-            .overall = player.GetOverallRating(),
+            .overall = player.GetCurrentOverallRating(),
             .contractEnded = HasContractEnded(player, year),
             .hasSeasonLine = line != nullptr,
             .games = line ? line->games + line->pitcherGames : 0,
@@ -198,7 +198,7 @@ bool MightRetire(const PlayerData& player, int year, float firstTeamMean) {
     };
     // The worst that a season can have done to him, which is known without a look-up.
     const Circumstances worst = {.age = player.age,
-                                 .overall = player.GetOverallRating(),
+                                 .overall = player.GetCurrentOverallRating(),
                                  .contractEnded = true,
                                  .injuryDays = kLongestInjuryTerm};
     return couldRetire(worst) && couldRetire(CircumstancesOf(player, year));
@@ -209,7 +209,8 @@ bool LeavesUnreported(const PlayerData& player) {
 }
 
 bool IsRetiringStar(const PlayerData& player) {
-    return player.GetOverallRating() >= 72.0f || player.stats.reputation > 77 || player.age > 37;
+    return player.GetCurrentOverallRating() >= 72.0f || player.stats.reputation > 77 ||
+           player.age > 37;
 }
 
 }  // namespace SeasonSimulationStore

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "career/market/free_agent_bids.h"
 #include "core/lists.h"
@@ -15,11 +16,42 @@ namespace SeasonSimulationStore {
 namespace {
 
 constexpr int kOldestAge = 49;
-constexpr int kVeteranDeclineAge = 31;
 constexpr int kStatFloor = 20;
-constexpr std::array<StatField, 5> kAgeDeclineOrder = {&PlayerStats::speed, &PlayerStats::agility,
-                                                       &PlayerStats::stamina, &PlayerStats::power,
-                                                       &PlayerStats::stuff};
+
+constexpr std::array<StatField, 3> kLegs = {&PlayerStats::speed, &PlayerStats::agility,
+                                            &PlayerStats::stamina};
+constexpr std::array<StatField, 5> kPowerAndArm = {&PlayerStats::power, &PlayerStats::contact,
+                                                   &PlayerStats::reflexes, &PlayerStats::stuff,
+                                                   &PlayerStats::arm};
+constexpr std::array<StatField, 5> kGloveAndBreak = {&PlayerStats::defense, &PlayerStats::throwing,
+                                                     &PlayerStats::catching, &PlayerStats::breaking,
+                                                     &PlayerStats::pickoff};
+constexpr std::array<StatField, 8> kCraft = {&PlayerStats::judgement,       &PlayerStats::eye,
+                                             &PlayerStats::control,         &PlayerStats::focus,
+                                             &PlayerStats::gameManagement,  &PlayerStats::clutch,
+                                             &PlayerStats::competitiveness, &PlayerStats::bunt};
+
+/// What age takes from a group of abilities: from `fromAge` on `pointsPerYear` points from each,
+/// more by as much every year after, up to `most` a year.
+struct AgeDecline {
+    int fromAge;
+    int pointsPerYear;
+    int most;
+    std::span<const StatField> abilities;
+
+    constexpr int PointsAt(int age) const {
+        return age < fromAge ? 0 : std::min(pointsPerYear * (age - fromAge + 1), most);
+    }
+};
+
+/// The legs and the stamina go first, then power, bat speed and a pitcher's arm, then the glove
+/// and the breaking ball; judgement, the eye and control hold longest.
+constexpr std::array<AgeDecline, 4> kAgeDeclines = {{
+    {32, 1, 6, kLegs},
+    {33, 2, 8, kPowerAndArm},
+    {33, 1, 4, kGloveAndBreak},
+    {35, 1, 3, kCraft},
+}};
 
 /// The most players a computer club keeps signed beyond a season, prospects included: the market's
 /// comfortable roster. Its farm grows by a draft every year, and only this keeps it in bounds.
@@ -41,12 +73,13 @@ void AgeActivePlayersOneYear() {
 }
 
 void ApplyAgeDecline(PlayerData& player) {
-    if (player.age < kVeteranDeclineAge) return;
-    const int declining =
-        std::min((player.age - kVeteranDeclineAge) / 3 + 1, Count(kAgeDeclineOrder));
-    for (int index = 0; index < declining; ++index) {
-        int& ability = player.stats.*kAgeDeclineOrder[index];
-        ability = std::max(ability - 1, kStatFloor);
+    for (const AgeDecline& decline : kAgeDeclines) {
+        const int points = decline.PointsAt(player.age);
+        if (points <= 0) continue;
+        for (const StatField ability : decline.abilities) {
+            int& rating = player.stats.*ability;
+            rating = std::max(rating - points, kStatFloor);
+        }
     }
 }
 

@@ -15,7 +15,8 @@ void GrowOneYearOlder(PlayerData& player);
 /// Every player of the league grows a year older, and the veterans decline.
 void AgeActivePlayersOneYear();
 
-/// From 31 on a player loses a point of speed, and of one more ability for every three years.
+/// From 32 on a player declines, and more every year: his legs and stamina first, then his
+/// power and bat speed or his stuff and arm, then his glove; judgement, eye and control last.
 void ApplyAgeDecline(PlayerData& player);
 
 /// Keeps the first team of every club but the user's full and in shape, and lets its best

@@ -82,7 +82,7 @@ std::string RestText(const PlayerTrainingRecord& record) {
 std::string_view OutlookText(const PlayerData& player, const PlayerTrainingRecord& record) {
     if (record.intensity <= 0.0f) return "휴식 후 컨디션 회복을 확인한 뒤 훈련을 재개합니다.";
     if (record.fatigue >= 82.0f) return "무리하면 능력치 하락과 부상 위험이 커집니다.";
-    if (player.GetPotential() - player.GetOverallRating() >= 12.0f) {
+    if (player.GetPotential() - player.GetCurrentOverallRating() >= 12.0f) {
         return "성장 여지가 충분해 같은 방향의 훈련을 유지할 만합니다.";
     }
     if (record.progress >= 70.0f) return "곧 능력치 상승을 기대할 수 있습니다.";

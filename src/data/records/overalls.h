@@ -11,3 +11,6 @@ struct Overalls {
 };
 
 Overalls ComputeOveralls(const PlayerData& player);
+
+/// The one of them that his role asks for: the pitching overall of a pitcher, else the batting.
+float RoleOverall(const PlayerData& player);

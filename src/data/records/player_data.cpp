@@ -4,10 +4,14 @@
 
 #include "core/lists.h"
 #include "core/text.h"
+#include "data/records/overalls.h"
 
 namespace {
 
 constexpr float kHighestRating = 100.0f;
+/// From this age on the development headroom narrows, by `kHeadroomLostPerYear` a year.
+constexpr int kHeadroomNarrowsFrom = 25;
+constexpr float kHeadroomLostPerYear = 4.0f;
 
 float PitcherMean(const PlayerStats& s) {
     const int sum = s.pickoff + s.control + s.stuff + s.breaking + s.focus + s.competitiveness +
@@ -28,6 +32,10 @@ float PlayerData::GetOverallRating() const {
     return primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
 }
 
+float PlayerData::GetCurrentOverallRating() const {
+    return primary_ovr > 0 ? RoleOverall(*this) : GetLiveOverallRating();
+}
+
 float PlayerData::GetLiveOverallRating() const {
     return IsPitcher() ? PitcherMean(stats) : BatterMean(stats);
 }
@@ -42,11 +50,14 @@ float PlayerData::YouthHeadroom() const {
 }
 
 float PlayerData::GetPotential() const {
-    return std::min(GetOverallRating() + YouthHeadroom(), kHighestRating);
+    return std::min(GetCurrentOverallRating() + YouthHeadroom(), kHighestRating);
 }
 
 float PlayerData::GetDevelopmentCeiling() const {
-    return std::min(GetOverallRating() + kDevelopmentHeadroom, kHighestRating);
+    const float base = primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
+    const float narrowed =
+        kHeadroomLostPerYear * static_cast<float>(std::max(age - kHeadroomNarrowsFrom + 1, 0));
+    return std::min(base + kDevelopmentHeadroom - narrowed, kHighestRating);
 }
 
 bool PlayerData::CanPlayPosition(std::string_view targetPosition) const {

@@ -14,7 +14,7 @@
 
 /// One player, as the league files and the saves hold him.
 struct PlayerData {
-    /// How far training can lift a player above the overall he was created with.
+    /// How far training can lift a young player above the overall he was created with.
     static constexpr float kDevelopmentHeadroom = 22.0f;
 
     int id = 0;  ///< Never changes once the player is in a `RecordList`.
@@ -37,7 +37,9 @@ struct PlayerData {
     int pitcher_ovr = 0;
     int fielding_ovr = 0;
     int runner_ovr = 0;
-    int primary_ovr = 0;  ///< Fixed at creation; 0 lets the attributes decide the overall.
+    /// The overall he was created with, which never changes: the base of his development ceiling.
+    /// 0 for a player made without one, whose live rating takes its place.
+    int primary_ovr = 0;
 
     int salary_million_krw = 0;
     int contract_years = 0;
@@ -57,8 +59,14 @@ struct PlayerData {
 
     bool IsPitcher() const { return Positions::IsPitcher(position); }
 
-    /// `primary_ovr` when it is set, else the live rating.
+    /// `primary_ovr` when it is set, else the live rating: the overall he was created with, which
+    /// the game's lineups weigh.
     float GetOverallRating() const;
+
+    /// The overall that the screens show and the front offices weigh: for a player created with
+    /// one, the rule that made `primary_ovr` applied to his attributes as they stand today, so
+    /// that it starts there and follows him as he grows and declines; else the live rating.
+    float GetCurrentOverallRating() const;
 
     /// The mean of the attributes that matter to a pitcher or a batter, as they stand today.
     float GetLiveOverallRating() const;
@@ -66,10 +74,12 @@ struct PlayerData {
     /// The room for growth that the player's age leaves.
     float YouthHeadroom() const;
 
-    /// The overall plus the youth headroom, at most 100.
+    /// The current overall plus the youth headroom, at most 100.
     float GetPotential() const;
 
-    /// The rating beyond which training no longer helps, at most 100.
+    /// The rating beyond which training no longer helps, at most 100: his created overall plus a
+    /// headroom that narrows by 4 a year from the age of 25, so that from 30 training takes him
+    /// no higher than he was created.
     float GetDevelopmentCeiling() const;
 
     /// Whether it is the player's main position or one of his further ones.

@@ -82,7 +82,7 @@ void TeamManagementBatterController::LoadLineup() {
     }
     allHitters_ = SortedByDescending(
         Filter(teamPlayers_, [](const PlayerRef& player) { return !player->IsPitcher(); }),
-        &PlayerData::GetOverallRating);
+        &PlayerData::GetCurrentOverallRating);
     Log::Info("[BatterManagement] Hitters filtered / hitters={} / pitchers={}", allHitters_.size(),
               teamPlayers_.size() - allHitters_.size());
     lineupData_ = {};

@@ -53,7 +53,8 @@ Cell CellOf(const PlayerData& player, SortKey key) {
         case SortKey::Position:
             return {0.0f, player.position};
         case SortKey::Overall:
-            return {player.GetOverallRating(), FormatNumber(player.GetOverallRating(), "0.0")};
+            return {player.GetCurrentOverallRating(),
+                    FormatNumber(player.GetCurrentOverallRating(), "0.0")};
         case SortKey::Condition:
             return whole(player.condition);
         case SortKey::Stamina:

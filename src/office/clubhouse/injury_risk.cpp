@@ -18,7 +18,7 @@ std::vector<PlayerRisk> AssessFirstTeamRisks() {
         risks.push_back({player, SeasonSimulationStore::MedicalRiskScoreForStore(*player)});
     }
     return SortedByDescending(risks, [](const PlayerRisk& assessed) {
-        return std::tuple(assessed.risk, assessed.player->GetOverallRating());
+        return std::tuple(assessed.risk, assessed.player->GetCurrentOverallRating());
     });
 }
 

@@ -37,7 +37,7 @@ std::vector<Patient> FirstTeamPatients() {
 
 auto ReturnOrder(const Patient& patient) {
     return std::tuple(patient.daysLeft, Descending(EffectiveCondition(*patient.player)),
-                      Descending(patient.player->GetOverallRating()));
+                      Descending(patient.player->GetCurrentOverallRating()));
 }
 
 /// A short history is led in by zeros.

@@ -37,7 +37,8 @@ bool IsTired(const Trainee& trainee) {
 
 float TrainingGrowthScore(const PlayerData& player) {
     const PlayerStats& stats = player.stats;
-    const float headroom = Clamp(player.GetPotential() - player.GetOverallRating(), 0.0f, 35.0f);
+    const float headroom =
+        Clamp(player.GetPotential() - player.GetCurrentOverallRating(), 0.0f, 35.0f);
     const float condition = player.condition <= 0 ? 2.5f : (player.condition - 50) * 0.1f;
     const float score = YouthBonus(player.age) + headroom + 0.18f * stats.professionalism +
                         0.12f * stats.consistency + 0.1f * stats.adaptability + condition;
@@ -60,7 +61,7 @@ TrainingOverview ReviewTraining() {
 
 RefList<PlayerData> IndividualTrainingPlayers() {
     return SortedBy(GetFirstTeamPlayers(), [](const PlayerRef& player) {
-        return std::tuple(Descending(player->GetOverallRating()), player->position);
+        return std::tuple(Descending(player->GetCurrentOverallRating()), player->position);
     });
 }
 

@@ -37,7 +37,7 @@ public:
     bool Met(const PlayerData& player) const {
         return (name_.empty() || ContainsIgnoreCase(player.name, name_)) &&
                (club_.empty() || ContainsIgnoreCase(PlayerClubName(player), club_)) &&
-               (!lowestOverall_ || player.GetOverallRating() >= *lowestOverall_) &&
+               (!lowestOverall_ || player.GetCurrentOverallRating() >= *lowestOverall_) &&
                (!youngest_ || player.age >= *youngest_) && (!oldest_ || player.age <= *oldest_) &&
                (positions_.empty() || PlaysOneOf(player, positions_)) &&
                (fewestDots_ <= 0 || RatingToDots(PositionPerformanceRating(player)) >= fewestDots_);

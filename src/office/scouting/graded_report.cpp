@@ -85,7 +85,7 @@ PlayerRef BestComparablePlayer(const PlayerData& target, const RefList<PlayerDat
         return own->id != target.id && own->IsPitcher() == target.IsPitcher();
     });
     return MaxBy(peers, [](const PlayerRef& peer) {
-        return std::pair(RoleRating(*peer), peer->GetOverallRating());
+        return std::pair(RoleRating(*peer), peer->GetCurrentOverallRating());
     });
 }
 

@@ -168,7 +168,7 @@ private:
     float UpsideScore(const PlayerData& player) const {
         if (player.age >= 27) return 0.0f;
         const float headroom =
-            Clamp(player.GetPotential() - player.GetOverallRating(), 0.0f, 30.0f);
+            Clamp(player.GetPotential() - player.GetCurrentOverallRating(), 0.0f, 30.0f);
         const float share = player.age <= 20 ? 0.72f : (player.age <= 23 ? 0.55f : 0.25f);
         return headroom * share * (draft_ ? 1.25f : 1.0f);
     }

@@ -41,7 +41,7 @@ RefList<PlayerData> ComparisonCandidates(const PlayerData& player) {
 
 PlayerRef FindComparisonPlayer(const PlayerData& player) {
     PlayerRef teamMate = MaxBy(FirstTeamRivals(player), [&](const PlayerRef& rival) {
-        return std::pair(DotsInPlaceOf(*rival, player), rival->GetOverallRating());
+        return std::pair(DotsInPlaceOf(*rival, player), rival->GetCurrentOverallRating());
     });
     if (teamMate) return teamMate;
     const RefList<PlayerData> peers = Filter(GetLeaguePlayers(), [&](const PlayerRef& other) {

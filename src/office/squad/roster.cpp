@@ -31,7 +31,7 @@ std::pair<float, std::string_view> SortValue(const PlayerData& player, RosterSor
         case RosterSortKey::Age:
             return {player.age, ""};
         case RosterSortKey::Overall:
-            return {player.GetOverallRating(), ""};
+            return {player.GetCurrentOverallRating(), ""};
         case RosterSortKey::Condition:
             return {player.condition, ""};
         case RosterSortKey::Health:
@@ -54,7 +54,8 @@ RefList<PlayerData> SortRosterPlayers(const RefList<PlayerData>& players, Roster
     const bool byDefault = order.rosterSortKey == RosterSortKey::Default;
     const RefList<PlayerData> byPosition = SortedBy(players, [=](const PlayerRef& player) {
         return std::tuple(player->IsPitcher(), PositionRank(player->position),
-                          Descending(byDefault ? player->GetOverallRating() : 0.0f), player->name);
+                          Descending(byDefault ? player->GetCurrentOverallRating() : 0.0f),
+                          player->name);
     });
     const auto value = [=](const PlayerRef& player) {
         return SortValue(*player, order.rosterSortKey);

@@ -36,7 +36,7 @@ RefList<PlayerData> BattingListRows() {
         return IsFirstTeamPlayer(player) && !player->IsPitcher() ? player : nullptr;
     });
     rows.resize(kLineupSlots);
-    const auto bestFirst = SortedByDescending(GetPlayers(), &PlayerData::GetOverallRating);
+    const auto bestFirst = SortedByDescending(GetPlayers(), &PlayerData::GetCurrentOverallRating);
     for (const RosterFilter level : {RosterFilter::FirstTeam, RosterFilter::SecondTeam}) {
         for (const PlayerRef& player : bestFirst) {
             if (!player->IsPitcher() && PlayerMatchesRosterFilter(*player, level))

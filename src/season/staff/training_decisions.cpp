@@ -42,7 +42,7 @@ bool IsProspectDay(const PlayerData& player, float fatigue, const StaffRef& head
                          Ability(focusCoach, &StaffData::fatigue_management) +
                          Ability(headCoach, &StaffData::development);
     return coaching >= 205 && fatigue <= 52.0f && player.age <= 24 &&
-           player.GetPotential() - player.GetOverallRating() >= 9.0f;
+           player.GetPotential() - player.GetCurrentOverallRating() >= 9.0f;
 }
 
 void Order(TrainingDecision& decision, float intensity, std::string_view reason) {

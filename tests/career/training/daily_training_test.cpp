@@ -55,23 +55,27 @@ TEST_F(DailyTrainingTest, RatesFollowTheCoachesAndTheClubsSettings) {
         const PlayerTrainingRecord& record = RecordOf(batter);
         return DailyTrainingFatigue(*batter, record, club, club.staff.CoachFor(record.focusStat));
     };
-    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 3.64f, 1e-4f);
+    // At 27 his headroom has narrowed from 22 to 10 above his created 55.
+    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 1.12f * (0.75f + 1.4f + 0.2f), 1e-4f);
     EXPECT_NEAR(fatigue(), 3.11f, 1e-4f);
 
     Hire(kUser, "타격코치", 80);
     SetTeamTrainingIntensityIndex(kUser, 9);
     SetTeamTrainingBalanceIndex(kUser, -1);
-    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 1.12f * 4.17f * 1.4f * 0.92f, 1e-4f);
+    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 1.12f * 3.27f * 1.4f * 0.92f, 1e-4f);
     EXPECT_NEAR(fatigue(), 2.75f * 1.4f, 1e-4f);
 }
 
 TEST_F(DailyTrainingTest, AHundredPointsRaiseTheFocusOnceADayBelowTheCeiling) {
     const PlayerRef growing = Sign(kUser, "SS", 55);
     const PlayerRef finished = Sign(kUser, "SS", 55);
+    const PlayerRef veteran = Sign(kUser, "SS", 55);
     const PlayerRef soldier = Sign(kUser, "SS", 55);
     finished->primary_ovr = 30;
+    veteran->age = 30;  // Trains no higher than two under the 55 he was created with.
     soldier->roster_level = "군입대";
-    for (const PlayerRef& player : {growing, finished, soldier}) RecordOf(player).progress = 99.0f;
+    for (const PlayerRef& player : {growing, finished, veteran, soldier})
+        RecordOf(player).progress = 99.0f;
 
     ProcessDailyTrainingForAllTeams();
     ProcessDailyTrainingForAllTeams();
@@ -79,6 +83,7 @@ TEST_F(DailyTrainingTest, AHundredPointsRaiseTheFocusOnceADayBelowTheCeiling) {
     EXPECT_EQ(RecordOf(growing).daysOnFocus, 1);
     EXPECT_EQ(finished->stats.contact, 55);
     EXPECT_LT(RecordOf(finished).progress, 5.0f);
+    EXPECT_EQ(veteran->stats.contact, 55);
     EXPECT_EQ(RecordOf(soldier).daysOnFocus, 0);
     EXPECT_TRUE(State().trainingReports.empty());
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/lists.h"
+#include "data/records/player_stats.h"
 #include "data/records/roster_levels.h"
 #include "office/clubhouse/club_accounts.h"
 #include "office/clubhouse/medical_overview.h"
@@ -73,7 +74,8 @@ TEST_F(ClubhouseTest, TrainingOverviewRanksByProgressAndThenByPromise) {
                 ElementsAre(nearGain, rookie, veteran));
     EXPECT_THAT(overview, FieldsAre(testing::_, 2, 1, 3, 1));
 
-    rookie->primary_ovr = 90;
+    // Rated 90 today, his potential stops at 100.
+    for (const PlayerAttribute& attribute : kPlayerAttributes) rookie->stats.*attribute.field = 90;
     rookie->condition = 30;
     rookie->stats.professionalism = rookie->stats.consistency = rookie->stats.adaptability = 50;
     EXPECT_FLOAT_EQ(TrainingGrowthScore(*rookie), 32 + 10 + 20 - 2);

@@ -186,8 +186,8 @@ std::string_view DraftArchetype(const PlayerData& player) {
 int DraftPotentialHint(const PlayerData& player, DraftRandom& rng) {
     const int ageBonus = player.age < 19 ? 22 : (player.age <= 20 ? 17 : 12);
     const int positionBonus = IsPremiumDraftPosition(player.position) ? 3 : 0;
-    return ClampInt(player.GetOverallRating() + ageBonus + positionBonus + rng.RandRange(-5, 8), 56,
-                    91);
+    return ClampInt(
+        player.GetCurrentOverallRating() + ageBonus + positionBonus + rng.RandRange(-5, 8), 56, 91);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::string DraftProspectStatLineForUi(const PlayerData& player) {
 
 std::string RatingsText(const DraftProspectRecord& prospect) {
     return fmt::format("예상 {}R  현재 {}  잠재 {}({})\n{}", prospect.projectedRound,
-                       RoundToInt(prospect.player->GetOverallRating()),
+                       RoundToInt(prospect.player->GetCurrentOverallRating()),
                        Store::DraftPotentialLabel(prospect.potentialHint), prospect.potentialHint,
                        DraftProspectStatLineForUi(*prospect.player));
 }

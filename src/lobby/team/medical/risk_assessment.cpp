@@ -77,7 +77,7 @@ void MedicalRiskAssessmentRow(ui::Node slot, const PlayerRisk& assessed, int ind
     WordCell(row, kFragility, FragilityLabel(risk), MedicalRiskColor(risk));
     MedicalIconCell(row, kFatigue, MedicalTrend(100.0f - risk, 55.0f));
     MedicalIconCell(row, kCondition, MedicalTrend(EffectiveCondition(player), 70.0f));
-    MedicalIconCell(row, kForm, MedicalTrend(player.GetOverallRating(), 70.0f));
+    MedicalIconCell(row, kForm, MedicalTrend(player.GetCurrentOverallRating(), 70.0f));
     MedicalBadge(ColumnBox(row, kMainRisk, kWidths), risk, 0.2f, 0.8f);
 }
 

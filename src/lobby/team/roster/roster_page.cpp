@@ -105,7 +105,7 @@ void EditableNumberCell(const PlayerCell& cell) {
 }
 
 void OverallCell(const PlayerCell& cell) {
-    cell.Text(FormatNumber(cell.player->GetOverallRating(), "0.0"));
+    cell.Text(FormatNumber(cell.player->GetCurrentOverallRating(), "0.0"));
 }
 void ConditionCell(const PlayerCell& cell) {
     cell.Text(cell.player->condition);

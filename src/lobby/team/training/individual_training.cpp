@@ -79,7 +79,7 @@ void IndividualTrainingPlayerRow(ui::Node slot, const PlayerData& player, int in
         selected ? Color::Bytes(62, 143, 86, 235) : Color::Bytes(66, 70, 73, 235);
     const ui::Node badge = Tile(row, "RatingBadge", badgeFill, Color::Bytes(255, 255, 255, 90))
                                .Pin(ui::kRight, {-24, 0}, {76, 36});
-    Text(badge, "Rating", FormatNumber(player.GetOverallRating() / 10.0f, "0.00"),
+    Text(badge, "Rating", FormatNumber(player.GetCurrentOverallRating() / 10.0f, "0.00"),
          Bold(17, kWhite, ui::kCenter));
 }
 

@@ -306,9 +306,10 @@ float TradeForm(const PlayerData& player, const PlayerSeasonRecord& line) {
     return 0.0f;
 }
 
-/// How much a suitor wants the player, given his club's need at the player's position.
-float TradeInterestScore(const PlayerData& player, float form, float need) {
-    return player.GetOverallRating() + form + 0.8f * need - 0.7f * std::max(0, player.age - 30);
+/// How much a suitor wants the player of that overall, given his club's need at the player's
+/// position.
+float TradeInterestScore(const PlayerData& player, float overall, float form, float need) {
+    return overall + form + 0.8f * need - 0.7f * std::max(0, player.age - 30);
 }
 
 std::string_view PositionGroupText(const PlayerData& player) {
@@ -340,9 +341,11 @@ RefList<PlayerData> TradeShortlist(int suitorId, const RefList<PlayerData>& play
         if (player->team_id == suitorId || player->age >= 35) continue;
         const std::size_t place = candidates++;
         const float form = TradeForm(*player, LineOr(lines[i]));
+        const float overall = player->GetCurrentOverallRating();
         const bool full = best.size() == kShortlist;
-        if (full && TradeInterestScore(*player, form, kGreatestNeed) < best.back().score) continue;
-        const float score = TradeInterestScore(*player, form, needs.For(*player));
+        if (full && TradeInterestScore(*player, overall, form, kGreatestNeed) < best.back().score)
+            continue;
+        const float score = TradeInterestScore(*player, overall, form, needs.For(*player));
         const Ranked entry{{Descending(score), player->id, place}, score, &player};
         if (full && !(entry.key < best.back().key)) continue;
         best.insert(std::ranges::upper_bound(best, entry.key, {}, &Ranked::key), entry);
@@ -357,7 +360,7 @@ PlayerRef RumouredTarget(int suitorId, const std::string& period,
     if (shortlist.empty()) return nullptr;
     const PlayerRef target =
         shortlist[HashIndex(StableHash("trade-interest-player-" + period), Count(shortlist))];
-    return target->GetOverallRating() >= 66.0f ? target : nullptr;
+    return target->GetCurrentOverallRating() >= 66.0f ? target : nullptr;
 }
 
 void QueueTradeMarketInterestNews(DateTime today, const RefList<PlayerData>& players,

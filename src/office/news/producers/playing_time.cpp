@@ -54,30 +54,30 @@ float PlayingTimeComplaintScore(const PlayerRef& player, const RefList<PlayerDat
 
     const auto rivals =
         Filter(eligible, [&](const PlayerRef& other) { return SamePlayingRole(*player, *other); });
-    const int place =
-        IndexOf(SortedBy(rivals,
-                         [](const PlayerRef& rival) {
-                             return std::tuple(Descending(rival->GetOverallRating()), rival->age);
-                         }),
-                player);
+    const int place = IndexOf(
+        SortedBy(rivals,
+                 [](const PlayerRef& rival) {
+                     return std::tuple(Descending(rival->GetCurrentOverallRating()), rival->age);
+                 }),
+        player);
     if (place > 2) return 0.0f;
 
     const float ageBonus = player->age >= 29 ? 4.0f : (player->age >= 25 ? 2.0f : 0.0f);
-    return 1.55f * gap + 0.7f * (player->GetOverallRating() - 60.0f) + ageBonus +
+    return 1.55f * gap + 0.7f * (player->GetCurrentOverallRating() - 60.0f) + ageBonus +
            PlayerAmbitionScore(*player) - 2.5f * place;
 }
 
 PlayerRef PlayingTimeComplaintCandidate(int clubGames) {
     const auto eligible = Filter(GetPlayers(), [](const PlayerRef& player) {
         return IsFirstTeamPlayer(*player) && player->age > 22 &&
-               player->GetOverallRating() >= 62.0f &&
+               player->GetCurrentOverallRating() >= 62.0f &&
                !SeasonSimulationStore::GetActiveInjury(player->id);
     });
     const auto score = [&](const PlayerRef& player) {
         return PlayingTimeComplaintScore(player, eligible, clubGames);
     };
     const PlayerRef sorest = MaxBy(eligible, [&](const PlayerRef& player) {
-        return std::pair(score(player), player->GetOverallRating());
+        return std::pair(score(player), player->GetCurrentOverallRating());
     });
     return sorest && score(sorest) >= kComplaintThreshold ? sorest : nullptr;
 }
