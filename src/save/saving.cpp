@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "data/front_office_data_access.h"
 #include "data/game_state_changes.h"
+#include "office/day/todays_games.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/save_failure_notice.h"
@@ -21,6 +22,8 @@
 
 namespace GameSaveService {
 namespace {
+
+constexpr int kDaysInAWeek = 7;
 
 /// Where a save goes and what it is called there.
 struct SaveTarget {
@@ -112,13 +115,19 @@ std::optional<SaveTarget> TeamChangeTarget() {
                     TextOr(team ? Trim(team->name) : "", "새 구단"), date.Format("yyyy.MM.dd")));
 }
 
+/// After each recorded game of the user's club, postseason included, or once the days of the
+/// cadence have gone by. Every game leaves the days on which the club has no regular-season game,
+/// the winter and the weeks before a late opener among them, to the weekly rule, so that no crash
+/// costs more than a week of them; a game still to be played today saves after it.
 bool IsAutoSaveDue() {
     using enum GameSaveSettings::AutoSaveCadence;
     const auto cadence = GameSaveSettings::Cadence();
-    // Any difference counts, because the number starts again with each season.
-    if (cadence == EveryGame) return CurrentTeamGamesPlayed() != Career().lastAutoSaveTeamGames;
     const int daysUnsaved = DaysBetween(Career().lastAutoSaveDate, SeasonSimulationStore::Today());
-    return daysUnsaved >= (cadence == EveryThreeDays ? 3 : 7);
+    if (cadence != EveryGame) return daysUnsaved >= (cadence == EveryThreeDays ? 3 : kDaysInAWeek);
+    // Any difference counts, because the number starts again with each season.
+    if (CurrentTeamGamesPlayed() != Career().lastAutoSaveTeamGames) return true;
+    return daysUnsaved >= kDaysInAWeek &&
+           !FreshLobbyRuntime::HasPendingRegularGameToday(FrontOfficeDataAccess::SelectedTeamId());
 }
 
 }  // namespace

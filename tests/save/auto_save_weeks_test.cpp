@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "career/draft/draft_day.h"
+#include "career/draft/draft_picks.h"
+#include "core/routine.h"
+#include "data/front_office_data_access.h"
+#include "engine/lineup/lineup_state.h"
+#include "office/day/day_advance.h"
+#include "office/day/todays_games.h"
+#include "office/day/vacation.h"
+#include "save/loading.h"
+#include "save/save_list.h"
+#include "save/save_settings.h"
+#include "save/saving.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
+#include "season/competition/postseason.h"
+#include "tests/career/support/career_autoplay.h"
+#include "tests/save/support/career_fixture.h"
+#include "tests/season/support/season_fixture.h"
+
+namespace GameSaveService {
+namespace {
+
+using SeasonSimulationStore::Today;
+
+/// A career under the default cadence, "1경기", whose frames end as the game's do, each after
+/// the auto-save that it started has been written: a frame is longer than a young career's save.
+class AutoSaveWeeks : public testing::Test {
+protected:
+    ~AutoSaveWeeks() override { EndUnattendedCareer(); }
+
+    static void StartWithAutoSave(std::string_view leagueId, int teamId) {
+        StartCareer(leagueId, teamId);
+        GameSaveSettings::SetAutoSaveEnabled(true);
+        GameSaveSettings::SetCadence(GameSaveSettings::AutoSaveCadence::EveryGame);
+        ASSERT_TRUE(SaveAuto());
+    }
+
+    static void EndFrame() {
+        WritePendingSaves();
+        FinishSaves();
+    }
+
+    /// The game day of the career's newest auto-save.
+    static DateTime SavedDay() {
+        const std::vector<GameSaveSlotInfo> slots = ListSlots();
+        EXPECT_FALSE(slots.empty());
+        if (slots.empty()) return {};
+        return DateTime::Parse(slots.at(0).gameDate, "yyyy-MM-dd HH:mm")
+            .value_or(DateTime{})
+            .Date();
+    }
+
+    /// How many game days of the career a crash would cost now.
+    static int DaysUnsaved() { return DaysBetween(SavedDay(), Today()); }
+};
+
+// A winter league's career begins months before its first game, and every press of "일정 진행"
+// moves up to a week on. Each press that ends a week after the last save saves, and so does each
+// such day of a vacation.
+TEST_F(AutoSaveWeeks, AnOffSeasonWithoutGamesIsSavedEveryWeek) {
+    StartWithAutoSave("LIDOM", 1);
+    const DateTime opener = SeasonSimulationStore::RegularSeasonOpeningDay(2026);
+    std::vector<DateTime> savedDays;
+    const auto noteSave = [&] {
+        if (savedDays.empty() || SavedDay() != savedDays.back()) savedDays.push_back(SavedDay());
+    };
+    for (int press = 0; press < 12; ++press) {
+        if (SeasonSimulationStore::HasDraftDecisionBlockingAdvance())
+            SeasonSimulationStore::DelegateDraftToCoaches(FrontOfficeDataAccess::SelectedTeamId());
+        FreshLobbyRuntime::ExecuteScheduledGame();
+        EndFrame();
+        noteSave();
+        ASSERT_LT(DaysUnsaved(), 7) << Today().Format("yyyy-MM-dd");
+    }
+    EXPECT_GE(savedDays.size(), 10u);
+
+    Scheduler clock;
+    const RoutineHandle vacation = clock.Start(FreshLobbyRuntime::VacationProgressRoutine(
+        FreshLobbyRuntime::PlanVacation(VacationReturn::OneMonth), [](const std::string&) {}));
+    const DateTime left = Today();
+    while (vacation.IsRunning()) {
+        clock.Tick(1.0f);
+        EndFrame();
+        noteSave();
+        ASSERT_LT(DaysUnsaved(), 7) << Today().Format("yyyy-MM-dd");
+    }
+    EXPECT_GE(DaysBetween(left, Today()), 28);
+    EXPECT_LT(Today(), opener) << "no game came into it";
+    EXPECT_GE(savedDays.size(), 14u);
+}
+
+// The opener comes a week after the first day. Its morning is not saved, for the game will be.
+TEST_F(AutoSaveWeeks, AGameDayAfterAWeekWithoutGamesIsSavedAfterItsGameAlone) {
+    StartWithAutoSave("KBO", 1);
+    FreshLobbyRuntime::VacationLineup().vacationInProgress = true;
+    const std::string firstDay = ListSlots().at(0).savedAtUtc;
+    FreshLobbyRuntime::ExecuteScheduledGame();
+    EndFrame();
+    ASSERT_EQ(Today(), SeasonSimulationStore::RegularSeasonOpeningDay(2026));
+    EXPECT_EQ(ListSlots().at(0).savedAtUtc, firstDay);
+
+    ASSERT_TRUE(FreshLobbyRuntime::SimulateTodaysGames());
+    EndFrame();
+    const GameSaveSlotInfo saved = ListSlots().at(0);
+    EXPECT_NE(saved.savedAtUtc, firstDay);
+    EXPECT_EQ(saved.wins + saved.draws + saved.losses, 1);
+}
+
+// The regular season is over, and club 4, the fourth seed, hosts the wild card game, the first of
+// its postseason. Its win is saved right after it, as a regular-season game would be, though the
+// season's record does not count it, and the save holds it.
+TEST_F(AutoSaveWeeks, APostseasonWinIsSavedAfterIt) {
+    StartWithAutoSave("KBO", 4);
+    FinishRegularSeason();
+    DateTime day = Today();
+    std::optional<LivePostseasonGame> game = FreshLobbyRuntime::PostseasonGameOn(day);
+    while (!game || game->homeTeamId != 4) {
+        day = day.AddDays(1);
+        ASSERT_LT(day, Today().AddDays(30)) << "no postseason game at home";
+        game = FreshLobbyRuntime::PostseasonGameOn(day);
+    }
+    SeasonSimulationStore::SetCurrentDate(day.At(SeasonSimulationStore::kGameHour));
+    ASSERT_TRUE(SaveAuto());
+    EndFrame();
+    const std::string before = ListSlots().at(0).savedAtUtc;
+
+    AddResult(day, 4, game->awayTeamId, 5, 1);
+    SeasonSimulationStore::RecordPostseasonScore(*game, 5, 1);
+    EndFrame();
+    const GameSaveSlotInfo saved = ListSlots().at(0);
+    EXPECT_NE(saved.savedAtUtc, before);
+
+    ASSERT_TRUE(LoadFile(*saved.sourcePath));
+    const auto series = SeasonSimulationStore::GetPostseasonSeriesState(game->seriesKey);
+    ASSERT_TRUE(series);
+    EXPECT_EQ(series->completedGames, 1);
+    EXPECT_EQ(series->winnerTeamId, 4);
+}
+
+}  // namespace
+}  // namespace GameSaveService
