@@ -5,9 +5,12 @@
 #include "core/routine.h"
 #include "data/front_office_data_access.h"
 #include "engine/lineup/lineup_state.h"
+#include "office/day/between_days.h"
 #include "office/day/day_advance.h"
+#include "office/day/handled_stops.h"
 #include "office/day/todays_games.h"
 #include "office/day/vacation.h"
+#include "save/active_career.h"
 #include "save/loading.h"
 #include "save/save_list.h"
 #include "save/save_settings.h"
@@ -15,6 +18,7 @@
 #include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/competition/postseason.h"
+#include "season/season_state.h"
 #include "tests/career/support/career_autoplay.h"
 #include "tests/save/support/career_fixture.h"
 #include "tests/season/support/season_fixture.h"
@@ -24,16 +28,21 @@ namespace {
 
 using SeasonSimulationStore::Today;
 
-/// A career under the default cadence, "1경기", whose frames end as the game's do, each after
-/// the auto-save that it started has been written: a frame is longer than a young career's save.
+/// A career under the default cadence, "1경기", wired to the save service between days as the
+/// game is, whose frames end as the game's do, each after the auto-save that it started has been
+/// written: a frame is longer than a young career's save.
 class AutoSaveWeeks : public testing::Test {
 protected:
-    ~AutoSaveWeeks() override { EndUnattendedCareer(); }
+    ~AutoSaveWeeks() override {
+        FreshLobbyRuntime::SetBetweenDays({});
+        EndUnattendedCareer();
+    }
 
     static void StartWithAutoSave(std::string_view leagueId, int teamId) {
         StartCareer(leagueId, teamId);
         GameSaveSettings::SetAutoSaveEnabled(true);
         GameSaveSettings::SetCadence(GameSaveSettings::AutoSaveCadence::EveryGame);
+        FreshLobbyRuntime::SetBetweenDays(SaveWeekBetweenDays);
         ASSERT_TRUE(SaveAuto());
     }
 
@@ -54,11 +63,19 @@ protected:
 
     /// How many game days of the career a crash would cost now.
     static int DaysUnsaved() { return DaysBetween(SavedDay(), Today()); }
+
+    /// The most game days that went by between two of them.
+    static int LongestGap(const std::vector<DateTime>& savedDays) {
+        int longest = 0;
+        for (std::size_t i = 1; i < savedDays.size(); ++i)
+            longest = std::max(longest, DaysBetween(savedDays[i - 1], savedDays[i]));
+        return longest;
+    }
 };
 
 // A winter league's career begins months before its first game, and every press of "일정 진행"
-// moves up to a week on. Each press that ends a week after the last save saves, and so does each
-// such day of a vacation.
+// moves up to a week on. The save comes once a week has gone by, at the end of a press or between
+// its days, and on such a day of a vacation: never more than a week apart.
 TEST_F(AutoSaveWeeks, AnOffSeasonWithoutGamesIsSavedEveryWeek) {
     StartWithAutoSave("LIDOM", 1);
     const DateTime opener = SeasonSimulationStore::RegularSeasonOpeningDay(2026);
@@ -89,6 +106,29 @@ TEST_F(AutoSaveWeeks, AnOffSeasonWithoutGamesIsSavedEveryWeek) {
     EXPECT_GE(DaysBetween(left, Today()), 28);
     EXPECT_LT(Today(), opener) << "no game came into it";
     EXPECT_GE(savedDays.size(), 14u);
+    EXPECT_LE(LongestGap(savedDays), 7);
+}
+
+// A press stops three days after the last save, for a retirement. The next one runs its whole
+// week, and the save falls due inside it: it is written there, of the career as a press that had
+// stopped that day would leave it, not three days later when the press ends.
+TEST_F(AutoSaveWeeks, APressSavesBetweenItsDaysOnceAWeekHasGoneBy) {
+    StartWithAutoSave("LIDOM", 1);
+    const DateTime first = Today();
+    FreshLobbyRuntime::HandledScheduleStopEventIds().clear();
+    SeasonSimulationStore::State().retirementAnnouncements.push_back(
+        MakeRef(RetirementAnnouncementRecord{.id = "farewell", .dateKey = first.AddDays(3).Key()}));
+    FreshLobbyRuntime::ExecuteScheduledGame();
+    EndFrame();
+    ASSERT_EQ(Today(), first.AddDays(3));
+    EXPECT_EQ(SavedDay(), first);
+
+    FreshLobbyRuntime::ExecuteScheduledGame();
+    EndFrame();
+    ASSERT_EQ(Today(), first.AddDays(10));
+    EXPECT_EQ(SavedDay(), first.AddDays(7));
+    ASSERT_TRUE(LoadFile(*ListSlots().at(0).sourcePath));
+    EXPECT_EQ(Today(), first.AddDays(7));
 }
 
 // The opener comes a week after the first day. Its morning is not saved, for the game will be.

@@ -17,6 +17,7 @@
 #include "data/front_office_data_access.h"
 #include "data/game_manager.h"
 #include "data/records/roster_levels.h"
+#include "office/day/between_days.h"
 #include "office/offers/market/market_status.h"
 #include "save/active_career.h"
 #include "save/loading.h"
@@ -288,11 +289,17 @@ Result<> Play(const Options& options) {
     SeasonReporter reporter(options.saveEachSeason);
     const auto games =
         options.watch ? PlainManager::Games::Watched : PlainManager::Games::Simulated;
+    FreshLobbyRuntime::SetBetweenDays([&](bool canWaitAFrame) {
+        const bool passes = GameSaveService::SaveWeekBetweenDays(canWaitAFrame);
+        if (options.autosave) AwaitAutoSave();
+        return passes;
+    });
     Result<> played = PlainManager::PlayUntil(options.until, games, [&] {
         GameSaveService::WritePendingSaves();
         if (options.autosave) AwaitAutoSave();
         reporter.Update();
     });
+    FreshLobbyRuntime::SetBetweenDays({});
     // Also when stuck: that save is what shows why.
     Result<> saved = SaveFinal();
     return played ? saved : played;
