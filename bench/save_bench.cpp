@@ -30,6 +30,15 @@ void SaveLateSeasonCareer(const benchmark::State&) {
     GameSaveService::SaveSlot("bench", "");
 }
 
+/// The same career in its first winter, after the draft, with the market open and the season's
+/// results gone.
+void SaveWinterCareer(const benchmark::State&) {
+    std::filesystem::remove_all(GameSaveService::LocalDirectory());
+    StartCareer("KBO", 1, LeagueSetupCatalog::DefaultDatabaseCountries());
+    if (!PlainManager::PlayUntil({2026, 12, 15})) std::abort();
+    GameSaveService::SaveSlot("bench", "");
+}
+
 void SaveCareer(benchmark::State& state) {
     for (auto _ : state) {
         if (!GameSaveService::SaveSlot("bench", "")) state.SkipWithError("not saved");
@@ -60,6 +69,11 @@ void ListTwentySaves(benchmark::State& state) {
 }
 
 BENCHMARK(SaveCareer)->Setup(SaveLateSeasonCareer)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCareer)
+    ->Name("SaveWinterCareer")
+    ->Setup(SaveWinterCareer)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadCareer)->Setup(SaveLateSeasonCareer)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListTwentySaves)
     ->Setup(SaveLateSeasonCareer)
@@ -102,9 +116,16 @@ void StartDueAutoSave() {
     GameSaveService::WritePendingSaves();
 }
 
-/// How long the screen waits when the auto-save falls due after a game.
-void AutoSaveHold(benchmark::State& state) {
-    EnterSummer(state);
+/// Makes the running game the bench career on the morning of March 20th after the benchmark's
+/// season, with its winter behind it and the next opener still to come.
+void EnterWinter(const benchmark::State& state) {
+    if (SeasonSimulationStore::Today() !=
+        KeptCareer::DateOf(Season(state) + 1, KeptCareer::Day::Opening)) {
+        if (!KeptCareer::Load(kLeague, Season(state) + 1, KeptCareer::Day::Opening)) std::abort();
+    }
+}
+
+void HoldAutoSave(benchmark::State& state) {
     GameSaveSettings::SetAutoSaveEnabled(true);
     for (auto _ : state) {
         StartDueAutoSave();
@@ -113,6 +134,18 @@ void AutoSaveHold(benchmark::State& state) {
         state.ResumeTiming();
     }
     GameSaveSettings::SetAutoSaveEnabled(false);
+}
+
+/// How long the screen waits when the auto-save falls due after a game.
+void AutoSaveHold(benchmark::State& state) {
+    EnterSummer(state);
+    HoldAutoSave(state);
+}
+
+/// The same for the weekly auto-save of a winter.
+void WinterAutoSaveHold(benchmark::State& state) {
+    EnterWinter(state);
+    HoldAutoSave(state);
 }
 
 /// The next day alone (0), played while such an auto-save is written (1), or after it was (2): the
@@ -240,6 +273,7 @@ void Summers(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(AutoSaveHold)->Apply(Summers)->Iterations(5);
+BENCHMARK(WinterAutoSaveHold)->Apply(Summers)->Iterations(5);
 BENCHMARK(DayAfterAutoSave)
     ->ArgNames({"season", "saving"})
     ->ArgsProduct({{20}, {0, 1, 2}})

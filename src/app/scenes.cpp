@@ -11,6 +11,7 @@
 #include "lobby/legacy/scene_panels.h"
 #include "lobby/shell/popups.h"
 #include "match_screen/match_screen.h"
+#include "office/day/between_days.h"
 #include "platform/device.h"
 #include "save/active_career.h"
 #include "save/save_failure_notice.h"
@@ -50,6 +51,7 @@ void StartGame() {
 
     DataLoader::Instance().LoadAllData();
     GameCursorController::Create();
+    FreshLobbyRuntime::SetBetweenDays(GameSaveService::SaveWeekBetweenDays);
     // Updates come after the frame's routines and clicks, so no operation is under way here.
     ui::Root().OnUpdate([] {
         GameSaveService::WritePendingSaves();

@@ -3,7 +3,6 @@
 namespace GameSaveService {
 namespace {
 
-bool seen = false;
 std::string lastMessage;
 std::optional<std::string> notice;
 
@@ -27,11 +26,10 @@ std::string_view CauseOf(std::string_view error) {
 void NoteSaveFailure(std::string_view error) {
     lastMessage = "저장하지 못했습니다. " + std::string(CauseOf(error)) +
                   " 마지막으로 저장한 파일은 그대로 남아 있습니다.";
-    if (!seen) notice = lastMessage;
+    notice = lastMessage;
 }
 
 void ForgetSaveFailures() {
-    seen = false;
     notice.reset();
 }
 
@@ -49,7 +47,6 @@ std::optional<std::string> PendingSaveFailureNotice() {
 }
 
 void NoteSaveFailureNoticeSeen() {
-    seen = true;
     notice.reset();
 }
 

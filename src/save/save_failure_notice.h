@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-// What the player is told when the career could not be saved, in words that name the cause. Of
-// saves that nobody asked for, he sees one notice, and another only after a save has succeeded.
-// A notice that no screen could show yet waits for the next one that can.
+// What the player is told when the career could not be saved, in words that name the cause. Each
+// failed save is told once: one that he asked for in his own dialog, any other by a notice,
+// whatever failed before it. A notice that no screen could show yet waits for the next one that
+// can, and tells the failures that came meanwhile with the latest cause; a save that succeeds
+// meanwhile leaves nothing to tell.
 namespace GameSaveService {
 
 /// `error` is the logged reason of the failed save.

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "data/front_office_data_access.h"
 #include "data/game_state_changes.h"
+#include "office/day/todays_games.h"
 #include "save/active_career.h"
 #include "save/career_transfer.h"
 #include "save/save_failure_notice.h"
@@ -21,6 +22,8 @@
 
 namespace GameSaveService {
 namespace {
+
+constexpr int kDaysInAWeek = 7;
 
 /// Where a save goes and what it is called there.
 struct SaveTarget {
@@ -112,13 +115,34 @@ std::optional<SaveTarget> TeamChangeTarget() {
                     TextOr(team ? Trim(team->name) : "", "새 구단"), date.Format("yyyy.MM.dd")));
 }
 
+/// The every-game cadence's weekly rule: a week has passed since the last save, and the club has no
+/// regular-season game still to play today, which saves after it.
+bool IsWeekUnsaved() {
+    return DaysBetween(Career().lastAutoSaveDate, SeasonSimulationStore::Today()) >= kDaysInAWeek &&
+           !FreshLobbyRuntime::HasPendingRegularGameToday(FrontOfficeDataAccess::SelectedTeamId());
+}
+
+/// After each recorded game of the user's club, postseason included, or once the days of the
+/// cadence have gone by. Every game leaves the days on which the club has no regular-season game,
+/// the winter and the weeks before a late opener among them, to the weekly rule, so that no crash
+/// costs more than a week of them.
 bool IsAutoSaveDue() {
     using enum GameSaveSettings::AutoSaveCadence;
     const auto cadence = GameSaveSettings::Cadence();
-    // Any difference counts, because the number starts again with each season.
-    if (cadence == EveryGame) return CurrentTeamGamesPlayed() != Career().lastAutoSaveTeamGames;
+    if (cadence == EveryGame) {
+        // Any difference counts, because the number starts again with each season.
+        return CurrentTeamGamesPlayed() != Career().lastAutoSaveTeamGames || IsWeekUnsaved();
+    }
     const int daysUnsaved = DaysBetween(Career().lastAutoSaveDate, SeasonSimulationStore::Today());
-    return daysUnsaved >= (cadence == EveryThreeDays ? 3 : 7);
+    return daysUnsaved >= (cadence == EveryThreeDays ? 3 : kDaysInAWeek);
+}
+
+/// What the days alone make due between two days of one operation: the weekly rule of every game.
+/// The other cadences count their days at the end of each operation, as they always have.
+bool IsWeeklySaveDueBetweenDays() {
+    return Career().careerActive && GameSaveSettings::AutoSaveEnabled() &&
+           GameSaveSettings::Cadence() == GameSaveSettings::AutoSaveCadence::EveryGame &&
+           IsWeekUnsaved();
 }
 
 }  // namespace
@@ -157,6 +181,13 @@ void WritePendingSaves() {
         IsAutoSaveDue()) {
         if (const std::optional<SaveTarget> target = AutoTarget()) StartSavingTo(*target);
     }
+}
+
+bool SaveWeekBetweenDays(bool canWaitAFrame) {
+    if (!IsWeeklySaveDueBetweenDays()) return true;
+    if (canWaitAFrame && IsWritingInBackground()) return false;
+    if (const std::optional<SaveTarget> target = AutoTarget()) StartSavingTo(*target);
+    return true;
 }
 
 void FinishSaves() {

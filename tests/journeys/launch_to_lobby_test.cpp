@@ -165,7 +165,7 @@ TEST_F(LaunchToLobby, ADamagedSaveGivesItsMessageAndCanBeDeleted) {
     EXPECT_TRUE(Files::List(GameSaveService::LocalDirectory(), "").empty());
 }
 
-TEST_F(LaunchToLobby, AFailedAutoSaveIsToldOnceInWordsThatNameTheCause) {
+TEST_F(LaunchToLobby, EachFailedAutoSaveIsToldOnceInWordsThatNameTheCause) {
     StartNewGame("KBO");
     GameSaveSettings::SetAutoSaveEnabled(true);
     screen->AllowError("저장 실패");
@@ -184,8 +184,11 @@ TEST_F(LaunchToLobby, AFailedAutoSaveIsToldOnceInWordsThatNameTheCause) {
     EXPECT_TRUE(screen->Shows("저장하지 못했습니다. 저장 공간이 부족합니다."));
     ExpectLooksRight("autosave_failed");
     screen->Click("확인");
-    failAnAutoSave();
+    screen->RunFrames(1);
     EXPECT_FALSE(screen->Shows("저장하지 못했습니다."));
+    // The next failure is news again, though the player has seen one.
+    failAnAutoSave();
+    EXPECT_TRUE(screen->Shows("저장하지 못했습니다. 저장 공간이 부족합니다."));
 }
 
 TEST_F(LaunchToLobby, TheTitleStartsOnAnyKeyButNotThroughTheExitDialog) {

@@ -99,14 +99,14 @@ TEST_F(OpeningDay, AnAutoSaveThatFailsAfterTheGameIsToldInTheLobby) {
     screen->RunFrames(1);
     EXPECT_TRUE(screen->Shows(kNotice));
 
-    // Seen once, it is not told again until a save has succeeded.
+    // Seen once, it is not told again, but the next failure is.
     screen->Click("Ok");
     EXPECT_FALSE(screen->Shows(kNotice));
     FillTheDiskForTheAutoSave();
     GameSaveService::Career().lastAutoSaveTeamGames = -1;
     GameSaveService::NotifyGameStateChanged();
     FinishTheAutoSave(*screen);
-    EXPECT_FALSE(screen->Shows(kNotice));
+    EXPECT_TRUE(screen->Shows(kNotice));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(SettingsTest, AManualSaveThatFailsSaysSoInRedAndOneThatWorksInTheAccent) 
 TEST_F(SettingsTest, TheDisplayNoticeNamesTheModeTheWindowIsIn) {
     OpenLobby();
     screen.Click("설정");
+    ExpectLooksRight("settings");
     screen.Click("전체화면");
     EXPECT_EQ(Feedback(), "전체화면으로 전환했습니다.");
 

@@ -191,15 +191,15 @@ TEST_F(CareerSaves, NumbersOutOfRangeAreBroughtIntoItBeforeAnythingCountsWithThe
     EXPECT_TRUE(SaveSlot("slot", "B"));
 }
 
-/// The days after the base date on which an auto-save is written, with games on days 2, 3 and 8
-/// and the season's results wiped on day 9.
+/// The days after the base date on which an auto-save is written, with games on days 2, 3 and 8,
+/// the season's results wiped on day 9 and no game after it, months before the opener.
 std::vector<int> AutoSaveDays(Cadence cadence) {
-    StartCareer();
+    StartCareer("LIDOM");
     GameSaveSettings::SetAutoSaveEnabled(true);
     GameSaveSettings::SetCadence(cadence);
     EXPECT_TRUE(SaveAuto());
     std::vector<int> days;
-    for (int day = 1; day <= 9; ++day) {
+    for (int day = 1; day <= 17; ++day) {
         const std::string lastSave = ListSlots().at(0).savedAtUtc;
         SkipDays(1);
         if (day == 2 || day == 3 || day == 8) AddResult(SeasonSimulationStore::Today(), 1, 2, 3, 0);
@@ -213,9 +213,10 @@ std::vector<int> AutoSaveDays(Cadence cadence) {
 }
 
 TEST_F(CareerSaves, AutoSaveKeepsItsCadence) {
-    EXPECT_THAT(AutoSaveDays(Cadence::EveryGame), ElementsAre(2, 3, 8, 9));
-    EXPECT_THAT(AutoSaveDays(Cadence::EveryThreeDays), ElementsAre(3, 6, 9));
-    EXPECT_THAT(AutoSaveDays(static_cast<Cadence>(5)), ElementsAre(7));
+    // Without games, every game saves once a week.
+    EXPECT_THAT(AutoSaveDays(Cadence::EveryGame), ElementsAre(2, 3, 8, 9, 16));
+    EXPECT_THAT(AutoSaveDays(Cadence::EveryThreeDays), ElementsAre(3, 6, 9, 12, 15));
+    EXPECT_THAT(AutoSaveDays(static_cast<Cadence>(5)), ElementsAre(7, 14));
 }
 
 TEST_F(CareerSaves, WithAutoSaveOffOnlyAChangeOfClubWrites) {

@@ -205,8 +205,8 @@ TEST_F(SaveFiles, AFullDiskIsReportedAndHarmsNothing) {
     EXPECT_EQ(NameIn(path), "second");
     EXPECT_EQ(NameIn(BackupPath(path)), "first");
 
-    // The notice waits until the player has seen it, with the latest cause. Then he hears no more
-    // of it, however often the auto-save fails, until a save has succeeded.
+    // The notice waits until the player has seen it, with the latest cause, and each failure
+    // after it is told again. A save that succeeds first leaves nothing to tell.
     const auto failAgain = [&](const char* name, const char* target = "/dev/full") {
         std::filesystem::create_symlink(target, TemporaryPath(path));
         return SaveSlot("slot", name);
@@ -215,15 +215,35 @@ TEST_F(SaveFiles, AFullDiskIsReportedAndHarmsNothing) {
     EXPECT_FALSE(failAgain("fourth", "/"));
     EXPECT_THAT(PendingSaveFailureNotice(), Optional(HasSubstr("저장 폴더를 확인하세요.")));
     NoteSaveFailureNoticeSeen();
-    EXPECT_FALSE(failAgain("fifth"));
     EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
-    EXPECT_THAT(TakeSaveFailureMessage(), HasSubstr("저장 공간이 부족합니다."));
+    EXPECT_FALSE(failAgain("fifth"));
+    EXPECT_THAT(PendingSaveFailureNotice(), Optional(HasSubstr("저장 공간이 부족합니다.")));
     ASSERT_TRUE(SaveSlot("elsewhere", "sixth"));
-    EXPECT_FALSE(failAgain("seventh"));
-    EXPECT_NE(PendingSaveFailureNotice(), std::nullopt);
+    EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
 
-    // A failure that the player asked about is seen in his own dialog.
+    // A failure that the player asked about is told in his own dialog, and not again.
+    EXPECT_FALSE(failAgain("seventh"));
     EXPECT_THAT(TakeSaveFailureMessage(), HasSubstr("저장 공간이 부족합니다."));
+    EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
+    EXPECT_EQ(NameIn(path), "second");
+}
+
+TEST_F(SaveFiles, AFailedManualSaveToldInItsDialogLeavesALaterAutoSavesFailureToBeTold) {
+    ASSERT_TRUE(Files::CreateFolders(LocalDirectory()));
+    std::filesystem::create_symlink("/dev/full", TemporaryPath(path));
+    EXPECT_FALSE(SaveSlot("slot", "manual"));
+    EXPECT_THAT(TakeSaveFailureMessage(), HasSubstr("저장 공간이 부족합니다."));
+
+    // The auto-save fails in the copy that writes it, and is told once the frame has taken that.
+    GameSaveSettings::SetAutoSaveEnabled(true);
+    const Files::Path autoSave = LocalPath(kAutoSlotPrefix + Career().activeCareerId);
+    std::filesystem::create_symlink("/", TemporaryPath(autoSave));
+    Career().lastAutoSaveTeamGames = -1;
+    NotifyGameStateChanged();
+    WritePendingSaves();
+    FinishSaves();
+    EXPECT_THAT(PendingSaveFailureNotice(), Optional(HasSubstr("저장 폴더를 확인하세요.")));
+    NoteSaveFailureNoticeSeen();
     EXPECT_EQ(PendingSaveFailureNotice(), std::nullopt);
 }
 

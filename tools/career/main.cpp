@@ -17,8 +17,11 @@
 #include "data/front_office_data_access.h"
 #include "data/game_manager.h"
 #include "data/records/roster_levels.h"
+#include "office/day/between_days.h"
 #include "office/offers/market/market_status.h"
+#include "save/active_career.h"
 #include "save/loading.h"
+#include "save/save_files.h"
 #include "save/save_paths.h"
 #include "save/save_settings.h"
 #include "save/saving.h"
@@ -41,8 +44,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr char kUsage[] =
     "usage: pennantry_career --league ID --club N --seed N --until YYYY-MM-DD --saves DIR\n"
-    "                        [--load FILE] [--watch] [--autosave] [--delegate DUTY,...]\n"
-    "                        [--save-each-season]";
+    "                        [--load FILE] [--watch] [--autosave [--cadence game|3days|week]]\n"
+    "                        [--delegate DUTY,...] [--save-each-season]";
+
+using GameSaveSettings::AutoSaveCadence;
+
+/// The settings page's three auto-save cadences, by the names the tool takes them.
+constexpr std::pair<std::string_view, AutoSaveCadence> kCadences[] = {
+    {"game", AutoSaveCadence::EveryGame},
+    {"3days", AutoSaveCadence::EveryThreeDays},
+    {"week", AutoSaveCadence::EverySevenDays}};
 
 struct Options {
     std::string league;
@@ -53,6 +64,7 @@ struct Options {
     Files::Path load;
     bool watch = false;
     bool autosave = false;
+    AutoSaveCadence cadence = AutoSaveCadence::EveryGame;
     std::vector<std::string> delegated;  ///< Duties handed to the coaches beyond the defaults.
     bool saveEachSeason = false;
 };
@@ -72,13 +84,13 @@ Result<std::vector<std::string>> ParseDuties(std::string_view list) {
 
 Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
     std::map<std::string, std::string> given = {
-        {"--league", "KBO"}, {"--club", "1"}, {"--seed", "1"}};
+        {"--league", "KBO"}, {"--club", "1"}, {"--seed", "1"}, {"--cadence", "game"}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (IsOneOf(name, {"--watch", "--autosave", "--save-each-season"})) {
             given[name];
         } else if (IsOneOf(name, {"--league", "--club", "--seed", "--until", "--saves", "--load",
-                                  "--delegate"}) &&
+                                  "--delegate", "--cadence"}) &&
                    i + 1 < arguments.size()) {
             given[name] = arguments[++i];
         } else {
@@ -96,6 +108,9 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
         return Failure{"a seed, a date and a folder are needed"};
     const Result<std::vector<std::string>> delegated = ParseDuties(given["--delegate"]);
     if (!delegated) return Failure{delegated.Error()};
+    const auto* cadence =
+        FindWhere(kCadences, [&](const auto& known) { return known.first == given["--cadence"]; });
+    if (!cadence) return Failure{"no such cadence " + given["--cadence"]};
     return Options{league.leagueId,
                    club,
                    *seed,
@@ -104,6 +119,7 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
                    given["--load"],
                    given.contains("--watch"),
                    given.contains("--autosave"),
+                   cadence->second,
                    *delegated,
                    given.contains("--save-each-season")};
 }
@@ -235,6 +251,7 @@ Result<> EnterCareer(const Options& options) {
     Files::UseDataFolder(options.saves);
     GameSaveService::SetStorageRootOverride(options.saves);
     GameSaveSettings::SetAutoSaveEnabled(options.autosave);
+    GameSaveSettings::SetCadence(options.cadence);
     if (!options.load.empty()) return GameSaveService::LoadFile(options.load);
 
     ManagerProfile::SetName("김감독");
@@ -253,16 +270,36 @@ Result<> SaveFinal() {
     return {};
 }
 
+/// A player's next press comes long after an auto-save has been written, so the tool waits for
+/// each, lest one still being written put off the next. Tells the day of each, and how many of
+/// the club's games the season has recorded by then.
+void AwaitAutoSave() {
+    if (!GameSaveService::IsWritingInBackground()) return;
+    GameSaveService::FinishSaves();
+    // A failed save leaves the schedule due again.
+    const int games = GameSaveService::Career().lastAutoSaveTeamGames;
+    fmt::print("      autosave {}  {}\n", SeasonSimulationStore::Today().Format("yyyy-MM-dd"),
+               games >= 0 ? fmt::format("{} games", games) : "failed");
+    std::fflush(stdout);
+}
+
 Result<> Play(const Options& options) {
     if (Result<> entered = EnterCareer(options); !entered) return entered;
     for (const std::string& key : options.delegated) CoachDutyService::SetDelegated(key, true);
     SeasonReporter reporter(options.saveEachSeason);
     const auto games =
         options.watch ? PlainManager::Games::Watched : PlainManager::Games::Simulated;
+    FreshLobbyRuntime::SetBetweenDays([&](bool canWaitAFrame) {
+        const bool passes = GameSaveService::SaveWeekBetweenDays(canWaitAFrame);
+        if (options.autosave) AwaitAutoSave();
+        return passes;
+    });
     Result<> played = PlainManager::PlayUntil(options.until, games, [&] {
         GameSaveService::WritePendingSaves();
+        if (options.autosave) AwaitAutoSave();
         reporter.Update();
     });
+    FreshLobbyRuntime::SetBetweenDays({});
     // Also when stuck: that save is what shows why.
     Result<> saved = SaveFinal();
     return played ? saved : played;

@@ -135,10 +135,11 @@ void BuildAutoSaveSettings(ui::Node card) {
                        [cadence, label] { SetAutoSaveCadence(cadence, label); });
     }
     Text(card, "Description",
-         "선택한 게임 진행 간격이 되면 자동 저장 파일 하나를 최신 상태로 덮어씁니다.",
+         "선택한 게임 진행 간격이 되면 자동 저장 파일 하나를 최신 상태로 덮어씁니다.\n"
+         "1경기를 선택하면 경기가 없는 기간에는 1주마다 저장합니다.",
          Plain(15, palette::kMuted))
         .Wrap()
-        .TopStrip(250.0f, 30.0f, kMargin);
+        .TopStrip(248.0f, 48.0f, kMargin);
 }
 
 void BuildDisplaySettings(ui::Node card) {
@@ -165,7 +166,7 @@ void ShowSettings() {
                                  .Content()
                                  .Column({.spacing = 16.0f});
     BuildSaveSettings(Card(content, "SaveSettings", palette::kGlassStrong).Height(330.0f));
-    BuildAutoSaveSettings(Card(content, "AutoSaveSettings", palette::kGlassStrong).Height(304.0f));
+    BuildAutoSaveSettings(Card(content, "AutoSaveSettings", palette::kGlassStrong).Height(320.0f));
     BuildDisplaySettings(Card(content, "DisplaySettings", palette::kGlassStrong).Height(158.0f));
 }
 

@@ -12,6 +12,7 @@
 #include "data/game_manager.h"
 #include "data/game_state_changes.h"
 #include "data/localization.h"
+#include "office/day/between_days.h"
 #include "office/day/blockers.h"
 #include "office/day/handled_stops.h"
 #include "office/day/todays_games.h"
@@ -64,6 +65,9 @@ AdvanceOutcome AdvanceScheduleUntilStop() {
     const DateTime seasonEnd =
         SeasonSimulationStore::RegularSeasonEndDate(SeasonSimulationStore::CurrentSeasonYear());
     for (int day = 0; day < kMostDaysInOnePress; ++day) {
+        // Nothing after the loop changes the career, so here it stands as a press that had
+        // stopped the day before would leave it.
+        if (day > 0) PassBetweenDaysOfAPress();
         SeasonSimulationStore::AdvanceOneCalendarDay();
         // The scouts and the coaches' drafts must see the squad with today's arrivals in it.
         // ArchiveCurrentDateNews runs the arrivals again and finds none left, since nothing in

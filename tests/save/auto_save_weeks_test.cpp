@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "career/draft/draft_day.h"
+#include "career/draft/draft_picks.h"
+#include "core/routine.h"
+#include "data/front_office_data_access.h"
+#include "engine/lineup/lineup_state.h"
+#include "office/day/between_days.h"
+#include "office/day/day_advance.h"
+#include "office/day/handled_stops.h"
+#include "office/day/todays_games.h"
+#include "office/day/vacation.h"
+#include "save/active_career.h"
+#include "save/loading.h"
+#include "save/save_list.h"
+#include "save/save_settings.h"
+#include "save/saving.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
+#include "season/competition/postseason.h"
+#include "season/season_state.h"
+#include "tests/career/support/career_autoplay.h"
+#include "tests/save/support/career_fixture.h"
+#include "tests/season/support/season_fixture.h"
+
+namespace GameSaveService {
+namespace {
+
+using SeasonSimulationStore::Today;
+
+/// A career under the default cadence, "1경기", wired to the save service between days as the
+/// game is, whose frames end as the game's do, each after the auto-save that it started has been
+/// written: a frame is longer than a young career's save.
+class AutoSaveWeeks : public testing::Test {
+protected:
+    ~AutoSaveWeeks() override {
+        FreshLobbyRuntime::SetBetweenDays({});
+        EndUnattendedCareer();
+    }
+
+    static void StartWithAutoSave(std::string_view leagueId, int teamId) {
+        StartCareer(leagueId, teamId);
+        GameSaveSettings::SetAutoSaveEnabled(true);
+        GameSaveSettings::SetCadence(GameSaveSettings::AutoSaveCadence::EveryGame);
+        FreshLobbyRuntime::SetBetweenDays(SaveWeekBetweenDays);
+        ASSERT_TRUE(SaveAuto());
+    }
+
+    static void EndFrame() {
+        WritePendingSaves();
+        FinishSaves();
+    }
+
+    /// The game day of the career's newest auto-save.
+    static DateTime SavedDay() {
+        const std::vector<GameSaveSlotInfo> slots = ListSlots();
+        EXPECT_FALSE(slots.empty());
+        if (slots.empty()) return {};
+        return DateTime::Parse(slots.at(0).gameDate, "yyyy-MM-dd HH:mm")
+            .value_or(DateTime{})
+            .Date();
+    }
+
+    /// How many game days of the career a crash would cost now.
+    static int DaysUnsaved() { return DaysBetween(SavedDay(), Today()); }
+
+    /// The most game days that went by between two of them.
+    static int LongestGap(const std::vector<DateTime>& savedDays) {
+        int longest = 0;
+        for (std::size_t i = 1; i < savedDays.size(); ++i)
+            longest = std::max(longest, DaysBetween(savedDays[i - 1], savedDays[i]));
+        return longest;
+    }
+};
+
+// A winter league's career begins months before its first game, and every press of "일정 진행"
+// moves up to a week on. The save comes once a week has gone by, at the end of a press or between
+// its days, and on such a day of a vacation: never more than a week apart.
+TEST_F(AutoSaveWeeks, AnOffSeasonWithoutGamesIsSavedEveryWeek) {
+    StartWithAutoSave("LIDOM", 1);
+    const DateTime opener = SeasonSimulationStore::RegularSeasonOpeningDay(2026);
+    std::vector<DateTime> savedDays;
+    const auto noteSave = [&] {
+        if (savedDays.empty() || SavedDay() != savedDays.back()) savedDays.push_back(SavedDay());
+    };
+    for (int press = 0; press < 12; ++press) {
+        if (SeasonSimulationStore::HasDraftDecisionBlockingAdvance())
+            SeasonSimulationStore::DelegateDraftToCoaches(FrontOfficeDataAccess::SelectedTeamId());
+        FreshLobbyRuntime::ExecuteScheduledGame();
+        EndFrame();
+        noteSave();
+        ASSERT_LT(DaysUnsaved(), 7) << Today().Format("yyyy-MM-dd");
+    }
+    EXPECT_GE(savedDays.size(), 10u);
+
+    Scheduler clock;
+    const RoutineHandle vacation = clock.Start(FreshLobbyRuntime::VacationProgressRoutine(
+        FreshLobbyRuntime::PlanVacation(VacationReturn::OneMonth), [](const std::string&) {}));
+    const DateTime left = Today();
+    while (vacation.IsRunning()) {
+        clock.Tick(1.0f);
+        EndFrame();
+        noteSave();
+        ASSERT_LT(DaysUnsaved(), 7) << Today().Format("yyyy-MM-dd");
+    }
+    EXPECT_GE(DaysBetween(left, Today()), 28);
+    EXPECT_LT(Today(), opener) << "no game came into it";
+    EXPECT_GE(savedDays.size(), 14u);
+    EXPECT_LE(LongestGap(savedDays), 7);
+}
+
+// A press stops three days after the last save, for a retirement. The next one runs its whole
+// week, and the save falls due inside it: it is written there, of the career as a press that had
+// stopped that day would leave it, not three days later when the press ends.
+TEST_F(AutoSaveWeeks, APressSavesBetweenItsDaysOnceAWeekHasGoneBy) {
+    StartWithAutoSave("LIDOM", 1);
+    const DateTime first = Today();
+    FreshLobbyRuntime::HandledScheduleStopEventIds().clear();
+    SeasonSimulationStore::State().retirementAnnouncements.push_back(
+        MakeRef(RetirementAnnouncementRecord{.id = "farewell", .dateKey = first.AddDays(3).Key()}));
+    FreshLobbyRuntime::ExecuteScheduledGame();
+    EndFrame();
+    ASSERT_EQ(Today(), first.AddDays(3));
+    EXPECT_EQ(SavedDay(), first);
+
+    FreshLobbyRuntime::ExecuteScheduledGame();
+    EndFrame();
+    ASSERT_EQ(Today(), first.AddDays(10));
+    EXPECT_EQ(SavedDay(), first.AddDays(7));
+    ASSERT_TRUE(LoadFile(*ListSlots().at(0).sourcePath));
+    EXPECT_EQ(Today(), first.AddDays(7));
+}
+
+// The opener comes a week after the first day. Its morning is not saved, for the game will be.
+TEST_F(AutoSaveWeeks, AGameDayAfterAWeekWithoutGamesIsSavedAfterItsGameAlone) {
+    StartWithAutoSave("KBO", 1);
+    FreshLobbyRuntime::VacationLineup().vacationInProgress = true;
+    const std::string firstDay = ListSlots().at(0).savedAtUtc;
+    FreshLobbyRuntime::ExecuteScheduledGame();
+    EndFrame();
+    ASSERT_EQ(Today(), SeasonSimulationStore::RegularSeasonOpeningDay(2026));
+    EXPECT_EQ(ListSlots().at(0).savedAtUtc, firstDay);
+
+    ASSERT_TRUE(FreshLobbyRuntime::SimulateTodaysGames());
+    EndFrame();
+    const GameSaveSlotInfo saved = ListSlots().at(0);
+    EXPECT_NE(saved.savedAtUtc, firstDay);
+    EXPECT_EQ(saved.wins + saved.draws + saved.losses, 1);
+}
+
+// The regular season is over, and club 4, the fourth seed, hosts the wild card game, the first of
+// its postseason. Its win is saved right after it, as a regular-season game would be, though the
+// season's record does not count it, and the save holds it.
+TEST_F(AutoSaveWeeks, APostseasonWinIsSavedAfterIt) {
+    StartWithAutoSave("KBO", 4);
+    FinishRegularSeason();
+    DateTime day = Today();
+    std::optional<LivePostseasonGame> game = FreshLobbyRuntime::PostseasonGameOn(day);
+    while (!game || game->homeTeamId != 4) {
+        day = day.AddDays(1);
+        ASSERT_LT(day, Today().AddDays(30)) << "no postseason game at home";
+        game = FreshLobbyRuntime::PostseasonGameOn(day);
+    }
+    SeasonSimulationStore::SetCurrentDate(day.At(SeasonSimulationStore::kGameHour));
+    ASSERT_TRUE(SaveAuto());
+    EndFrame();
+    const std::string before = ListSlots().at(0).savedAtUtc;
+
+    AddResult(day, 4, game->awayTeamId, 5, 1);
+    SeasonSimulationStore::RecordPostseasonScore(*game, 5, 1);
+    EndFrame();
+    const GameSaveSlotInfo saved = ListSlots().at(0);
+    EXPECT_NE(saved.savedAtUtc, before);
+
+    ASSERT_TRUE(LoadFile(*saved.sourcePath));
+    const auto series = SeasonSimulationStore::GetPostseasonSeriesState(game->seriesKey);
+    ASSERT_TRUE(series);
+    EXPECT_EQ(series->completedGames, 1);
+    EXPECT_EQ(series->winnerTeamId, 4);
+}
+
+}  // namespace
+}  // namespace GameSaveService
