@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "career/draft/draft_day.h"
 #include "career/draft/draft_picks.h"
@@ -12,7 +15,9 @@
 #include "office/day/vacation.h"
 #include "save/active_career.h"
 #include "save/loading.h"
+#include "save/save_files.h"
 #include "save/save_list.h"
+#include "save/save_paths.h"
 #include "save/save_settings.h"
 #include "save/saving.h"
 #include "season/calendar/season_calendar.h"
@@ -20,6 +25,7 @@
 #include "season/competition/postseason.h"
 #include "season/season_state.h"
 #include "tests/career/support/career_autoplay.h"
+#include "tests/core/support/sandbox.h"
 #include "tests/save/support/career_fixture.h"
 #include "tests/season/support/season_fixture.h"
 
@@ -129,6 +135,47 @@ TEST_F(AutoSaveWeeks, APressSavesBetweenItsDaysOnceAWeekHasGoneBy) {
     EXPECT_EQ(SavedDay(), first.AddDays(7));
     ASSERT_TRUE(LoadFile(*ListSlots().at(0).sourcePath));
     EXPECT_EQ(Today(), first.AddDays(7));
+}
+
+/// Lets the copy that writes into the pipe at `path` finish: it fails, for a pipe cannot be
+/// flushed to a disk. Opening the pipe waits for the copy to open it too.
+void DrainPipe(const Files::Path& path) {
+    if (!IsWritingInBackground()) return;
+    const int pipe = open(path.c_str(), O_RDONLY);
+    if (pipe < 0) return;
+    char piece[4096];
+    while (read(pipe, piece, sizeof piece) > 0) {
+    }
+    close(pipe);
+}
+
+// A large career takes longer to save than a vacation day's frame. A pipe in place of the file
+// being written holds the week's save; the next week's falls due while it is still being written,
+// and no day passes until that one has been started.
+TEST_F(AutoSaveWeeks, AVacationDayWaitsForTheWeeklySaveThatTheSaveBeforeItHoldsUp) {
+    StartWithAutoSave("LIDOM", 1);
+    const DateTime first = Today();
+    const Files::Path path = LocalPath(kAutoSlotPrefix + Career().activeCareerId);
+    ASSERT_EQ(mkfifo(TemporaryPath(path).c_str(), 0600), 0);
+    Scheduler clock;
+    const RoutineHandle vacation = clock.Start(FreshLobbyRuntime::VacationProgressRoutine(
+        FreshLobbyRuntime::PlanVacation(VacationReturn::OneMonth), [](const std::string&) {}));
+    const auto frame = [&] {
+        clock.Tick(1.0f);
+        WritePendingSaves();
+    };
+    for (int frames = 0; frames < 40 && vacation.IsRunning(); ++frames) frame();
+    EXPECT_TRUE(IsWritingInBackground());
+    EXPECT_EQ(Career().lastAutoSaveDate, first.AddDays(7));
+    EXPECT_EQ(Today(), first.AddDays(14));
+
+    const LogCapture errors(Log::Level::Error);
+    DrainPipe(TemporaryPath(path));
+    while (vacation.IsRunning() && Today() == first.AddDays(14)) frame();
+    EXPECT_EQ(Career().lastAutoSaveDate, first.AddDays(14));
+    EXPECT_EQ(Today(), first.AddDays(15));
+    FinishSaves();
+    EXPECT_EQ(SavedDay(), first.AddDays(14));
 }
 
 // The opener comes a week after the first day. Its morning is not saved, for the game will be.

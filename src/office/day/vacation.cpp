@@ -11,6 +11,7 @@
 #include "core/lists.h"
 #include "data/localization.h"
 #include "engine/lineup/lineup_state.h"
+#include "office/day/between_days.h"
 #include "office/day/progress_log.h"
 #include "office/day/todays_games.h"
 #include "office/news/home_news.h"
@@ -186,6 +187,10 @@ Routine VacationProgressRoutine(VacationPlan plan,
                                 std::function<void(const std::string&)> showDay) {
     const Absence absence(plan);
     while (!absence.IsOver()) {
+        if (MustVacationDayWait()) {
+            co_await NextFrame();
+            continue;
+        }
         const Absence::Day day = absence.AdvanceVacationOneDay();
         showDay(day.line);
         co_await (day.hadGame ? WaitReal(kGameDaySeconds) : NextFrame());

@@ -39,8 +39,9 @@ std::optional<DateTime> DraftDateDuringVacation(DateTime target);
 /// Takes the draft back from the coaches. The vacation until its eve, if that still lies ahead.
 std::optional<VacationPlan> PlanReturnForDraft(DateTime draftDate);
 
-/// Lets the season run by itself, lingering on game days and passing an empty one each frame.
-/// `showDay` hears each day's result line. Empty `Progress()` first.
+/// Lets the season run by itself, lingering on game days and passing an empty one each frame,
+/// unless the save service holds the next day for a frame. `showDay` hears each day's result
+/// line. Empty `Progress()` first.
 Routine VacationProgressRoutine(VacationPlan plan, std::function<void(const std::string&)> showDay);
 /// Ends the running vacation before its next day.
 void RequestVacationReturn();
