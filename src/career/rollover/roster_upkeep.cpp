@@ -20,9 +20,9 @@ constexpr int kStatFloor = 20;
 
 constexpr std::array<StatField, 3> kLegs = {&PlayerStats::speed, &PlayerStats::agility,
                                             &PlayerStats::stamina};
-constexpr std::array<StatField, 5> kPowerAndArm = {&PlayerStats::power, &PlayerStats::contact,
-                                                   &PlayerStats::reflexes, &PlayerStats::stuff,
-                                                   &PlayerStats::arm};
+constexpr std::array<StatField, 3> kPowerAndBatSpeed = {&PlayerStats::power, &PlayerStats::contact,
+                                                        &PlayerStats::reflexes};
+constexpr std::array<StatField, 2> kStuffAndArm = {&PlayerStats::stuff, &PlayerStats::arm};
 constexpr std::array<StatField, 5> kGloveAndBreak = {&PlayerStats::defense, &PlayerStats::throwing,
                                                      &PlayerStats::catching, &PlayerStats::breaking,
                                                      &PlayerStats::pickoff};
@@ -44,13 +44,16 @@ struct AgeDecline {
     }
 };
 
-/// The legs and the stamina go first, then power, bat speed and a pitcher's arm, then the glove
-/// and the breaking ball; judgement, the eye and control hold longest.
-constexpr std::array<AgeDecline, 4> kAgeDeclines = {{
-    {32, 1, 6, kLegs},
-    {33, 2, 8, kPowerAndArm},
-    {33, 1, 4, kGloveAndBreak},
-    {35, 1, 3, kCraft},
+/// The legs and the stamina go first, then power and bat speed, the glove and the breaking ball,
+/// then a pitcher's stuff and arm, a year later but faster; judgement, the eye and control hold
+/// longest. Each fades slowly at first, so that a player of 32 to 34 is still worth his place,
+/// and faster every year after.
+constexpr std::array<AgeDecline, 5> kAgeDeclines = {{
+    {32, 1, 8, kLegs},
+    {33, 1, 10, kPowerAndBatSpeed},
+    {33, 1, 5, kGloveAndBreak},
+    {34, 2, 10, kStuffAndArm},
+    {35, 1, 5, kCraft},
 }};
 
 /// The most players a computer club keeps signed beyond a season, prospects included: the market's

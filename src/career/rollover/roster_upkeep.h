@@ -16,7 +16,8 @@ void GrowOneYearOlder(PlayerData& player);
 void AgeActivePlayersOneYear();
 
 /// From 32 on a player declines, and more every year: his legs and stamina first, then his
-/// power and bat speed or his stuff and arm, then his glove; judgement, eye and control last.
+/// power and bat speed and his glove, a year later a pitcher's stuff and arm; judgement, eye and
+/// control last.
 void ApplyAgeDecline(PlayerData& player);
 
 /// Keeps the first team of every club but the user's full and in shape, and lets its best

@@ -33,9 +33,9 @@ int Edge(const StaffRef& coach, StaffField ability) {
 }
 
 float AgeBase(int age) {
-    if (age <= 21) return 2.35f;
-    if (age <= 24) return 1.9f;
-    if (age <= 27) return 1.4f;
+    if (age <= 21) return 3.3f;
+    if (age <= 24) return 2.8f;
+    if (age <= 27) return 1.9f;
     return age <= 30 ? 0.9f : 0.3f;
 }
 

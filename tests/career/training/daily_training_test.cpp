@@ -56,13 +56,13 @@ TEST_F(DailyTrainingTest, RatesFollowTheCoachesAndTheClubsSettings) {
         return DailyTrainingFatigue(*batter, record, club, club.staff.CoachFor(record.focusStat));
     };
     // At 27 his headroom has narrowed from 22 to 10 above his created 55.
-    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 1.12f * (0.75f + 1.4f + 0.2f), 1e-4f);
+    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 1.12f * (0.75f + 1.9f + 0.2f), 1e-4f);
     EXPECT_NEAR(fatigue(), 3.11f, 1e-4f);
 
     Hire(kUser, "타격코치", 80);
     SetTeamTrainingIntensityIndex(kUser, 9);
     SetTeamTrainingBalanceIndex(kUser, -1);
-    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 1.12f * 3.27f * 1.4f * 0.92f, 1e-4f);
+    EXPECT_NEAR(TrainingDailyProgressEstimate(*batter), 1.12f * 3.77f * 1.4f * 0.92f, 1e-4f);
     EXPECT_NEAR(fatigue(), 2.75f * 1.4f, 1e-4f);
 }
 
