@@ -21,8 +21,7 @@ using PlayTest = bool (*)(const PlayerData&);
 /// Whether the player, by his own roster record, can take the lineup place: his position, one of
 /// his alternates, or the designated hitter's, which anybody can take.
 inline bool CanField(const PlayerData& player, std::string_view place) {
-    return place == Positions::kDesignatedHitter || player.position == place ||
-           Contains(player.alt_positions, place);
+    return place == Positions::kDesignatedHitter || player.CanPlayPosition(place);
 }
 
 /// The position of the first player with that id, or -1.
