@@ -54,10 +54,9 @@ float PlayerData::GetPotential() const {
 }
 
 float PlayerData::GetDevelopmentCeiling() const {
-    const float base = primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
     const float narrowed =
         kHeadroomLostPerYear * static_cast<float>(std::max(age - kHeadroomNarrowsFrom + 1, 0));
-    return std::min(base + kDevelopmentHeadroom - narrowed, kHighestRating);
+    return std::min(GetOverallRating() + kDevelopmentHeadroom - narrowed, kHighestRating);
 }
 
 bool PlayerData::CanPlayPosition(std::string_view targetPosition) const {
