@@ -115,10 +115,19 @@ std::optional<SaveTarget> TeamChangeTarget() {
                     TextOr(team ? Trim(team->name) : "", "새 구단"), date.Format("yyyy.MM.dd")));
 }
 
+/// Game days since the last save of any kind.
+int DaysUnsaved() {
+    return DaysBetween(Career().lastAutoSaveDate, SeasonSimulationStore::Today());
+}
+
+bool IsAutoSaveOn() {
+    return Career().careerActive && GameSaveSettings::AutoSaveEnabled();
+}
+
 /// The every-game cadence's weekly rule: a week has passed since the last save, and the club has no
 /// regular-season game still to play today, which saves after it.
 bool IsWeekUnsaved() {
-    return DaysBetween(Career().lastAutoSaveDate, SeasonSimulationStore::Today()) >= kDaysInAWeek &&
+    return DaysUnsaved() >= kDaysInAWeek &&
            !FreshLobbyRuntime::HasPendingRegularGameToday(FrontOfficeDataAccess::SelectedTeamId());
 }
 
@@ -133,14 +142,13 @@ bool IsAutoSaveDue() {
         // Any difference counts, because the number starts again with each season.
         return CurrentTeamGamesPlayed() != Career().lastAutoSaveTeamGames || IsWeekUnsaved();
     }
-    const int daysUnsaved = DaysBetween(Career().lastAutoSaveDate, SeasonSimulationStore::Today());
-    return daysUnsaved >= (cadence == EveryThreeDays ? 3 : kDaysInAWeek);
+    return DaysUnsaved() >= (cadence == EveryThreeDays ? 3 : kDaysInAWeek);
 }
 
 /// What the days alone make due between two days of one operation: the weekly rule of every game.
 /// The other cadences count their days at the end of each operation, as they always have.
 bool IsWeeklySaveDueBetweenDays() {
-    return Career().careerActive && GameSaveSettings::AutoSaveEnabled() &&
+    return IsAutoSaveOn() &&
            GameSaveSettings::Cadence() == GameSaveSettings::AutoSaveCadence::EveryGame &&
            IsWeekUnsaved();
 }
@@ -177,8 +185,7 @@ void WritePendingSaves() {
     // A change made while the last save is still being written waits for the next frame, and the
     // save that it calls for then holds everything up to that frame.
     if (IsWritingInBackground()) return;
-    if (TakeGameStateChanged() && Career().careerActive && GameSaveSettings::AutoSaveEnabled() &&
-        IsAutoSaveDue()) {
+    if (TakeGameStateChanged() && IsAutoSaveOn() && IsAutoSaveDue()) {
         if (const std::optional<SaveTarget> target = AutoTarget()) StartSavingTo(*target);
     }
 }
