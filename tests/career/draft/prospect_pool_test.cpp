@@ -1,8 +1,12 @@
 #include "career/draft/prospects/prospect_pool.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "career/draft/draft_reports.h"
 #include "career/draft/draft_state.h"
@@ -89,6 +93,24 @@ TEST(ProspectTest, RelieversThrowHarderThanStartersAndClosersHardestOfAll) {
     };
     EXPECT_GT(mean("RP"), mean("SP") + 4.0f);
     EXPECT_GT(mean("CP"), mean("RP") + 2.0f);
+}
+
+TEST(ProspectTest, EvenTheBestBattersOfAClassBuntAsTheLeaguesOwnFirstTeamersDo) {
+    std::vector<std::pair<int, int>> hitters;  // overall, bunt
+    for (int index = 0; index < 2000; ++index) {
+        const Ref<DraftProspectRecord> prospect = CreateDraftProspect(2031, index);
+        const PlayerData& player = *prospect->player;
+        if (!player.IsPitcher()) hitters.emplace_back(player.batter_ovr, player.stats.bunt);
+    }
+    std::ranges::sort(hitters, std::greater{});
+    const auto meanBunt = [](auto first, auto last) {
+        float sum = 0.0f;
+        for (auto it = first; it != last; ++it) sum += static_cast<float>(it->second);
+        return sum / static_cast<float>(last - first);
+    };
+    const auto bestQuarter = hitters.begin() + static_cast<std::ptrdiff_t>(hitters.size() / 4);
+    EXPECT_LE(meanBunt(hitters.begin(), bestQuarter), 42.0f);
+    EXPECT_GE(meanBunt(hitters.begin(), hitters.end()), 28.0f);
 }
 
 }  // namespace

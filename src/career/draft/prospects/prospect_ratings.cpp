@@ -105,7 +105,11 @@ PlayerStats CreateDraftHitterStats(std::string_view position, float quality, Dra
     stats.contact = Clamp(bonus.contact + rating(38, 76, 7), 28, 83);
     stats.power = Clamp(bonus.power + rating(34, 76, 8), 25, 86);
     stats.eye = Clamp(bonus.eye + rating(35, 74, 7), 26, 82);
-    stats.bunt = rating(32, 66, 8);
+    // Few batters bunt well, and the best of them are not the best batters: the clubs' own
+    // leagues were made so, with first-teamers who bunt at about 35 whatever their bat. A class
+    // drawn like its other skills would bunt at 60 by the first round, and twenty drafts on every
+    // lineup would bunt three times as often.
+    stats.bunt = rating(24, 40, 8);
     stats.defense = Clamp(bonus.defense + rating(38, 76, 7), 28, 88);
     stats.catching =
         catcher ? Clamp(stats.defense + rng.RandRange(0, 9), 52, 90) : rating(25, 48, 7);
