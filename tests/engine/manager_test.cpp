@@ -71,6 +71,16 @@ TEST_F(ManagerTest, BuntsLateInCloseGames) {
     EXPECT_FALSE(Manager::ShouldAttemptBunt(dugout, batter, runner, nullptr, runner, 7, 0, 0));
 }
 
+TEST_F(ManagerTest, OfCoachesSuitedAlikeTheAblestIsHeard) {
+    // Neither's scouting counts towards any call, but it counts towards a scout's ability.
+    Hire(kHome, StaffRoles::kScout, 60);
+    Hire(kHome, StaffRoles::kScout, 60)->scouting = 90;
+    const Manager::Dugout dugout = Manager::ReadDugout(kHome);
+    EXPECT_EQ(dugout.pitchingAbility, 70);
+    EXPECT_EQ(dugout.runningAbility, 70);
+    EXPECT_EQ(dugout.smallBallAbility, 70);
+}
+
 TEST_F(ManagerTest, StealsOnlyWithOutsToSpare) {
     const PlayerRef sprinter = Sign(kHome, "CF", 99);
     const auto attempts = [&](int outs, int fromBase) {

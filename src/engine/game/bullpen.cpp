@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/date_time.h"
@@ -76,18 +77,23 @@ float PitcherReliefSelectionScore(const PlayerData& pitcher, int inning, int lea
 }
 
 PlayerRef ChooseReliever(const RefList<PlayerData>& bullpen, int inning, int lead) {
-    const auto rested = Filter(
-        bullpen, [](const PlayerRef& pitcher) { return PitcherAvailableForRelief(*pitcher); });
-    if (rested.empty()) {
-        return MinBy(bullpen, [](const PlayerRef& pitcher) {
-            return std::pair(PitcherWorkloadPenalty(*pitcher), pitcher->id);
-        });
-    }
+    // The first of the rested with the best score. A manager asks before many a batter, so the
+    // rested are weighed where they stand rather than gathered first.
     const DateTime today = Today();
-    return MinBy(rested, [&](const PlayerRef& pitcher) {
+    const PlayerRef* best = nullptr;
+    std::optional<std::pair<Descending<float>, int>> bestKey;
+    for (const PlayerRef& pitcher : bullpen) {
+        if (!PitcherAvailableForRelief(*pitcher)) continue;
         const float score = PitcherReliefSelectionScore(*pitcher, inning, lead) +
                             Variation(*pitcher, today, inning, lead);
-        return std::pair(Descending(score), pitcher->id);
+        std::pair key(Descending(score), pitcher->id);
+        if (best && !(key < *bestKey)) continue;
+        best = &pitcher;
+        bestKey.emplace(std::move(key));
+    }
+    if (best) return *best;
+    return MinBy(bullpen, [](const PlayerRef& pitcher) {
+        return std::pair(PitcherWorkloadPenalty(*pitcher), pitcher->id);
     });
 }
 

@@ -36,6 +36,7 @@ inline bool ContainsPlayer(const RefList<PlayerData>& players, int playerId) {
 /// How many different batters the lineup holds.
 inline int CountBatters(const RefList<PlayerData>& lineup) {
     std::vector<int> batterIds;
+    batterIds.reserve(lineup.size());
     for (const PlayerRef& player : lineup) {
         if (!player->IsPitcher()) AddUnique(batterIds, player->id);
     }

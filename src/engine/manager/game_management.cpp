@@ -1,9 +1,9 @@
 #include "engine/manager/game_management.h"
 
 #include <cstdlib>
-#include <tuple>
+#include <optional>
+#include <utility>
 
-#include "core/lists.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/ref.h"
@@ -39,19 +39,37 @@ float SmallBallProfile(const StaffData& staff) {
            0.45f * staff.motivation;
 }
 
-StaffRef BestStaffByProfile(const RefList<StaffData>& staff, float (*profile)(const StaffData&)) {
-    return MaxBy(staff, [&](const StaffRef& member) {
-        return std::tuple(profile(*member), CoachAIService::StaffAbility(member), -member->id);
-    });
+/// The ability of the member whom the profile suits best; of those it suits alike, the ablest,
+/// then the one with the lowest id. Every game reads each club's whole staff this way four times,
+/// and the ability settles ties only, so it is worked out only for them.
+int BestAbilityByProfile(const RefList<StaffData>& staff, float (*profile)(const StaffData&)) {
+    const StaffRef* best = nullptr;
+    float bestFit = 0.0f;
+    std::optional<int> bestAbility;
+    for (const StaffRef& member : staff) {
+        const float fit = profile(*member);
+        std::optional<int> ability;
+        if (best) {
+            if (fit < bestFit) continue;
+            if (!(bestFit < fit)) {
+                if (!bestAbility) bestAbility = CoachAIService::StaffAbility(*best);
+                ability = CoachAIService::StaffAbility(member);
+                if (std::pair(*ability, -member->id) <= std::pair(*bestAbility, -(*best)->id))
+                    continue;
+            }
+        }
+        best = &member;
+        bestFit = fit;
+        bestAbility = ability;
+    }
+    return CoachAIService::StaffAbility(best ? *best : StaffRef());
 }
 
 }  // namespace
 
 Dugout ReadDugout(int teamId) {
     const auto& staff = FrontOfficeDataAccess::ViewTeamStaff(teamId);
-    const auto ability = [&](auto profile) {
-        return CoachAIService::StaffAbility(BestStaffByProfile(staff, profile));
-    };
+    const auto ability = [&](auto profile) { return BestAbilityByProfile(staff, profile); };
     return {
         .tactics = TeamTacticsStore::Get(teamId),
         .pitchingAbility =

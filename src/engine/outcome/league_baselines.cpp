@@ -30,6 +30,9 @@ struct Occasion {
 
 Baselines cached;
 std::optional<Occasion> cachedFor;
+/// The day on which `cachedFor` was last found to hold. Every plate appearance asks twice, and
+/// working out the year of the moment costs more than the rest: within one day it is the same.
+std::optional<int> checkedDay;
 
 RefList<PlayerData> ActivePlayers() {
     return Filter(FrontOfficeDataAccess::AllPlayersSnapshot(),
@@ -64,12 +67,17 @@ float Average(const RefList<PlayerData>& players, StatField rating, float fallba
 }  // namespace
 
 const Baselines& Current() {
+    const int day = SeasonSimulationStore::State().dayIndex;
+    if (cachedFor && checkedDay == day && cachedFor->league == DataRevision::Loads() &&
+        cachedFor->season == SeasonSimulationStore::StateGeneration())
+        return cached;
     const Occasion now{SeasonSimulationStore::CurrentDate().Year(), DataRevision::Loads(),
                        SeasonSimulationStore::StateGeneration()};
     if (cachedFor != now) {
         cached = Measure(ActivePlayers());
         cachedFor = now;
     }
+    checkedDay = day;
     return cached;
 }
 
