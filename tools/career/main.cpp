@@ -171,6 +171,14 @@ float FirstTeamOverall() {
     return SeasonSimulationStore::FirstTeamMeanOverall(SeasonSimulationStore::AllActivePlayers());
 }
 
+/// The first-teamers' mean age, which with their rating tells whether the league ages as it should.
+float FirstTeamAge() {
+    const auto firstTeamers = Filter(
+        SeasonSimulationStore::AllActivePlayers(),
+        [](const PlayerRef& player) { return player->team_id != 0 && IsFirstTeamPlayer(*player); });
+    return Mean(firstTeamers, &PlayerData::age);
+}
+
 int FreeAgentCount() {
     return CountIf(FreshLobbyRuntime::GetLeaguePlayers(), [](const PlayerRef& player) {
         return FreshLobbyRuntime::IsGenuineFreeAgent(*player);
@@ -227,14 +235,14 @@ private:
             SeasonSimulationStore::LeagueTeamCount() * SeasonSimulationStore::RegularSeasonGames();
         fmt::print(
             "{}  AVG {}  OBP {}  K {:.1f}%  BB {:.1f}%  HR {:.1f}%  R/G {:.2f}  OVR {:.1f}  FA {}"
-            "  {:.2f} s  {}\n",
+            "  AGE {:.1f}  {:.2f} s  {}\n",
             year, SeasonSimulationStore::AverageText(batting.hits, batting.atBats),
             SeasonSimulationStore::AverageText(
                 batting.hits + batting.walks + batting.timesHitByPitch,
                 batting.PlateAppearances() - batting.sacrificeHits),
             percent(StrikeoutsPitched(year)), percent(batting.walks), percent(batting.homeRuns),
             Sum(history->standings, &TeamSeasonSnapshot::runsFor) / clubGames, FirstTeamOverall(),
-            FreeAgentCount(), TakeProcessorSeconds(),
+            FreeAgentCount(), FirstTeamAge(), TakeProcessorSeconds(),
             SeasonSimulationStore::TeamName(history->koreanSeriesChampionTeamId));
         std::fflush(stdout);
     }
