@@ -1,4 +1,5 @@
 #include "match/live/manager_controls.h"
+#include "match/live/live_club.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,25 @@ TEST_F(ManagerControlsTest, SkippedGameListsAPinchHitterAtThePlaceOfTheBatterHeR
     ASSERT_NE(line, result->battingLines.end());
     EXPECT_TRUE(line->enteredAsSubstitute);
     EXPECT_EQ(line->position, replaced->position);
+}
+
+TEST_F(ManagerControlsTest, OneWhoComesInBeforeHisClubHasFieldedTakesThePlaceOfTheManHeReplaced) {
+    LiveClub club(kAway, /*isHome=*/false);
+    // The catcher bats behind men who cannot catch, and a left fielder hits for him.
+    const auto catcher = std::ranges::find(club.lineup, Positions::kCatcher, &PlayerData::position);
+    ASSERT_NE(catcher, club.lineup.end());
+    std::rotate(club.lineup.begin(), catcher, club.lineup.end());
+    std::rotate(club.lineup.begin(), club.lineup.begin() + 1, club.lineup.end());
+    const PlayerRef pinchHitter = Sign(kAway, Positions::kLeftField, 40);
+    club.ReplaceLineupSlotInPlace(club.lineup.back(), pinchHitter);
+
+    const DefensivePositions& fielders = club.SettleDefense();
+    EXPECT_EQ(fielders[Catcher], pinchHitter);
+    for (const FieldPosition key : kDefensiveKeys) {
+        if (key == Catcher || key == Pitcher) continue;
+        ASSERT_TRUE(fielders[key]);
+        EXPECT_EQ(fielders[key]->position, PositionKey(key)) << "nobody else moves";
+    }
 }
 
 TEST_F(ManagerControlsTest, BatterReplacedDuringHisHitIsRunForAndTheNextBatterBats) {

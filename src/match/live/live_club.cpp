@@ -51,7 +51,11 @@ LiveClub::LiveClub(int teamId, bool isHome)
       dugout(GameManagementAIService::ReadDugout(teamId)),
       players(FrontOfficeDataAccess::GetTeamPlayers(teamId)),
       lineup(FreshLobbyRuntime::GetGameLineup(teamId)),
-      pitching(LoadPitchingStaff(teamId, players)) {}
+      pitching(LoadPitchingStaff(teamId, players)) {
+    // Each man's place is settled before the first pitch, so that one who comes in before his
+    // club has fielded takes the place of the man he replaced, as he would later.
+    SettleDefense();
+}
 
 bool LiveClub::HasCompleteLineup() const {
     return CountBatters(lineup) >= kLineupSlots;
