@@ -33,7 +33,8 @@ float PlayerData::GetOverallRating() const {
 }
 
 float PlayerData::GetCurrentOverallRating() const {
-    return primary_ovr > 0 ? RoleOverall(*this) : GetLiveOverallRating();
+    if (primary_ovr <= 0) return GetLiveOverallRating();
+    return currentOverall.Get([this] { return RoleOverall(*this); });
 }
 
 float PlayerData::GetLiveOverallRating() const {
