@@ -35,6 +35,9 @@ public:
         return value_;
     }
 
+    bool IsKnown() const { return known_; }
+    float Value() const { return value_; }
+
     void Forget() { known_ = false; }
 
 private:
@@ -94,13 +97,19 @@ struct PlayerData {
 
     /// `primary_ovr` when it is set, else the live rating: the overall he was created with, which
     /// the game's lineups weigh.
-    float GetOverallRating() const;
+    float GetOverallRating() const {
+        return primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
+    }
 
     /// The overall that the screens show and the front offices weigh: for a player created with
     /// one, the rule that made `primary_ovr` applied to his attributes as they stand today, so
     /// that it starts there and follows him as he grows and declines; else the live rating.
     /// Worked out once until `AbilitiesChanged` says that it is out of date.
-    float GetCurrentOverallRating() const;
+    float GetCurrentOverallRating() const {
+        // Read for every player of the league on most days: the kept value is answered in line.
+        return primary_ovr > 0 && currentOverall.IsKnown() ? currentOverall.Value()
+                                                           : WorkOutCurrentOverall();
+    }
 
     /// To be called by whatever changes the attributes or the position of a player in place, once
     /// it has: the current overall is worked out anew when it is next asked for.
@@ -125,6 +134,9 @@ struct PlayerData {
 
     /// The detailed contract, made from the plain salary and length on first use.
     ContractTerms& EnsureContractTerms();
+
+    /// `GetCurrentOverallRating` when it has no value kept.
+    float WorkOutCurrentOverall() const;
 };
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
                       (id, number, name, age, team_id, position, alt_positions, roster_level,
