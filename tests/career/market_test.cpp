@@ -84,6 +84,15 @@ TEST_F(Market, TheLogsCapSparesOpenOffersThisYearsPostingAndTheLedger) {
     EXPECT_FALSE(Store::FrontOfficeOfferById("open"));
 }
 
+TEST_F(Market, AnIdLoggedTwiceFindsItsNewerRecordAndAnUnknownIdNone) {
+    FloodTheLog();
+    Store::InsertFrontOfficeOffer({.id = "twice", .salaryMillion = 1});
+    Store::InsertFrontOfficeOffer({.id = "twice", .salaryMillion = 2});
+    EXPECT_EQ(Store::FrontOfficeOfferById("twice")->salaryMillion, 2);
+    EXPECT_EQ(Store::FrontOfficeOfferById("done-7")->id, "done-7");
+    EXPECT_FALSE(Store::FrontOfficeOfferById("done-"));
+}
+
 TEST_F(Market, TermsFollowAbilitySalaryAndAge) {
     struct Case {
         int overall, lastSalary, age, salary, bonus, years;

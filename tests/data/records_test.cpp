@@ -43,12 +43,27 @@ TEST(PlayerRatings, TheCurrentOverallStartsWhereHeWasCreatedAndFollowsHim) {
         EXPECT_NEAR(created, static_cast<float>(player->primary_ovr), 0.5f);
         EXPECT_EQ(player->GetPotential(), std::min(created + 12.0f, 100.0f));
 
-        // Age takes from what his role asks most; the overall he was made with stays.
+        // Age takes from what his role asks most; the overall he was made with stays. The
+        // current overall is kept until the change is told.
         player->stats.power -= 6;
         player->stats.stuff -= 6;
+        EXPECT_EQ(player->GetCurrentOverallRating(), created);
+        player->AbilitiesChanged();
         EXPECT_LT(player->GetCurrentOverallRating(), created - 0.3f);
+        EXPECT_EQ(player->GetCurrentOverallRating(), RoleOverall(*player));
         EXPECT_EQ(player->GetOverallRating(), static_cast<float>(player->primary_ovr));
     }
+    // A copy works out its own, as a lineup's copy at another place must.
+    const PlayerRef shortstop = MakePlayer(3, 1, "SS", 70);
+    shortstop->primary_ovr = 70;
+    shortstop->stats.defense = 90;
+    const float atShort = shortstop->GetCurrentOverallRating();
+    const PlayerRef atFirst = MakeRef(*shortstop);
+    atFirst->position = "1B";
+    EXPECT_NE(atFirst->GetCurrentOverallRating(), atShort);
+    EXPECT_EQ(atFirst->GetCurrentOverallRating(), RoleOverall(*atFirst));
+    *shortstop = *atFirst;
+    EXPECT_EQ(shortstop->GetCurrentOverallRating(), RoleOverall(*atFirst));
     const PlayerRef unmade = MakePlayer(2, 1, "RF", 61);
     unmade->primary_ovr = 0;
     EXPECT_EQ(unmade->GetCurrentOverallRating(), unmade->GetLiveOverallRating());

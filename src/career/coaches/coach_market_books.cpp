@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "career/coaches/coach_market.h"
 #include "career/finance/club_finance.h"
 #include "core/lists.h"
 #include "core/number_text.h"
+#include "data/front_office_data_access.h"
 #include "data/records/staff_roles.h"
 #include "season/clock.h"
 #include "season/report_numbers.h"
@@ -62,8 +64,24 @@ bool IsFreeAgentCoach(const StaffData& member) {
 }
 
 std::vector<std::string_view> VacantCoachRoles(int teamId) {
-    return Filter(StaffRoles::kCoachMarketRoles,
-                  [teamId](std::string_view role) { return HasCoachVacancy(teamId, role); });
+    // Asked of every club on every day, while a club's staff changes a few times a year. A
+    // member's role is his from the day he is made, so the posts that a club holds stay as they
+    // were found while it keeps the same members; holding them keeps a new member from being
+    // given one of their addresses.
+    struct Found {
+        RefList<StaffData> staff;
+        std::vector<std::string_view> vacant;
+    };
+    static std::unordered_map<int, Found> found;
+    const RefList<StaffData>& staff = FrontOfficeDataAccess::ViewTeamStaff(teamId);
+    Found& club = found[teamId];
+    if (club.staff.empty() || club.staff != staff) {
+        club.staff = staff;
+        club.vacant = Filter(StaffRoles::kCoachMarketRoles, [&staff](std::string_view role) {
+            return !Any(staff, [role](const StaffRef& member) { return member->role == role; });
+        });
+    }
+    return club.vacant;
 }
 
 void ReleaseCoach(StaffData& coach) {

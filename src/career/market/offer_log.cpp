@@ -6,11 +6,12 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <ranges>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "career/finance/ledger.h"
 #include "core/lists.h"
@@ -31,26 +32,53 @@ void NoteChange() {
 /// The log's records by id: for each id the first record, as a walk of the log front to back
 /// would find it. Nobody changes a record's id in place, so the index holds while every record
 /// keeps its place; it is built again after a function here has put one in or dropped one, and
-/// when the log is another list than the one it indexed (after a load, say).
+/// when the log is another list than the one it indexed (after a load, say). A day of the market
+/// puts in and looks up in turn, so the index is built often: it is an open table of each id's
+/// hash and first place, which copies no id.
 class LogIds {
 public:
     Offer Find(std::span<const Offer> log, std::string_view id) {
         if (!Indexes(log)) Index(log);
-        const auto found = byId_.find(id);
-        return found == byId_.end() ? nullptr : found->second;
+        const std::size_t hash = TextHash{}(id);
+        for (std::size_t at = hash & mask_; slots_[at].place != kFree; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == hash && log[slot.place]->id == id) return log[slot.place];
+        }
+        return nullptr;
     }
 
     void Reshaped() { indexed_ = false; }
 
 private:
+    static constexpr std::size_t kFree = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kSmallestTable = 16;
+
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t place = kFree;
+    };
+
     bool Indexes(std::span<const Offer> log) const {
         return indexed_ && generation_ == StateGeneration() && size_ == log.size() &&
                (log.empty() || (first_ == log.front().get() && last_ == log.back().get()));
     }
 
     void Index(std::span<const Offer> log) {
-        byId_.clear();
-        for (const Offer& offer : log) byId_.try_emplace(offer->id, offer);
+        // Kept at most half full, so that a look-up seldom probes past its first slot.
+        std::size_t tableSize = kSmallestTable;
+        while (tableSize < 2 * log.size()) tableSize *= 2;
+        slots_.assign(tableSize, Slot{});
+        mask_ = tableSize - 1;
+        for (std::size_t place = 0; place < log.size(); ++place) {
+            const std::string& id = log[place]->id;
+            const std::size_t hash = TextHash{}(id);
+            std::size_t at = hash & mask_;
+            // A later record of an id already met is not its first.
+            while (slots_[at].place != kFree &&
+                   (slots_[at].hash != hash || log[slots_[at].place]->id != id))
+                at = (at + 1) & mask_;
+            if (slots_[at].place == kFree) slots_[at] = {.hash = hash, .place = place};
+        }
         indexed_ = true;
         generation_ = StateGeneration();
         size_ = log.size();
@@ -58,7 +86,8 @@ private:
         last_ = log.empty() ? nullptr : log.back().get();
     }
 
-    TextMap<Offer> byId_;
+    std::vector<Slot> slots_ = std::vector<Slot>(kSmallestTable);
+    std::size_t mask_ = kSmallestTable - 1;
     bool indexed_ = false;
     int generation_ = 0;
     std::size_t size_ = 0;

@@ -185,6 +185,7 @@ void ScaleRookieStats(PlayerData& player, float scale) {
         int& rating = player.stats.*attribute.field;
         rating = Clamp(RoundToInt(static_cast<float>(rating) * scale), 25, 82);
     }
+    player.AbilitiesChanged();
 }
 
 int RookieSeed(int year, int id, int sequence) {

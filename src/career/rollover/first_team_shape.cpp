@@ -96,6 +96,7 @@ public:
     /// on he relieves, and is counted a reliever.
     void CallUpToRelieve(const PlayerRef& player) {
         player->position = Positions::kReliever;
+        player->AbilitiesChanged();
         CallUp(player);
     }
 

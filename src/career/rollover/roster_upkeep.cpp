@@ -84,6 +84,7 @@ void ApplyAgeDecline(PlayerData& player) {
             rating = std::max(rating - points, kStatFloor);
         }
     }
+    player.AbilitiesChanged();
 }
 
 void EnsureAiFirstTeamRosters() {

@@ -136,6 +136,7 @@ bool ApplyTrainingGain(PlayerData& player, std::string_view key) {
         return false;
     }
     rating = std::max(rating, 0) + 1;
+    player.AbilitiesChanged();
     return true;
 }
 
@@ -153,6 +154,7 @@ bool ApplyTrainingDeclineIfOverloaded(PlayerData& player, PlayerTrainingRecord& 
     if (rating <= 1) return false;
 
     rating = std::min(rating - 1, kHighestRating);
+    player.AbilitiesChanged();
     record.lastDeclinedStat = weakest;
     Recover(record, 12.0f);
     return true;

@@ -28,12 +28,9 @@ float BatterMean(const PlayerStats& s) {
 
 }  // namespace
 
-float PlayerData::GetOverallRating() const {
-    return primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
-}
-
-float PlayerData::GetCurrentOverallRating() const {
-    return primary_ovr > 0 ? RoleOverall(*this) : GetLiveOverallRating();
+float PlayerData::WorkOutCurrentOverall() const {
+    if (primary_ovr <= 0) return GetLiveOverallRating();
+    return currentOverall.Get([this] { return RoleOverall(*this); });
 }
 
 float PlayerData::GetLiveOverallRating() const {

@@ -12,6 +12,39 @@
 #include <string_view>
 #include <vector>
 
+/// A rating worked out from a record's other fields, kept until they change. It is nobody's data:
+/// it is never saved, and a copy or a moved record starts without it, since code that copies a
+/// player often gives the copy another position next.
+class RatingMemo {
+public:
+    RatingMemo() = default;
+    RatingMemo(const RatingMemo& /*other*/) noexcept {}
+    RatingMemo& operator=(const RatingMemo& /*other*/) noexcept {
+        Forget();
+        return *this;
+    }
+    ~RatingMemo() = default;
+
+    /// The rating kept, or `work()` kept from now on.
+    template <typename Work>
+    float Get(Work work) const {
+        if (!known_) {
+            value_ = work();
+            known_ = true;
+        }
+        return value_;
+    }
+
+    bool IsKnown() const { return known_; }
+    float Value() const { return value_; }
+
+    void Forget() { known_ = false; }
+
+private:
+    mutable float value_ = 0.0f;
+    mutable bool known_ = false;
+};
+
 /// One player, as the league files and the saves hold him.
 struct PlayerData {
     /// How far training can lift a young player above the overall he was created with.
@@ -57,16 +90,30 @@ struct PlayerData {
     int splitter = 0;
     int forkball = 0;
 
+    /// The current overall of a player created with one, as last worked out; not saved.
+    RatingMemo currentOverall;
+
     bool IsPitcher() const { return Positions::IsPitcher(position); }
 
     /// `primary_ovr` when it is set, else the live rating: the overall he was created with, which
     /// the game's lineups weigh.
-    float GetOverallRating() const;
+    float GetOverallRating() const {
+        return primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
+    }
 
     /// The overall that the screens show and the front offices weigh: for a player created with
     /// one, the rule that made `primary_ovr` applied to his attributes as they stand today, so
     /// that it starts there and follows him as he grows and declines; else the live rating.
-    float GetCurrentOverallRating() const;
+    /// Worked out once until `AbilitiesChanged` says that it is out of date.
+    float GetCurrentOverallRating() const {
+        // Read for every player of the league on most days: the kept value is answered in line.
+        return primary_ovr > 0 && currentOverall.IsKnown() ? currentOverall.Value()
+                                                           : WorkOutCurrentOverall();
+    }
+
+    /// To be called by whatever changes the attributes or the position of a player in place, once
+    /// it has: the current overall is worked out anew when it is next asked for.
+    void AbilitiesChanged() { currentOverall.Forget(); }
 
     /// The mean of the attributes that matter to a pitcher or a batter, as they stand today.
     float GetLiveOverallRating() const;
@@ -87,6 +134,9 @@ struct PlayerData {
 
     /// The detailed contract, made from the plain salary and length on first use.
     ContractTerms& EnsureContractTerms();
+
+    /// `GetCurrentOverallRating` when it has no value kept.
+    float WorkOutCurrentOverall() const;
 };
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
                       (id, number, name, age, team_id, position, alt_positions, roster_level,

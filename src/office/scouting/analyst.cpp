@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <tuple>
 
 #include "core/lists.h"
@@ -35,8 +36,24 @@ std::string StaffRole(const StaffRef& staff) {
 }
 
 std::string AnalystCredit(int teamId) {
-    const StaffRef analyst = BestAnalyst(teamId);
-    return fmt::format("{} / {}", StaffName(analyst), StaffRole(analyst));
+    // Signed on hundreds of reports a season, while a club's staff changes a few times a year. A
+    // member's name, role and abilities are his from the day he is made, so the credit stays as it
+    // was found while the club keeps the same members; holding them keeps a new member from being
+    // given one of their addresses.
+    struct Found {
+        int teamId = 0;
+        RefList<StaffData> staff;
+        std::string credit;
+    };
+    static Found found;
+    const RefList<StaffData>& staff = FrontOfficeDataAccess::ViewTeamStaff(teamId);
+    if (found.staff.empty() || found.teamId != teamId || found.staff != staff) {
+        const StaffRef analyst = BestAnalyst(teamId);
+        found = {.teamId = teamId,
+                 .staff = staff,
+                 .credit = fmt::format("{} / {}", StaffName(analyst), StaffRole(analyst))};
+    }
+    return found.credit;
 }
 
 }  // namespace AnalysisCoachAIService

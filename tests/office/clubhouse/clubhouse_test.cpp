@@ -78,6 +78,7 @@ TEST_F(ClubhouseTest, TrainingOverviewRanksByProgressAndThenByPromise) {
     for (const PlayerAttribute& attribute : kPlayerAttributes) rookie->stats.*attribute.field = 90;
     rookie->condition = 30;
     rookie->stats.professionalism = rookie->stats.consistency = rookie->stats.adaptability = 50;
+    rookie->AbilitiesChanged();
     EXPECT_FLOAT_EQ(TrainingGrowthScore(*rookie), 32 + 10 + 20 - 2);
 }
 

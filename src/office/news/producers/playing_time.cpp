@@ -46,20 +46,36 @@ bool SamePlayingRole(const PlayerData& a, const PlayerData& b) {
     return a.CanPlayPosition(b.position) || b.CanPlayPosition(a.position);
 }
 
+/// His place among the eligible players of his role, best first by current overall and then
+/// youngest first, as a stable sort of them would give it: a rival level with him ranks above him
+/// when he comes first in the list. -1 when he is not among them. Counted, not sorted: each day
+/// asks it of every first-teamer short of games.
+int PlaceAmongRivals(const PlayerRef& player, const RefList<PlayerData>& eligible) {
+    const auto rank = [](const PlayerData& rival) {
+        return std::tuple(Descending(rival.GetCurrentOverallRating()), rival.age);
+    };
+    const auto own = rank(*player);
+    int ahead = 0;
+    bool listed = false;
+    for (const PlayerRef& other : eligible) {
+        if (!SamePlayingRole(*player, *other)) continue;
+        if (other == player && !listed) {
+            listed = true;
+            continue;
+        }
+        const auto theirs = rank(*other);
+        if (theirs < own || (!listed && !(own < theirs))) ++ahead;
+    }
+    return listed ? ahead : -1;
+}
+
 float PlayingTimeComplaintScore(const PlayerRef& player, const RefList<PlayerData>& eligible,
                                 int clubGames) {
     const float expected = ExpectedGames(*player, clubGames);
     const float gap = expected - GamesPlayed(*player);
     if (gap < std::max(4.0f, 0.45f * expected)) return 0.0f;
 
-    const auto rivals =
-        Filter(eligible, [&](const PlayerRef& other) { return SamePlayingRole(*player, *other); });
-    const int place = IndexOf(
-        SortedBy(rivals,
-                 [](const PlayerRef& rival) {
-                     return std::tuple(Descending(rival->GetCurrentOverallRating()), rival->age);
-                 }),
-        player);
+    const int place = PlaceAmongRivals(player, eligible);
     if (place > 2) return 0.0f;
 
     const float ageBonus = player->age >= 29 ? 4.0f : (player->age >= 25 ? 2.0f : 0.0f);
