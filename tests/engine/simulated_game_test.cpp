@@ -94,6 +94,32 @@ TEST_F(SimulatedGameTest, RelieverStandsInForAMissingStarter) {
     ExpectWholeInnings(*box);
 }
 
+TEST_F(SimulatedGameTest, AResumedGameDoesNotBringBackAStarterReplacedBeforeHeBatted) {
+    // The hosts lead late, and the man they replaced would be by far the best glove at his place.
+    const PlayerRef replaced = home.batters[4];
+    replaced->stats.defense = 99;
+    const PlayerRef shortstop = Sign(kHome, "SS", 40);
+    shortstop->stats.defense = 1;
+    RefList<PlayerData> lineup = home.batters;
+    lineup[4] = shortstop;
+    GameBoxScore seed{.homeTeamId = kHome,
+                      .awayTeamId = kAway,
+                      .homeScore = 5,
+                      .appearedBatters = {shortstop->id},
+                      .homeStarterId = home.starter->id,
+                      .awayStarterId = away.starter->id,
+                      .substituteBatters = {shortstop->id}};
+    Store::Batting(seed, shortstop->id).games = 1;
+    seed.lineupPositions.NoteLineup(home.batters);
+    seed.lineupPositions.NoteSubstitute(replaced->id, shortstop->id);
+
+    const auto box = Store::SimulateStatBasedBox({kHome, lineup, home.starter},
+                                                 {kAway, away.batters, away.starter}, seed,
+                                                 {.inning = 8, .top = false});
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(Contains(box->appearedBatters, replaced->id));
+}
+
 class DecisionsTest : public TwoClubsTest {
 protected:
     /// The hosts win 3 to 2, and the visitors' starter goes the distance.

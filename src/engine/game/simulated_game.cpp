@@ -37,8 +37,10 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
         .bullpen = BullpenForGame(entry.teamId, entry.pitcher),
         .mound = NewPitcherRuntime(entry.pitcher, PlayerIdOf(entry.pitcher) == starterId),
     };
+    // Nobody who has been in the game comes back. The box places each of them, a starter whom a
+    // substitute replaced before he batted too.
     side.bench.RemoveIf(
-        [&](const PlayerRef& batter) { return Contains(box.appearedBatters, batter->id); });
+        [&](const PlayerRef& batter) { return !box.lineupPositions.Of(batter->id).empty(); });
     std::erase_if(side.bullpen, [&](const PlayerRef& pitcher) {
         return box.pitching.contains(pitcher->id) || ContainsPlayer(entry.lineup, pitcher->id);
     });
