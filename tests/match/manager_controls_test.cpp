@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "core/lists.h"
 #include "data/records/roster_levels.h"
@@ -129,6 +130,38 @@ TEST_F(ManagerControlsTest, OneWhoComesInBeforeHisClubHasFieldedTakesThePlaceOfT
         if (key == Catcher || key == Pitcher) continue;
         ASSERT_TRUE(fielders[key]);
         EXPECT_EQ(fielders[key]->position, PositionKey(key)) << "nobody else moves";
+    }
+}
+
+TEST_F(ManagerControlsTest, SkippedGameFieldsASubstituteWhereTheBoxHasHimAndNobodyComesBack) {
+    // A left fielder takes the catcher's place before the catcher has batted, and the game is
+    // skipped before the first pitch: the rest of it starts with the hosts in the field.
+    for (const bool benchCatcher : {true, false}) {
+        SCOPED_TRACE(benchCatcher ? "a catcher on the bench" : "nobody else can catch");
+        SeasonSimulationStore::SetCurrentDate(DateTime(2026, 4, benchCatcher ? 10 : 11, 18));
+        const PlayerRef catcher = Sign(kHome, Positions::kCatcher, 45);
+        if (!benchCatcher) catcher->roster_level = RosterLevels::kSecondTeam;
+        ManagerControls& manager = Manage(kHome);
+        const RefList<PlayerData> order = manager.PlayerTeamLineup();
+        const auto replaced = std::ranges::find(order, Positions::kCatcher, &PlayerData::position);
+        ASSERT_NE(replaced, order.end());
+        manager.ApplyTimeoutBatterChange(*replaced, bench[0]);
+        game->SkipToResult();
+
+        const auto result =
+            SeasonSimulationStore::GetGameResult(kHome, kAway, SeasonSimulationStore::Today());
+        ASSERT_TRUE(result);
+        // Where the box lists him, or "-" without a line.
+        const auto placeOf = [&](const PlayerRef& player) {
+            const auto line = std::ranges::find(result->battingLines, player->id,
+                                                &GameBattingLineRecord::playerId);
+            return line == result->battingLines.end() ? std::string("-") : line->position;
+        };
+        EXPECT_EQ(placeOf(*replaced), "-") << "he does not come back";
+        EXPECT_EQ(placeOf(bench[0]), "C");
+        if (benchCatcher) EXPECT_EQ(placeOf(catcher), "C") << "he catches from the first half";
+        for (const PlayerRef& player : {catcher, bench[0], bench[1]})
+            player->roster_level = RosterLevels::kSecondTeam;  // out of the next case
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/game/simulated_game.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/game/half_inning.h"
 #include "engine/game/pitching_changes.h"
 #include "engine/game/substitutions.h"
+#include "engine/lineup/auto_lineup.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/picking.h"
 #include "engine/manager/game_management.h"
@@ -21,15 +23,29 @@
 #include "engine/verdict/pitcher_decisions.h"
 #include "season/health/availability.h"
 #include "season/league.h"
+#include "season/records/lineup_positions.h"
 
 namespace SeasonSimulationStore {
 namespace {
+
+/// The order with each man at the place where the box has him now. In a game resumed from the
+/// watched one a substitute is the player's own record, at his own position, and a man may have
+/// changed places.
+RefList<PlayerData> AtTheirPlaces(const RefList<PlayerData>& lineup,
+                                  const LineupPositions& places) {
+    return Map(lineup, [&](const PlayerRef& batter) {
+        const std::string_view place = places.Current(batter->id);
+        return place.empty() || place == batter->position
+                   ? batter
+                   : FreshLobbyRuntime::CloneForGameLineup(*batter, place);
+    });
+}
 
 GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int starterId) {
     GameSide side{
         .teamId = entry.teamId,
         .dugout = GameManagementAIService::ReadDugout(entry.teamId),
-        .lineup = entry.lineup,
+        .lineup = AtTheirPlaces(entry.lineup, box.lineupPositions),
         .batterIndex = std::max(entry.batterStart, 0),
         .bench = GameBench(entry.teamId, entry.lineup),
         // A game resumed from the watched one may have them.

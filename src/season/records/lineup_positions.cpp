@@ -14,18 +14,21 @@ void LineupPositions::NoteLineup(const RefList<PlayerData>& lineup) {
 }
 
 void LineupPositions::NoteSubstitute(int outgoingId, int newcomerId) {
-    const std::string_view places = Of(outgoingId);
-    Note(byPlayer, newcomerId, places.substr(places.rfind('-') + 1));
+    Note(byPlayer, newcomerId, Current(outgoingId));
 }
 
 void LineupPositions::NoteMove(int playerId, std::string_view place) {
     std::string* places = byPlayer.Find(playerId);
     if (!places) return Note(byPlayer, playerId, place);
-    const std::string_view last = std::string_view(*places).substr(places->rfind('-') + 1);
-    if (last != place) *places += "-" + std::string(place);
+    if (Current(playerId) != place) *places += "-" + std::string(place);
 }
 
 std::string_view LineupPositions::Of(int playerId) const {
     const std::string* position = byPlayer.Find(playerId);
     return position ? std::string_view(*position) : std::string_view();
+}
+
+std::string_view LineupPositions::Current(int playerId) const {
+    const std::string_view places = Of(playerId);
+    return places.substr(places.rfind('-') + 1);
 }

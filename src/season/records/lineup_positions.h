@@ -20,4 +20,6 @@ struct LineupPositions {
     void NoteMove(int playerId, std::string_view place);
     /// Empty when nothing is known of the player.
     std::string_view Of(int playerId) const;
+    /// Where the player is now, the last of his places; empty when nothing is known of him.
+    std::string_view Current(int playerId) const;
 };
