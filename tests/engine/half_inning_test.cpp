@@ -1,6 +1,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -196,23 +197,33 @@ TEST_F(HalfInningTest, APinchRunnerForTheCatcherMakesWayBehindThePlateBeforeTheN
     struct Case {
         const char* name;
         bool benchCatcher;
-        const char* designatedHitterAlternate;  ///< What the designated hitter lists besides.
+        std::vector<int> canCatch;  ///< The slots of those of the nine who list C besides.
+        const char* benchGlove;     ///< The place of the one other bench player, if any.
         const char* catcherPlaces;  ///< Where the box has the one who catches the next half.
         const char* runnerPlaces;
+        bool gloveComesIn;  ///< For the runner, at the place of the one who went behind the plate.
     };
     for (const Case& test : {
-             Case{"a catcher on the bench", true, "C", "C", "C"},
-             Case{"the designated hitter can catch", false, "C", "DH-C", "C-DH"},
-             Case{"nobody else can catch", false, "1B", "", "C"},
+             Case{"a catcher on the bench", true, {8}, "", "C", "C", false},
+             Case{"the designated hitter can catch", false, {8}, "1B", "DH-C", "C-DH", false},
+             Case{"the first baseman can catch and one sits", false, {1}, "1B", "1B-C", "C", true},
+             Case{"the first baseman can catch", false, {1}, "", "1B-C", "C-1B", false},
+             Case{"two can catch, the bench relieves one", false, {2, 1}, "1B", "1B-C", "C", true},
+             Case{"nobody else can catch", false, {}, "1B", "", "C", false},
          }) {
         SCOPED_TRACE(test.name);
         Restart();
         box.lineupPositions.NoteLineup(hosts.lineup);
+        for (const PlayerRef& batter : home.batters) batter->alt_positions.clear();
+        for (const int slot : test.canCatch) Batter(slot)->alt_positions = {"C"};
+        Batter(2)->stats.defense = 90;  // the better glove of the two
         const PlayerRef runner = Sign(kHome, "LF", 75);
         runner->stats.speed = 90;
         const PlayerRef catcher = Sign(kHome, "C", 60);
         if (!test.benchCatcher) catcher->roster_level = "second";
-        Batter(8)->alt_positions = {test.designatedHitterAlternate};
+        const PlayerRef glove = Sign(kHome, *test.benchGlove ? test.benchGlove : "LF", 40);
+        glove->stats.speed = 10;
+        if (!*test.benchGlove) glove->roster_level = "second";
         hosts.bench = Store::GameBench(kHome, hosts.lineup);
         Play(Single);
         Store::MaybeUsePinchRunner(half, *Batter(0));
@@ -228,13 +239,16 @@ TEST_F(HalfInningTest, APinchRunnerForTheCatcherMakesWayBehindThePlateBeforeTheN
         EXPECT_EQ(box.lineupPositions.Of(runner->id), test.runnerPlaces);
         if (test.benchCatcher) {
             EXPECT_EQ(behindThePlate->id, catcher->id);
-            EXPECT_FALSE(ContainsPlayer(hosts.lineup, runner->id)) << "he has left the game";
         } else if (*test.catcherPlaces) {
-            EXPECT_EQ(behindThePlate->id, Batter(8)->id);
-            EXPECT_EQ(box.lineupPositions.Of(Batter(8)->id), test.catcherPlaces);
+            EXPECT_EQ(box.lineupPositions.Of(behindThePlate->id), test.catcherPlaces);
+            EXPECT_EQ(behindThePlate->id, Batter(test.canCatch.back())->id);
         } else {
             EXPECT_EQ(behindThePlate->id, runner->id) << "he has to catch";
         }
+        EXPECT_EQ(ContainsPlayer(hosts.lineup, runner->id),
+                  !test.benchCatcher && !test.gloveComesIn)
+            << "he stays only where nobody else can play";
+        EXPECT_EQ(box.lineupPositions.Of(glove->id), test.gloveComesIn ? test.benchGlove : "");
 
         // The next half goes by with the hosts in the field as they were settled.
         const RefList<PlayerData> fielders = hosts.lineup;
@@ -250,7 +264,7 @@ TEST_F(HalfInningTest, APinchRunnerForTheCatcherMakesWayBehindThePlateBeforeTheN
         EXPECT_EQ(hosts.lineup, fielders);
         for (const auto& [catcherId, passedBalls] : box.passedBallsByCatcher)
             EXPECT_EQ(catcherId, behindThePlate->id);
-        runner->roster_level = catcher->roster_level = "second";  // out of the next case
+        runner->roster_level = catcher->roster_level = glove->roster_level = "second";
     }
 }
 

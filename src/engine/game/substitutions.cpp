@@ -31,11 +31,11 @@ bool IsLateAndClose(const HalfInning& half, int margin) {
     return half.inning >= 7 && std::abs(half.BattingTeamScoreDiff()) <= margin;
 }
 
-/// The newcomer takes over the outgoing player's slot and his place in the field and, if he is on
-/// one, his base. A player who has left does not come back: he is no longer on the bench.
+/// The newcomer takes over the outgoing player's slot, the place in the field given and, if he is
+/// on one, his base. A player who has left does not come back: he is no longer on the bench.
 void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef& outgoing,
-                const PlayerRef& newcomer) {
-    const PlayerRef entering = FreshLobbyRuntime::CloneForGameLineup(*newcomer, outgoing->position);
+                const PlayerRef& newcomer, std::string_view place) {
+    const PlayerRef entering = FreshLobbyRuntime::CloneForGameLineup(*newcomer, place);
     if (const int slot = IndexOfPlayer(side.lineup, outgoing->id); slot >= 0)
         side.lineup[slot] = entering;
     if (PlayerRef* base = bases ? bases->Find(outgoing->id) : nullptr) {
@@ -46,7 +46,13 @@ void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef
     side.newcomers = true;
     AddUnique(box.appearedBatters, entering->id);
     AddUnique(box.substituteBatters, entering->id);
-    box.lineupPositions.NoteSubstitute(outgoing->id, entering->id);
+    box.lineupPositions.NoteMove(entering->id, place);
+}
+
+/// The newcomer at the outgoing player's place.
+void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef& outgoing,
+                const PlayerRef& newcomer) {
+    Substitute(box, side, bases, outgoing, newcomer, outgoing->position);
 }
 
 void Substitute(HalfInning& half, const PlayerRef& outgoing, const PlayerRef& newcomer) {
@@ -86,7 +92,9 @@ void MovePlayer(GameBoxScore& box, PlayerRef& entry, std::string_view place) {
 
 /// Puts somebody who can field it at the substitute's place; false when nobody can be found. One
 /// of the nine changes places with him only where the substitute can field the other's place,
-/// except behind the plate, where a catcher is worth a fielder out of his place elsewhere.
+/// except behind the plate, where a catcher is worth a fielder out of his place elsewhere: there a
+/// bench player of the other's place comes in for the substitute if there is one, and the one of
+/// the nine whom the bench can relieve so is preferred.
 bool SettlePlace(GameBoxScore& box, GameSide& side, int slot) {
     const PlayerRef holder = side.lineup[slot];
     const std::string place = holder->position;
@@ -95,20 +103,26 @@ bool SettlePlace(GameBoxScore& box, GameSide& side, int slot) {
         return true;
     }
     int best = -1;
-    std::tuple<bool, bool, int> bestKey;
+    std::tuple<bool, bool, bool, int> bestKey;
     for (int other = 0; other < Count(side.lineup); ++other) {
         const PlayerData& player = *side.lineup[other];
         if (other == slot || !FieldsHisPlace(player, place)) continue;
         const bool swapFits = FieldsHisPlace(*holder, player.position);
         if (!swapFits && place != Positions::kCatcher) continue;
-        const std::tuple key(swapFits, player.position == Positions::kDesignatedHitter,
-                             player.stats.defense);
+        const bool benchRelieves = !swapFits && side.bench.BestGlove(player.position);
+        const std::tuple key(swapFits, benchRelieves,
+                             player.position == Positions::kDesignatedHitter, player.stats.defense);
         if (best < 0 || bestKey < key) std::tie(best, bestKey) = std::pair(other, key);
     }
     if (best < 0) return false;
     const std::string otherPlace = side.lineup[best]->position;
     MovePlayer(box, side.lineup[best], place);
-    MovePlayer(box, side.lineup[slot], otherPlace);
+    const PlayerRef glove =
+        std::get<1>(bestKey) ? side.bench.BestGlove(otherPlace) : PlayerRef(nullptr);
+    if (glove)
+        Substitute(box, side, nullptr, holder, glove, otherPlace);
+    else
+        MovePlayer(box, side.lineup[slot], otherPlace);
     return true;
 }
 
@@ -169,7 +183,8 @@ void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
 void SettleTheField(GameBoxScore& box, GameSide& side) {
     if (!std::exchange(side.newcomers, false)) return;
     // The substitutes at places that they cannot field, behind the plate first. A place settled
-    // stays so, and a change of places settles both unless it found a catcher.
+    // stays so, and a change of places settles both unless it found a catcher whose place nobody
+    // on the bench could take.
     std::array<int, kLineupSlots> slots{};
     int count = 0;
     for (int slot = 0; slot < Count(side.lineup) && count < kLineupSlots; ++slot) {

@@ -24,7 +24,8 @@ void MaybeApplyDefensiveSubstitutions(HalfInning& half);
 void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter);
 /// Before the side takes the field: a substitute at a place that he cannot field makes way for a
 /// bench player who can, or changes places with one of the nine who can field his, the designated
-/// hitter first. A catcher is found this way for every half while one is left to the side.
+/// hitter first. A catcher is found this way for every half while one is left to the side, and a
+/// bench player comes in for the substitute at the catcher's old place if he cannot field it.
 void SettleTheField(GameBoxScore& box, GameSide& side);
 
 }  // namespace SeasonSimulationStore
