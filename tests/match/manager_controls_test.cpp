@@ -247,10 +247,31 @@ TEST_F(ManagerControlsTest, TimeoutHoldsTheGameAndItsChangesLast) {
     manager.OpenDefensiveTimeout();
     EXPECT_FALSE(State().timeoutOpen);
 
+    // The batting order shows him at his new place.
+    RunUntil([&] { return manager.PlayerIsBatting(); });
+    const auto shown =
+        std::ranges::find(display.battingOrder, before[Shortstop]->id, &PlayerData::id);
+    ASSERT_NE(shown, display.battingOrder.end());
+    EXPECT_EQ((*shown)->position, "2B");
+
     RunUntil([&] { return State().board.inning == 2; });
     EXPECT_EQ(State().field.defense[SecondBase].player, before[Shortstop]);
     EXPECT_EQ(State().field.defense[Catcher].player, before[Catcher]);
     EXPECT_EQ(State().field.defense[LeftField].player, before[LeftField]);
+
+    // The box has the two who changed places at both, and the rest of a skipped game too.
+    game->SkipToResult();
+    const auto result =
+        SeasonSimulationStore::GetGameResult(kHome, kAway, SeasonSimulationStore::Today());
+    ASSERT_TRUE(result);
+    const auto placesOf = [&](const PlayerRef& player) {
+        const auto line =
+            std::ranges::find(result->battingLines, player->id, &GameBattingLineRecord::playerId);
+        return line == result->battingLines.end() ? std::string("-") : line->position;
+    };
+    EXPECT_EQ(placesOf(before[Shortstop]), "SS-2B");
+    EXPECT_EQ(placesOf(before[SecondBase]), "2B-SS");
+    EXPECT_EQ(placesOf(before[Catcher]), "C");
 }
 
 TEST_F(ManagerControlsTest, DepthSetWhileBattingLeavesTheOtherClubWhereItIs) {

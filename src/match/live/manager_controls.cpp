@@ -185,8 +185,18 @@ void ManagerControls::SwapLiveDefensivePositions(FieldPosition first, FieldPosit
     const DefensivePositions before = CurrentDefensivePositions();
     DefensivePositions& assignments = game_.UserClub()->assignments;
     std::swap(assignments[first], assignments[second]);
+    // The box has each of them at his new place too, and so the batting order shows it.
+    LineupPositions& places = game_.box.lineupPositions;
+    if (before[first]) {
+        places.NoteMove(before[first]->id, PositionKey(second));
+    }
+    if (before[second]) {
+        places.NoteMove(before[second]->id, PositionKey(first));
+    }
     if (PlayerIsPitching()) {
         game_.SpawnFielders();
+    } else {
+        game_.RefreshBattingLineupPanel();
     }
     game_.ui.AppendPlayLog(fmt::format("수비 위치 변경: {0} {2}→{3}, {1} {3}→{2}",
                                        NameOf(before[first]), NameOf(before[second]),
