@@ -41,11 +41,14 @@ RefList<PlayerData> AtTheirPlaces(const RefList<PlayerData>& lineup,
     });
 }
 
-GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int starterId) {
+/// A game resumed from the watched one has a box with its players so far; any other begins with
+/// its lineups at their places and nobody on the bench who has played.
+GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int starterId,
+                      bool resumed) {
     GameSide side{
         .teamId = entry.teamId,
         .dugout = GameManagementAIService::ReadDugout(entry.teamId),
-        .lineup = AtTheirPlaces(entry.lineup, box.lineupPositions),
+        .lineup = resumed ? AtTheirPlaces(entry.lineup, box.lineupPositions) : entry.lineup,
         .batterIndex = std::max(entry.batterStart, 0),
         .bench = GameBench(entry.teamId, entry.lineup),
         // A game resumed from the watched one may have them.
@@ -55,8 +58,10 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
     };
     // Nobody who has been in the game comes back. The box places each of them, a starter whom a
     // substitute replaced before he batted too.
-    side.bench.RemoveIf(
-        [&](const PlayerRef& batter) { return !box.lineupPositions.Of(batter->id).empty(); });
+    if (resumed) {
+        side.bench.RemoveIf(
+            [&](const PlayerRef& batter) { return !box.lineupPositions.Of(batter->id).empty(); });
+    }
     std::erase_if(side.bullpen, [&](const PlayerRef& pitcher) {
         return box.pitching.contains(pitcher->id) || ContainsPlayer(entry.lineup, pitcher->id);
     });
@@ -130,10 +135,11 @@ std::optional<GameBoxScore> SimulateStatBasedBox(const GameEntry& home, const Ga
     if (!HasValidSimulationLineup(home.teamId, home.lineup) ||
         !HasValidSimulationLineup(away.teamId, away.lineup))
         return std::nullopt;
+    const bool resumed = !seed.lineupPositions.byPlayer.empty();
     seed.lineupPositions.NoteLineup(home.lineup);
     seed.lineupPositions.NoteLineup(away.lineup);
-    GameSide homeSide = TakeTheField(home, seed, seed.homeStarterId);
-    GameSide awaySide = TakeTheField(away, seed, seed.awayStarterId);
+    GameSide homeSide = TakeTheField(home, seed, seed.homeStarterId, resumed);
+    GameSide awaySide = TakeTheField(away, seed, seed.awayStarterId, resumed);
     PlayInnings(seed, homeSide, awaySide, start);
     AssignPitcherDecisions(seed);
     return seed;
