@@ -274,6 +274,33 @@ TEST_F(ManagerControlsTest, TimeoutHoldsTheGameAndItsChangesLast) {
     EXPECT_EQ(placesOf(before[Catcher]), "C");
 }
 
+TEST_F(ManagerControlsTest, SwapsInOneTimeoutAreBoxedAsWhereEachManEndsUp) {
+    ManagerControls& manager = Manage(kHome);
+    const DefensivePositions before = manager.CurrentDefensivePositions();
+    manager.OpenDefensiveTimeout();
+    ASSERT_TRUE(State().timeoutOpen);
+    // There and back, then on round three places.
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    manager.SwapLiveDefensivePositions(Shortstop, ThirdBase);
+    manager.SwapLiveDefensivePositions(ThirdBase, LeftField);
+    manager.CloseDefensiveTimeout();
+
+    const LineupPositions& places = State().box.lineupPositions;
+    EXPECT_EQ(places.Of(before[SecondBase]->id), "2B");
+    EXPECT_EQ(places.Of(before[Shortstop]->id), "SS-LF");
+    EXPECT_EQ(places.Of(before[ThirdBase]->id), "3B-SS");
+    EXPECT_EQ(places.Of(before[LeftField]->id), "LF-3B");
+
+    // A later time-out adds to what the first one left.
+    RunUntil(GamePhase::BallLive);
+    RunUntil(GamePhase::BeforePitch);
+    manager.OpenDefensiveTimeout();
+    manager.SwapLiveDefensivePositions(LeftField, Shortstop);
+    EXPECT_EQ(places.Of(before[Shortstop]->id), "SS-LF-SS");
+    EXPECT_EQ(places.Of(before[ThirdBase]->id), "3B-SS-LF");
+}
+
 TEST_F(ManagerControlsTest, DepthSetWhileBattingLeavesTheOtherClubWhereItIs) {
     ManagerControls& manager = Manage(kAway);
     manager.OpenDefensiveTimeout();
