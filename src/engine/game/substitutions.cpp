@@ -79,9 +79,8 @@ void ReplaceInjuredBatter(HalfInning& half, const PlayerRef& batter) {
 /// Whether the lineup's player can field the place, as his own record lists his positions: a copy
 /// carries his alternates but holds his place in the lineup where his own position was.
 bool FieldsHisPlace(const PlayerData& player, std::string_view place) {
-    if (place == Positions::kDesignatedHitter || Contains(player.alt_positions, place)) return true;
     const PlayerRef record = FrontOfficeDataAccess::GetPlayer(player.id);
-    return (record ? record->position : player.position) == place;
+    return CanField(record ? *record : player, place);
 }
 
 /// The player at a new place: a fresh copy, since the lineup's copies may be shared.
