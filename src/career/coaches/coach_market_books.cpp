@@ -77,8 +77,8 @@ std::vector<std::string_view> VacantCoachRoles(int teamId) {
     Found& club = found[teamId];
     if (club.staff.empty() || club.staff != staff) {
         club.staff = staff;
-        club.vacant = Filter(StaffRoles::kCoachMarketRoles, [&staff](std::string_view role) {
-            return !Any(staff, [role](const StaffRef& member) { return member->role == role; });
+        club.vacant = Filter(StaffRoles::kCoachMarketRoles, [teamId](std::string_view role) {
+            return HasCoachVacancy(teamId, role);
         });
     }
     return club.vacant;
