@@ -4,13 +4,13 @@
 
 #include <cstddef>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 #include "career/coaches/coach_market.h"
 #include "career/finance/club_finance.h"
 #include "core/lists.h"
 #include "core/number_text.h"
+#include "data/club_staff_memo.h"
 #include "data/front_office_data_access.h"
 #include "data/records/staff_roles.h"
 #include "season/clock.h"
@@ -64,24 +64,12 @@ bool IsFreeAgentCoach(const StaffData& member) {
 }
 
 std::vector<std::string_view> VacantCoachRoles(int teamId) {
-    // Asked of every club on every day, while a club's staff changes a few times a year. A
-    // member's role is his from the day he is made, so the posts that a club holds stay as they
-    // were found while it keeps the same members; holding them keeps a new member from being
-    // given one of their addresses.
-    struct Found {
-        RefList<StaffData> staff;
-        std::vector<std::string_view> vacant;
-    };
-    static std::unordered_map<int, Found> found;
-    const RefList<StaffData>& staff = FrontOfficeDataAccess::ViewTeamStaff(teamId);
-    Found& club = found[teamId];
-    if (club.staff.empty() || club.staff != staff) {
-        club.staff = staff;
-        club.vacant = Filter(StaffRoles::kCoachMarketRoles, [teamId](std::string_view role) {
-            return HasCoachVacancy(teamId, role);
-        });
-    }
-    return club.vacant;
+    // Asked of every club on every day.
+    static ClubStaffMemo<std::vector<std::string_view>> vacant;
+    return vacant.Get(teamId, [teamId] {
+        return Filter(StaffRoles::kCoachMarketRoles,
+                      [teamId](std::string_view role) { return HasCoachVacancy(teamId, role); });
+    });
 }
 
 void ReleaseCoach(StaffData& coach) {

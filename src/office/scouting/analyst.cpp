@@ -8,6 +8,7 @@
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "data/club_staff_memo.h"
 #include "data/front_office_data_access.h"
 #include "data/records/staff_roles.h"
 
@@ -36,24 +37,12 @@ std::string StaffRole(const StaffRef& staff) {
 }
 
 std::string AnalystCredit(int teamId) {
-    // Signed on hundreds of reports a season, while a club's staff changes a few times a year. A
-    // member's name, role and abilities are his from the day he is made, so the credit stays as it
-    // was found while the club keeps the same members; holding them keeps a new member from being
-    // given one of their addresses.
-    struct Found {
-        int teamId = 0;
-        RefList<StaffData> staff;
-        std::string credit;
-    };
-    static Found found;
-    const RefList<StaffData>& staff = FrontOfficeDataAccess::ViewTeamStaff(teamId);
-    if (found.staff.empty() || found.teamId != teamId || found.staff != staff) {
+    // Signed on hundreds of reports a season.
+    static ClubStaffMemo<std::string> credit;
+    return credit.Get(teamId, [teamId] {
         const StaffRef analyst = BestAnalyst(teamId);
-        found = {.teamId = teamId,
-                 .staff = staff,
-                 .credit = fmt::format("{} / {}", StaffName(analyst), StaffRole(analyst))};
-    }
-    return found.credit;
+        return fmt::format("{} / {}", StaffName(analyst), StaffRole(analyst));
+    });
 }
 
 }  // namespace AnalysisCoachAIService
