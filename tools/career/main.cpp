@@ -197,6 +197,11 @@ public:
         firstTeam_.Update();
         const std::vector<int>& closed =
             SeasonSimulationStore::State().processedSeasonLifecycleYears;
+        if (reported_ == closed.size()) {
+            // The close lets expired contracts go and the farm stands in until the market: the
+            // season's first teams are those of the last press before it.
+            lastDay_ = {.overall = FirstTeamOverall(), .age = FirstTeamAge()};
+        }
         for (; reported_ < closed.size(); ++reported_) {
             Report(closed[reported_]);
             firstTeam_.Print(closed[reported_]);
@@ -235,7 +240,8 @@ private:
             SeasonSimulationStore::LeagueTeamCount() * SeasonSimulationStore::RegularSeasonGames();
         fmt::print(
             "{}  AVG {}  OBP {}  K {:.1f}%  BB {:.1f}%  HR {:.1f}%  R/G {:.2f}  OVR {:.1f}  FA {}"
-            "  AGE {:.1f}  {:.2f} s  {}\n",
+            "  AGE {:.1f}  {:.2f} s  {}\n"
+            "      closing  first teams on the season's last day: OVR {:.1f}  AGE {:.1f}\n",
             year, SeasonSimulationStore::AverageText(batting.hits, batting.atBats),
             SeasonSimulationStore::AverageText(
                 batting.hits + batting.walks + batting.timesHitByPitch,
@@ -243,11 +249,18 @@ private:
             percent(StrikeoutsPitched(year)), percent(batting.walks), percent(batting.homeRuns),
             Sum(history->standings, &TeamSeasonSnapshot::runsFor) / clubGames, FirstTeamOverall(),
             FreeAgentCount(), FirstTeamAge(), TakeProcessorSeconds(),
-            SeasonSimulationStore::TeamName(history->koreanSeriesChampionTeamId));
+            SeasonSimulationStore::TeamName(history->koreanSeriesChampionTeamId), lastDay_.overall,
+            lastDay_.age);
         std::fflush(stdout);
     }
 
+    struct FirstTeams {
+        float overall = 0.0f;
+        float age = 0.0f;
+    };
+
     bool saveEachSeason_ = false;
+    FirstTeams lastDay_;
     FirstTeamReport firstTeam_;
     std::size_t reported_ = SeasonSimulationStore::State().processedSeasonLifecycleYears.size();
     int month_ = 0;
