@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <unordered_set>
@@ -320,7 +321,7 @@ TEST_F(Rollover, ASeasonIsArchivedAsItWasPlayedAndVeteransDecline) {
     EXPECT_EQ(player->team_id, 0);
     EXPECT_EQ(player->age, 34);
     EXPECT_EQ(std::tuple(player->stats.speed, player->stats.agility, player->stats.power),
-              std::tuple(52, 20, 53));
+              std::tuple(52, 20, 52));
     const auto archived = Store::PlayerYearRecords(player->id);
     ASSERT_EQ(Count(archived), 1);
     EXPECT_EQ(std::tuple(archived[0].teamId, archived[0].age, archived[0].record.hits),
@@ -332,8 +333,8 @@ TEST_F(Rollover, AgeTakesTheLegsFirstAndJudgementLastAndMoreEachYear) {
         int age, speed, power, defense, stuff, eye;
     };
     for (const Case& lost :
-         {Case{31, 0, 0, 0, 0, 0}, Case{32, 1, 0, 0, 0, 0}, Case{33, 2, 1, 1, 0, 0},
-          Case{34, 3, 2, 2, 2, 0}, Case{36, 5, 4, 4, 6, 2}, Case{40, 8, 8, 5, 10, 5}}) {
+         {Case{31, 0, 0, 0, 0, 0}, Case{32, 1, 1, 0, 0, 0}, Case{33, 2, 2, 1, 2, 0},
+          Case{34, 3, 3, 2, 4, 0}, Case{36, 5, 5, 4, 8, 2}, Case{40, 8, 9, 5, 10, 5}}) {
         const PlayerRef batter = Aged(2, lost.age, 60, "SS", 60);
         const PlayerRef pitcher = Aged(2, lost.age, 60, "SP", 60);
         batter->stats.agility = 21;
@@ -350,6 +351,55 @@ TEST_F(Rollover, AgeTakesTheLegsFirstAndJudgementLastAndMoreEachYear) {
                   std::tuple(lost.speed, lost.stuff, lost.eye))
             << lost.age;
         EXPECT_EQ(batter->stats.agility, lost.speed > 0 ? 20 : 21);
+    }
+}
+
+TEST_F(Rollover, YouthRipensTheBodyFirstTheSkillsLongerAndJudgementLongest) {
+    struct Case {
+        int age, power, eye, judgement, speed;
+    };
+    for (const Case& gained :
+         {Case{20, 2, 2, 1, 1}, Case{24, 2, 2, 1, 0}, Case{25, 2, 1, 1, 0}, Case{27, 1, 1, 1, 0},
+          Case{28, 1, 0, 1, 0}, Case{29, 0, 0, 1, 0}, Case{30, 0, 0, 0, 0}}) {
+        const PlayerRef batter = Aged(2, gained.age, 60, "SS", 60);
+        const PlayerRef pitcher = Aged(2, gained.age, 60, "SP", 60);
+        batter->stats.bunt = 99;
+        pitcher->stats.stuff = 99;
+        Store::ApplyAgeRipening(*batter);
+        Store::ApplyAgeRipening(*pitcher);
+        EXPECT_EQ(std::tuple(batter->stats.power - 60, batter->stats.eye - 60,
+                             batter->stats.judgement - 60, batter->stats.speed - 60),
+                  std::tuple(gained.power, gained.eye, gained.judgement, gained.speed))
+            << gained.age;
+        // A pitcher's arm fills out with a batter's power, his command with the eye.
+        EXPECT_EQ(std::tuple(pitcher->stats.arm - 60, pitcher->stats.control - 60),
+                  std::tuple(gained.power, gained.eye))
+            << gained.age;
+        EXPECT_EQ(batter->stats.bunt, 99) << "a bunt is taught, not grown into";
+        EXPECT_EQ(pitcher->stats.stuff, std::min(99 + gained.power, 100)) << gained.age;
+    }
+}
+
+TEST_F(Rollover, APlayerIsAtHisBestFromHisLateTwentiesToAboutThirtyOne) {
+    for (const std::string_view position : {"SS", "SP"}) {
+        const PlayerRef player = Aged(2, 18, 55, position, 55);
+        std::vector<float> rating(41, 0.0f);
+        rating[18] = player->GetLiveOverallRating();
+        for (int age = 19; age <= 40; ++age) {
+            Store::GrowOneYearOlder(*player);
+            Store::ApplyAgeRipening(*player);
+            Store::ApplyAgeDecline(*player);
+            rating[age] = player->GetLiveOverallRating();
+        }
+        const auto best = std::ranges::max_element(rating);
+        EXPECT_GE(best - rating.begin(), 27) << position;
+        EXPECT_LE(best - rating.begin(), 31) << position;
+        EXPECT_LE(rating[22], rating[27] - 4.0f) << position << ": a boy of 22 is years from it";
+        EXPECT_GE(rating[31], *best - 0.5f) << position << ": he holds until 31";
+        EXPECT_LE(rating[35], rating[31] - 3.0f) << position;
+        for (int age = 36; age <= 40; ++age) {
+            EXPECT_LE(rating[age], rating[age - 1] - 1.0f) << position << " at " << age;
+        }
     }
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kOldestAge = 49;
 constexpr int kStatFloor = 20;
+constexpr int kHighestRating = 100;
 
 constexpr std::array<StatField, 3> kLegs = {&PlayerStats::speed, &PlayerStats::agility,
                                             &PlayerStats::stamina};
@@ -30,6 +31,18 @@ constexpr std::array<StatField, 8> kCraft = {&PlayerStats::judgement,       &Pla
                                              &PlayerStats::control,         &PlayerStats::focus,
                                              &PlayerStats::gameManagement,  &PlayerStats::clutch,
                                              &PlayerStats::competitiveness, &PlayerStats::bunt};
+/// The body's strength: what a young player gains as he fills out.
+constexpr std::array<StatField, 5> kStrength = {&PlayerStats::power, &PlayerStats::contact,
+                                                &PlayerStats::reflexes, &PlayerStats::stuff,
+                                                &PlayerStats::arm};
+/// What the game's repetitions teach: the glove, the eye, a pitcher's command and breaking ball.
+constexpr std::array<StatField, 7> kSkill = {
+    &PlayerStats::eye,     &PlayerStats::defense,  &PlayerStats::throwing, &PlayerStats::catching,
+    &PlayerStats::control, &PlayerStats::breaking, &PlayerStats::pickoff};
+/// What only seasons teach, and what age keeps longest.
+constexpr std::array<StatField, 5> kJudgement = {&PlayerStats::judgement, &PlayerStats::focus,
+                                                 &PlayerStats::gameManagement, &PlayerStats::clutch,
+                                                 &PlayerStats::competitiveness};
 
 /// What age takes from a group of abilities: from `fromAge` on `pointsPerYear` points from each,
 /// more by as much every year after, up to `most` a year.
@@ -44,16 +57,36 @@ struct AgeDecline {
     }
 };
 
-/// The legs and the stamina go first, then power and bat speed, the glove and the breaking ball,
-/// then a pitcher's stuff and arm, a year later but faster; judgement, the eye and control hold
-/// longest. Each fades slowly at first, so that a player of 32 to 34 is still worth his place,
+/// The legs and the stamina go first, with power and bat speed; a year later the glove and the
+/// breaking ball, and a pitcher's stuff and arm, faster; judgement, the eye and control hold
+/// longest. Each fades slowly at first, so that a player of 32 or 33 is still worth his place,
 /// and faster every year after.
 constexpr std::array<AgeDecline, 5> kAgeDeclines = {{
     {32, 1, 8, kLegs},
-    {33, 1, 10, kPowerAndBatSpeed},
+    {32, 1, 10, kPowerAndBatSpeed},
     {33, 1, 5, kGloveAndBreak},
-    {34, 2, 10, kStuffAndArm},
+    {33, 2, 10, kStuffAndArm},
     {35, 1, 5, kCraft},
+}};
+
+/// What growing up gives a group of abilities: `pointsPerYear` to each, every year up to and
+/// including the one in which the player turns `untilAge`.
+struct AgeRipening {
+    int untilAge;
+    int pointsPerYear;
+    std::span<const StatField> abilities;
+};
+
+/// A boy from the draft is years from his best. His strength and the skills the game teaches grow
+/// fast to 24 or 25 and slower to 27 or 28, his judgement until 29; the legs are quick from the
+/// start. So a player is at his best from about 27 to 31.
+constexpr std::array<AgeRipening, 6> kAgeRipenings = {{
+    {25, 1, kStrength},
+    {28, 1, kStrength},
+    {24, 1, kSkill},
+    {27, 1, kSkill},
+    {29, 1, kJudgement},
+    {23, 1, kLegs},
 }};
 
 /// The most players a computer club keeps signed beyond a season, prospects included: the market's
@@ -71,8 +104,20 @@ void AgeActivePlayersOneYear() {
     for (const PlayerRef& player : AllActivePlayers()) {
         if (player->age <= 0) continue;
         GrowOneYearOlder(*player);
+        ApplyAgeRipening(*player);
         ApplyAgeDecline(*player);
     }
+}
+
+void ApplyAgeRipening(PlayerData& player) {
+    for (const AgeRipening& ripening : kAgeRipenings) {
+        if (player.age > ripening.untilAge) continue;
+        for (const StatField ability : ripening.abilities) {
+            int& rating = player.stats.*ability;
+            rating = std::min(rating + ripening.pointsPerYear, kHighestRating);
+        }
+    }
+    player.AbilitiesChanged();
 }
 
 void ApplyAgeDecline(PlayerData& player) {

@@ -19,7 +19,7 @@ namespace SeasonSimulationStore {
 namespace {
 
 /// The talent of the weakest prospect a pool can hold, before the pool's few standouts.
-constexpr float kLeastDraftQuality = 0.43f;
+constexpr float kLeastDraftQuality = 0.19f;
 
 constexpr std::array<std::string_view, 21> kPositionCycle = {
     Positions::kStarter,     Positions::kStarter,    Positions::kStarter,
@@ -76,12 +76,12 @@ int WeightedDraftAge(DraftRandom& rng) {
 }
 
 float DraftQuality(int id, DraftRandom& rng) {
-    // Ratings never grow after the draft, so a class's best must be ready to take over from the
-    // first teams' veterans: its first round rates about what a first team does.
+    // A boy ripens for years after the draft, so a class is drawn raw: most of it well below a
+    // first team, to be ready in its middle twenties, and a handful of standouts who will be the
+    // league's stars when the veterans of today have gone.
     float quality = static_cast<float>(rng.NextFraction()) * 0.42f + kLeastDraftQuality;
-    // These give every pool a handful of standouts.
-    if (id % 17 == 0) quality += 0.14f;
-    if (id % 29 == 0) quality += 0.10f;
+    if (id % 17 == 0) quality += 0.32f;
+    if (id % 29 == 0) quality += 0.22f;
     return Clamp(quality, 0.18f, 0.90f);
 }
 
