@@ -53,6 +53,16 @@ TEST_F(LineupTest, DotsFallAwayFromHisOwnPosition) {
     }
 }
 
+TEST_F(LineupTest, AVeteranDesignatedHitterIsRatedByHisBatAsItIsTodayLikeAFielder) {
+    for (const std::string_view position : {"DH", "LF"}) {
+        const PlayerRef veteran = Sign(kHome, position, 50);
+        veteran->age = 38;
+        veteran->primary_ovr = 85;  // what he was made at, long before his decline
+        EXPECT_NEAR(Lobby::PositionPerformanceRating(*veteran), 50.0f, 0.01f) << position;
+        EXPECT_EQ(Lobby::PositionSuitabilityDots(*veteran, "DH"), 1.0f) << position;
+    }
+}
+
 std::vector<std::pair<int, std::string>> Seats(const RefList<PlayerData>& lineup) {
     return Map(lineup,
                [](const PlayerRef& player) { return std::pair(player->id, player->position); });
@@ -71,7 +81,8 @@ std::vector<std::pair<int, std::string>> NineByWeighingEveryone(const RefList<Pl
     for (const std::string_view position : Positions::kLineup) {
         if (candidates.empty()) break;
         const PlayerRef best = TakeBest(candidates, [&](const PlayerData& player) {
-            return std::pair(Lobby::PositionStanding(player, position), player.GetOverallRating());
+            return std::pair(Lobby::PositionStanding(player, position),
+                             player.GetCurrentOverallRating());
         });
         nine.emplace_back(best->id, position);
     }
@@ -122,6 +133,7 @@ TEST_F(LineupTest, HeadCoachCoversEveryPositionWithCopiesOfFitBatters) {
     Injure(*away.batters[4], 5);
     away.batters[6]->stats.speed = 95;
     away.batters[3]->stats.power = 95;
+    away.batters[3]->stats.contact = 60;  // a slugger, not the one to move the runners on
     const auto nine = Lobby::GetGameLineup(kAway);
     EXPECT_EQ(std::set(Positions::kLineup.begin(), Positions::kLineup.end()), [&] {
         std::set<std::string_view> covered;

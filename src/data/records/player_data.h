@@ -95,16 +95,16 @@ struct PlayerData {
 
     bool IsPitcher() const { return Positions::IsPitcher(position); }
 
-    /// `primary_ovr` when it is set, else the live rating: the overall he was created with, which
-    /// the game's lineups weigh.
+    /// `primary_ovr` when it is set, else the live rating: the overall he was created with, from
+    /// which his room for growth is reckoned.
     float GetOverallRating() const {
         return primary_ovr > 0 ? static_cast<float>(primary_ovr) : GetLiveOverallRating();
     }
 
-    /// The overall that the screens show and the front offices weigh: for a player created with
-    /// one, the rule that made `primary_ovr` applied to his attributes as they stand today, so
-    /// that it starts there and follows him as he grows and declines; else the live rating.
-    /// Worked out once until `AbilitiesChanged` says that it is out of date.
+    /// The overall that the screens show, the front offices and the lineups weigh: for a player
+    /// created with one, the rule that made `primary_ovr` applied to his attributes as they stand
+    /// today, so that it starts there and follows him as he grows and declines; else the live
+    /// rating. Worked out once until `AbilitiesChanged` says that it is out of date.
     float GetCurrentOverallRating() const {
         // Read for every player of the league on most days: the kept value is answered in line.
         return primary_ovr > 0 && currentOverall.IsKnown() ? currentOverall.Value()

@@ -59,7 +59,7 @@ PlayerRef Bench::BestGlove(std::string_view place) const {
 
 PlayerRef Bench::BestStandIn(std::string_view place) const {
     return Best([&](const PlayerData& reserve) {
-        return std::pair(reserve.position == place, reserve.GetOverallRating());
+        return std::pair(reserve.position == place, reserve.GetCurrentOverallRating());
     });
 }
 

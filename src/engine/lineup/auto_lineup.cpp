@@ -151,7 +151,7 @@ std::vector<AutoLineupSeat> PickAutoGameLineup(const RefList<PlayerData>& teamPl
     for (const PlayerRef& player : teamPlayers) {
         if (!player->IsPitcher())
             candidates.push_back(
-                {&player, StepsToLineupPositions(*player), player->GetOverallRating()});
+                {&player, StepsToLineupPositions(*player), player->GetCurrentOverallRating()});
     }
     std::vector<AutoLineupSeat> seats;
     seats.reserve(kLineupSlots);

@@ -149,7 +149,7 @@ RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& avail
         if (candidates.empty()) break;
         const PlayerRef best = TakeBest(candidates, [&](const PlayerData& player) {
             return std::pair(LineupFitScore(player, position, insight, availability.at(player.id)),
-                             player.GetOverallRating());
+                             player.GetCurrentOverallRating());
         });
         nine.push_back(CloneForAiLineup(*best, position));
     }

@@ -102,7 +102,7 @@ void ResetLineupState() {
 }
 
 void EnsureLineupState() {
-    const auto batters = SortedByDescending(FirstTeam(false), &PlayerData::GetOverallRating);
+    const auto batters = SortedByDescending(FirstTeam(false), &PlayerData::GetCurrentOverallRating);
     RepairPositions(batters);
     RepairBattingOrder(batters);
 }

@@ -58,7 +58,7 @@ using BattingSlotScores = std::array<float (*)(const PlayerData&), kLineupSlots>
 inline RefList<PlayerData> OrderBySlotScores(RefList<PlayerData> pool,
                                              const BattingSlotScores& scores,
                                              float (PlayerData::*overall)()
-                                                 const = &PlayerData::GetOverallRating) {
+                                                 const = &PlayerData::GetCurrentOverallRating) {
     RefList<PlayerData> order;
     for (const auto score : scores) {
         if (pool.empty()) break;

@@ -64,8 +64,10 @@ float RightFieldAbility(const PlayerData& player) {
                       {&S::defense, &S::throwing, &S::arm, &S::power, &S::reflexes, &S::speed});
 }
 
+/// A designated hitter fields nowhere, so his whole game as it stands today rates him: not the
+/// overall he was created with, which a veteran's decline would leave him at.
 float OverallAbility(const PlayerData& player) {
-    return player.GetOverallRating();
+    return player.GetCurrentOverallRating();
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ RefList<PlayerData> LiveClub::BenchBatters() const {
                !SeasonSimulationStore::GetActiveInjury(player->id) &&
                !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
     });
-    return SortedByDescending(bench, &PlayerData::GetOverallRating);
+    return SortedByDescending(bench, &PlayerData::GetCurrentOverallRating);
 }
 
 void LiveClub::ReplaceLineupSlotInPlace(PlayerRef player, const PlayerRef& replacement) {
