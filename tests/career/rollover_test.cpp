@@ -334,7 +334,7 @@ TEST_F(Rollover, AgeTakesTheLegsFirstAndJudgementLastAndMoreEachYear) {
     };
     for (const Case& lost :
          {Case{31, 0, 0, 0, 0, 0}, Case{32, 1, 1, 0, 0, 0}, Case{33, 2, 2, 1, 2, 0},
-          Case{34, 3, 3, 2, 4, 0}, Case{36, 5, 5, 4, 8, 2}, Case{40, 8, 9, 5, 10, 5}}) {
+          Case{34, 3, 3, 2, 4, 0}, Case{36, 5, 5, 4, 8, 4}, Case{40, 8, 9, 5, 10, 6}}) {
         const PlayerRef batter = Aged(2, lost.age, 60, "SS", 60);
         const PlayerRef pitcher = Aged(2, lost.age, 60, "SP", 60);
         batter->stats.agility = 21;

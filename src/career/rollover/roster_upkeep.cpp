@@ -59,14 +59,14 @@ struct AgeDecline {
 
 /// The legs and the stamina go first, with power and bat speed; a year later the glove and the
 /// breaking ball, and a pitcher's stuff and arm, faster; judgement, the eye and control hold
-/// longest. Each fades slowly at first, so that a player of 32 or 33 is still worth his place,
-/// and faster every year after.
+/// longest, then go fast. Each fades slowly at first, so that a player of 32 or 33 is still worth
+/// his place, and faster every year after.
 constexpr std::array<AgeDecline, 5> kAgeDeclines = {{
     {32, 1, 8, kLegs},
     {32, 1, 10, kPowerAndBatSpeed},
     {33, 1, 5, kGloveAndBreak},
     {33, 2, 10, kStuffAndArm},
-    {35, 1, 5, kCraft},
+    {35, 2, 6, kCraft},
 }};
 
 /// What growing up gives a group of abilities: `pointsPerYear` to each, every year up to and
