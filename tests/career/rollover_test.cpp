@@ -359,8 +359,8 @@ TEST_F(Rollover, YouthRipensTheBodyFirstTheSkillsLongerAndJudgementLongest) {
         int age, power, eye, judgement, speed;
     };
     for (const Case& gained :
-         {Case{20, 2, 2, 1, 1}, Case{24, 2, 2, 1, 0}, Case{25, 2, 1, 1, 0}, Case{27, 1, 1, 1, 0},
-          Case{28, 1, 0, 1, 0}, Case{29, 0, 0, 1, 0}, Case{30, 0, 0, 0, 0}}) {
+         {Case{20, 2, 2, 1, 1}, Case{24, 2, 2, 1, 0}, Case{25, 2, 1, 1, 0}, Case{26, 1, 1, 1, 0},
+          Case{27, 1, 0, 1, 0}, Case{28, 0, 0, 0, 0}, Case{30, 0, 0, 0, 0}}) {
         const PlayerRef batter = Aged(2, gained.age, 60, "SS", 60);
         const PlayerRef pitcher = Aged(2, gained.age, 60, "SP", 60);
         batter->stats.bunt = 99;

@@ -78,14 +78,14 @@ struct AgeRipening {
 };
 
 /// A boy from the draft is years from his best. His strength and the skills the game teaches grow
-/// fast to 24 or 25 and slower to 27 or 28, his judgement until 29; the legs are quick from the
+/// fast to 24 or 25 and slower to 26 or 27, his judgement until 27; the legs are quick from the
 /// start. So a player is at his best from about 27 to 31.
 constexpr std::array<AgeRipening, 6> kAgeRipenings = {{
     {25, 1, kStrength},
-    {28, 1, kStrength},
+    {27, 1, kStrength},
     {24, 1, kSkill},
-    {27, 1, kSkill},
-    {29, 1, kJudgement},
+    {26, 1, kSkill},
+    {27, 1, kJudgement},
     {23, 1, kLegs},
 }};
 

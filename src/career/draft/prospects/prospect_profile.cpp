@@ -19,7 +19,7 @@ namespace SeasonSimulationStore {
 namespace {
 
 /// The talent of the weakest prospect a pool can hold, before the pool's few standouts.
-constexpr float kLeastDraftQuality = 0.19f;
+constexpr float kLeastDraftQuality = 0.17f;
 
 constexpr std::array<std::string_view, 21> kPositionCycle = {
     Positions::kStarter,     Positions::kStarter,    Positions::kStarter,
