@@ -104,6 +104,25 @@ constexpr auto kRegimen = [] {
     return focuses;
 }();
 
+/// Whether a focus is of the kind the regimen is for, and one it trains.
+template <Regimen Which>
+constexpr bool Trains(const TrainingFocus& focus) {
+    constexpr bool forPitchers = Which == Regimen::Starter || Which == Regimen::Reliever;
+    return focus.forPitchers == forPitchers && Includes(Which, focus);
+}
+
+/// A regimen's focuses in the order of `kTrainingFocuses`.
+template <Regimen Which>
+constexpr auto kInTableOrder = [] {
+    constexpr auto count = std::ranges::count_if(kTrainingFocuses, Trains<Which>);
+    std::array<const TrainingFocus*, count> focuses{};
+    std::size_t next = 0;
+    for (const TrainingFocus& focus : kTrainingFocuses) {
+        if (Trains<Which>(focus)) focuses.at(next++) = &focus;
+    }
+    return focuses;
+}();
+
 /// The first of the weakest, so that equals go by name.
 template <std::size_t Count>
 const TrainingFocus& Weakest(const PlayerData& player,
@@ -120,6 +139,22 @@ const TrainingFocus& Weakest(const PlayerData& player,
 
 bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus) {
     return Includes(RegimenOf(player.position), focus);
+}
+
+std::span<const TrainingFocus* const> FocusesWorthTraining(const PlayerData& player) {
+    switch (RegimenOf(player.position)) {
+        case Regimen::Starter:
+            return kInTableOrder<Regimen::Starter>;
+        case Regimen::Reliever:
+            return kInTableOrder<Regimen::Reliever>;
+        case Regimen::BatFirst:
+            return kInTableOrder<Regimen::BatFirst>;
+        case Regimen::GloveFirst:
+            return kInTableOrder<Regimen::GloveFirst>;
+        case Regimen::Batter:
+            break;
+    }
+    return kInTableOrder<Regimen::Batter>;
 }
 
 const TrainingFocus& TrainingFocusFor(std::string_view key) {

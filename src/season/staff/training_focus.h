@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,9 @@ const TrainingFocus& TrainingFocusFor(std::string_view key);
 /// is never made to train for length; a designated hitter or a first baseman trains only what the
 /// batting coach runs; a catcher, shortstop, second baseman or centre fielder never trains power.
 bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus);
+
+/// Every focus that is worth the player's training, in the table's order.
+std::span<const TrainingFocus* const> FocusesWorthTraining(const PlayerData& player);
 
 /// The focus's Korean name; "기본기" for an unknown key.
 std::string TrainingLabel(std::string_view key);

@@ -1,6 +1,7 @@
 #include "season/staff/training_state.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "core/lists.h"
@@ -28,13 +29,13 @@ Ref<PlayerTrainingRecord> NewTrainingRecord(int playerId) {
 
 std::string_view PickTrainingFocus(const PlayerData& player) {
     // Ties go by table order, not by name as the coaches' pick: one rule would change careers.
-    const bool pitcher = player.IsPitcher();
-    const auto weakness = [&player, pitcher](const TrainingFocus& focus) {
-        const bool unfit =
-            focus.forPitchers != pitcher || !CoachAIService::IsWorthTraining(player, focus);
-        return std::pair(unfit, player.stats.*focus.stat);
-    };
-    return MinBy(CoachAIService::kTrainingFocuses, weakness).key;
+    const std::span<const TrainingFocus* const> focuses =
+        CoachAIService::FocusesWorthTraining(player);
+    const TrainingFocus* weakest = focuses.front();
+    for (const TrainingFocus* focus : focuses) {
+        if (player.stats.*focus->stat < player.stats.*weakest->stat) weakest = focus;
+    }
+    return weakest->key;
 }
 
 Ref<PlayerTrainingRecord> GetTrainingRecord(int playerId) {
