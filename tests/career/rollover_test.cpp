@@ -321,7 +321,7 @@ TEST_F(Rollover, ASeasonIsArchivedAsItWasPlayedAndVeteransDecline) {
     EXPECT_EQ(player->team_id, 0);
     EXPECT_EQ(player->age, 34);
     EXPECT_EQ(std::tuple(player->stats.speed, player->stats.agility, player->stats.power),
-              std::tuple(52, 20, 52));
+              std::tuple(52, 20, 53));
     const auto archived = Store::PlayerYearRecords(player->id);
     ASSERT_EQ(Count(archived), 1);
     EXPECT_EQ(std::tuple(archived[0].teamId, archived[0].age, archived[0].record.hits),
@@ -333,8 +333,8 @@ TEST_F(Rollover, AgeTakesTheLegsFirstAndJudgementLastAndMoreEachYear) {
         int age, speed, power, defense, stuff, eye;
     };
     for (const Case& lost :
-         {Case{31, 0, 0, 0, 0, 0}, Case{32, 1, 1, 0, 0, 0}, Case{33, 2, 2, 1, 2, 0},
-          Case{34, 3, 3, 2, 4, 0}, Case{36, 5, 5, 4, 8, 4}, Case{40, 8, 9, 5, 10, 6}}) {
+         {Case{31, 0, 0, 0, 0, 0}, Case{32, 1, 0, 0, 0, 0}, Case{33, 2, 1, 1, 2, 0},
+          Case{34, 3, 2, 2, 4, 0}, Case{36, 5, 4, 4, 8, 4}, Case{40, 8, 8, 5, 10, 6}}) {
         const PlayerRef batter = Aged(2, lost.age, 60, "SS", 60);
         const PlayerRef pitcher = Aged(2, lost.age, 60, "SP", 60);
         batter->stats.agility = 21;
@@ -344,8 +344,8 @@ TEST_F(Rollover, AgeTakesTheLegsFirstAndJudgementLastAndMoreEachYear) {
                              60 - batter->stats.defense, 60 - batter->stats.eye),
                   std::tuple(lost.speed, lost.power, lost.defense, lost.eye))
             << lost.age;
-        // A pitcher's stamina goes with his legs and his control with the eye; his stuff holds a
-        // year longer than a batter's power, then goes faster.
+        // A pitcher's stamina goes with his legs and his control with the eye; his stuff goes in
+        // the same year as a batter's power, but faster.
         EXPECT_EQ(std::tuple(60 - pitcher->stats.stamina, 60 - pitcher->stats.stuff,
                              60 - pitcher->stats.control),
                   std::tuple(lost.speed, lost.stuff, lost.eye))

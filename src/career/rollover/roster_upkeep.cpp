@@ -57,13 +57,13 @@ struct AgeDecline {
     }
 };
 
-/// The legs and the stamina go first, with power and bat speed; a year later the glove and the
-/// breaking ball, and a pitcher's stuff and arm, faster; judgement, the eye and control hold
-/// longest, then go fast. Each fades slowly at first, so that a player of 32 or 33 is still worth
-/// his place, and faster every year after.
+/// The legs and the stamina go first; a year later power and bat speed, the glove and the breaking
+/// ball, and a pitcher's stuff and arm, faster; judgement, the eye and control hold longest, then
+/// go fast. Each fades slowly at first, so that a player of 32 or 33 is still worth his place, and
+/// faster every year after.
 constexpr std::array<AgeDecline, 5> kAgeDeclines = {{
     {32, 1, 8, kLegs},
-    {32, 1, 10, kPowerAndBatSpeed},
+    {33, 1, 10, kPowerAndBatSpeed},
     {33, 1, 5, kGloveAndBreak},
     {33, 2, 10, kStuffAndArm},
     {35, 2, 6, kCraft},

@@ -18,8 +18,8 @@ void AgeActivePlayersOneYear();
 /// Until his late twenties a player ripens: his strength, then the game's skills, judgement last.
 void ApplyAgeRipening(PlayerData& player);
 
-/// From 32 on a player declines, and more every year: his legs, stamina, power and bat speed
-/// first, a year later his glove and a pitcher's stuff and arm; judgement, eye and control last.
+/// From 32 on a player declines, and more every year: his legs and stamina first, a year later his
+/// power and bat speed, his glove and a pitcher's stuff and arm; judgement, eye and control last.
 void ApplyAgeDecline(PlayerData& player);
 
 /// Keeps the first team of every club but the user's full and in shape, and lets its best
