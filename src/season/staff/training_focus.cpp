@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "data/records/positions.h"
 
@@ -98,6 +99,7 @@ constexpr auto kRegimen = [] {
     constexpr bool forPitchers = Which == Regimen::Starter || Which == Regimen::Reliever;
     constexpr auto count = std::ranges::count_if(
         kByName<forPitchers>, [](const TrainingFocus* focus) { return Includes(Which, *focus); });
+    static_assert(count > 0, "every regimen trains something");
     std::array<const TrainingFocus*, count> focuses{};
     std::ranges::copy_if(kByName<forPitchers>, focuses.begin(),
                          [](const TrainingFocus* focus) { return Includes(Which, *focus); });
@@ -115,6 +117,7 @@ constexpr bool Trains(const TrainingFocus& focus) {
 template <Regimen Which>
 constexpr auto kInTableOrder = [] {
     constexpr auto count = std::ranges::count_if(kTrainingFocuses, Trains<Which>);
+    static_assert(count > 0, "every regimen trains something");
     std::array<const TrainingFocus*, count> focuses{};
     std::size_t next = 0;
     for (const TrainingFocus& focus : kTrainingFocuses) {
@@ -123,11 +126,34 @@ constexpr auto kInTableOrder = [] {
     return focuses;
 }();
 
-/// The first of the weakest, so that equals go by name.
-template <std::size_t Count>
-const TrainingFocus& Weakest(const PlayerData& player,
-                             const std::array<const TrainingFocus*, Count>& focuses) {
-    static_assert(Count > 0, "every regimen trains something");
+/// How equally weak focuses are told apart.
+enum class Ties { ByName, ByTableOrder };
+
+template <Regimen Which>
+std::span<const TrainingFocus* const> RegimenFocuses(Ties ties) {
+    if (ties == Ties::ByName) return kRegimen<Which>;
+    return kInTableOrder<Which>;
+}
+
+std::span<const TrainingFocus* const> FocusesWorthTraining(const PlayerData& player, Ties ties) {
+    switch (RegimenOf(player.position)) {
+        case Regimen::Starter:
+            return RegimenFocuses<Regimen::Starter>(ties);
+        case Regimen::Reliever:
+            return RegimenFocuses<Regimen::Reliever>(ties);
+        case Regimen::BatFirst:
+            return RegimenFocuses<Regimen::BatFirst>(ties);
+        case Regimen::GloveFirst:
+            return RegimenFocuses<Regimen::GloveFirst>(ties);
+        case Regimen::Batter:
+            break;
+    }
+    return RegimenFocuses<Regimen::Batter>(ties);
+}
+
+/// The first of the weakest of the player's focuses, in the order that `ties` gives them.
+const TrainingFocus& Weakest(const PlayerData& player, Ties ties) {
+    const std::span<const TrainingFocus* const> focuses = FocusesWorthTraining(player, ties);
     const TrainingFocus* weakest = focuses.front();
     for (const TrainingFocus* focus : focuses) {
         if (player.stats.*focus->stat < player.stats.*weakest->stat) weakest = focus;
@@ -141,20 +167,8 @@ bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus) {
     return Includes(RegimenOf(player.position), focus);
 }
 
-std::span<const TrainingFocus* const> FocusesWorthTraining(const PlayerData& player) {
-    switch (RegimenOf(player.position)) {
-        case Regimen::Starter:
-            return kInTableOrder<Regimen::Starter>;
-        case Regimen::Reliever:
-            return kInTableOrder<Regimen::Reliever>;
-        case Regimen::BatFirst:
-            return kInTableOrder<Regimen::BatFirst>;
-        case Regimen::GloveFirst:
-            return kInTableOrder<Regimen::GloveFirst>;
-        case Regimen::Batter:
-            break;
-    }
-    return kInTableOrder<Regimen::Batter>;
+const TrainingFocus& WeakestFocusInTableOrder(const PlayerData& player) {
+    return Weakest(player, Ties::ByTableOrder);
 }
 
 const TrainingFocus& TrainingFocusFor(std::string_view key) {
@@ -179,19 +193,7 @@ int TrainingStat(const PlayerData& player, std::string_view key) {
 
 const TrainingFocus& WeakestFocus(const PlayerData& player) {
     // Ties go by name, not by table order as a new record's focus: one rule would change careers.
-    switch (RegimenOf(player.position)) {
-        case Regimen::Starter:
-            return Weakest(player, kRegimen<Regimen::Starter>);
-        case Regimen::Reliever:
-            return Weakest(player, kRegimen<Regimen::Reliever>);
-        case Regimen::BatFirst:
-            return Weakest(player, kRegimen<Regimen::BatFirst>);
-        case Regimen::GloveFirst:
-            return Weakest(player, kRegimen<Regimen::GloveFirst>);
-        case Regimen::Batter:
-            break;
-    }
-    return Weakest(player, kRegimen<Regimen::Batter>);
+    return Weakest(player, Ties::ByName);
 }
 
 std::string_view PickTrainingFocus(const PlayerData& player) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -83,8 +82,9 @@ const TrainingFocus& TrainingFocusFor(std::string_view key);
 /// batting coach runs; a catcher, shortstop, second baseman or centre fielder never trains power.
 bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus);
 
-/// Every focus that is worth the player's training, in the table's order.
-std::span<const TrainingFocus* const> FocusesWorthTraining(const PlayerData& player);
+/// The weakest of the focuses worth the player's training, the first in the table's order of those
+/// equally weak.
+const TrainingFocus& WeakestFocusInTableOrder(const PlayerData& player);
 
 /// The focus's Korean name; "기본기" for an unknown key.
 std::string TrainingLabel(std::string_view key);

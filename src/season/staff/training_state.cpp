@@ -1,7 +1,6 @@
 #include "season/staff/training_state.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include "core/lists.h"
@@ -29,13 +28,7 @@ Ref<PlayerTrainingRecord> NewTrainingRecord(int playerId) {
 
 std::string_view PickTrainingFocus(const PlayerData& player) {
     // Ties go by table order, not by name as the coaches' pick: one rule would change careers.
-    const std::span<const TrainingFocus* const> focuses =
-        CoachAIService::FocusesWorthTraining(player);
-    const TrainingFocus* weakest = focuses.front();
-    for (const TrainingFocus* focus : focuses) {
-        if (player.stats.*focus->stat < player.stats.*weakest->stat) weakest = focus;
-    }
-    return weakest->key;
+    return CoachAIService::WeakestFocusInTableOrder(player).key;
 }
 
 Ref<PlayerTrainingRecord> GetTrainingRecord(int playerId) {
