@@ -33,11 +33,8 @@ namespace {
 /// changed places.
 RefList<PlayerData> AtTheirPlaces(const RefList<PlayerData>& lineup,
                                   const LineupPositions& places) {
-    return Map(lineup, [&](const PlayerRef& batter) {
-        const std::string_view place = places.Current(batter->id);
-        return place.empty() || place == batter->position
-                   ? batter
-                   : FreshLobbyRuntime::CloneForGameLineup(*batter, place);
+    return places.AtCurrentPlaces(lineup, [](const PlayerData& batter, std::string_view place) {
+        return FreshLobbyRuntime::CloneForGameLineup(batter, place);
     });
 }
 

@@ -29,14 +29,11 @@ ManagerActionState PossibleActions(const LiveGame& game) {
 /// The order as the box lists it: a substitute at the place of the man he replaced, not at his
 /// own position, and one who has changed places at his last.
 RefList<PlayerData> AsBoxed(const RefList<PlayerData>& lineup, const LineupPositions& places) {
-    RefList<PlayerData> shown = lineup;
-    for (PlayerRef& batter : shown) {
-        const std::string_view place = places.Current(batter->id);
-        if (place.empty() || place == batter->position) continue;
-        batter = MakeRef(*batter);
-        batter->position = std::string(place);
-    }
-    return shown;
+    return places.AtCurrentPlaces(lineup, [](const PlayerData& batter, std::string_view place) {
+        PlayerRef shown = MakeRef(batter);
+        shown->position = std::string(place);
+        return shown;
+    });
 }
 
 }  // namespace

@@ -194,8 +194,7 @@ void ManagerControls::SwapLiveDefensivePositions(FieldPosition first, FieldPosit
         if (!player) return;
         const auto [kept, fresh] =
             placesBeforeTimeout_.try_emplace(player->id, std::string(places.Of(player->id)));
-        if (std::string* noted = places.byPlayer.Find(player->id); noted && !fresh)
-            *noted = kept->second;
+        if (!fresh) places.Restore(player->id, kept->second);
         places.NoteMove(player->id, PositionKey(place));
     };
     move(before[first], second);

@@ -23,6 +23,10 @@ void LineupPositions::NoteMove(int playerId, std::string_view place) {
     if (Current(playerId) != place) *places += "-" + std::string(place);
 }
 
+void LineupPositions::Restore(int playerId, std::string_view places) {
+    if (std::string* noted = byPlayer.Find(playerId)) *noted = places;
+}
+
 std::string_view LineupPositions::Of(int playerId) const {
     const std::string* position = byPlayer.Find(playerId);
     return position ? std::string_view(*position) : std::string_view();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/lists.h"
 #include "core/ordered_map.h"
 #include "core/ref.h"
 #include "data/records/player_data.h"
@@ -18,8 +19,21 @@ struct LineupPositions {
     /// The newcomer takes the outgoing player's place as it is now.
     void NoteSubstitute(int outgoingId, int newcomerId);
     void NoteMove(int playerId, std::string_view place);
+    /// Puts a player's places back to `places`, as they were noted earlier, so that the next move
+    /// takes the place of those made since.
+    void Restore(int playerId, std::string_view places);
     /// Empty when nothing is known of the player.
     std::string_view Of(int playerId) const;
     /// Where the player is now, the last of his places; empty when nothing is known of him.
     std::string_view Current(int playerId) const;
+
+    /// The lineup with each man at the place where the box has him now: `placed(man, place)` gives
+    /// the entry of each whose place is not his `position`.
+    template <typename Placed>
+    RefList<PlayerData> AtCurrentPlaces(const RefList<PlayerData>& lineup, Placed placed) const {
+        return Map(lineup, [&](const PlayerRef& batter) {
+            const std::string_view place = Current(batter->id);
+            return place.empty() || place == batter->position ? batter : placed(*batter, place);
+        });
+    }
 };
