@@ -171,12 +171,18 @@ float FirstTeamOverall() {
     return SeasonSimulationStore::FirstTeamMeanOverall(SeasonSimulationStore::AllActivePlayers());
 }
 
+/// The first-teamers of every club, or of the computer's clubs only.
+RefList<PlayerData> FirstTeamers(bool withUsersClub) {
+    const int usersClub = FrontOfficeDataAccess::SelectedTeamId();
+    return Filter(SeasonSimulationStore::AllActivePlayers(), [&](const PlayerRef& player) {
+        return player->team_id != 0 && IsFirstTeamPlayer(*player) &&
+               (withUsersClub || player->team_id != usersClub);
+    });
+}
+
 /// The first-teamers' mean age, which with their rating tells whether the league ages as it should.
 float FirstTeamAge() {
-    const auto firstTeamers = Filter(
-        SeasonSimulationStore::AllActivePlayers(),
-        [](const PlayerRef& player) { return player->team_id != 0 && IsFirstTeamPlayer(*player); });
-    return Mean(firstTeamers, &PlayerData::age);
+    return Mean(FirstTeamers(true), &PlayerData::age);
 }
 
 int FreeAgentCount() {
@@ -200,7 +206,9 @@ public:
         if (reported_ == closed.size()) {
             // The close lets expired contracts go and the farm stands in until the market: the
             // season's first teams are those of the last press before it.
-            lastDay_ = {.overall = FirstTeamOverall(), .age = FirstTeamAge()};
+            lastDay_ = FirstTeamsNow(true);
+            // The league's figures leave out the club whose roster this tool keeps.
+            computersLastDay_ = FirstTeamsNow(false);
         }
         for (; reported_ < closed.size(); ++reported_) {
             Report(closed[reported_]);
@@ -241,7 +249,8 @@ private:
         fmt::print(
             "{}  AVG {}  OBP {}  K {:.1f}%  BB {:.1f}%  HR {:.1f}%  R/G {:.2f}  OVR {:.1f}  FA {}"
             "  AGE {:.1f}  {:.2f} s  {}\n"
-            "      closing  first teams on the season's last day: OVR {:.1f}  AGE {:.1f}\n",
+            "      closing  first teams on the season's last day: OVR {:.1f}  AGE {:.1f};"
+            " the computer's clubs: OVR {:.1f}  AGE {:.1f}\n",
             year, SeasonSimulationStore::AverageText(batting.hits, batting.atBats),
             SeasonSimulationStore::AverageText(
                 batting.hits + batting.walks + batting.timesHitByPitch,
@@ -250,7 +259,7 @@ private:
             Sum(history->standings, &TeamSeasonSnapshot::runsFor) / clubGames, FirstTeamOverall(),
             FreeAgentCount(), FirstTeamAge(), TakeProcessorSeconds(),
             SeasonSimulationStore::TeamName(history->koreanSeriesChampionTeamId), lastDay_.overall,
-            lastDay_.age);
+            lastDay_.age, computersLastDay_.overall, computersLastDay_.age);
         std::fflush(stdout);
     }
 
@@ -259,8 +268,15 @@ private:
         float age = 0.0f;
     };
 
+    static FirstTeams FirstTeamsNow(bool withUsersClub) {
+        const RefList<PlayerData> players = FirstTeamers(withUsersClub);
+        return {.overall = Mean(players, &PlayerData::GetLiveOverallRating),
+                .age = Mean(players, &PlayerData::age)};
+    }
+
     bool saveEachSeason_ = false;
     FirstTeams lastDay_;
+    FirstTeams computersLastDay_;
     FirstTeamReport firstTeam_;
     std::size_t reported_ = SeasonSimulationStore::State().processedSeasonLifecycleYears.size();
     int month_ = 0;
