@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "data/records/positions.h"
 
@@ -59,20 +58,37 @@ constexpr auto kByName = [] {
 /// What a player's coaches have him train, by where he plays.
 enum class Regimen { Starter, Reliever, Batter, BatFirst, GloveFirst };
 
+/// Told by the position's place among the pitchers' and the lineup's codes, which are read letter
+/// by letter: every player's day asks.
 constexpr Regimen RegimenOf(std::string_view position) {
-    if (Positions::IsBullpen(position)) return Regimen::Reliever;
-    if (Positions::IsPitcher(position)) return Regimen::Starter;
-    // A designated hitter never fields and a first baseman hardly has to cover ground or throw:
-    // their place in the lineup is their bat.
-    if (position == Positions::kDesignatedHitter || position == Positions::kFirstBase)
-        return Regimen::BatFirst;
-    // Behind the plate, at shortstop, at second base and in centre field a player keeps his place
-    // with his glove: his bat is asked to make contact and draw walks, and the power is left to
-    // the corners.
-    if (position == Positions::kCatcher || position == Positions::kShortstop ||
-        position == Positions::kSecondBase || position == Positions::kCenterField)
-        return Regimen::GloveFirst;
-    return Regimen::Batter;
+    using Positions::LineupPlace;
+    using Positions::PitchingPlace;
+    switch (PitchingPlace(position)) {
+        case PitchingPlace(Positions::kStarter):
+            return Regimen::Starter;
+        case PitchingPlace(Positions::kReliever):
+        case PitchingPlace(Positions::kCloser):
+            return Regimen::Reliever;
+        default:
+            break;
+    }
+    switch (LineupPlace(position)) {
+        // A designated hitter never fields and a first baseman hardly has to cover ground or
+        // throw: their place in the lineup is their bat.
+        case LineupPlace(Positions::kDesignatedHitter):
+        case LineupPlace(Positions::kFirstBase):
+            return Regimen::BatFirst;
+        // Behind the plate, at shortstop, at second base and in centre field a player keeps his
+        // place with his glove: his bat is asked to make contact and draw walks, and the power is
+        // left to the corners.
+        case LineupPlace(Positions::kCatcher):
+        case LineupPlace(Positions::kShortstop):
+        case LineupPlace(Positions::kSecondBase):
+        case LineupPlace(Positions::kCenterField):
+            return Regimen::GloveFirst;
+        default:
+            return Regimen::Batter;
+    }
 }
 
 /// A reliever pitches an inning or two and is never made to train for length; a designated hitter
@@ -129,36 +145,44 @@ constexpr auto kInTableOrder = [] {
 /// How equally weak focuses are told apart.
 enum class Ties { ByName, ByTableOrder };
 
-template <Regimen Which>
-std::span<const TrainingFocus* const> RegimenFocuses(Ties ties) {
-    if (ties == Ties::ByName) return kRegimen<Which>;
-    return kInTableOrder<Which>;
-}
-
-std::span<const TrainingFocus* const> FocusesWorthTraining(const PlayerData& player, Ties ties) {
-    switch (RegimenOf(player.position)) {
-        case Regimen::Starter:
-            return RegimenFocuses<Regimen::Starter>(ties);
-        case Regimen::Reliever:
-            return RegimenFocuses<Regimen::Reliever>(ties);
-        case Regimen::BatFirst:
-            return RegimenFocuses<Regimen::BatFirst>(ties);
-        case Regimen::GloveFirst:
-            return RegimenFocuses<Regimen::GloveFirst>(ties);
-        case Regimen::Batter:
-            break;
+/// A regimen's focuses in the order that `ByWhat` gives them.
+template <Regimen Which, Ties ByWhat>
+constexpr const auto& RegimenFocuses() {
+    if constexpr (ByWhat == Ties::ByName) {
+        return kRegimen<Which>;
+    } else {
+        return kInTableOrder<Which>;
     }
-    return RegimenFocuses<Regimen::Batter>(ties);
 }
 
-/// The first of the weakest of the player's focuses, in the order that `ties` gives them.
-const TrainingFocus& Weakest(const PlayerData& player, Ties ties) {
-    const std::span<const TrainingFocus* const> focuses = FocusesWorthTraining(player, ties);
+/// The first of the weakest of the focuses, in their order. Over a list known when compiling, the
+/// loop becomes one comparison of two attributes a focus.
+template <std::size_t Count>
+const TrainingFocus& Weakest(const PlayerData& player,
+                             const std::array<const TrainingFocus*, Count>& focuses) {
     const TrainingFocus* weakest = focuses.front();
     for (const TrainingFocus* focus : focuses) {
         if (player.stats.*focus->stat < player.stats.*weakest->stat) weakest = focus;
     }
     return *weakest;
+}
+
+/// The first of the weakest of the player's focuses, in the order that `ByWhat` gives them.
+template <Ties ByWhat>
+const TrainingFocus& WeakestOfRegimen(const PlayerData& player) {
+    switch (RegimenOf(player.position)) {
+        case Regimen::Starter:
+            return Weakest(player, RegimenFocuses<Regimen::Starter, ByWhat>());
+        case Regimen::Reliever:
+            return Weakest(player, RegimenFocuses<Regimen::Reliever, ByWhat>());
+        case Regimen::BatFirst:
+            return Weakest(player, RegimenFocuses<Regimen::BatFirst, ByWhat>());
+        case Regimen::GloveFirst:
+            return Weakest(player, RegimenFocuses<Regimen::GloveFirst, ByWhat>());
+        case Regimen::Batter:
+            break;
+    }
+    return Weakest(player, RegimenFocuses<Regimen::Batter, ByWhat>());
 }
 
 }  // namespace
@@ -168,7 +192,7 @@ bool IsWorthTraining(const PlayerData& player, const TrainingFocus& focus) {
 }
 
 const TrainingFocus& WeakestFocusInTableOrder(const PlayerData& player) {
-    return Weakest(player, Ties::ByTableOrder);
+    return WeakestOfRegimen<Ties::ByTableOrder>(player);
 }
 
 const TrainingFocus& TrainingFocusFor(std::string_view key) {
@@ -193,7 +217,7 @@ int TrainingStat(const PlayerData& player, std::string_view key) {
 
 const TrainingFocus& WeakestFocus(const PlayerData& player) {
     // Ties go by name, not by table order as a new record's focus: one rule would change careers.
-    return Weakest(player, Ties::ByName);
+    return WeakestOfRegimen<Ties::ByName>(player);
 }
 
 std::string_view PickTrainingFocus(const PlayerData& player) {
