@@ -60,6 +60,9 @@ private:
 /// each entry holds the position of the next entry with its key. Indexing an entry is thus a probe
 /// and two stores, without an allocation or a copy of the record's handle, and the index of a
 /// career's whole archive is made in one quick pass when it is first asked for.
+///
+/// The look-ups of one entry are inlined where they are asked: those of a player's records are
+/// asked millions of times a season, and a call of its own would cost about as much as the look-up.
 template <typename Record, auto KeyField>
 class ListIndex {
 public:
@@ -79,19 +82,19 @@ public:
     }
 
     /// The first entry with that key, or null.
-    Ref<Record> First(const RefList<Record>& list, const Key& key) {
+    [[gnu::always_inline]] Ref<Record> First(const RefList<Record>& list, const Key& key) {
         Refresh(list);
         const Slot* slot = Find(key);
         return slot ? list[slot->first] : nullptr;
     }
 
-    bool Contains(const RefList<Record>& list, const Key& key) {
+    [[gnu::always_inline]] bool Contains(const RefList<Record>& list, const Key& key) {
         Refresh(list);
         return Find(key) != nullptr;
     }
 
     /// How many entries have that key.
-    int Count(const RefList<Record>& list, const Key& key) {
+    [[gnu::always_inline]] int Count(const RefList<Record>& list, const Key& key) {
         Refresh(list);
         const Slot* slot = Find(key);
         return slot ? static_cast<int>(slot->count) : 0;
@@ -109,7 +112,7 @@ private:
     };
 
     // Kept short for the unchanged list, so that a look-up inlines it.
-    void Refresh(const RefList<Record>& list) {
+    [[gnu::always_inline]] void Refresh(const RefList<Record>& list) {
         const std::size_t known = watch_.CatchUp(list);
         if (known < list.size() || (known == 0 && !next_.empty())) Index(list, known);
     }
@@ -143,7 +146,7 @@ private:
         }
     }
 
-    const Slot* Find(const Key& key) const {
+    [[gnu::always_inline]] const Slot* Find(const Key& key) const {
         if (used_ == 0) return nullptr;
         const Slot& slot = slots_[Probe(key)];
         return slot.first == kNoEntry ? nullptr : &slot;

@@ -19,8 +19,11 @@ ListIndex<PlayerSeasonRecord, &PlayerSeasonRecord::playerId> recordsByPlayer;
 }  // namespace
 
 Ref<PlayerSeasonRecord> GetPlayerRecord(int playerId) {
-    if (auto record = FindPlayerRecord(playerId)) return record;
-    return State().players.emplace_back(MakeRef(PlayerSeasonRecord{.playerId = playerId}));
+    // Looked up here, not by way of FindPlayerRecord: every pitcher's health asks, several times
+    // a day, and the look-up is inlined only into the function that makes it.
+    RefList<PlayerSeasonRecord>& players = State().players;
+    if (auto record = recordsByPlayer.First(players, playerId)) return record;
+    return players.emplace_back(MakeRef(PlayerSeasonRecord{.playerId = playerId}));
 }
 
 Ref<PlayerSeasonRecord> FindPlayerRecord(int playerId) {
