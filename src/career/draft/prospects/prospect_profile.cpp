@@ -19,7 +19,7 @@ namespace SeasonSimulationStore {
 namespace {
 
 /// The talent of the weakest prospect a pool can hold, before the pool's few standouts.
-constexpr float kLeastDraftQuality = 0.17f;
+constexpr float kLeastDraftQuality = 0.16f;
 
 constexpr std::array<std::string_view, 21> kPositionCycle = {
     Positions::kStarter,     Positions::kStarter,    Positions::kStarter,
@@ -80,8 +80,8 @@ float DraftQuality(int id, DraftRandom& rng) {
     // first team, to be ready in its middle twenties, and a handful of standouts who will be the
     // league's stars when the veterans of today have gone.
     float quality = static_cast<float>(rng.NextFraction()) * 0.42f + kLeastDraftQuality;
-    if (id % 17 == 0) quality += 0.32f;
-    if (id % 29 == 0) quality += 0.22f;
+    if (id % 17 == 0) quality += 0.33f;
+    if (id % 29 == 0) quality += 0.23f;
     return Clamp(quality, 0.18f, 0.90f);
 }
 
