@@ -167,10 +167,6 @@ Result<SaveMeasure> SaveMeasured(std::string_view slotId) {
     return SaveMeasure{file, std::filesystem::file_size(file) / 1e6, milliseconds};
 }
 
-float FirstTeamOverall() {
-    return SeasonSimulationStore::FirstTeamMeanOverall(SeasonSimulationStore::AllActivePlayers());
-}
-
 /// The first-teamers of every club, or of the computer's clubs only.
 RefList<PlayerData> FirstTeamers(bool withUsersClub) {
     const int usersClub = FrontOfficeDataAccess::SelectedTeamId();
@@ -178,11 +174,6 @@ RefList<PlayerData> FirstTeamers(bool withUsersClub) {
         return player->team_id != 0 && IsFirstTeamPlayer(*player) &&
                (withUsersClub || player->team_id != usersClub);
     });
-}
-
-/// The first-teamers' mean age, which with their rating tells whether the league ages as it should.
-float FirstTeamAge() {
-    return Mean(FirstTeamers(true), &PlayerData::age);
 }
 
 int FreeAgentCount() {
@@ -246,6 +237,7 @@ private:
         const auto percent = [&](int count) { return 100.0 * count / batting.PlateAppearances(); };
         const double clubGames =
             SeasonSimulationStore::LeagueTeamCount() * SeasonSimulationStore::RegularSeasonGames();
+        const FirstTeams closed = FirstTeamsNow(true);
         fmt::print(
             "{}  AVG {}  OBP {}  K {:.1f}%  BB {:.1f}%  HR {:.1f}%  R/G {:.2f}  OVR {:.1f}  FA {}"
             "  AGE {:.1f}  {:.2f} s  {}\n"
@@ -256,13 +248,14 @@ private:
                 batting.hits + batting.walks + batting.timesHitByPitch,
                 batting.PlateAppearances() - batting.sacrificeHits),
             percent(StrikeoutsPitched(year)), percent(batting.walks), percent(batting.homeRuns),
-            Sum(history->standings, &TeamSeasonSnapshot::runsFor) / clubGames, FirstTeamOverall(),
-            FreeAgentCount(), FirstTeamAge(), TakeProcessorSeconds(),
+            Sum(history->standings, &TeamSeasonSnapshot::runsFor) / clubGames, closed.overall,
+            FreeAgentCount(), closed.age, TakeProcessorSeconds(),
             SeasonSimulationStore::TeamName(history->koreanSeriesChampionTeamId), lastDay_.overall,
             lastDay_.age, computersLastDay_.overall, computersLastDay_.age);
         std::fflush(stdout);
     }
 
+    /// The first-teamers' mean rating and age, which tell whether the league ages as it should.
     struct FirstTeams {
         float overall = 0.0f;
         float age = 0.0f;
