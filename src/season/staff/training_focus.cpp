@@ -41,20 +41,6 @@ constexpr bool EveryKeyHasItsOwnEnds() {
 }
 static_assert(EveryKeyHasItsOwnEnds(), "two focus keys share their first and last letters");
 
-/// One kind's focuses, in alphabetical order of their keys.
-template <bool ForPitchers>
-constexpr auto kByName = [] {
-    constexpr auto count =
-        std::ranges::count(kTrainingFocuses, ForPitchers, &TrainingFocus::forPitchers);
-    std::array<const TrainingFocus*, count> focuses{};
-    auto next = focuses.begin();
-    for (const TrainingFocus& focus : kTrainingFocuses) {
-        if (focus.forPitchers == ForPitchers) *next++ = &focus;
-    }
-    std::ranges::sort(focuses, {}, &TrainingFocus::key);
-    return focuses;
-}();
-
 /// What a player's coaches have him train, by where he plays.
 enum class Regimen { Starter, Reliever, Batter, BatFirst, GloveFirst };
 
@@ -109,19 +95,6 @@ constexpr bool Includes(Regimen regimen, const TrainingFocus& focus) {
     return true;
 }
 
-/// A regimen's focuses of the kind it is for, in the order of `kByName`.
-template <Regimen Which>
-constexpr auto kRegimen = [] {
-    constexpr bool forPitchers = Which == Regimen::Starter || Which == Regimen::Reliever;
-    constexpr auto count = std::ranges::count_if(
-        kByName<forPitchers>, [](const TrainingFocus* focus) { return Includes(Which, *focus); });
-    static_assert(count > 0, "every regimen trains something");
-    std::array<const TrainingFocus*, count> focuses{};
-    std::ranges::copy_if(kByName<forPitchers>, focuses.begin(),
-                         [](const TrainingFocus* focus) { return Includes(Which, *focus); });
-    return focuses;
-}();
-
 /// Whether a focus is of the kind the regimen is for, and one it trains.
 template <Regimen Which>
 constexpr bool Trains(const TrainingFocus& focus) {
@@ -142,6 +115,14 @@ constexpr auto kInTableOrder = [] {
     return focuses;
 }();
 
+/// A regimen's focuses in alphabetical order of their keys, which are all different.
+template <Regimen Which>
+constexpr auto kByName = [] {
+    auto focuses = kInTableOrder<Which>;
+    std::ranges::sort(focuses, {}, &TrainingFocus::key);
+    return focuses;
+}();
+
 /// How equally weak focuses are told apart.
 enum class Ties { ByName, ByTableOrder };
 
@@ -149,7 +130,7 @@ enum class Ties { ByName, ByTableOrder };
 template <Regimen Which, Ties ByWhat>
 constexpr const auto& RegimenFocuses() {
     if constexpr (ByWhat == Ties::ByName) {
-        return kRegimen<Which>;
+        return kByName<Which>;
     } else {
         return kInTableOrder<Which>;
     }
