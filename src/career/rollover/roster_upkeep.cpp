@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kOldestAge = 49;
 constexpr int kStatFloor = 20;
-constexpr int kHighestRating = 100;
 
 constexpr std::array<StatField, 3> kLegs = {&PlayerStats::speed, &PlayerStats::agility,
                                             &PlayerStats::stamina};
@@ -114,7 +113,7 @@ void ApplyAgeRipening(PlayerData& player) {
         if (player.age > ripening.untilAge) continue;
         for (const StatField ability : ripening.abilities) {
             int& rating = player.stats.*ability;
-            rating = std::min(rating + ripening.pointsPerYear, kHighestRating);
+            rating = std::min(rating + ripening.pointsPerYear, Ratings::kHighest);
         }
     }
     player.AbilitiesChanged();

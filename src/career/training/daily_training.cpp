@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kReportsPerClubDay = 3;
 constexpr int kMasteredRating = 92;
-constexpr int kHighestRating = 100;
 constexpr float kProgressPerPoint = 100.0f;
 constexpr float kHighestIntensity = 1.5f;
 
@@ -131,7 +130,7 @@ void Rest(PlayerData& player, PlayerTrainingRecord& record) {
 bool ApplyTrainingGain(PlayerData& player, std::string_view key) {
     const TrainingFocus& focus = CoachAIService::TrainingFocusFor(key);
     int& rating = player.stats.*focus.stat;
-    if (focus.key != key || rating >= kHighestRating ||
+    if (focus.key != key || rating >= Ratings::kHighest ||
         player.GetLiveOverallRating() >= player.GetDevelopmentCeiling()) {
         return false;
     }
@@ -153,7 +152,7 @@ bool ApplyTrainingDeclineIfOverloaded(PlayerData& player, PlayerTrainingRecord& 
     int& rating = player.stats.*CoachAIService::TrainingFocusFor(weakest).stat;
     if (rating <= 1) return false;
 
-    rating = std::min(rating - 1, kHighestRating);
+    rating = std::min(rating - 1, Ratings::kHighest);
     player.AbilitiesChanged();
     record.lastDeclinedStat = weakest;
     Recover(record, 12.0f);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kHighestRating = 100.0f;
+constexpr auto kHighestOverall = static_cast<float>(Ratings::kHighest);
 /// From this age on the development headroom narrows, by `kHeadroomLostPerYear` a year.
 constexpr int kHeadroomNarrowsFrom = 25;
 constexpr float kHeadroomLostPerYear = 4.0f;
@@ -47,13 +47,13 @@ float PlayerData::YouthHeadroom() const {
 }
 
 float PlayerData::GetPotential() const {
-    return std::min(GetCurrentOverallRating() + YouthHeadroom(), kHighestRating);
+    return std::min(GetCurrentOverallRating() + YouthHeadroom(), kHighestOverall);
 }
 
 float PlayerData::GetDevelopmentCeiling() const {
     const float narrowed =
         kHeadroomLostPerYear * static_cast<float>(std::max(age - kHeadroomNarrowsFrom + 1, 0));
-    return std::min(GetOverallRating() + kDevelopmentHeadroom - narrowed, kHighestRating);
+    return std::min(GetOverallRating() + kDevelopmentHeadroom - narrowed, kHighestOverall);
 }
 
 bool PlayerData::CanPlayPosition(std::string_view targetPosition) const {

@@ -4,7 +4,13 @@
 #include <boost/describe/class.hpp>
 #include <string_view>
 
-/// A player's attributes: ratings up to 100, except for height (cm) and weight (kg).
+namespace Ratings {
+/// The highest a rating goes.
+inline constexpr int kHighest = 100;
+}  // namespace Ratings
+
+/// A player's attributes: ratings up to `Ratings::kHighest`, except for height (cm) and weight
+/// (kg).
 struct PlayerStats {
     int contact = 0;
     int power = 0;
