@@ -167,12 +167,10 @@ Result<SaveMeasure> SaveMeasured(std::string_view slotId) {
     return SaveMeasure{file, std::filesystem::file_size(file) / 1e6, milliseconds};
 }
 
-/// The first-teamers of every club, or of the computer's clubs only.
-RefList<PlayerData> FirstTeamers(bool withUsersClub) {
-    const int usersClub = FrontOfficeDataAccess::SelectedTeamId();
-    return Filter(SeasonSimulationStore::AllActivePlayers(), [&](const PlayerRef& player) {
-        return player->team_id != 0 && IsFirstTeamPlayer(*player) &&
-               (withUsersClub || player->team_id != usersClub);
+/// The first-teamers of every club.
+RefList<PlayerData> FirstTeamers() {
+    return Filter(SeasonSimulationStore::AllActivePlayers(), [](const PlayerRef& player) {
+        return player->team_id != 0 && IsFirstTeamPlayer(*player);
     });
 }
 
@@ -197,9 +195,12 @@ public:
         if (reported_ == closed.size()) {
             // The close lets expired contracts go and the farm stands in until the market: the
             // season's first teams are those of the last press before it.
-            lastDay_ = FirstTeamsNow(true);
+            const RefList<PlayerData> everyClub = FirstTeamers();
+            lastDay_ = FirstTeamsOf(everyClub);
             // The league's figures leave out the club whose roster this tool keeps.
-            computersLastDay_ = FirstTeamsNow(false);
+            const int usersClub = FrontOfficeDataAccess::SelectedTeamId();
+            computersLastDay_ = FirstTeamsOf(Filter(
+                everyClub, [&](const PlayerRef& player) { return player->team_id != usersClub; }));
         }
         for (; reported_ < closed.size(); ++reported_) {
             Report(closed[reported_]);
@@ -237,7 +238,7 @@ private:
         const auto percent = [&](int count) { return 100.0 * count / batting.PlateAppearances(); };
         const double clubGames =
             SeasonSimulationStore::LeagueTeamCount() * SeasonSimulationStore::RegularSeasonGames();
-        const FirstTeams closed = FirstTeamsNow(true);
+        const FirstTeams closed = FirstTeamsOf(FirstTeamers());
         fmt::print(
             "{}  AVG {}  OBP {}  K {:.1f}%  BB {:.1f}%  HR {:.1f}%  R/G {:.2f}  OVR {:.1f}  FA {}"
             "  AGE {:.1f}  {:.2f} s  {}\n"
@@ -261,8 +262,7 @@ private:
         float age = 0.0f;
     };
 
-    static FirstTeams FirstTeamsNow(bool withUsersClub) {
-        const RefList<PlayerData> players = FirstTeamers(withUsersClub);
+    static FirstTeams FirstTeamsOf(const RefList<PlayerData>& players) {
         return {.overall = Mean(players, &PlayerData::GetLiveOverallRating),
                 .age = Mean(players, &PlayerData::age)};
     }
