@@ -134,6 +134,23 @@ TEST_F(CoachMarket, ADismissalCostsTheRestOfTheContract) {
     EXPECT_EQ(Store::FreeAgentCoaches(), RefList<StaffData>{coach});
 }
 
+TEST_F(CoachMarket, ADismissalThatCostsNothingGoesThroughForAClubInDebt) {
+    Store::TeamSeasonFinance(1)->cashMillion = -500;
+    const StaffRef expiring = Hire(1, kPost, 60);
+    expiring->contract_until_year = 2025;
+    const CoachDismissal dismissal = Store::DismissCoach(1, expiring->id);
+    EXPECT_TRUE(dismissal.dismissed);
+    EXPECT_EQ(dismissal.costMillion, 0);
+    EXPECT_EQ(expiring->team_id, 0);
+    EXPECT_EQ(Store::TeamCashMillion(1), -500);
+
+    const StaffRef owed = Hire(1, kPost, 60);
+    owed->salary_million_krw = 365;
+    owed->contract_until_year = 2026;
+    EXPECT_FALSE(Store::DismissCoach(1, owed->id).dismissed);
+    EXPECT_EQ(owed->team_id, 1);
+}
+
 TEST_F(CoachMarket, ContractsEndInDecemberAndComputerClubsTakeTheAblest) {
     const StaffRef good = Hire(1, kPost, 74);
     const StaffRef best = Hire(1, kPost, 75);

@@ -187,7 +187,8 @@ CoachDismissal DismissCoach(int teamId, int staffId) {
     if (!coach) return {};
     const int cost = CoachDismissalCostMillion(teamId, staffId);
     const std::string token = fmt::format("dismiss-{}-{}", staffId, NextCoachMarketId("payment"));
-    if (!SpendCoachMarketCash(teamId, cost, token, "코치 해임 잔여 계약 비용")) {
+    // A contract with nothing left to pay ends even for a club in debt.
+    if (cost > 0 && !SpendCoachMarketCash(teamId, cost, token, "코치 해임 잔여 계약 비용")) {
         return {.dismissed = false, .costMillion = cost};
     }
 

@@ -63,7 +63,7 @@ RefList<CoachMarketEventRecord> RecentCoachMarketEvents(int teamId, int count);
 /// The salary that the coach is still owed to the end of his contract.
 int CoachDismissalCostMillion(int teamId, int staffId);
 
-/// Pays a coach off, unless he is not the club's or the cash is short.
+/// Pays a coach off, unless he is not the club's or the cash is short of a cost above 0.
 CoachDismissal DismissCoach(int teamId, int staffId);
 
 }  // namespace SeasonSimulationStore
