@@ -45,10 +45,11 @@ void BeginAppearanceDay(PitcherUsageRecord& usage) {
 
 void DrainPitcherHealthByOuts(PlayerSeasonRecord& record, int outs) {
     if (outs <= 0) return;
-    // No health left before his first game can only mean that it was never set.
-    if (record.pitcherHealth <= 0.0f && record.pitcherGames <= 1) record.pitcherHealth = 1.0f;
+    // A game of the regular season is counted before it tires him.
+    if (IsPitcherHealthUnset(record, 1)) record.pitcherHealth = 1.0f;
     record.pitcherHealth =
         Clamp01(record.pitcherHealth - Clamp(0.07f + 0.0185f * outs, 0.1f, 0.55f));
+    record.pitcherHealthWorn = true;
 }
 
 void RecordPitcherAppearance(int playerId, int outs, int earnedRuns) {

@@ -6,6 +6,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/number_text.h"
 #include "season/list_index.h"
@@ -38,11 +39,13 @@ void AddPlayerSeasonRecord(PlayerSeasonRecord& target, const PlayerSeasonRecord&
     // Going by the saved fields means that a new statistic cannot be left out of career totals.
     using Fields =
         boost::describe::describe_members<PlayerSeasonRecord, boost::describe::mod_public>;
-    const PlayerSeasonRecord before = target;
-    boost::mp11::mp_for_each<Fields>(
-        [&](auto field) { target.*field.pointer += source.*field.pointer; });
-    target.playerId = before.playerId;
-    target.pitcherHealth = before.pitcherHealth;
+    // The counts are its whole numbers; the arm's state is no count.
+    const int playerId = target.playerId;
+    boost::mp11::mp_for_each<Fields>([&](auto field) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(target.*field.pointer)>, int>)
+            target.*field.pointer += source.*field.pointer;
+    });
+    target.playerId = playerId;
 }
 
 std::string AverageText(int hits, int atBats) {

@@ -119,6 +119,11 @@ float EraToFormScore(float era) {
 
 }  // namespace
 
+bool IsPitcherHealthUnset(const PlayerSeasonRecord& season, int gamesCounted) {
+    return !season.pitcherHealthWorn && season.pitcherHealth <= 0.0f &&
+           season.pitcherGames <= gamesCounted;
+}
+
 Ref<PitcherUsageRecord> FindPitcherUsage(int playerId) {
     return usageByPlayer.First(State().pitcherUsage, playerId);
 }
@@ -134,8 +139,7 @@ int PitcherConsecutiveDays(int playerId) {
 float PitcherHealthPercent(const PlayerData& player) {
     if (!player.IsPitcher()) return 1.0f;
     const Ref<PlayerSeasonRecord> season = GetPlayerRecord(player.id);
-    // No health without any games is a value that was never set, not a spent arm.
-    if (season->pitcherHealth <= 0.0f && season->pitcherGames <= 0) season->pitcherHealth = 1.0f;
+    if (IsPitcherHealthUnset(*season, 0)) season->pitcherHealth = 1.0f;
     float health = Clamp01(season->pitcherHealth);
     // Looking ahead, the nights until that day rest his arm.
     const int daysAhead = DaysLookedAhead();

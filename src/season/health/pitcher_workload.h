@@ -3,8 +3,14 @@
 #include "core/ref.h"
 #include "data/records/player_data.h"
 #include "season/records/health_records.h"
+#include "season/records/season_records.h"
 
 namespace SeasonSimulationStore {
+
+/// Whether a health of 0 is one that was never set rather than a spent arm: no game has worn it
+/// and he has no more games counted than that. Only careers saved before the wear was kept have
+/// such a health.
+bool IsPitcherHealthUnset(const PlayerSeasonRecord& season, int gamesCounted);
 
 /// A pitcher's recent appearances, or null when he has had none this season.
 Ref<PitcherUsageRecord> FindPitcherUsage(int playerId);

@@ -56,6 +56,9 @@ struct PlayerSeasonRecord {
     int shutouts = 0;
     int qualityStarts = 0;
     float pitcherHealth = 1.0f;  ///< Freshness of the arm, from 0 to 1 (fully rested).
+    /// Whether a game has worn his arm this season. Careers saved before it was kept read false,
+    /// and for them no health with no games counted means a health that was never set.
+    bool pitcherHealthWorn = false;
 
     int PlateAppearances() const {
         return atBats + walks + sacrificeHits + timesHitByPitch + sacrificeFlies;
@@ -67,4 +70,4 @@ BOOST_DESCRIBE_STRUCT(PlayerSeasonRecord, (),
                        sacrificeFlies, groundedIntoDoublePlays, errors, passedBalls, pitcherGames,
                        wins, losses, saves, outsPitched, earnedRuns, strikeouts, walks, hitsAllowed,
                        homeRunsAllowed, hitByPitch, wildPitches, balks, pickoffs, holds, blownSaves,
-                       completeGames, shutouts, qualityStarts, pitcherHealth))
+                       completeGames, shutouts, qualityStarts, pitcherHealth, pitcherHealthWorn))

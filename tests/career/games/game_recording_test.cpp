@@ -116,6 +116,26 @@ TEST_F(GameRecordingTest, PostseasonGameOnlyTiresThePitchers) {
     EXPECT_EQ(Store::PitcherRecentOuts(home.starter->id, 1), 27);
 }
 
+TEST_F(GameRecordingTest, AnArmSpentInThePostseasonStaysSpentAndRestsOvernight) {
+    Store::SetCurrentDate(Store::PostseasonStartDate(2026));
+    Store::RecordLiveGame(Shutout());
+    Store::SetCurrentDate(Store::Today().AddDays(1));
+    Store::RecordLiveGame(Shutout());
+    PlayerSeasonRecord& spent = SeasonOf(home.starter);
+    ASSERT_EQ(spent.pitcherGames, 0);
+    EXPECT_FLOAT_EQ(Store::PitcherHealthPercent(*home.starter), 0.0f);
+    EXPECT_FLOAT_EQ(spent.pitcherHealth, 0.0f);
+    Store::RecoverPitchers();
+    EXPECT_GT(spent.pitcherHealth, 0.03f);
+    EXPECT_LT(Store::PitcherHealthPercent(*home.starter), 0.06f);
+
+    // A career saved before the wear was marked kept a health never set as 0.
+    PlayerSeasonRecord& unset = SeasonOf(away.relievers.at(0));
+    unset = {.playerId = unset.playerId, .pitcherHealth = 0.0f};
+    EXPECT_FLOAT_EQ(Store::PitcherHealthPercent(*away.relievers.at(0)), 1.0f);
+    EXPECT_FLOAT_EQ(unset.pitcherHealth, 1.0f);
+}
+
 TEST_F(GameRecordingTest, SkippedGameGoesOnFromWhereItStood) {
     LiveGameStats live = Shutout();
     live.awayScore = 20;
