@@ -24,6 +24,8 @@ namespace SeasonSimulationStore {
 namespace {
 
 constexpr int kTrainingReportCap = 180;
+/// From this fatigue on, a report warns of it.
+constexpr float kFatigueWarning = 72.0f;
 
 /// Formats with a compiled format by way of a buffer: written into a string straight away, a
 /// compiled format goes a character at a time. Every club files reports every day.
@@ -53,16 +55,19 @@ std::string RiseText(const PlayerTrainingRecord& record) {
     return CoachAIService::TrainingLabel(record.lastImprovedStat) + " +1";
 }
 
+bool DeclinedToday(const PlayerTrainingRecord& record) {
+    return !record.lastDeclinedStat.empty() && record.lastChangeDateKey == TodayKey();
+}
+
 std::string DeclineOrRiskText(const PlayerData& player, const PlayerTrainingRecord& record) {
-    if (!record.lastDeclinedStat.empty() && record.lastChangeDateKey == TodayKey()) {
+    if (DeclinedToday(record))
         return CoachAIService::TrainingLabel(record.lastDeclinedStat) + " -1";
-    }
     const bool weak = player.condition >= 1 && player.condition <= 45;
     if (record.fatigue >= 85.0f && weak) {
         return CoachAIService::TrainingLabel(record.focusStat) +
                " 효율 하락 위험, 체력/집중력 저하 징후";
     }
-    if (record.fatigue >= 72.0f) return "훈련 피로 누적, 단기 효율 하락 위험";
+    if (record.fatigue >= kFatigueWarning) return "훈련 피로 누적, 단기 효율 하락 위험";
     return weak ? "컨디션 저하로 훈련 흡수율 하락 위험" : "현재 능력치 하락 없음";
 }
 
@@ -87,6 +92,16 @@ std::string_view OutlookText(const PlayerData& player, const PlayerTrainingRecor
     }
     if (record.progress >= 70.0f) return "곧 능력치 상승을 기대할 수 있습니다.";
     return "무리 없이 누적시키는 단계입니다.";
+}
+
+/// What the report tells: what the manager asked for, else the first of a rise, a fall and
+/// fatigue that its lines give, else a routine check.
+std::string_view KindOf(TrainingReportKind kind, const PlayerTrainingRecord& record) {
+    if (kind == TrainingReportKind::Requested) return training_report_kind::kRequested;
+    if (kind == TrainingReportKind::Improvement) return training_report_kind::kGrowth;
+    if (DeclinedToday(record)) return training_report_kind::kDecline;
+    if (record.fatigue >= kFatigueWarning) return training_report_kind::kFatigue;
+    return training_report_kind::kCheck;
 }
 
 std::string_view TitleOf(TrainingReportKind kind) {
@@ -153,6 +168,7 @@ void AddTrainingReportComplete(const PlayerData& player, PlayerTrainingRecord& r
         .title = FormatCompiled(FMT_COMPILE("{} {}"), player.name, TitleOf(kind)),
         .body = BuildTrainingReportCompleteBody(player, record, staff, kind),
         .category = "훈련",
+        .kind = std::string(KindOf(kind, record)),
     }));
     record.lastAiReportDateKey = TodayKey();
 }

@@ -38,6 +38,15 @@ struct TeamTrainingSetting {
 };
 BOOST_DESCRIBE_STRUCT(TeamTrainingSetting, (), (teamId, balanceIndex, intensityIndex))
 
+/// What a training report tells, as it is saved.
+namespace training_report_kind {
+inline constexpr char kRequested[] = "requested";  ///< Asked for by the manager.
+inline constexpr char kGrowth[] = "growth";        ///< His focus rose that day.
+inline constexpr char kDecline[] = "decline";      ///< An attribute fell that day.
+inline constexpr char kFatigue[] = "fatigue";      ///< His training has worn him down.
+inline constexpr char kCheck[] = "check";          ///< A routine look at his training.
+}  // namespace training_report_kind
+
 /// A coach's report on one player's training.
 struct TrainingReportRecord {
     std::string id;
@@ -47,6 +56,8 @@ struct TrainingReportRecord {
     std::string title;
     std::string body;
     std::string category;
+    std::string
+        kind;  ///< One of `training_report_kind`; empty in careers saved before it was kept.
 };
 BOOST_DESCRIBE_STRUCT(TrainingReportRecord, (),
-                      (id, dateKey, teamId, playerId, title, body, category))
+                      (id, dateKey, teamId, playerId, title, body, category, kind))

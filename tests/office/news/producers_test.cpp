@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "career/training/training_reports.h"
 #include "core/lists.h"
 #include "office/news/article_text.h"
 #include "office/news/home_news.h"
@@ -8,9 +9,12 @@
 #include "office/news/producers/league_journalism.h"
 #include "office/news/producers/market_briefings.h"
 #include "office/news/producers/playing_time.h"
+#include "office/news/producers/report_feeds.h"
 #include "season/clock.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
+#include "season/season_state.h"
+#include "season/staff/training_state.h"
 #include "tests/office/support/bare_desk.h"
 #include "tests/season/support/season_fixture.h"
 
@@ -57,6 +61,40 @@ TEST_F(Producers, AHeadlineCreditsTheWinnerOnlyWithAPlayerOfHisOwn) {
     EXPECT_EQ(title(ours, 0), ours->name + " 앞세운 구단1, 8-1 승리")
         << "a game kept without lines";
     EXPECT_EQ(title(theirs, 0), "구단1, 8-1 승리");
+}
+
+TEST_F(Producers, AnAskedForTrainingReportAndOneOfAChangeOrFatigueAlwaysReachTheNews) {
+    namespace Store = SeasonSimulationStore;
+    const PlayerRef player = Sign(kUserClub, "SS");
+    PlayerTrainingRecord& record = *Store::GetTrainingRecord(player->id);
+    const auto file = [&](TrainingReportKind kind, int count = 1) {
+        std::vector<std::string> ids;
+        for (int report = 0; report < count; ++report) {
+            Store::AddTrainingReportComplete(*player, record,
+                                             CoachAIService::TrainingStaffOf(kUserClub), kind);
+            ids.push_back(Store::State().trainingReports.back()->id);
+        }
+        return ids;
+    };
+    const std::vector<std::string> requested = file(TrainingReportKind::Requested, 30);
+    const std::vector<std::string> growth = file(TrainingReportKind::Improvement);
+    record.lastDeclinedStat = "contact";
+    record.lastChangeDateKey = Store::TodayKey();
+    const std::vector<std::string> decline = file(TrainingReportKind::Check);
+    record.lastChangeDateKey.clear();
+    record.fatigue = 75.0f;
+    const std::vector<std::string> fatigue = file(TrainingReportKind::Check);
+    record.fatigue = 20.0f;
+    const std::vector<std::string> routine = file(TrainingReportKind::Check, 60);
+
+    QueueReportFeedNews();
+    const std::vector<std::string> shown = ArchivedIds("training-");
+    for (const auto* always : {&requested, &growth, &decline, &fatigue})
+        EXPECT_THAT(shown, testing::IsSupersetOf(*always));
+    const auto routineShown =
+        std::ranges::count_if(routine, [&](const std::string& id) { return Contains(shown, id); });
+    EXPECT_GT(routineShown, 0);
+    EXPECT_LT(routineShown, 30);
 }
 
 TEST_F(Producers, ThePapersNoteRoutsStreaksAndMarksOnce) {

@@ -43,11 +43,14 @@ void PublishReport(ArchivedFeed<Report>& archived, const Ref<Report>& report, in
                  .sentAt = ParseNewsDate(report->dateKey, hour, minute)});
 }
 
-/// Whatever changed a player is news; of the routine checks, about one in six.
+/// What the manager asked for, what changed a player and what wears him down are news; of the
+/// routine checks, about one in six.
 bool ShouldShowTrainingNewsReport(const TrainingReportRecord& report) {
     const DateTime date = DateTime::FromKey(report.dateKey);
     if (date == DateTime::Min() || date > SeasonSimulationStore::Today()) return false;
-    return ContainsAnyText(report.title, {"성장", "하락", "피로", "복귀"}) ||
+    namespace kind = training_report_kind;
+    return IsOneOf(report.kind,
+                   {kind::kRequested, kind::kGrowth, kind::kDecline, kind::kFatigue}) ||
            HashIndex(StableHash(report.id + "-" + report.dateKey), 6) == 0;
 }
 
