@@ -6,6 +6,7 @@
 #include "lobby/shell/kit/palette.h"
 #include "platform/device.h"
 #include "save/save_paths.h"
+#include "save/save_settings.h"
 #include "tests/lobby/support/lobby_fixture.h"
 
 namespace FreshLobbyRuntime {
@@ -51,12 +52,35 @@ TEST_F(SettingsTest, TheDisplayNoticeNamesTheModeTheWindowIsIn) {
     screen.Click("홈");
     screen.Click("설정");
     EXPECT_EQ(Feedback(), "창 모드로 전환했습니다.");
+    screen.Click("자동 저장 사용");
     screen.Click("1주");
     EXPECT_EQ(Feedback(), "자동 저장 간격을 1주로 설정했습니다.");
     platform::EnterFullScreen();
     screen.RunFrames();
     EXPECT_EQ(Feedback(), "자동 저장 간격을 1주로 설정했습니다.");
     platform::EnterWindowedMode(1600, 900);
+}
+
+TEST_F(SettingsTest, WithTheAutoSaveOffItsIntervalsAreDimmedAndTakeNoPress) {
+    OpenLobby();
+    screen.Click("설정");
+    const auto intervals = [&] { return screen.Find("AutoSaveSettings").Find("Buttons"); };
+    ASSERT_FALSE(GameSaveSettings::AutoSaveEnabled()) << "as every test's career starts";
+    ExpectLooksRight("settings_auto_save_off");
+    EXPECT_LT(intervals().Opacity(), 1.0f);
+    for (const ui::Node button : intervals().Children()) EXPECT_FALSE(button.IsEnabled());
+    const GameSaveSettings::AutoSaveCadence kept = GameSaveSettings::Cadence();
+    const std::string feedback = Feedback();
+    screen.Click("1주");
+    screen.Click("1경기");
+    EXPECT_EQ(GameSaveSettings::Cadence(), kept);
+    EXPECT_EQ(Feedback(), feedback);
+
+    screen.Click("자동 저장 사용");
+    EXPECT_EQ(intervals().Opacity(), 1.0f);
+    for (const ui::Node button : intervals().Children()) EXPECT_TRUE(button.IsEnabled());
+    screen.Click("1주");
+    EXPECT_EQ(Feedback(), "자동 저장 간격을 1주로 설정했습니다.");
 }
 
 }  // namespace

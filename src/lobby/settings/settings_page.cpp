@@ -26,6 +26,7 @@ constexpr int kWindowedModeWidth = 1600;
 constexpr int kWindowedModeHeight = 900;
 constexpr float kMargin = 28.0f;
 constexpr Vec2 kButtonSize{200.0f, 52.0f};
+constexpr float kDisabledOpacity = 0.4f;
 
 std::string settingsFeedback;
 Outcome feedbackOutcome = Outcome::Done;
@@ -122,17 +123,21 @@ void BuildAutoSaveSettings(ui::Node card) {
          Bold(17, enabled ? palette::kAccent : palette::kMuted, ui::kRight))
         .Inset(20.0f, 0.0f, 20.0f, 0.0f);
 
+    // With the auto-save off the interval is kept for when it is on again, and shown dimmed.
+    const float cadenceOpacity = enabled ? 1.0f : kDisabledOpacity;
     Text(card, "CadenceLabel", "자동 저장 간격", Bold(15, palette::kMuted))
-        .TopStrip(152.0f, 28.0f, kMargin);
+        .TopStrip(152.0f, 28.0f, kMargin)
+        .Opacity(cadenceOpacity);
     constexpr std::pair<AutoSaveCadence, const char*> kCadences[] = {
         {AutoSaveCadence::EveryGame, "1경기"},
         {AutoSaveCadence::EveryThreeDays, "3일"},
         {AutoSaveCadence::EverySevenDays, "1주"}};
-    const ui::Node buttons = ButtonRow(card, 184.0f);
+    const ui::Node buttons = ButtonRow(card, 184.0f).Opacity(cadenceOpacity);
     for (const auto& [cadence, label] : kCadences) {
         SettingsButton(buttons, "CadenceButton", label,
                        LookOf(cadence == GameSaveSettings::Cadence()),
-                       [cadence, label] { SetAutoSaveCadence(cadence, label); });
+                       [cadence, label] { SetAutoSaveCadence(cadence, label); })
+            .Enabled(enabled);
     }
     Text(card, "Description",
          "선택한 게임 진행 간격이 되면 자동 저장 파일 하나를 최신 상태로 덮어씁니다.\n"
