@@ -3,6 +3,7 @@
 #include "data/game_state_changes.h"
 #include "frontend/scene_names.h"
 #include "lobby/home/home_page.h"
+#include "match_screen/orders/playback_controls.h"
 #include "platform/device.h"
 #include "save/active_career.h"
 #include "save/save_files.h"
@@ -14,11 +15,16 @@ namespace {
 
 using OpeningDay = GameJourney;
 
+/// Moves the calendar on to the first game as a new player does, pressing the last time twice: the
+/// match screen's skip button comes up where the button that starts the game was.
 void StartTheFirstGame(ScreenDriver& screen) {
+    Vec2 pressedAt;
     for (const char* press : {"일정 진행", "일정 진행", "경기 시작"}) {
+        pressedAt = screen.Find(press).ScreenRect().Center();
         screen.Click(press);
         screen.RunUntil([&] { return !screen.Find("VacationProgressOverlay"); }, 120.0f, 0.1f);
     }
+    screen.ClickAt(pressedAt);
 }
 
 /// Where the auto-save is written before it takes the place of the last one.
@@ -44,6 +50,7 @@ TEST_F(OpeningDay, TheGameIsWatchedAndItsArticleWaitsInTheLobby) {
     StartTheFirstGame(*screen);
     screen->RunSeconds(30.0f, 0.1f);
     ASSERT_EQ(ui::ActiveScene(), scene::kGame);
+    EXPECT_FALSE(screen->Find("GameResultOverlay")) << "the second press skipped the game";
     EXPECT_TRUE(screen->Shows("km/h"));
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
         screen->Resize(width, height);
@@ -79,6 +86,7 @@ TEST_F(OpeningDay, AnAutoSaveThatFailsAfterTheGameIsToldInTheLobby) {
     ASSERT_EQ(ui::ActiveScene(), scene::kGame);
     screen->AllowError("저장 실패");
     FillTheDiskForTheAutoSave();
+    screen->RunSeconds(broadcast::kSkipSettleSeconds);
     screen->Click("경기 스킵");
     FinishTheAutoSave(*screen);
     ASSERT_TRUE(screen->Find("GameResultOverlay"));

@@ -8,6 +8,7 @@
 #include "frontend/scene_names.h"
 #include "lobby/news/responses.h"
 #include "lobby/shell/frame.h"
+#include "match_screen/orders/playback_controls.h"
 #include "office/day/blockers.h"
 #include "office/offers/market/market_status.h"
 #include "office/offers/market/market_windows.h"
@@ -64,7 +65,7 @@ protected:
             PlainManager::ClearTheDesk();
             PressAdvance();
             if (!InMatch()) continue;
-            screen->RunFrames(2);
+            screen->RunSeconds(broadcast::kSkipSettleSeconds, 0.25f);
             screen->Click("경기 스킵");
             LeaveTheResultCard();
         }

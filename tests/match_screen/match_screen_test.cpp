@@ -188,7 +188,9 @@ TEST(MatchScreenLineScore, AGamePastElevenInningsShowsItsLastEleven) {
     screen.Screenshot("match_line_score_twelve_innings");
 }
 
-TEST_F(MatchScreen, SkipsToTheResult) {
+TEST_F(MatchScreen, SkipsToTheResultOnceTheScreenHasSettled) {
+    screen.Click("경기 스킵");
+    EXPECT_FALSE(match->IsFinished()) << "a press meant for the lobby's button skipped the game";
     PauseWhen([&] { return Game().board.inning == 2; });
     screen.Click("경기 스킵");
     ExpectResultAgreesWithRecord();

@@ -28,7 +28,8 @@ PlaybackControls::PlaybackControls(ui::Node bar, CleanGameSimulation& match) {
     ShowSpeed(speed_);
 
     Button(bar, "SkipBtn", "경기 스킵", Bold(15), Rgb(0x238158, 245),
-           {0.907f, 0.14f, 0.993f, 0.86f}, [&match] { match.SkipToResult(); });
+           {0.907f, 0.14f, 0.993f, 0.86f}, [&match] { match.SkipToResult(); })
+        .IgnorePressesFor(kSkipSettleSeconds);
 }
 
 void PlaybackControls::ShowSpeed(float speed) {

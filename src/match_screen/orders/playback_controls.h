@@ -7,6 +7,11 @@
 
 namespace broadcast {
 
+/// How long the skip button lets presses by after the match screen opens. It sits where the
+/// lobby's button that starts the game sat, and the presses of a player moving the calendar on
+/// would otherwise skip a game that he never saw.
+inline constexpr float kSkipSettleSeconds = 1.5f;
+
 /// Pause, the three speeds and the skip button, at the right end of the top bar.
 class PlaybackControls {
 public:
