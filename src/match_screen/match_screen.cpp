@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "match/live/live_game.h"
 #include "match_screen/broadcast/batting_order.h"
 #include "match_screen/broadcast/bullpen_lane.h"
 #include "match_screen/broadcast/commentary.h"
@@ -157,11 +158,17 @@ public:
 private:
     void Update(float realSeconds) {
         match_.Update(realSeconds);
+        timeout_.AnswerCall(match_.IsFinished());
         if (!timeout_.IsOpen()) gameSeconds_ += realSeconds * playback_.Speed();
         markers_.Show(match_.CurrentField());
         bullpen_.Animate(gameSeconds_);
         commentary_.Update(realSeconds);
-        managerBar_.ShowTimeout(timeout_.IsAvailable(), timeout_.IsOpen());
+        // While the game is paused, the manager may call time for his club's next pitch.
+        const LiveGame& game = match_.State();
+        const bool paused = playback_.Speed() <= 0.0f && !match_.IsFinished() &&
+                            (game.PlayerIsBatting() || game.PlayerIsPitching());
+        managerBar_.ShowTimeout(timeout_.IsAvailable() || paused,
+                                timeout_.IsOpen() || timeout_.IsCalled());
     }
 
     Regions regions_;
@@ -178,7 +185,7 @@ private:
     StrikeZone strikeZone_{regions_.right};
     LineScore lineScore_{
         Panel(regions_.bottom, "LineScoreArea", Rgb(0x132022, 238), {0, 0, 0.6f, 1})};
-    ManagerBar managerBar_{regions_.bottom, match_.Manager(), [this] { timeout_.Open(); }};
+    ManagerBar managerBar_{regions_.bottom, match_.Manager(), [this] { timeout_.Call(); }};
     Commentary commentary_{regions_.root};
     TimeoutPanel timeout_{regions_.root, match_.Manager()};
     ui::Node popup_;

@@ -265,6 +265,30 @@ TEST_F(MatchScreen, GivesOrdersAndWarmsARelieverInTheField) {
     EXPECT_TRUE(screen.Shows("불펜 대기 중..."));
 }
 
+TEST_F(MatchScreen, TimeCalledWhilePausedIsKeptForTheNextPitch) {
+    PauseWhen([&] { return Game().PlayerIsPitching(); });
+    screen.Click("타임");
+    screen.Click("확인");
+    screen.Click("1x");
+    screen.RunUntil([&] { return Game().phase == GamePhase::BallLive; }, 30.0f);
+    screen.Click("Playback_0");
+    screen.Click("타임");
+    screen.Click("타임");
+    EXPECT_FALSE(screen.Find("DefensiveTimeoutPanel")) << "time is called only before a pitch";
+    EXPECT_EQ(screen.Find("DefenseTimeBtn").Tint(), Color::Hex(0x167E48)) << "the call is shown";
+    const std::string pitches = Reads("PPitches");
+    screen.RunSeconds(5.0f);
+    EXPECT_EQ(Reads("PPitches"), pitches) << "the pause holds";
+
+    screen.Click("4x");
+    screen.RunUntil([&] { return static_cast<bool>(screen.Find("DefensiveTimeoutPanel")); }, 60.0f);
+    EXPECT_EQ(Game().phase, GamePhase::BeforePitch);
+    EXPECT_TRUE(Game().timeoutOpen);
+    screen.Click("확인");
+    screen.RunUntil([&] { return Game().phase == GamePhase::BallLive; }, 30.0f);
+    EXPECT_FALSE(screen.Find("DefensiveTimeoutPanel")) << "one call, one time-out";
+}
+
 TEST_F(MatchScreen, ATimeOutHoldsTheGameWhileTheDefenceIsChanged) {
     PauseWhen([&] { return Game().PlayerIsPitching(); });
     screen.Click("2x");

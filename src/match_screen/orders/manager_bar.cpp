@@ -85,10 +85,10 @@ void ManagerBar::ShowFieldingOrders(const ManagerActionState& state) const {
     tactics_[3].Visible(false);
 }
 
-void ManagerBar::ShowTimeout(bool available, bool open) const {
-    Paint(timeoutButton_.Enabled(available), open ? kSelected : kEnabled);
-    // Time is called only before a pitch, and the label shows when that is.
-    timeoutButton_.Child("T").Opacity(available ? 1.0f : 0.55f);
+void ManagerBar::ShowTimeout(bool enabled, bool open) const {
+    Paint(timeoutButton_.Enabled(enabled), open ? kSelected : kEnabled);
+    // Time is called only before a pitch, or kept for it while paused, and the label shows when.
+    timeoutButton_.Child("T").Opacity(enabled ? 1.0f : 0.55f);
 }
 
 }  // namespace broadcast

@@ -29,7 +29,8 @@ public:
     ManagerBar(ui::Node bar, ManagerControls& manager, ui::Action callTime);
 
     void ShowState(const ManagerActionState& state);
-    void ShowTimeout(bool available, bool open) const;
+    /// `open` also marks time called for the next moment that it may be.
+    void ShowTimeout(bool enabled, bool open) const;
 
 private:
     void OnTactic(int index) const;

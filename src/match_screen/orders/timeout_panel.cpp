@@ -24,7 +24,18 @@ void TimeoutPanel::SetState(bool available, InfieldDepth infield, OutfieldDepth 
     if (!available) Close();
 }
 
+void TimeoutPanel::Call() {
+    called_ = true;
+    AnswerCall(false);
+}
+
+void TimeoutPanel::AnswerCall(bool gameOver) {
+    if (gameOver) called_ = false;
+    if (called_ && available_) Open();
+}
+
 void TimeoutPanel::Open() {
+    called_ = false;
     if (!available_ || IsOpen()) return;
     manager_.OpenDefensiveTimeout();
     // Only the panel itself stops the pointer: the playback controls above it stay in reach.

@@ -17,8 +17,16 @@ public:
     void SetOrders(const ManagerActionState& orders) { orders_ = orders; }
     bool IsAvailable() const { return available_; }
     bool IsOpen() const { return static_cast<bool>(overlay_); }
+    /// Whether time has been called for the next moment that it may be.
+    bool IsCalled() const { return called_; }
 
-    void Open();
+    /// Opens the time-out, or, while time may not be called, keeps the call until it may: a
+    /// player who pauses in the middle of a play and calls time means the next pause before a
+    /// pitch.
+    void Call();
+    /// Opens the time-out for a kept call once time may be called; a finished game drops the
+    /// call. Once a frame, after the game's steps, so that no step runs in a time-out.
+    void AnswerCall(bool gameOver);
     void Close();
 
 private:
@@ -38,7 +46,10 @@ private:
 
     ui::Node root_;
     ManagerControls& manager_;
+    void Open();
+
     ui::Node overlay_;
+    bool called_ = false;
     Tab tab_ = Tab::Batter;  ///< Remembered while the panel is closed.
     bool available_ = false;
     InfieldDepth infield_ = InfieldDepth::Normal;
