@@ -14,7 +14,13 @@ void ProcessFreeAgencyMarketBetween(DateTime previous, DateTime current);
 /// The season whose market the day belongs to; 0 from March to September.
 int FreeAgencyMarketYear(DateTime day);
 
-/// Whether the day lies after that season's end and no later than the next 28 February.
+/// The first day of that season's market, the day after its end, on which its contracts run out;
+/// and its last day, the next 28 February. The one window for the computer clubs' signings, the
+/// user's offers and every text that dates them.
+DateTime FreeAgencyOpeningDay(int seasonYear);
+DateTime FreeAgencyClosingDay(int seasonYear);
+
+/// Whether the day lies from the opening day of that season's market to its closing day.
 bool IsFreeAgencyMarketDate(DateTime day, int marketYear);
 
 /// Whether the player has a contract whose last season is that one or an earlier one.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "career/market/free_agency.h"
 #include "core/lists.h"
 #include "office/news/article_text.h"
 #include "office/news/home_news.h"
@@ -128,11 +129,20 @@ TEST_F(Producers, ThePapersReadTheSeasonADayAtATimeAsIfWhole) {
                     "journal-streak-20260807-2-win-7", "journal-streak-20260807-3-loss-7"));
 }
 
-TEST_F(Producers, TwoWindowsMeetOnTheLastOfJanuary) {
+TEST_F(Producers, TheFreeAgentBriefingDatesTheMarketAsItRuns) {
+    const DateTime opening = SeasonSimulationStore::FreeAgencyOpeningDay(2026);
+    ASSERT_EQ(opening, DateTime(2026, 10, 18));
+    AddMarketCheckpointNewsForDate(opening);
     AddMarketCheckpointNewsForDate({2027, 1, 31});
-    EXPECT_THAT(
-        Map(News().marketNewsInbox, [](const NewsRef& item) { return item->sentAt.Hour(); }),
-        UnorderedElementsAre(10, 17));
+    AddMarketCheckpointNewsForDate({2027, 2, 28});
+    EXPECT_THAT(Map(News().marketNewsInbox, &NewsItem::title),
+                UnorderedElementsAre("스카우터 브리핑: FA 기간 시작일",
+                                     "스카우터 브리핑: 트레이드 기간 시작 전날",
+                                     "스카우터 브리핑: FA 기간 종료일"));
+    for (const NewsRef& item : News().marketNewsInbox) {
+        if (item->id.starts_with("market-fa-"))
+            EXPECT_THAT(item->body, testing::StartsWith("FA 기간 시장은 10월 18일 ~ 2월 28일"));
+    }
 }
 
 TEST_F(Producers, ABenchedRegularComplainsOnceADayFromTheEighteenthGame) {
