@@ -242,6 +242,17 @@ void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate)
     Save();
 }
 
+RefList<FrontOfficeOfferRecord> ExpiredContractRecords(int seasonYear, int teamId) {
+    const std::string prefix = ExpiryRecordPrefix(seasonYear);
+    RefList<FrontOfficeOfferRecord> records;
+    for (const Ref<FrontOfficeOfferRecord>& record : OfferLog()) {
+        if (record->kind == offer_kind::kFaRelease && record->fromTeamId == teamId &&
+            record->id.starts_with(prefix))
+            records.push_back(record);
+    }
+    return records;
+}
+
 void ProcessAiFreeAgencySignings(int seasonYear, DateTime marketDate) {
     std::vector<BiddingClub> clubs = BiddingClubs();
     if (clubs.empty()) return;

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/ref.h"
 #include "data/records/player_data.h"
+#include "season/records/front_office_records.h"
 
 /// The winter market, in which contracts run out and the computer clubs sign free agents.
 namespace SeasonSimulationStore {
@@ -30,6 +32,9 @@ inline bool HasContractEnded(const PlayerData& player, int seasonYear) {
 
 /// Frees every player whose contract ended with that season or earlier.
 void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate);
+
+/// The records of the club's players whose contracts ran out with that season, newest first.
+RefList<FrontOfficeOfferRecord> ExpiredContractRecords(int seasonYear, int teamId);
 
 /// One market day: the most wanted free agents go to their best bidders.
 void ProcessAiFreeAgencySignings(int seasonYear, DateTime marketDate);
