@@ -11,10 +11,12 @@
 #include "office/news/producers/market_briefings.h"
 #include "office/news/producers/playing_time.h"
 #include "office/offers/offer_inbox.h"
+#include "office/offers/staff/coach_offers.h"
 #include "season/clock.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
 #include "season/season_state.h"
+#include "season/staff/coach_duties.h"
 #include "tests/office/support/bare_desk.h"
 #include "tests/season/support/season_fixture.h"
 
@@ -208,6 +210,36 @@ TEST_F(Producers, TheFrontOfficeNamesEndingContractsBeforeTheCloseAndTheLeaversA
     EXPECT_THAT(closed->body, testing::HasSubstr("올 시즌 재계약한 선수: " + closer->name));
     EXPECT_TRUE(names(closed, starter) && names(closed, farmhand));
     EXPECT_FALSE(names(closed, rival) || names(closed, signedOn));
+}
+
+TEST_F(Producers, ADelegatedRenewalIsADraftThatNobodyAnswers) {
+    namespace Store = SeasonSimulationStore;
+    Fund(5'000);
+    const PlayerRef player = Sign(1, "SP", 85);
+    player->contract_years = 1;
+    player->contract_until_year = 2026;
+    player->salary_million_krw = 300;
+    CoachDutyService::SetDelegated(duty_key::kRenewalContract, true);
+    Store::SetCurrentDate({2026, 9, 20, 9, 0});
+    ProcessDelegatedCoachFrontOffice();
+    ASSERT_EQ(PendingOfferInbox().size(), 1u);
+    const OfferRef draft = PendingOfferInbox().Records().front();
+    EXPECT_EQ(draft->status, offer_status::kCoachDraft);
+    const NewsRef news = News().marketNewsInbox.Find(draft->id + "-news");
+    ASSERT_TRUE(news);
+    EXPECT_THAT(news->body, testing::HasSubstr("초안은 선수 측에 보내지 않았습니다."));
+
+    QueueContractExpiryNews();
+    const NewsRef notice =
+        News().marketNewsInbox.Find(ContractNoticeId(2026, contract_notice::kEarly));
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->body, testing::HasSubstr("직접 제안해야 재계약이 이루어집니다."));
+
+    Store::SetCurrentDate({2026, 9, 30, 9, 0});
+    ArchiveCurrentDateNews();
+    EXPECT_EQ(draft->status, offer_status::kCoachDraft);
+    EXPECT_EQ(player->contract_until_year, 2026);
+    CoachDutyService::RestoreDelegatedKeys({});
 }
 
 TEST_F(Producers, ABenchedRegularComplainsOnceADayFromTheEighteenthGame) {
