@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "career/market/free_agency.h"
@@ -30,6 +31,7 @@ namespace Store = SeasonSimulationStore;
 constexpr int kEarlyNoticeDays = 28;
 constexpr int kFinalNoticeDays = 7;
 constexpr char kFrontOfficeCategory[] = "프런트";
+constexpr char kContractNoticeKind[] = "contract-notice";
 constexpr char kHowToRenew[] =
     "재계약은 선수단에서 선수를 골라 제안 → 재계약 협상으로 조건을 제시하면 됩니다. 선수의 "
     "답을 듣기까지 며칠이 걸리니 시즌이 끝나기 전에 서두르는 것이 좋습니다.";
@@ -40,6 +42,19 @@ constexpr char kDelegatedRenewals[] =
 
 bool IsClosed(int year) {
     return Contains(Store::State().processedSeasonLifecycleYears, year);
+}
+
+/// Signed by the club's contracts desk, at the start of the day, so that it is out at once.
+void PublishNotice(std::string id, std::string title, const std::vector<std::string>& lines) {
+    PublishNews(
+        {.id = std::move(id),
+         .title = std::move(title),
+         .category = T(kFrontOfficeCategory),
+         .body = Join(Filter(lines, [](const std::string& line) { return !line.empty(); }), "\n"),
+         .sentAt = Store::Today().At(Store::kDayStartHour),
+         .outlet = GetTeamName() + T(" 프런트"),
+         .reporter = T("선수 계약 담당"),
+         .newsKind = kContractNoticeKind});
 }
 
 /// The user's players whose contracts end with the season, the first team first and of each
@@ -89,12 +104,8 @@ void PublishEndingContracts(int year, std::string_view stage, const RefList<Play
         CoachDutyService::CanCoachAutoManage(SelectedTeamId(), duty_key::kRenewalContract)
             ? kDelegatedRenewals
             : ""};
-    PublishNews(
-        {.id = ContractNoticeId(year, stage),
-         .title = fmt::format("계약 만료 예정 선수 {}명 (D-{})", Count(ending), daysLeft),
-         .category = T(kFrontOfficeCategory),
-         .body = Join(Filter(lines, [](const std::string& line) { return !line.empty(); }), "\n"),
-         .sentAt = Store::Today().At(Store::kDayStartHour)});
+    PublishNotice(ContractNoticeId(year, stage),
+                  fmt::format("계약 만료 예정 선수 {}명 (D-{})", Count(ending), daysLeft), lines);
 }
 
 /// The user's players whom he signed again in the season: his agreed renewals since its spring
@@ -147,18 +158,14 @@ void PublishClosedContracts(int year) {
     }
     if (!departed.empty()) {
         lines.push_back(
-            fmt::format("떠난 선수와도 FA 시장이 열리는 {}까지는 다시 계약할 수 있습니다. 빈 "
+            fmt::format("FA 시장이 마감되는 {}까지는 떠난 선수와도 다시 계약할 수 있습니다. 빈 "
                         "1군 자리는 2군 선수를 올리거나 FA 영입으로 채워야 합니다.",
                         Store::FreeAgencyClosingDay(year).Format("M월 d일")));
     }
     const std::string title =
         departed.empty() ? fmt::format("계약 만료 선수 없음, 올 시즌 재계약 {}명", Count(renewed))
                          : fmt::format("계약 만료 선수 {}명 FA 시장 등록", Count(departed));
-    PublishNews({.id = ContractNoticeId(year, contract_notice::kClosed),
-                 .title = title,
-                 .category = T(kFrontOfficeCategory),
-                 .body = Join(lines, "\n"),
-                 .sentAt = Store::Today().At(Store::kDayStartHour)});
+    PublishNotice(ContractNoticeId(year, contract_notice::kClosed), title, lines);
 }
 
 /// The notice of the season whose close is ahead, or has just run, that is due today.
