@@ -55,6 +55,22 @@ protected:
     }
 };
 
+TEST_F(Market, TheLogsCapSparesTheUsersPlayersWhoseContractsRanOutThisWinter) {
+    const auto expiry = [](int year, int teamId) {
+        return FrontOfficeOfferRecord{.id = fmt::format("fa-release-{}-{}", year, teamId),
+                                      .kind = offer_kind::kFaRelease,
+                                      .targetPlayerId = teamId,
+                                      .fromTeamId = teamId,
+                                      .status = offer_status::kFaConverted};
+    };
+    Store::InsertAndTrimFrontOfficeOffers({expiry(2025, 1), expiry(2026, 1), expiry(2026, 2)});
+    FloodTheLog();
+    EXPECT_EQ(Map(Store::ExpiredContractRecords(2026, 1), &FrontOfficeOfferRecord::id),
+              std::vector<std::string>{"fa-release-2026-1"});
+    EXPECT_TRUE(Store::FrontOfficeOfferById("fa-release-2025-1"));
+    EXPECT_FALSE(Store::FrontOfficeOfferById("fa-release-2026-2"));
+}
+
 TEST_F(Market, TheLogsCapSparesOpenOffersThisYearsPostingAndTheLedger) {
     Store::SpendTeamCash(1, 10);
     Store::UpsertFrontOfficeOffer({.id = "closed", .toTeamId = 1, .status = "거절"});

@@ -30,8 +30,12 @@ namespace {
 constexpr int kFreeAgencyDailySigningLimit = 4;
 constexpr int kLongestMarketWindowDays = 370;
 
+std::string ExpiryRecordPrefix(int seasonYear) {
+    return fmt::format("{}-{}-", offer_kind::kFaRelease, seasonYear);
+}
+
 std::string ExpiryRecordId(int seasonYear, int playerId) {
-    return fmt::format("fa-release-{}-{}", seasonYear, playerId);
+    return fmt::format("{}{}", ExpiryRecordPrefix(seasonYear), playerId);
 }
 
 /// Lets the player go, and gives the record of his release unless he has one.
@@ -193,9 +197,17 @@ int FreeAgencyMarketYear(DateTime day) {
     return day.Month() <= 2 ? day.Year() - 1 : 0;
 }
 
+DateTime FreeAgencyOpeningDay(int seasonYear) {
+    return SeasonEndDate(seasonYear).Date().AddDays(1);
+}
+
+DateTime FreeAgencyClosingDay(int seasonYear) {
+    return DateTime(seasonYear + 1, 2, 28);
+}
+
 bool IsFreeAgencyMarketDate(DateTime day, int marketYear) {
-    return day.Date() > SeasonEndDate(marketYear).Date() &&
-           day.Date() <= DateTime(marketYear + 1, 2, 28);
+    return day.Date() >= FreeAgencyOpeningDay(marketYear) &&
+           day.Date() <= FreeAgencyClosingDay(marketYear);
 }
 
 void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate) {
@@ -228,6 +240,17 @@ void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate)
     InsertAndTrimFrontOfficeOffers(std::move(releases));
     ClearFreeAgentDeparturesFromUserLineups(userDepartures);
     Save();
+}
+
+RefList<FrontOfficeOfferRecord> ExpiredContractRecords(int seasonYear, int teamId) {
+    const std::string prefix = ExpiryRecordPrefix(seasonYear);
+    RefList<FrontOfficeOfferRecord> records;
+    for (const Ref<FrontOfficeOfferRecord>& record : OfferLog()) {
+        if (record->kind == offer_kind::kFaRelease && record->fromTeamId == teamId &&
+            record->id.starts_with(prefix))
+            records.push_back(record);
+    }
+    return records;
 }
 
 void ProcessAiFreeAgencySignings(int seasonYear, DateTime marketDate) {

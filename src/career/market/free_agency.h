@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/ref.h"
 #include "data/records/player_data.h"
+#include "season/records/front_office_records.h"
 
 /// The winter market, in which contracts run out and the computer clubs sign free agents.
 namespace SeasonSimulationStore {
@@ -14,7 +16,13 @@ void ProcessFreeAgencyMarketBetween(DateTime previous, DateTime current);
 /// The season whose market the day belongs to; 0 from March to September.
 int FreeAgencyMarketYear(DateTime day);
 
-/// Whether the day lies after that season's end and no later than the next 28 February.
+/// The first day of that season's market, the day after its end, on which its contracts run out;
+/// and its last day, the next 28 February. The one window for the computer clubs' signings, the
+/// user's offers and every text that dates them.
+DateTime FreeAgencyOpeningDay(int seasonYear);
+DateTime FreeAgencyClosingDay(int seasonYear);
+
+/// Whether the day lies from the opening day of that season's market to its closing day.
 bool IsFreeAgencyMarketDate(DateTime day, int marketYear);
 
 /// Whether the player has a contract whose last season is that one or an earlier one.
@@ -24,6 +32,9 @@ inline bool HasContractEnded(const PlayerData& player, int seasonYear) {
 
 /// Frees every player whose contract ended with that season or earlier.
 void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate);
+
+/// The records of the club's players whose contracts ran out with that season, newest first.
+RefList<FrontOfficeOfferRecord> ExpiredContractRecords(int seasonYear, int teamId);
 
 /// One market day: the most wanted free agents go to their best bidders.
 void ProcessAiFreeAgencySignings(int seasonYear, DateTime marketDate);

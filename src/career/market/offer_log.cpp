@@ -17,6 +17,7 @@
 #include "core/lists.h"
 #include "core/text.h"
 #include "core/text_map.h"
+#include "data/front_office_data_access.h"
 #include "season/clock.h"
 #include "season/season_state.h"
 
@@ -114,18 +115,30 @@ void RemoveFromLog(Test unwanted) {
 }
 
 /// The cap, applied to the log front to back: past its capacity a record goes unless it is still
-/// needed. Losing this year's posting record would bring the club a second offer.
+/// needed. Losing this year's posting record would bring the club a second offer. The user's
+/// players whose contracts ran out this winter are the only record of who left him: the close
+/// frees a whole league's at once, more than the log holds, and the news names them afterwards.
 class LogTrim {
 public:
     bool operator()(const Offer& offer) {
         if (offer->id.empty()) return true;
         return ++position_ > kOfferLogCapacity && !IsOpenOffer(*offer) &&
-               !offer->id.starts_with(thisYearsPosting_);
+               !offer->id.starts_with(thisYearsPosting_) && !IsUsersRecentExpiry(*offer);
     }
 
 private:
+    bool IsUsersRecentExpiry(const FrontOfficeOfferRecord& offer) const {
+        return offer.kind == offer_kind::kFaRelease && offer.fromTeamId == userClub_ &&
+               (offer.id.starts_with(thisYearsExpiries_) ||
+                offer.id.starts_with(lastYearsExpiries_));
+    }
+
     std::string thisYearsPosting_ =
         fmt::format("{}-{}-", offer_kind::kOverseasPosting, Today().Year());
+    std::string thisYearsExpiries_ = fmt::format("{}-{}-", offer_kind::kFaRelease, Today().Year());
+    std::string lastYearsExpiries_ =
+        fmt::format("{}-{}-", offer_kind::kFaRelease, Today().Year() - 1);
+    int userClub_ = FrontOfficeDataAccess::SelectedTeamId();
     int position_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "career/finance/club_finance.h"
@@ -15,6 +16,7 @@
 #include "lobby/shell/kit/widgets.h"
 #include "lobby/shell/pages.h"
 #include "office/clubhouse/club_accounts.h"
+#include "office/offers/offer_inbox.h"
 #include "office/offers/offer_labels.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/money_text.h"
@@ -26,6 +28,7 @@ namespace {
 namespace Store = SeasonSimulationStore;
 
 constexpr int kRecentOffers = 2;
+constexpr int kAllOffers = std::numeric_limits<int>::max();
 
 ui::Node OperationsCard(ui::Node dashboard, int index, std::string_view title,
                         std::string_view icon) {
@@ -152,7 +155,11 @@ void BuildOperationsSettlement(ui::Node card, int teamId) {
                          MoneyText(Store::TeamNextSeasonPayrollBudgetMillion(teamId)),
                          palette::kGold);
 
-    const auto offers = Store::RecentFrontOfficeOffers(teamId, kRecentOffers);
+    // The offers that were made, not what the log notes besides: a player whose contract ran
+    // out was offered nothing, and a coach's draft has not been sent.
+    const auto offers = Take(Filter(Store::RecentFrontOfficeOffers(teamId, kAllOffers),
+                                    [](const OfferRef& offer) { return IsOfferMade(*offer); }),
+                             kRecentOffers);
     if (offers.empty()) {
         Text(card, "Empty", "최근 계약·이적 활동이 없습니다.", Plain(14, palette::kMuted))
             .Anchor(0.06f, 0.3f, 0.94f, 0.48f);

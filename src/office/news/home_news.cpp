@@ -4,6 +4,7 @@
 #include "office/news/bylines.h"
 #include "office/news/news_archive.h"
 #include "office/news/producers/award_press.h"
+#include "office/news/producers/contract_notices.h"
 #include "office/news/producers/daily_reports.h"
 #include "office/news/producers/league_journalism.h"
 #include "office/news/producers/market_briefings.h"
@@ -22,6 +23,7 @@ void ArchiveCurrentDateNews() {
     ProcessScheduledTradeArrivals();
     ProcessScheduledOverseasDepartures();
     AddMarketCheckpointNewsForDate(SeasonSimulationStore::Today());
+    QueueContractExpiryNews();
     ProcessPendingOfferResponses();
     QueuePendingTradeApprovalNews();
     QueueOverseasPostingNews();

@@ -167,6 +167,10 @@ bool IsNegotiatedOffer(const PendingOfferData& record) {
                                   offer_kind::kFaAiSigning, offer_kind::kOverseasPosting});
 }
 
+bool IsOfferMade(const PendingOfferData& record) {
+    return IsNegotiatedOffer(record) && record.status != offer_status::kCoachDraft;
+}
+
 void PersistPendingOffer(const PendingOfferData& offer) {
     SeasonSimulationStore::UpsertFrontOfficeOffer(offer);
 }

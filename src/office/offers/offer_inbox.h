@@ -51,6 +51,10 @@ RefList<FrontOfficeOfferRecord> LoggedClubOffers();
 /// False for what the log only notes: a release, an expiry, a computer club's signing, a posting.
 bool IsNegotiatedOffer(const PendingOfferData& record);
 
+/// Whether one side has put the offer to the other: it is negotiated, and no coach's draft that
+/// waits for the manager to send it.
+bool IsOfferMade(const PendingOfferData& record);
+
 /// Copies the offer into the season's log. An offer of the box that is changed goes to the log
 /// at once, so that the box and the log agree between the steps of a day.
 void PersistPendingOffer(const PendingOfferData& offer);

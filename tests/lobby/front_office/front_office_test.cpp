@@ -3,6 +3,7 @@
 #include "career/draft/pick_ownership.h"
 #include "career/finance/club_finance.h"
 #include "career/finance/ledger.h"
+#include "career/market/offer_log.h"
 #include "career/rollover/retirement.h"
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
@@ -233,6 +234,33 @@ TEST_F(FrontOfficeTest, OperationsPageAgreesWithTheLedger) {
                 ElementsAre("이적료·계약금", "0만원"));
     EXPECT_THAT(screen.Texts("StatTile0"),
                 ElementsAre("보유 현금", MoneyText(Store::TeamCashMillion(1))));
+}
+
+TEST_F(FrontOfficeTest, OperationsPageListsOnlyTheOffersThatWereMade) {
+    const RefList<PlayerData> own = GetPlayers();
+    const RefList<PlayerData> rivals = FrontOfficeDataAccess::GetTeamPlayers(2);
+    Store::UpsertFrontOfficeOffer({.id = "offer-refused",
+                                   .kind = offer_kind::kRenewalTalks,
+                                   .targetPlayerId = own[0]->id,
+                                   .fromTeamId = 1,
+                                   .toTeamId = 1,
+                                   .status = offer_status::kRefused});
+    // A player whose contract ran out and whom another club signed was offered nothing, and the
+    // coaches' draft for a free agent has not been sent.
+    Store::UpsertFrontOfficeOffer({.id = "fa-release-2026-" + std::to_string(own[1]->id),
+                                   .kind = offer_kind::kFaRelease,
+                                   .targetPlayerId = own[1]->id,
+                                   .fromTeamId = 1,
+                                   .toTeamId = 2,
+                                   .status = offer_status::kFaOtherTeamSigned});
+    Store::UpsertFrontOfficeOffer({.id = "coach-fa-contract-20260320-1",
+                                   .kind = offer_kind::kFreeAgentDraft,
+                                   .targetPlayerId = rivals[0]->id,
+                                   .fromTeamId = 1,
+                                   .toTeamId = 0,
+                                   .status = offer_status::kCoachDraft});
+    screen.Click("구단운영");
+    EXPECT_THAT(screen.Texts("ScoutPreviewRow"), ElementsAre("재계약  " + own[0]->name, "거절"));
 }
 
 }  // namespace

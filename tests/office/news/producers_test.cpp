@@ -1,19 +1,24 @@
 #include <gmock/gmock.h>
 
+#include "career/market/free_agency.h"
 #include "career/training/training_reports.h"
 #include "core/lists.h"
 #include "office/news/article_text.h"
 #include "office/news/home_news.h"
 #include "office/news/news_archive.h"
+#include "office/news/producers/contract_notices.h"
 #include "office/news/producers/game_results.h"
 #include "office/news/producers/league_journalism.h"
 #include "office/news/producers/market_briefings.h"
 #include "office/news/producers/playing_time.h"
 #include "office/news/producers/report_feeds.h"
+#include "office/offers/offer_inbox.h"
+#include "office/offers/staff/coach_offers.h"
 #include "season/clock.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
 #include "season/season_state.h"
+#include "season/staff/coach_duties.h"
 #include "season/staff/training_state.h"
 #include "tests/office/support/bare_desk.h"
 #include "tests/season/support/season_fixture.h"
@@ -166,11 +171,112 @@ TEST_F(Producers, ThePapersReadTheSeasonADayAtATimeAsIfWhole) {
                     "journal-streak-20260807-2-win-7", "journal-streak-20260807-3-loss-7"));
 }
 
-TEST_F(Producers, TwoWindowsMeetOnTheLastOfJanuary) {
+TEST_F(Producers, TheFreeAgentBriefingDatesTheMarketAsItRuns) {
+    const DateTime opening = SeasonSimulationStore::FreeAgencyOpeningDay(2026);
+    ASSERT_EQ(opening, DateTime(2026, 10, 18));
+    AddMarketCheckpointNewsForDate(opening);
     AddMarketCheckpointNewsForDate({2027, 1, 31});
-    EXPECT_THAT(
-        Map(News().marketNewsInbox, [](const NewsRef& item) { return item->sentAt.Hour(); }),
-        UnorderedElementsAre(10, 17));
+    AddMarketCheckpointNewsForDate({2027, 2, 28});
+    EXPECT_THAT(Map(News().marketNewsInbox, &NewsItem::title),
+                UnorderedElementsAre("스카우터 브리핑: FA 기간 시작일",
+                                     "스카우터 브리핑: 트레이드 기간 시작 전날",
+                                     "스카우터 브리핑: FA 기간 종료일"));
+    for (const NewsRef& item : News().marketNewsInbox) {
+        if (item->id.starts_with("market-fa-"))
+            EXPECT_THAT(item->body, testing::StartsWith("FA 기간 시장은 10월 18일 ~ 2월 28일"));
+    }
+}
+
+TEST_F(Producers, TheFrontOfficeNamesEndingContractsBeforeTheCloseAndTheLeaversAtIt) {
+    namespace Store = SeasonSimulationStore;
+    const auto contracted = [&](std::string_view level, std::string_view position, int until) {
+        PlayerRef player = Sign(1, position, 70);
+        player->roster_level = level;
+        player->contract_years = 1;
+        player->contract_until_year = until;
+        return player;
+    };
+    const PlayerRef starter = contracted("first", "SP", 2026);
+    const PlayerRef closer = contracted("first", "CP", 2026);
+    const PlayerRef farmhand = contracted("second", "C", 2026);
+    const PlayerRef signedOn = contracted("first", "SS", 2028);
+    const PlayerRef rival = Sign(2, "LF", 70);
+    rival->contract_until_year = 2026;
+
+    const DateTime close = Store::FreeAgencyOpeningDay(2026);
+    const auto noticeOn = [](DateTime day, std::string_view stage) {
+        Store::SetCurrentDate(day.At(9));
+        QueueContractExpiryNews();
+        return News().marketNewsInbox.Find(ContractNoticeId(2026, stage));
+    };
+    const auto names = [](const NewsRef& notice, const PlayerRef& player) {
+        return notice->body.find(player->name) != std::string::npos;
+    };
+    EXPECT_FALSE(noticeOn(close.AddDays(-29), contract_notice::kEarly));
+    const NewsRef early = noticeOn(close.AddDays(-28), contract_notice::kEarly);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->title, "계약 만료 예정 선수 3명 (D-28)");
+    EXPECT_THAT(early->body, testing::HasSubstr("1군 2명: "));
+    EXPECT_THAT(early->body, testing::HasSubstr("2군 1명: "));
+    EXPECT_THAT(early->body, testing::HasSubstr("제안 → 재계약 협상"));
+    EXPECT_TRUE(names(early, starter) && names(early, closer) && names(early, farmhand));
+    EXPECT_FALSE(names(early, signedOn) || names(early, rival));
+
+    // The closer signs again before the last week.
+    closer->contract_until_year = 2028;
+    PendingOfferInbox().AddFirst(
+        MakeRef(PendingOfferData{.id = "renewal",
+                                 .kind = offer_kind::kRenewalTalks,
+                                 .targetPlayerId = closer->id,
+                                 .fromTeamId = 1,
+                                 .toTeamId = 1,
+                                 .completionDateKey = close.AddDays(-20).Key(),
+                                 .status = offer_status::kAgreed}));
+    const NewsRef last = noticeOn(close.AddDays(-7), contract_notice::kFinal);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->title, "계약 만료 예정 선수 2명 (D-7)");
+    EXPECT_FALSE(names(last, closer));
+    noticeOn(close.AddDays(-1), contract_notice::kFinal);
+    EXPECT_EQ(ArchivedIds("contracts-").size(), 2u);
+
+    Store::ConvertExpiredContractsToFreeAgents(2026, close);
+    Store::State().processedSeasonLifecycleYears.push_back(2026);
+    const NewsRef closed = noticeOn(close, contract_notice::kClosed);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->title, "계약 만료 선수 2명 FA 시장 등록");
+    EXPECT_THAT(closed->body, testing::HasSubstr("올 시즌 재계약한 선수: " + closer->name));
+    EXPECT_TRUE(names(closed, starter) && names(closed, farmhand));
+    EXPECT_FALSE(names(closed, rival) || names(closed, signedOn));
+}
+
+TEST_F(Producers, ADelegatedRenewalIsADraftThatNobodyAnswers) {
+    namespace Store = SeasonSimulationStore;
+    Fund(5'000);
+    const PlayerRef player = Sign(1, "SP", 85);
+    player->contract_years = 1;
+    player->contract_until_year = 2026;
+    player->salary_million_krw = 300;
+    CoachDutyService::SetDelegated(duty_key::kRenewalContract, true);
+    Store::SetCurrentDate({2026, 9, 20, 9, 0});
+    ProcessDelegatedCoachFrontOffice();
+    ASSERT_EQ(PendingOfferInbox().size(), 1u);
+    const OfferRef draft = PendingOfferInbox().Records().front();
+    EXPECT_EQ(draft->status, offer_status::kCoachDraft);
+    const NewsRef news = News().marketNewsInbox.Find(draft->id + "-news");
+    ASSERT_TRUE(news);
+    EXPECT_THAT(news->body, testing::HasSubstr("초안은 선수 측에 보내지 않았습니다."));
+
+    QueueContractExpiryNews();
+    const NewsRef notice =
+        News().marketNewsInbox.Find(ContractNoticeId(2026, contract_notice::kEarly));
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->body, testing::HasSubstr("직접 제안해야 재계약이 이루어집니다."));
+
+    Store::SetCurrentDate({2026, 9, 30, 9, 0});
+    ArchiveCurrentDateNews();
+    EXPECT_EQ(draft->status, offer_status::kCoachDraft);
+    EXPECT_EQ(player->contract_until_year, 2026);
+    CoachDutyService::RestoreDelegatedKeys({});
 }
 
 TEST_F(Producers, ABenchedRegularComplainsOnceADayFromTheEighteenthGame) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "career/draft/pick_ownership.h"
+#include "career/market/free_agency.h"
 #include "core/lists.h"
 #include "data/league_catalog.h"
 #include "office/offers/editor/offer_editor.h"
@@ -9,6 +10,7 @@
 #include "office/offers/value/contract_demand.h"
 #include "office/offers/value/offer_budget.h"
 #include "office/offers/value/trade_value.h"
+#include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "tests/office/support/bare_desk.h"
 
@@ -107,7 +109,8 @@ TEST_F(OfferValueTest, WindowsLockProposalsAndMarkTheirFourDays) {
             return period.key + " " + std::string(MarketCheckpointTiming(date, period));
         });
     };
-    EXPECT_THAT(timings({2027, 1, 31, 9}), ElementsAre("trade 시작 전날", "fa 종료일"));
+    EXPECT_THAT(timings({2027, 1, 31, 9}), ElementsAre("trade 시작 전날"));
+    EXPECT_THAT(timings({2027, 2, 28, 9}), ElementsAre("fa 종료일"));
     EXPECT_THAT(timings({2026, 7, 30}), ElementsAre("trade 종료 전날"));
     EXPECT_THAT(timings(FaMarketPeriodForSeason(2026).start), ElementsAre("fa 시작일"));
 
@@ -119,17 +122,24 @@ TEST_F(OfferValueTest, WindowsLockProposalsAndMarkTheirFourDays) {
     EXPECT_EQ(lock({2026, 7, 31, 22}, "트레이드 제안"), "");
     EXPECT_EQ(lock({2026, 8, 1}, "트레이드 제안"), "트레이드 마감 시한이 지났습니다.");
     EXPECT_EQ(lock({2026, 12, 20}, "트레이드 제안"), "트레이드 가능 기간이 아닙니다.");
-    EXPECT_EQ(lock({2027, 1, 31, 22}, "계약"), "");
-    EXPECT_EQ(lock({2027, 2, 1}, "계약"), "FA 시장 기간이 아닙니다.");
+    EXPECT_EQ(lock({2027, 2, 28, 22}, "계약"), "");
+    EXPECT_EQ(lock({2027, 3, 1}, "계약"), "FA 시장 기간이 아닙니다.");
+    EXPECT_EQ(OfferDeadlineText(*player), "FA 시장 2월 28일 마감");
 }
 
-TEST_F(OfferValueTest, FreeAgencyOpensBeforeItClosesAndLastsLongerInWinter) {
+TEST_F(OfferValueTest, TheUsersFreeAgentWindowIsTheMarketInWhichTheComputerSigns) {
+    namespace Store = SeasonSimulationStore;
     for (const LeagueDefinition& league : LeagueSetupCatalog::All()) {
         if (league.leagueId == "MLB") continue;  // Its calendar needs real divisions.
         UseLeague(league.leagueId);
         const MarketPeriodInfo window = FaMarketPeriodForSeason(2026);
+        EXPECT_EQ(window.start, Store::SeasonEndDate(2026).Date().AddDays(1)) << league.leagueId;
         EXPECT_LT(window.start, window.end) << league.leagueId;
-        EXPECT_EQ(IsFaMarketOpen({2027, 2, 28}), league.winterLeague) << league.leagueId;
+        for (const DateTime day :
+             {window.start.AddDays(-1), window.start, window.end, window.end.AddDays(1)}) {
+            EXPECT_EQ(IsFaMarketOpen(day), Store::IsFreeAgencyMarketDate(day, 2026))
+                << league.leagueId << " " << day.Key();
+        }
         EXPECT_TRUE(Any(MarketCheckpointPeriods(window.end),
                         [](const MarketPeriodInfo& period) { return period.key == "fa"; }));
     }

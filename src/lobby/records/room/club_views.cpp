@@ -4,13 +4,17 @@
 #include <fmt/format.h>
 
 #include "career/draft/draft_state.h"
+#include "career/market/free_agency.h"
 #include "core/lists.h"
 #include "data/localization.h"
 #include "lobby/records/room/records_kit.h"
 #include "lobby/records/room/records_views.h"
 #include "lobby/shell/kit/widgets.h"
+#include "office/offers/market/market_windows.h"
 #include "office/records/acquisitions.h"
 #include "office/records/manager_career.h"
+#include "season/calendar/season_calendar.h"
+#include "season/clock.h"
 #include "season/competition/history.h"
 #include "season/league.h"
 #include "season/lookups/club_lookups.h"
@@ -76,6 +80,12 @@ void BuildAcquisitionRecords(ui::Node view) {
 }
 
 void BuildLeagueRulesRecords(ui::Node view) {
+    // The market that is open, or else the next one.
+    const int marketYear = Store::FreeAgencyMarketYear(Store::Today());
+    const bool marketOpen =
+        marketYear > 0 && Store::IsFreeAgencyMarketDate(Store::Today(), marketYear);
+    const MarketPeriodInfo freeAgency =
+        FaMarketPeriodForSeason(marketOpen ? marketYear : Store::CurrentSeasonYear());
     AddRecordMetrics(RecordsCard(view, "LeagueCompetitionRules", {0, 0.5f, 0.5f, 0.5f}, "리그 운영",
                                  "현재 게임 적용 기준"),
                      {{"정규시즌", fmt::format("팀당 {}경기", Store::RegularSeasonGames())},
@@ -87,7 +97,8 @@ void BuildLeagueRulesRecords(ui::Node view) {
     AddRecordMetrics(RecordsCard(view, "LeagueMarketRules", {0.5f, 0.5f, 0.5f, 0.5f}, "선수 시장",
                                  "계약과 이동"),
                      {{"트레이드 기간", "2월 1일 ~ 7월 31일"},
-                      {"FA 기간", "한국시리즈 종료 5일 후 ~ 1월 31일"},
+                      {"FA 기간", fmt::format("{} ~ {}", freeAgency.start.Format("M월 d일"),
+                                              freeAgency.end.Format("M월 d일"))},
                       {"외국인 영입", "FA·트레이드 모두 3명 한도 적용"},
                       {"신인 계약", "지명 시 4년 계약 자동 적용"}},
                      "RuleRow");

@@ -1,8 +1,10 @@
 #include "office/offers/market/market_windows.h"
 
+#include <fmt/format.h>
+
+#include "career/market/free_agency.h"
 #include "career/rollover/retirement.h"
 #include "core/lists.h"
-#include "data/league_catalog.h"
 #include "data/localization.h"
 #include "office/offers/market/market_status.h"
 #include "office/offers/offer_record.h"
@@ -10,16 +12,9 @@
 #include "season/clock.h"
 
 namespace FreshLobbyRuntime {
-namespace {
 
-constexpr int kDaysFromFinalToFreeAgency = 5;
-
-DateTime FaMarketClosingDay(int seasonYear) {
-    return LeagueSetupCatalog::ActiveLeague().winterLeague ? DateTime(seasonYear + 1, 2, 28)
-                                                           : DateTime(seasonYear + 1, 1, 31);
-}
-
-}  // namespace
+using SeasonSimulationStore::FreeAgencyClosingDay;
+using SeasonSimulationStore::FreeAgencyOpeningDay;
 
 MarketPeriodInfo TradeMarketPeriod(int year) {
     return {.key = market_period::kTrade,
@@ -34,9 +29,8 @@ MarketPeriodInfo FaMarketPeriodForSeason(int year) {
     return {.key = market_period::kFreeAgency,
             .label = T("FA 기간"),
             .shortLabel = "FA",
-            .start = SeasonSimulationStore::KoreanSeriesEndDate(year).Date().AddDays(
-                kDaysFromFinalToFreeAgency),
-            .end = FaMarketClosingDay(year),
+            .start = FreeAgencyOpeningDay(year),
+            .end = FreeAgencyClosingDay(year),
             .color = Color::Bytes(48, 157, 102, 245)};
 }
 
@@ -44,7 +38,7 @@ std::vector<MarketPeriodInfo> MarketPeriodsForDate(DateTime date) {
     const int year = date.Year();
     std::vector<MarketPeriodInfo> periods = {TradeMarketPeriod(year),
                                              FaMarketPeriodForSeason(year)};
-    if (date.Date() <= FaMarketClosingDay(year - 1))
+    if (date.Date() <= FreeAgencyClosingDay(year - 1))
         periods.push_back(FaMarketPeriodForSeason(year - 1));
     return periods;
 }
@@ -109,8 +103,10 @@ bool CanOpenProposalOption(const PlayerRef& player, std::string_view label) {
 std::string OfferDeadlineText(const PlayerData& player) {
     if (IsOwnPlayer(player)) return T("마감 기한 없음");
     if (!IsFreeAgentPlayer(player)) return T("트레이드 7월 31일 마감");
-    return T(LeagueSetupCatalog::ActiveLeague().winterLeague ? "FA 시장 2월 28일 마감"
-                                                             : "FA 시장 1월 31일 마감");
+    const DateTime today = SeasonSimulationStore::Today();
+    const int marketYear = SeasonSimulationStore::FreeAgencyMarketYear(today);
+    const DateTime closing = FreeAgencyClosingDay(marketYear > 0 ? marketYear : today.Year());
+    return fmt::format("FA 시장 {} 마감", closing.Format("M월 d일"));
 }
 
 int DraftPickYearForOffer() {

@@ -40,8 +40,8 @@ namespace FreshLobbyRuntime {
 /// February to July.
 MarketPeriodInfo TradeMarketPeriod(int year);
 
-/// From five days after that season's final to the end of January; in a winter league, whose final
-/// is played then, to the end of February.
+/// That season's free-agent market, in which the computer clubs sign too: from the day after its
+/// final to the next end of February.
 MarketPeriodInfo FaMarketPeriodForSeason(int year);
 
 /// The two windows of the date's year, then last season's free agency while it lasts.

@@ -29,6 +29,10 @@ namespace FreshLobbyRuntime {
 namespace {
 
 constexpr int kMostDraftedCashMillion = 800;
+// Nobody answers a draft: the manager makes the offer himself, from the player's page.
+constexpr char kDraftIsNotSent[] =
+    "초안은 선수 측에 보내지 않았습니다. 선수 정보의 제안 메뉴에서 이 조건을 참고해 직접 "
+    "제안할 수 있습니다.";
 
 /// The first of the eligible players with the highest score, provided that it reaches `minimum`.
 template <typename Test, typename Score>
@@ -89,11 +93,10 @@ void FileDraft(std::string_view duty, std::string_view source, const PlayerData&
     terms.status = offer_status::kCoachDraft;
     const PendingOfferData draft = CoachOfferRecord(duty, target, std::move(terms));
     StoreCoachOffer(draft);
-    PublishFrontOfficeNews(
-        draft.id + "-news", fmt::format("{}: {}", source, target.name),
-        fmt::format("작성 : 수석코치 / 분석 신뢰도 A\n{}\n상태: {}\n협상함에서 검토할 수 있습니다.",
-                    draft.summary, draft.status),
-        target.id, SeasonSimulationStore::Today().At(10));
+    PublishFrontOfficeNews(draft.id + "-news", fmt::format("{}: {}", source, target.name),
+                           fmt::format("작성 : 수석코치 / 분석 신뢰도 A\n{}\n상태: {}\n{}",
+                                       draft.summary, draft.status, kDraftIsNotSent),
+                           target.id, SeasonSimulationStore::Today().At(10));
 }
 
 void BuildCoachRenewalDraft(int teamId) {
