@@ -6,6 +6,7 @@
 
 #include "core/date_time.h"
 #include "core/routine.h"
+#include "office/day/blockers.h"
 
 enum class VacationReturn { NextGame, OneWeek, OneMonth, AfterRegularSeason, NextSeason };
 enum class VacationTransferPolicy { AcceptAll, AcceptAskingPrice, Reject };
@@ -43,6 +44,9 @@ std::optional<VacationPlan> PlanReturnForDraft(DateTime draftDate);
 /// unless the save service holds the next day for a frame. `showDay` hears each day's result
 /// line. Empty `Progress()` first.
 Routine VacationProgressRoutine(VacationPlan plan, std::function<void(const std::string&)> showDay);
+/// What ended the last vacation on the day of a game that the user's lineup cannot play: a hole
+/// in his nine or rotation. Its message is empty when nothing of the kind did.
+const LineupBlock& VacationLineupStop();
 /// Ends the running vacation before its next day.
 void RequestVacationReturn();
 

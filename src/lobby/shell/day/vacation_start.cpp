@@ -19,7 +19,11 @@ Routine RunVacation(VacationPlan plan) {
     const auto showDay = [&panel](const std::string& line) { panel.Update(line); };
     co_await VacationProgressRoutine(plan, showDay);
     panel.Close();
-    ShowHomeAfterAdvance();
+    if (const LineupBlock& stop = VacationLineupStop(); !stop.message.empty()) {
+        ShowLineupFix(stop.page, stop.message);
+    } else {
+        ShowHomeAfterAdvance();
+    }
 }
 
 void StartVacationUntil(const VacationPlan& plan) {
