@@ -95,6 +95,14 @@ bool IsSpringCampDate(DateTime date) {
     return DaysBetween(day, next) <= kSpringCampDays;
 }
 
+SeasonPhase SeasonPhaseOn(DateTime date) {
+    const DateTime day = date.Date();
+    if (IsBetweenSeasons(day))
+        return IsSpringCampDate(day) ? SeasonPhase::SpringCamp : SeasonPhase::Offseason;
+    return day <= RegularSeasonEndDate(SeasonYear(day)).Date() ? SeasonPhase::RegularSeason
+                                                               : SeasonPhase::Postseason;
+}
+
 bool IsRegularSeasonGameDate(DateTime date) {
     return IsKoreanLeagueActive() ? IsRegularSeasonCalendarSlot(date)
                                   : LeagueScheduleService::IsGameDate(date);
