@@ -183,6 +183,13 @@ VacationPlan PlanVacation(VacationReturn option) {
             T("다음 시즌")};
 }
 
+VacationReturn NearestVacationReturn() {
+    const std::vector<VacationReturn> options = {
+        VacationReturn::NextGame, VacationReturn::OneWeek, VacationReturn::OneMonth,
+        VacationReturn::AfterRegularSeason, VacationReturn::NextSeason};
+    return MinBy(options, [](VacationReturn option) { return PlanVacation(option).target.Date(); });
+}
+
 std::string VacationReturnDropdownText(VacationReturn option) {
     const VacationPlan plan = PlanVacation(option);
     return fmt::format("{} ({})", plan.label, plan.target.Format("yyyy년 M월 d일"));
@@ -200,11 +207,9 @@ std::optional<DateTime> DraftDateDuringVacation(DateTime target) {
     return std::nullopt;
 }
 
-std::optional<VacationPlan> PlanReturnForDraft(DateTime draftDate) {
+VacationPlan PlanReturnForDraft(DateTime draftDate) {
     CoachDutyService::SetDelegated(duty_key::kDraftPick, false);
-    const DateTime eve = draftDate.Date().AddDays(-1);
-    if (eve <= Today()) return std::nullopt;
-    return VacationPlan{eve, T("드래프트 전 복귀")};
+    return {draftDate.Date(), T("드래프트 당일 복귀")};
 }
 
 Routine VacationProgressRoutine(VacationPlan plan,

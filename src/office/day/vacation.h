@@ -11,8 +11,9 @@
 enum class VacationReturn { NextGame, OneWeek, OneMonth, AfterRegularSeason, NextSeason };
 enum class VacationTransferPolicy { AcceptAll, AcceptAskingPrice, Reject };
 
-/// What the manager ticked before leaving. It lasts the run and is not saved. Whether the head
-/// coach picks the lineups is in `VacationLineup()`.
+/// What the manager ticked before leaving. It lasts the run and is not saved, but for the return
+/// point, which is the nearest again each time the options open. Whether the head coach picks the
+/// lineups is in `VacationLineup()`.
 struct VacationOptions {
     VacationReturn vacationReturnOption = VacationReturn::NextGame;
     VacationTransferPolicy vacationTransferPolicy = VacationTransferPolicy::Reject;
@@ -32,13 +33,17 @@ VacationOptions& Vacation();
 
 /// The vacation that would end at that point, if it began today.
 VacationPlan PlanVacation(VacationReturn option);
+/// The return point whose day comes first, which the options offer each time they open: one
+/// chosen before may now lie a whole winter or season away, past the next opening day.
+VacationReturn NearestVacationReturn();
 /// "1주일 (2026년 3월 27일)".
 std::string VacationReturnDropdownText(VacationReturn option);
 
 /// The first open draft day after today and no later than the target.
 std::optional<DateTime> DraftDateDuringVacation(DateTime target);
-/// Takes the draft back from the coaches. The vacation until its eve, if that still lies ahead.
-std::optional<VacationPlan> PlanReturnForDraft(DateTime draftDate);
+/// Takes the draft back from the coaches. The vacation until the draft's own day, where it stops
+/// for the manager's picks: the day he is back, which the return date shows.
+VacationPlan PlanReturnForDraft(DateTime draftDate);
 
 /// Lets the season run by itself, lingering on game days and passing an empty one each frame,
 /// unless the save service holds the next day for a frame. `showDay` hears each day's result
