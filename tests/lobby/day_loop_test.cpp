@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "career/draft/draft_day.h"
@@ -178,12 +179,17 @@ TEST_F(DayLoopTest, TheHeaderNamesThePartOfTheYear) {
               std::pair(lastPostseasonDay, "포스트시즌"),
               std::pair(lastPostseasonDay.AddDays(1), "비시즌"),
               std::pair(nextOpener.AddDays(-50), "비시즌"),
-              std::pair(nextOpener.AddDays(-20), "스프링캠프")}) {
+              std::pair(nextOpener.AddDays(-40), "스프링캠프")}) {
             SCOPED_TRACE(date.Key());
             Store::SetCurrentDate(date.At(Store::kDayStartHour));
             screen.Click("Home");
             EXPECT_EQ(screen.Find("TopBar").Child("SeasonLabel").Text(), phase);
         }
+        // The exhibition weeks of March lead up to an opening day in spring only.
+        Store::SetCurrentDate(Store::ExhibitionStartDate(year + 1).AddDays(7));
+        screen.Click("Home");
+        EXPECT_EQ(screen.Find("TopBar").Child("SeasonLabel").Text(),
+                  std::string_view(league) == "KBO" ? "시범경기" : "비시즌");
     }
 }
 

@@ -24,6 +24,8 @@ std::string SeasonPhaseName(DateTime date) {
     switch (SeasonSimulationStore::SeasonPhaseOn(date)) {
         case SeasonPhase::SpringCamp:
             return T("스프링캠프");
+        case SeasonPhase::Exhibition:
+            return T("시범경기");
         case SeasonPhase::RegularSeason:
             return T("정규 시즌");
         case SeasonPhase::Postseason:
