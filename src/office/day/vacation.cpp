@@ -144,7 +144,7 @@ private:
     }
 
     static std::string LineupStopLine() {
-        const std::string line = LineupFixPageName(lineupStop.page) + T("에 빈자리가 있어 복귀");
+        std::string line = LineupFixPageName(lineupStop.page) + T("에 빈자리가 있어 복귀");
         AddVacationNewsLine(line);
         return line;
     }
