@@ -161,6 +161,20 @@ TEST_F(DayLoopTest, AVacationStopsOnTheMorningOfAGameThatAnEmptyTurnWouldStop) {
     EXPECT_TRUE(screen.Shows("팀관리 → 투수"));
 }
 
+// With fewer fit batters than the nine on both teams, no call-up fills the place: the vacation is
+// then the one way to play, and the head coach sends out whoever is left.
+TEST_F(DayLoopTest, AVacationGoesOnWhenNoPlayerOfTheClubCouldFillThePlace) {
+    EnsureLineupState();
+    const int leaving = UserLineup().battingOrder[3];
+    PlayerById(leaving)->roster_level = RosterLevels::kSecondTeam;
+    const auto batters =
+        Filter(GetPlayers(), [](const PlayerRef& player) { return !player->IsPitcher(); });
+    for (const PlayerRef& batter : Take(batters, Count(batters) - 8)) Injure(*batter, 30);
+    ConfirmVacation(VacationReturn::OneWeek);
+    WaitForPanel();
+    EXPECT_GT(Store::TeamGames(1), 0);
+}
+
 TEST_F(DayLoopTest, TheHeaderNamesThePartOfTheYear) {
     for (const char* league : {"KBO", "LVBP"}) {
         SCOPED_TRACE(league);

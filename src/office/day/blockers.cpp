@@ -54,6 +54,19 @@ PlayerRef TodaysStarter() {
     return PlayerById(rotation[TodaysRotationSlot()]);
 }
 
+bool IsLocked(const PlayerRef& player) {
+    return SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
+}
+
+/// Whether the club has fit players enough, on either team, to fill a place of the kind: else the
+/// place is no hole he can mend, and only his head coach, sending out whoever is left, plays.
+bool CanBeFilled(LineupFix page) {
+    const auto fit =
+        Filter(GetPlayers(), [](const PlayerRef& player) { return !IsLocked(player); });
+    const int pitchers = CountIf(fit, &PlayerData::IsPitcher);
+    return page == LineupFix::Pitchers ? pitchers > 0 : Count(fit) - pitchers >= kLineupSlots;
+}
+
 /// How a second-team player fills the hole: by a call-up, for which a place must be free.
 std::string CallUpHint() {
     const int free = FreeFirstTeamPlaces();
@@ -65,10 +78,6 @@ std::string CallUpHint() {
     return fmt::format("{} {}{}{}",
                        T("2군 선수는 선수 화면의 제안 → 1군 등록하기로 먼저 1군에 올려야 합니다."),
                        T("1군 엔트리에 빈자리가 "), free, T("개 있습니다."));
-}
-
-bool IsLocked(const PlayerRef& player) {
-    return SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
 }
 
 /// The club's overseas postings that wait for its approval, newest first.
@@ -122,7 +131,7 @@ LineupBlock CurrentUserLineupBlock() {
     if (Count(batters) < kLineupSlots) {
         return {T("선발 라인업을 9명 모두 구성해야 경기를 진행할 수 있습니다.") + "\n\n" +
                     T("팀관리 → 타자에서 빈 타순에 타자를 끌어다 놓아주세요.") + " " + CallUpHint(),
-                LineupFix::Batters, true};
+                LineupFix::Batters, CanBeFilled(LineupFix::Batters)};
     }
     if (const auto locked = Filter(batters, IsLocked); !locked.empty()) {
         return {T("선발 라인업에 출전할 수 없는 선수가 있습니다: ") +
@@ -134,7 +143,7 @@ LineupBlock CurrentUserLineupBlock() {
         return {T("선발 로테이션을 구성해야 경기를 진행할 수 있습니다.") + "\n\n" +
                     T("팀관리 → 투수에서 선발 카드에 투수를 끌어다 놓아주세요.") + " " +
                     CallUpHint(),
-                LineupFix::Pitchers, true};
+                LineupFix::Pitchers, CanBeFilled(LineupFix::Pitchers)};
     }
     if (!starter || !starter->IsPitcher()) {
         return {
@@ -142,7 +151,7 @@ LineupBlock CurrentUserLineupBlock() {
                 fmt::format("{}{}{}", T("팀관리 → 투수에서 비어 있는 "), TodaysRotationSlot() + 1,
                             T("선발 카드에 투수를 끌어다 놓아주세요.")) +
                 " " + CallUpHint(),
-            LineupFix::Pitchers, true};
+            LineupFix::Pitchers, CanBeFilled(LineupFix::Pitchers)};
     }
     if (IsLocked(starter)) {
         return {ChooseParticles(

@@ -12,8 +12,9 @@ enum class LineupFix { None, Batters, Pitchers };
 struct LineupBlock {
     std::string message;  ///< Empty when the lineup can play.
     LineupFix page = LineupFix::None;
-    /// A place that nobody fills: a vacancy in the nine or in today's turn of the rotation, rather
-    /// than a player who is there but may not play today.
+    /// A place that nobody fills and that one of the club's fit players could: a vacancy in the
+    /// nine or in today's turn of the rotation, rather than a player who is there but may not play
+    /// today, or a club too short of fit players to field a side at all.
     bool hole = false;
 };
 
