@@ -170,6 +170,7 @@ TEST_F(DayLoopTest, AVacationGoesOnWhenNoPlayerOfTheClubCouldFillThePlace) {
     const auto batters =
         Filter(GetPlayers(), [](const PlayerRef& player) { return !player->IsPitcher(); });
     for (const PlayerRef& batter : Take(batters, Count(batters) - 8)) Injure(*batter, 30);
+    EXPECT_THAT(CurrentUserLineupBlockMessage(), HasSubstr("휴가를 떠나면 수석코치가"));
     ConfirmVacation(VacationReturn::OneWeek);
     WaitForPanel();
     EXPECT_GT(Store::TeamGames(1), 0);

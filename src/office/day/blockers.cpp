@@ -87,6 +87,16 @@ RefList<PendingOfferData> PostingsAwaitingApproval() {
     });
 }
 
+/// How the place is filled: by a call-up, or while too few are fit for any, by the head coach.
+std::string FillHint(LineupFix page) {
+    if (!CanBeFilled(page)) {
+        return T(
+            "출전할 수 있는 선수가 모자랍니다. 휴가를 떠나면 수석코치가 남은 선수로 경기를 "
+            "치릅니다.");
+    }
+    return CallUpHint();
+}
+
 }  // namespace
 
 int FreeFirstTeamPlaces() {
@@ -130,7 +140,8 @@ LineupBlock CurrentUserLineupBlock() {
     const PlayerRef starter = TodaysStarter();
     if (Count(batters) < kLineupSlots) {
         return {T("선발 라인업을 9명 모두 구성해야 경기를 진행할 수 있습니다.") + "\n\n" +
-                    T("팀관리 → 타자에서 빈 타순에 타자를 끌어다 놓아주세요.") + " " + CallUpHint(),
+                    T("팀관리 → 타자에서 빈 타순에 타자를 끌어다 놓아주세요.") + " " +
+                    FillHint(LineupFix::Batters),
                 LineupFix::Batters, CanBeFilled(LineupFix::Batters)};
     }
     if (const auto locked = Filter(batters, IsLocked); !locked.empty()) {
@@ -142,7 +153,7 @@ LineupBlock CurrentUserLineupBlock() {
     if (UserLineup().starterPitchers.empty()) {
         return {T("선발 로테이션을 구성해야 경기를 진행할 수 있습니다.") + "\n\n" +
                     T("팀관리 → 투수에서 선발 카드에 투수를 끌어다 놓아주세요.") + " " +
-                    CallUpHint(),
+                    FillHint(LineupFix::Pitchers),
                 LineupFix::Pitchers, CanBeFilled(LineupFix::Pitchers)};
     }
     if (!starter || !starter->IsPitcher()) {
@@ -150,7 +161,7 @@ LineupBlock CurrentUserLineupBlock() {
             T("오늘 경기의 선발 투수를 지정해야 합니다.") + "\n\n" +
                 fmt::format("{}{}{}", T("팀관리 → 투수에서 비어 있는 "), TodaysRotationSlot() + 1,
                             T("선발 카드에 투수를 끌어다 놓아주세요.")) +
-                " " + CallUpHint(),
+                " " + FillHint(LineupFix::Pitchers),
             LineupFix::Pitchers, CanBeFilled(LineupFix::Pitchers)};
     }
     if (IsLocked(starter)) {
