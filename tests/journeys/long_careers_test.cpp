@@ -250,7 +250,9 @@ TEST_F(AutoSaves, MadeOnVacationGoOnWithNothingSkipped) {
     ExpectEachToFinishItsSeason();
 }
 
-TEST(Vacation, BegunOnAGameMorningItPlaysThatDayEvenWithoutALineup) {
+// Every player has gone down, so the nine is empty but a call-up fills it: the manager is back at
+// once to field it, as a press would stop him, and the day waits for him.
+TEST(Vacation, BegunOnAGameMorningWithoutALineupItComesBackAtOnceToFieldOne) {
     StartCareer();
     FreshLobbyRuntime::ExecuteScheduledGame();
     ASSERT_EQ(SeasonSimulationStore::CurrentDate(), DateTime(2026, 3, 27, 8, 0));
@@ -259,9 +261,10 @@ TEST(Vacation, BegunOnAGameMorningItPlaysThatDayEvenWithoutALineup) {
 
     FreshLobbyRuntime::RunVacationInstant(
         FreshLobbyRuntime::PlanVacation(VacationReturn::NextGame));
-    EXPECT_EQ(SeasonSimulationStore::CurrentDate(), DateTime(2026, 3, 28, 8, 0));
+    EXPECT_EQ(SeasonSimulationStore::CurrentDate(), DateTime(2026, 3, 27, 8, 0));
     EXPECT_THAT(Map(SeasonSimulationStore::TeamRecords(), &TeamSeasonRecord::Games),
-                testing::Each(1));
+                testing::Each(0));
+    EXPECT_EQ(FreshLobbyRuntime::VacationLineupStop().page, LineupFix::Batters);
     EXPECT_TRUE(FreshLobbyRuntime::HasPendingSelectedTeamGameToday());
     EXPECT_FALSE(FreshLobbyRuntime::VacationLineup().vacationInProgress);
 }

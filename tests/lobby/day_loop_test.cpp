@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "career/draft/draft_day.h"
 #include "career/draft/draft_state.h"
 #include "core/lists.h"
+#include "data/records/roster_levels.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/lineup_state.h"
 #include "frontend/scene_names.h"
@@ -13,6 +16,7 @@
 #include "lobby/shell/frame.h"
 #include "lobby/shell/lobby_scene.h"
 #include "lobby/shell/pages.h"
+#include "office/day/todays_games.h"
 #include "office/day/vacation.h"
 #include "office/offers/offer_inbox.h"
 #include "season/calendar/pairings.h"
@@ -143,6 +147,78 @@ TEST_F(DayLoopTest, TheReturnButtonEndsAVacationBeforeItsNextDay) {
     EXPECT_EQ(Clock(), "2026.03.28 (토) 22:00");
 }
 
+// Left to the coaches, the empty turn would go to a reliever every fifth day.
+TEST_F(DayLoopTest, AVacationStopsOnTheMorningOfAGameThatAnEmptyTurnWouldStop) {
+    EnsurePitcherState();
+    PlayerById(UserLineup().starterPitchers[2])->roster_level = RosterLevels::kSecondTeam;
+    ConfirmVacation(VacationReturn::OneMonth);
+    WaitForPanel();
+    EXPECT_EQ(Store::TeamGames(1), 2);
+    EXPECT_TRUE(HasPendingSelectedTeamGameToday());
+    EXPECT_THAT(Clock(), testing::EndsWith("08:00"));
+    EXPECT_THAT(DialogMessage(), HasSubstr("비어 있는 3선발 카드"));
+    EXPECT_TRUE(screen.Find("Starter_3"));
+    EXPECT_TRUE(screen.Shows("팀관리 → 투수"));
+}
+
+// With fewer fit batters than the nine on both teams, no call-up fills the place: the vacation is
+// then the one way to play, and the head coach sends out whoever is left.
+TEST_F(DayLoopTest, AVacationGoesOnWhenNoPlayerOfTheClubCouldFillThePlace) {
+    EnsureLineupState();
+    const int leaving = UserLineup().battingOrder[3];
+    PlayerById(leaving)->roster_level = RosterLevels::kSecondTeam;
+    const auto batters =
+        Filter(GetPlayers(), [](const PlayerRef& player) { return !player->IsPitcher(); });
+    for (const PlayerRef& batter : Take(batters, Count(batters) - 8)) Injure(*batter, 30);
+    EXPECT_THAT(CurrentUserLineupBlockMessage(), HasSubstr("휴가를 떠나면 수석코치가"));
+    ConfirmVacation(VacationReturn::OneWeek);
+    WaitForPanel();
+    EXPECT_GT(Store::TeamGames(1), 0);
+}
+
+TEST_F(DayLoopTest, TheHeaderNamesThePartOfTheYear) {
+    for (const char* league : {"KBO", "LVBP"}) {
+        SCOPED_TRACE(league);
+        StartCareer(league);
+        EnterLobby();
+        // The first season that the career plays: a winter league's starts in the autumn.
+        int year = Store::CurrentSeasonYear();
+        if (Store::Today() > Store::RegularSeasonOpeningDay(year)) ++year;
+        const DateTime opener = Store::RegularSeasonOpeningDay(year);
+        const DateTime lastGame = Store::RegularSeasonEndDate(year);
+        const DateTime lastPostseasonDay = Store::SeasonEndDate(year);
+        const DateTime nextOpener = Store::RegularSeasonOpeningDay(year + 1);
+        for (const auto& [date, phase] :
+             {std::pair(opener.AddDays(-1), "스프링캠프"), std::pair(opener, "정규 시즌"),
+              std::pair(lastGame, "정규 시즌"), std::pair(lastGame.AddDays(1), "포스트시즌"),
+              std::pair(lastPostseasonDay, "포스트시즌"),
+              std::pair(lastPostseasonDay.AddDays(1), "비시즌"),
+              std::pair(nextOpener.AddDays(-50), "비시즌"),
+              std::pair(nextOpener.AddDays(-40), "스프링캠프")}) {
+            SCOPED_TRACE(date.Key());
+            Store::SetCurrentDate(date.At(Store::kDayStartHour));
+            screen.Click("Home");
+            EXPECT_EQ(screen.Find("TopBar").Child("SeasonLabel").Text(), phase);
+        }
+        // The exhibition weeks of March lead up to an opening day in spring only.
+        Store::SetCurrentDate(Store::ExhibitionStartDate(year + 1).AddDays(7));
+        screen.Click("Home");
+        EXPECT_EQ(screen.Find("TopBar").Child("SeasonLabel").Text(),
+                  std::string_view(league) == "KBO" ? "시범경기" : "비시즌");
+    }
+}
+
+// Knocked out, the choice of the summer would pass the winter, the opener and a whole season.
+TEST_F(DayLoopTest, TheVacationOptionsOfferFirstTheNearestReturn) {
+    Vacation().vacationReturnOption = VacationReturn::AfterRegularSeason;
+    Store::SetCurrentDate(Store::SeasonEndDate(2026).AddDays(1).At(Store::kDayStartHour));
+    screen.Click("Home");
+    screen.Click("전체 일정");
+    screen.Click("휴가");
+    EXPECT_EQ(screen.Find("VacationReturnSelect").Child("Text").Text(),
+              VacationReturnDropdownText(VacationReturn::OneWeek));
+}
+
 TEST_F(DayLoopTest, TheVacationOptionsThatShareAFlagMoveTogether) {
     screen.Click("전체 일정");
     screen.Click("휴가");
@@ -175,23 +251,39 @@ TEST_F(DayLoopTest, TheVacationCalendarShowsTheGamesPlayedBeforeIt) {
     panel.Close();
 }
 
-TEST_F(DayLoopTest, AVacationOverTheDraftAsksFirst) {
+// The return date that the panel shows is the day the manager is back, and when the vacation's end
+// is the draft's own day, also the one its option offered.
+TEST_F(DayLoopTest, AVacationOverTheDraftAsksFirstAndComesBackOnTheDayItShows) {
     const DateTime draftDay = Store::DraftDate(2026).Date();
-    Store::SetCurrentDate(draftDay.AddDays(-3));
-    ConfirmVacation(VacationReturn::OneWeek);
-    ExpectLooksRight("shell_vacation_draft");
-    Advance("직접 참여");
-    EXPECT_EQ(Store::Today(), draftDay.AddDays(-1));
-
-    ConfirmVacation(VacationReturn::OneWeek);
-    Advance("직접 참여");
-    EXPECT_THAT(DialogMessage(), HasSubstr("드래프트 직접 참여가 설정됐습니다."));
-    screen.Click("Ok");
-
-    ConfirmVacation(VacationReturn::OneWeek);
-    Advance("코치에게 위임");
-    EXPECT_TRUE(CoachDutyService::IsDelegated(duty_key::kDraftPick));
-    EXPECT_EQ(Store::Today(), draftDay.AddDays(6));
+    const DateTime start = draftDay.AddDays(-3);
+    struct Case {
+        VacationReturn until;
+        const char* answer;
+        DateTime back;
+        bool delegated;
+    };
+    for (const Case& vacation :
+         {Case{VacationReturn::AfterRegularSeason, "직접 참여", draftDay, false},
+          Case{VacationReturn::OneWeek, "직접 참여", draftDay, false},
+          Case{VacationReturn::OneWeek, "코치에게 위임", start.AddDays(7), true}}) {
+        SCOPED_TRACE(vacation.answer);
+        StartCareer();
+        EnterLobby();
+        Store::SetCurrentDate(start);
+        const std::string offered = VacationReturnDropdownText(vacation.until);
+        ConfirmVacation(vacation.until);
+        EXPECT_THAT(DialogMessage(), HasSubstr("직접 참여하면 드래프트 당일에 복귀합니다."));
+        if (vacation.delegated) ExpectLooksRight("shell_vacation_draft");
+        screen.Click(vacation.answer);
+        screen.RunFrames(1);
+        EXPECT_EQ(screen.Find("ReturnDateCard").Child("Date").Text(),
+                  vacation.back.Format("M월 d일"));
+        if (vacation.until == VacationReturn::AfterRegularSeason)
+            EXPECT_THAT(offered, HasSubstr(vacation.back.Format("yyyy년 M월 d일")));
+        WaitForPanel();
+        EXPECT_EQ(Store::Today(), vacation.back);
+        EXPECT_EQ(CoachDutyService::IsDelegated(duty_key::kDraftPick), vacation.delegated);
+    }
 }
 
 // The season is played to its end, so that the draft really opens on the way.

@@ -21,9 +21,10 @@
 namespace FreshLobbyRuntime {
 namespace {
 
+/// The mark beside the opponent's name is his side: "(원정)" when he visits the user's club.
 std::string OpponentLine(const UpcomingGame& game) {
     const int days = DaysBetween(SeasonSimulationStore::Today(), game.date);
-    return fmt::format("{} ({})  {}", GetTeamName(game.opponentId), T(game.home ? "홈" : "원정"),
+    return fmt::format("{} ({})  {}", GetTeamName(game.opponentId), T(game.home ? "원정" : "홈"),
                        days > 0 ? std::to_string(days) + T("일 후") : T("오늘"));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/localization.h"
+#include "season/calendar/season_calendar.h"
 
 namespace FreshLobbyRuntime {
 
@@ -16,6 +17,23 @@ std::string KoreanDayLetter(DateTime date) {
 
 std::string FormatScheduleCompactDate(DateTime date) {
     return fmt::format("{}.{} ({})", date.Month(), date.Day(), KoreanDayLetter(date));
+}
+
+std::string SeasonPhaseName(DateTime date) {
+    using SeasonSimulationStore::SeasonPhase;
+    switch (SeasonSimulationStore::SeasonPhaseOn(date)) {
+        case SeasonPhase::SpringCamp:
+            return T("스프링캠프");
+        case SeasonPhase::Exhibition:
+            return T("시범경기");
+        case SeasonPhase::RegularSeason:
+            return T("정규 시즌");
+        case SeasonPhase::Postseason:
+            return T("포스트시즌");
+        case SeasonPhase::Offseason:
+            break;
+    }
+    return T("비시즌");
 }
 
 DateTime MondayOfWeek(DateTime date) {

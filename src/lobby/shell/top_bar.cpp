@@ -53,7 +53,7 @@ std::string StandingText(int teamId) {
 
 void UpdateTopStatus(ui::Node bar) {
     const DateTime now = SeasonSimulationStore::CurrentDate();
-    bar.Child("SeasonLabel").Text(T("정규 시즌"));
+    bar.Child("SeasonLabel").Text(SeasonPhaseName(now));
     bar.Child("Status").Text(fmt::format("{} ({}) {}", now.Format("yyyy.MM.dd"),
                                          KoreanDayLetter(now), now.Format("HH:mm")));
     bar.Child("TeamName").Text(GetTeamName());

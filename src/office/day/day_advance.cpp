@@ -115,13 +115,14 @@ AdvanceOutcome StepTowardOwnGame() {
         return {.notice = T("선발 라인업의 부상 선수를 직접 교체해주세요: ") +
                           Join(Map(injured, &PlayerData::name), ", ")};
     }
+    // Before the pre-game step too, as the button already says so.
+    if (LineupBlock block = CurrentUserLineupBlock(); !block.message.empty())
+        return {.notice = std::move(block.message), .fix = block.page};
     if (IsBeforePreGameHour()) {
         SeasonSimulationStore::SetCurrentTime(SeasonSimulationStore::kPreGameHour, 0);
         QueueCurrentOpponentAnalysisNews();
         return {};
     }
-    if (std::string problem = CurrentUserLineupBlockMessage(); !problem.empty())
-        return {.notice = std::move(problem)};
     if (HasPendingRegularGameToday(SelectedTeamId()))
         return StartRegularSeasonGame(SelectedTeamId());
     return StartPostseasonGame(PostseasonGameOn(SeasonSimulationStore::Today()).value());
@@ -131,15 +132,39 @@ AdvanceOutcome StepTowardOwnGame() {
 
 AdvanceButtonState CurrentAdvanceButtonState() {
     if (NeedsDecision()) return AdvanceButtonState::ResponseNeeded;
-    if (HasPendingSelectedTeamGameToday() && !CurrentUserLineupInjuredPlayers().empty())
-        return AdvanceButtonState::InjuriesToResolve;
+    if (HasPendingSelectedTeamGameToday()) {
+        if (!CurrentUserLineupInjuredPlayers().empty())
+            return AdvanceButtonState::InjuriesToResolve;
+        // A press would be refused, so the button says where to go instead.
+        switch (CurrentUserLineupBlock().page) {
+            case LineupFix::Batters:
+                return AdvanceButtonState::BattersToFix;
+            case LineupFix::Pitchers:
+                return AdvanceButtonState::PitchersToFix;
+            case LineupFix::None:
+                break;
+        }
+    }
     return IsGameDay() && !IsBeforePreGameHour() ? AdvanceButtonState::GameTime
                                                  : AdvanceButtonState::Ready;
 }
 
 std::string AdvanceButtonLabel(AdvanceButtonState state) {
-    constexpr const char* kLabels[] = {"응답필요", "부상 해결", "경기 시작", "일정 진행"};
-    return T(kLabels[static_cast<int>(state)]);
+    switch (state) {
+        case AdvanceButtonState::ResponseNeeded:
+            return T("응답필요");
+        case AdvanceButtonState::InjuriesToResolve:
+            return T("부상 해결");
+        case AdvanceButtonState::BattersToFix:
+            return LineupFixPageName(LineupFix::Batters);
+        case AdvanceButtonState::PitchersToFix:
+            return LineupFixPageName(LineupFix::Pitchers);
+        case AdvanceButtonState::GameTime:
+            return T("경기 시작");
+        case AdvanceButtonState::Ready:
+            break;
+    }
+    return T("일정 진행");
 }
 
 AdvanceOutcome ExecuteScheduledGame() {

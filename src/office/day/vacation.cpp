@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "career/day/day_cycle.h"
 #include "career/draft/draft_day.h"
@@ -12,6 +14,7 @@
 #include "data/localization.h"
 #include "engine/lineup/lineup_state.h"
 #include "office/day/between_days.h"
+#include "office/day/blockers.h"
 #include "office/day/progress_log.h"
 #include "office/day/todays_games.h"
 #include "office/news/home_news.h"
@@ -33,6 +36,8 @@ using SeasonSimulationStore::Today;
 constexpr float kGameDaySeconds = 0.32f;
 
 bool returnRequested = false;
+/// What brought the manager back from the last vacation before its end, if his lineup did.
+LineupBlock lineupStop;
 
 /// The series in which the club's seed would first play; empty when it has none.
 std::string_view GuaranteedPostseasonEntrySeries(int teamId, int year) {
@@ -97,6 +102,7 @@ public:
         : target_(std::max(plan.target.Date(), start_.AddDays(1))),
           untilNextUserGame_(plan.untilNextUserGame) {
         returnRequested = false;
+        lineupStop = {};
         VacationLineup().vacationInProgress = true;
     }
     ~Absence() { VacationLineup().vacationInProgress = false; }
@@ -104,12 +110,14 @@ public:
     Absence& operator=(const Absence&) = delete;
 
     bool IsOver() const {
-        return returnRequested || StopVacationForDraft() || IsBackForGame() || Today() >= target_;
+        return returnRequested || !lineupStop.message.empty() || StopVacationForDraft() ||
+               IsBackForGame() || Today() >= target_;
     }
 
     Day AdvanceVacationOneDay() const {
         Progress().latestVacationResult.reset();
         // Only on the day of leaving can games still be waiting.
+        if (StopsForLineupHole()) return {LineupStopLine()};
         if (const auto result = SimulateTodaysGames()) return {GameResultLine(result), true};
 
         SeasonSimulationStore::AdvanceOneCalendarDay();
@@ -117,6 +125,7 @@ public:
         AdvanceScoutDay();
         ArchiveCurrentDateNews();
         if (IsBackForGame()) return {T("다음 경기 전 복귀")};
+        if (StopsForLineupHole()) return {LineupStopLine()};
         if (const auto result = SimulateTodaysGames()) return {GameResultLine(result), true};
 
         const std::string restDay = Today().Format("M월 d일") + T(" 휴식일");
@@ -125,6 +134,21 @@ public:
     }
 
 private:
+    /// A place of the nine or of today's turn in the rotation that nobody holds brings him back
+    /// before his game, as the press would stop there: else the coaches fill it from whoever is
+    /// left, and a reliever starts every fifth day.
+    static bool StopsForLineupHole() {
+        if (!HasPendingSelectedTeamGameToday()) return false;
+        if (LineupBlock block = CurrentUserLineupBlock(); block.hole) lineupStop = std::move(block);
+        return !lineupStop.message.empty();
+    }
+
+    static std::string LineupStopLine() {
+        std::string line = LineupFixPageName(lineupStop.page) + T("에 빈자리가 있어 복귀");
+        AddVacationNewsLine(line);
+        return line;
+    }
+
     bool IsBackForGame() const {
         return untilNextUserGame_ && Today() > start_ && HasPendingSelectedTeamGameToday();
     }
@@ -159,6 +183,13 @@ VacationPlan PlanVacation(VacationReturn option) {
             T("다음 시즌")};
 }
 
+VacationReturn NearestVacationReturn() {
+    const std::vector<VacationReturn> options = {
+        VacationReturn::NextGame, VacationReturn::OneWeek, VacationReturn::OneMonth,
+        VacationReturn::AfterRegularSeason, VacationReturn::NextSeason};
+    return MinBy(options, [](VacationReturn option) { return PlanVacation(option).target.Date(); });
+}
+
 std::string VacationReturnDropdownText(VacationReturn option) {
     const VacationPlan plan = PlanVacation(option);
     return fmt::format("{} ({})", plan.label, plan.target.Format("yyyy년 M월 d일"));
@@ -176,11 +207,9 @@ std::optional<DateTime> DraftDateDuringVacation(DateTime target) {
     return std::nullopt;
 }
 
-std::optional<VacationPlan> PlanReturnForDraft(DateTime draftDate) {
+VacationPlan PlanReturnForDraft(DateTime draftDate) {
     CoachDutyService::SetDelegated(duty_key::kDraftPick, false);
-    const DateTime eve = draftDate.Date().AddDays(-1);
-    if (eve <= Today()) return std::nullopt;
-    return VacationPlan{eve, T("드래프트 전 복귀")};
+    return {draftDate.Date(), T("드래프트 당일 복귀")};
 }
 
 Routine VacationProgressRoutine(VacationPlan plan,
@@ -195,6 +224,10 @@ Routine VacationProgressRoutine(VacationPlan plan,
         showDay(day.line);
         co_await (day.hadGame ? WaitReal(kGameDaySeconds) : NextFrame());
     }
+}
+
+const LineupBlock& VacationLineupStop() {
+    return lineupStop;
 }
 
 void RequestVacationReturn() {

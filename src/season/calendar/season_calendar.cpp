@@ -95,6 +95,22 @@ bool IsSpringCampDate(DateTime date) {
     return DaysBetween(day, next) <= kSpringCampDays;
 }
 
+SeasonPhase SeasonPhaseOn(DateTime date) {
+    const DateTime day = date.Date();
+    if (IsBetweenSeasons(day)) {
+        if (!IsSpringCampDate(day)) return SeasonPhase::Offseason;
+        // The exhibition weeks of March, Mondays off included, lead up to a spring opening day:
+        // a winter league's camp in the autumn holds none.
+        const DateTime first = ExhibitionStartDate(day.Year());
+        const DateTime last = ExhibitionEndDate(day.Year());
+        const bool exhibitions =
+            DaysBetween(first, last) <= kSpringCampDays && day >= first && day <= last.Date();
+        return exhibitions ? SeasonPhase::Exhibition : SeasonPhase::SpringCamp;
+    }
+    return day <= RegularSeasonEndDate(SeasonYear(day)).Date() ? SeasonPhase::RegularSeason
+                                                               : SeasonPhase::Postseason;
+}
+
 bool IsRegularSeasonGameDate(DateTime date) {
     return IsKoreanLeagueActive() ? IsRegularSeasonCalendarSlot(date)
                                   : LeagueScheduleService::IsGameDate(date);

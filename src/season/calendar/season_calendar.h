@@ -43,6 +43,13 @@ inline constexpr int kSpringCampDays = 42;
 /// opening day.
 bool IsSpringCampDate(DateTime date);
 
+/// The part of the year that a date falls in.
+enum class SeasonPhase { SpringCamp, Exhibition, RegularSeason, Postseason, Offseason };
+/// From the opening day to the regular season's last day, then to the postseason's last; between
+/// seasons, the spring camp before an opening day, with the exhibition weeks at its end, and the
+/// offseason before that.
+SeasonPhase SeasonPhaseOn(DateTime date);
+
 bool IsRegularSeasonGameDate(DateTime date);
 bool IsExhibitionDate(DateTime date);
 bool IsAllStarBreakDate(DateTime date);

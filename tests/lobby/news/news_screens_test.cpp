@@ -245,8 +245,10 @@ TEST_F(NewsScreensTest, TheOpponentReportLooksAheadAndKeepsItsPlaceAsSlidesChang
     const std::string next = GetTeamName(NextUnplayedGame(1)->opponentId);
     ASSERT_NE(next, firstOpponent);
     screen.Click("Home");
+    // The mark beside the opponent is his own side.
+    const std::string side = NextUnplayedGame(1)->home ? " (원정)" : " (홈)";
     EXPECT_THAT(screen.Find("OpponentAnalysisPanel").Child("OpponentName").Text(),
-                testing::AllOf(StartsWith(next), testing::EndsWith("1일 후")));
+                testing::AllOf(StartsWith(next + side), testing::EndsWith("1일 후")));
     ExpectLooksRight("news_preview");
 
     screen.Click("상대 분석 보고서 열기");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,12 +13,15 @@
 #include "lobby/shell/frame.h"
 #include "lobby/shell/kit/palette.h"
 #include "lobby/team/team_pages.h"
+#include "office/day/blockers.h"
 #include "office/day/day_advance.h"
+#include "office/day/todays_games.h"
 #include "office/squad/roster.h"
 #include "office/squad/team_sheets.h"
 #include "save/loading.h"
 #include "save/save_list.h"
 #include "save/saving.h"
+#include "season/clock.h"
 #include "season/lookups/player_lookups.h"
 #include "tests/lobby/support/lobby_fixture.h"
 #include "tests/season/support/season_fixture.h"
@@ -151,6 +155,54 @@ TEST_F(LineupEditorTest, ReplacingAnInjuredStarterFreesTheAdvanceButton) {
     ExpectLooksRight("team_injured");
     screen.Drag(Plate(kLineupSlots), ListRow(2));
     EXPECT_TRUE(screen.Shows("경기 시작"));
+}
+
+// A player who leaves the first team leaves his place empty, and the game cannot start until the
+// manager fills it: the button says where, the page marks the place, and a drop mends it.
+TEST_F(LineupEditorTest, AnEmptyPlaceTurnsTheButtonRedNamesItsPageAndADropMendsIt) {
+    struct Case {
+        bool pitcher;
+        const char* label;
+        const char* said;
+        const char* screenshot;
+    };
+    for (const Case& hole :
+         {Case{false, "팀관리 → 타자", "빈 타순", "team_batting_hole"},
+          Case{true, "팀관리 → 투수", "비어 있는 1선발 카드", "team_rotation_hole"}}) {
+        SCOPED_TRACE(hole.label);
+        OpenLobby();
+        ExecuteScheduledGame();
+        ASSERT_TRUE(HasPendingSelectedTeamGameToday());
+        EnsureLineupState();
+        EnsurePitcherState();
+        const PlayerRef leaving =
+            hole.pitcher ? PlayerById(UserLineup().starterPitchers[0]) : BattingListRows()[3];
+        ASSERT_TRUE(leaving);
+        leaving->roster_level = RosterLevels::kSecondTeam;
+        const DateTime before = SeasonSimulationStore::CurrentDate();
+        ShowTeamBatters();
+        const ui::Node button = screen.Find("AdvanceSchedule");
+        EXPECT_EQ(button.Child("Label").Text(), hole.label);
+        EXPECT_EQ(button.Tint(), Color::Bytes(203, 54, 62));
+
+        screen.Click(hole.label);
+        screen.RunUntil([&] { return !screen.Find("VacationProgressOverlay"); }, 10, 0.1f);
+        EXPECT_THAT(DialogMessage(), testing::HasSubstr(hole.said));
+        EXPECT_EQ(SeasonSimulationStore::CurrentDate(), before);
+        ExpectLooksRight(std::string(hole.screenshot) + "_notice");
+        screen.Click("Ok");
+        if (hole.pitcher) {
+            EXPECT_EQ(screen.Find("Starter_1").Child("Name").Text(), "비어 있음");
+            ExpectLooksRight(hole.screenshot);
+            screen.Drag(ListRow(0), "Starter_1");
+        } else {
+            EXPECT_EQ(ListRow(3).Child("Order").Tint(), palette::kWarningRed);
+            ExpectLooksRight(hole.screenshot);
+            screen.Drag(Plate(kLineupSlots), ListRow(3));
+        }
+        EXPECT_TRUE(screen.Shows("일정 진행"));
+        EXPECT_EQ(CurrentUserLineupBlockMessage(), "");
+    }
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ protected:
 
     void ExpectNamedWhoStartedTheSecondGame(const std::string& said) const {
         EXPECT_THAT(said,
-                    HasSubstr("다음 경기 선발 투수는 " + StarterOfSecondGame(true) + "입니다."));
+                    HasSubstr("내일 경기 선발 투수는 " + StarterOfSecondGame(true) + "입니다."));
         EXPECT_THAT(said, HasSubstr("상대 선발은 " + StarterOfSecondGame(false) + "("));
     }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "career/market/free_agency.h"
@@ -17,6 +18,7 @@
 #include "season/clock.h"
 #include "season/competition/player_records.h"
 #include "season/competition/team_records.h"
+#include "season/lookups/player_lookups.h"
 #include "season/season_state.h"
 #include "season/staff/coach_duties.h"
 #include "season/staff/training_state.h"
@@ -298,6 +300,10 @@ TEST_F(Producers, TheEveOfAGameIsRewrittenButStaysRead) {
     const NewsRef check = News().marketNewsInbox.Find("operation-check-1-20260327");
     ASSERT_TRUE(check);
     MarkNewsAsRead(*check);
+    const int free = 28 - Count(GetFirstTeamPlayers());
+    ASSERT_GT(free, 0);
+    EXPECT_THAT(check->title, testing::EndsWith(fmt::format("(빈자리 {})", free)));
+    EXPECT_THAT(check->body, testing::HasSubstr(fmt::format("28명 중 {}자리가 비어", free)));
 
     Injure(*player, 5);
     ArchiveCurrentDateNews();

@@ -7,6 +7,7 @@
 #include "lobby/shell/frame.h"
 #include "lobby/shell/kit/widgets.h"
 #include "lobby/shell/popups.h"
+#include "lobby/team/team_pages.h"
 #include "office/day/blockers.h"
 #include "office/day/day_advance.h"
 #include "ui/scene.h"
@@ -25,6 +26,8 @@ Routine ScheduledGameProgressRoutine() {
     const AdvanceOutcome outcome = ExecuteScheduledGame();
     if (outcome.opensMatch) {
         ui::LoadScene(scene::kGame);
+    } else if (outcome.fix != LineupFix::None) {
+        ShowLineupFix(outcome.fix, outcome.notice);
     } else {
         ShowHomeAfterAdvance(outcome.notice);
         panel.Update("일정 처리가 완료됐습니다.");
@@ -61,11 +64,17 @@ ui::Node BuildAdvanceScheduleButton(ui::Node bar) {
 void UpdateAdvanceScheduleButtonState(ui::Node button) {
     const AdvanceButtonState state = CurrentAdvanceButtonState();
     const bool injuries = state == AdvanceButtonState::InjuriesToResolve;
-    const bool red = injuries || state == AdvanceButtonState::ResponseNeeded;
+    const bool red = state != AdvanceButtonState::GameTime && state != AdvanceButtonState::Ready;
     const Color hovered = red ? Color::Bytes(228, 78, 88) : Color::Bytes(108, 240, 168);
     button.Tint(red ? Color::Bytes(203, 54, 62) : palette::kAccent).HoverTint(hovered);
     button.Child("Label").Text(AdvanceButtonLabel(state)).Tint(red ? kWhite : palette::kOnAccent);
     UpdateAdvanceScheduleInjuryIcon(button, injuries);
+}
+
+void ShowLineupFix(LineupFix fix, std::string_view notice) {
+    if (fix == LineupFix::Batters) ShowTeamBatters();
+    if (fix == LineupFix::Pitchers) ShowTeamPitchers();
+    ShowNotice(notice);
 }
 
 void ShowHomeAfterAdvance(std::string_view notice) {

@@ -117,6 +117,7 @@ void BuildOptions(ui::Node form) {
 }  // namespace
 
 void OpenVacationModal() {
+    Vacation().vacationReturnOption = NearestVacationReturn();
     const ui::Node overlay = OpenPopup("VacationOverlay", 120);
     const auto close = [overlay] { overlay.Destroy(); };
     const auto confirm = [] {

@@ -19,22 +19,16 @@ Routine RunVacation(VacationPlan plan) {
     const auto showDay = [&panel](const std::string& line) { panel.Update(line); };
     co_await VacationProgressRoutine(plan, showDay);
     panel.Close();
-    ShowHomeAfterAdvance();
+    if (const LineupBlock& stop = VacationLineupStop(); !stop.message.empty()) {
+        ShowLineupFix(stop.page, stop.message);
+    } else {
+        ShowHomeAfterAdvance();
+    }
 }
 
 void StartVacationUntil(const VacationPlan& plan) {
     PopupLayer().DestroyChildren();
     LobbyCanvas().Run(RunVacation(plan));
-}
-
-void StartVacationForDraftParticipation(DateTime draftDate) {
-    if (const std::optional<VacationPlan> plan = PlanReturnForDraft(draftDate)) {
-        StartVacationUntil(*plan);
-    } else {
-        ShowHomeAfterAdvance(
-            "드래프트 직접 참여가 설정됐습니다. 일정 진행 시 드래프트 화면에서 지명할 수 "
-            "있습니다.");
-    }
 }
 
 }  // namespace
@@ -49,9 +43,10 @@ void BeginVacationWithDraftChoice(const VacationPlan& plan) {
         CoachDutyService::SetDelegated(duty_key::kDraftPick, true);
         StartVacationUntil(plan);
     };
-    ShowChoice(draftDate->Format("yyyy년 M월 d일") + T(" 신인 드래프트가 휴가 기간에 포함됩니다."),
+    ShowChoice(draftDate->Format("yyyy년 M월 d일") + T(" 신인 드래프트가 휴가 기간에 포함됩니다.") +
+                   "\n" + T("직접 참여하면 드래프트 당일에 복귀합니다."),
                "코치에게 위임", delegate, "직접 참여",
-               [draftDate] { StartVacationForDraftParticipation(*draftDate); });
+               [draftDate] { StartVacationUntil(PlanReturnForDraft(*draftDate)); });
 }
 
 }  // namespace FreshLobbyRuntime

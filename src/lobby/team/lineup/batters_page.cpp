@@ -155,8 +155,10 @@ void BuildBattingRow(ui::Node row, const PlayerRef& batter, int index) {
     const ui::Node turn = Text(row, "Order", "-", Bold(17, palette::kMuted, ui::kCenter))
                               .Anchor(0, 0, kBattingColumns.front().width, 1);
     if (index < kLineupSlots) {
-        turn.Text(std::to_string(index + 1)).Tint(palette::kGood);
-        row.Outline(Color::Bytes(77, 116, 96, 125));
+        // A turn of the nine that nobody bats in keeps the game from starting.
+        turn.Text(std::to_string(index + 1)).Tint(batter ? palette::kGood : palette::kWarningRed);
+        row.Outline(batter ? Color::Bytes(77, 116, 96, 125) : palette::kWarningRed,
+                    batter ? 1.0f : 2.0f);
         AcceptBatters(row, batter, [=](int playerId) {
             return SwapBatterIntoStarterSlot(playerId, batterId, index);
         });

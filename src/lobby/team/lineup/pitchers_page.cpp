@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/lists.h"
+#include "data/localization.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/lineup_editing.h"
 #include "engine/lineup/lineup_state.h"
@@ -15,6 +16,7 @@
 #include "lobby/team/team_pages.h"
 #include "lobby/team/team_tabs.h"
 #include "office/squad/team_sheets.h"
+#include "season/calendar/season_calendar.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
 
@@ -23,9 +25,23 @@ namespace {
 
 constexpr char kListName[] = "BullpenList";
 
-void BuildStarterSlot(ui::Node card, int index, const PlayerRef& pitcher, bool startsNext) {
+/// A turn that nobody holds stands out, and the one that comes next says so: that game cannot
+/// start until a pitcher is dropped on it.
+void MarkVacantSlot(ui::Node slot, int index, bool nextTurn) {
+    slot.Outline(palette::kWarningRed, nextTurn ? 3 : 2);
+    slot.Child("Name").Text(T("비어 있음")).Tint(palette::kWarningRed);
+    if (nextTurn) {
+        slot.Child("Title")
+            .Text(fmt::format("{}{}", index + 1, T("선발 · 다음 등판")))
+            .Tint(palette::kWarningRed);
+    }
+}
+
+void BuildStarterSlot(ui::Node card, int index, const PlayerRef& pitcher, bool startsNext,
+                      bool nextTurn) {
     const ui::Node slot =
         RotationSlot(card, fmt::format("Starter_{}", index + 1), index, pitcher, startsNext);
+    if (!pitcher) MarkVacantSlot(slot, index, nextTurn);
     AddTeamManagementInjuryBadge(slot, pitcher).Anchor(ui::kTopRight).At(-28, -22);
     AbilityDots(slot, pitcher ? PitcherSuitabilityDots(*pitcher, Positions::kStarter) : 0)
         .Anchor(0.28f, 0.24f, 0.72f, 0.38f);
@@ -44,9 +60,13 @@ void BuildStarterSlots(ui::Node card) {
     SectionTitle(card, "선발 로테이션");
     const PlayerRef next = GetGameStartingPitcher(SelectedTeamId());
     const std::vector<int>& rotation = UserLineup().starterPitchers;
+    const int nextTurn =
+        rotation.empty()
+            ? -1
+            : SeasonSimulationStore::RotationIndexForTeam(SelectedTeamId()) % Count(rotation);
     for (int i = 0; i < kRotationSlots; ++i) {
         const PlayerRef pitcher = i < Count(rotation) ? PlayerById(rotation[i]) : nullptr;
-        BuildStarterSlot(card, i, pitcher, pitcher && pitcher == next);
+        BuildStarterSlot(card, i, pitcher, pitcher && pitcher == next, i == nextTurn);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "data/front_office_data_access.h"
 #include "data/localization.h"
 #include "data/records/roster_levels.h"
+#include "engine/lineup/lineup_editing.h"
+#include "office/day/blockers.h"
 #include "office/day/starters_ahead.h"
 #include "office/day/todays_games.h"
 #include "office/news/bylines.h"
@@ -47,14 +49,30 @@ ExpectedStarters ExpectedStartersOf(const UpcomingGame& game) {
             StartingPitcherOn(game.opponentId, game.date)};
 }
 
+std::string FreePlacesSentence() {
+    const int free = FreeFirstTeamPlaces();
+    if (free <= 0) return fmt::format("1군 정원 {}명이 모두 찼습니다.", kFirstTeamEntryLimit);
+    return fmt::format("1군 정원 {}명 중 {}자리가 비어 있어, 2군에서 선수를 올릴 수 있습니다.",
+                       kFirstTeamEntryLimit, free);
+}
+
+/// "부산 웨이브스, 1군 엔트리 25명 운영 (빈자리 3)".
+std::string RosterCheckTitle(const std::string& club, int firstTeam) {
+    const int free = FreeFirstTeamPlaces();
+    const std::string title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam);
+    return free > 0 ? fmt::format("{} (빈자리 {})", title, free) : title;
+}
+
+/// Written on the day before the game, which is not the next one while today's is still to come:
+/// so it says "내일", as the schedule card's next game may be today's.
 std::string RosterCheckBody(const RefList<PlayerData>& firstTeam, const PlayerRef& starter) {
     const int pitchers = CountIf(firstTeam, &PlayerData::IsPitcher);
     const auto injured = Filter(firstTeam, [](const PlayerRef& player) {
         return SeasonSimulationStore::GetActiveInjury(player->id) != nullptr;
     });
     return fmt::format(
-        "{} 코치진에서 다음 경기를 하루 앞두고 1군 엔트리와 선발 운용 계획을 최종 점검했습니다. "
-        "현재 엔트리는 투수 {}명과 야수 {}명, 총 {}명으로 구성되어 있습니다.\n\n"
+        "{} 코치진에서 내일 경기를 앞두고 1군 엔트리와 선발 운용 계획을 최종 점검했습니다. "
+        "현재 엔트리는 투수 {}명과 야수 {}명, 총 {}명으로 구성되어 있습니다. {}\n\n"
         "{} 경기 당일에도 부상 상태와 컨디션을 다시 확인해 출전 가능한 선수 명단을 감독님께 "
         "보고드리겠습니다.\n\n"
         "{} 불펜진은 최근 등판일과 현재 회복 상태를 기준으로 준비시키겠습니다. "
@@ -62,11 +80,12 @@ std::string RosterCheckBody(const RefList<PlayerData>& firstTeam, const PlayerRe
         "최종 선발 라인업과 벤치 구성은 경기 시작 전에 다시 확인해드리겠습니다. "
         "엔트리 변동이나 새로운 부상 소식이 발생하면 즉시 전달해드리겠습니다.",
         GetTeamName(), pitchers, Count(firstTeam) - pitchers, Count(firstTeam),
+        FreePlacesSentence(),
         injured.empty() ? "현재 1군 엔트리에 부상 선수는 없습니다."
                         : fmt::format("부상자 명단에는 {} 등 {}명이 올라 있습니다.",
                                       Join(Map(injured, &PlayerData::name), ", "), injured.size()),
-        starter ? fmt::format("다음 경기 선발 투수는 {}입니다.", starter->name)
-                : "다음 경기 선발 투수는 아직 확정되지 않았습니다.");
+        starter ? fmt::format("내일 경기 선발 투수는 {}입니다.", starter->name)
+                : "내일 경기 선발 투수는 아직 확정되지 않았습니다.");
 }
 
 std::string ScheduleText(const UpcomingGame& game) {
@@ -92,7 +111,7 @@ std::string PreviewBody(const UpcomingGame& game, const PlayerRef& starter) {
     const PlayerRef keyHitter = AnalysisCoachAIService::SelectKeyHitter(
         FrontOfficeDataAccess::ViewTeamPlayers(game.opponentId));
     return fmt::format(
-        "다음 일정은 {}입니다. {} 전력분석팀에서 경기 하루 전 상대의 예상 선발과 주력 타자, 최근 "
+        "내일 일정은 {}입니다. {} 전력분석팀에서 경기 하루 전 상대의 예상 선발과 주력 타자, 최근 "
         "팀 성적을 중심으로 자료를 정리했습니다.\n\n"
         "{} 경기 결과가 더 쌓이면 최근 5경기의 득점과 실점 흐름까지 반영해 다시 "
         "보고드리겠습니다.\n\n"
@@ -139,16 +158,15 @@ void QueueTomorrowsGameReports() {
     const ExpectedStarters starters = ExpectedStartersOf(*game);
 
     NewsItem rosterCheck{.id = fmt::format("operation-check-{}-{}", teamId, game->date.Key()),
-                         .title = fmt::format("{}, 1군 엔트리 {}명 운영", club, firstTeam.size()),
+                         .title = RosterCheckTitle(club, Count(firstTeam)),
                          .category = "구단 운영",
                          .body = RosterCheckBody(firstTeam, starters.ours),
                          .sentAt = today.At(7)};
-    NewsItem preview{
-        .id = fmt::format("front-report-{}-{}", teamId, game->date.Key()),
-        .title = fmt::format("{}, 다음 경기 {}전", club, GetTeamName(game->opponentId)),
-        .category = "상대 분석",
-        .body = PreviewBody(*game, starters.theirs),
-        .sentAt = today.At(8)};
+    NewsItem preview{.id = fmt::format("front-report-{}-{}", teamId, game->date.Key()),
+                     .title = fmt::format("{}, 내일 {}전", club, GetTeamName(game->opponentId)),
+                     .category = "상대 분석",
+                     .body = PreviewBody(*game, starters.theirs),
+                     .sentAt = today.At(8)};
     PublishOrRewriteNews(SignedByCoaches(std::move(rosterCheck)));
     PublishOrRewriteNews(SignedByAnalysts(std::move(preview)));
     PublishOrRewriteNews(OpponentAnalysisFor(*game, starters));
