@@ -1,11 +1,8 @@
 #include "engine/game/substitutions.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <span>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "core/lists.h"
@@ -16,6 +13,7 @@
 #include "engine/game/base_running.h"
 #include "engine/game/pitching_changes.h"
 #include "engine/lineup/auto_lineup.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/picking.h"
 #include "engine/ratings/player_scores.h"
 #include "engine/rules/injuries.h"
@@ -32,9 +30,10 @@ bool IsLateAndClose(const HalfInning& half, int margin) {
 }
 
 /// The newcomer takes over the outgoing player's slot, the place in the field given and, if he is
-/// on one, his base. A player who has left does not come back: he is no longer on the bench.
+/// on one, his base. A player who has left does not come back: he is no longer on the bench. The
+/// box lists him at `boxed`: the place, or that he batted or ran for the other.
 void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef& outgoing,
-                const PlayerRef& newcomer, std::string_view place) {
+                const PlayerRef& newcomer, std::string_view place, std::string_view boxed) {
     const PlayerRef entering = FreshLobbyRuntime::CloneForGameLineup(*newcomer, place);
     if (const int slot = IndexOfPlayer(side.lineup, outgoing->id); slot >= 0)
         side.lineup[slot] = entering;
@@ -46,17 +45,28 @@ void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef
     side.newcomers = true;
     AddUnique(box.appearedBatters, entering->id);
     AddUnique(box.substituteBatters, entering->id);
-    box.lineupPositions.NoteMove(entering->id, place);
+    box.lineupPositions.NoteMove(entering->id, boxed);
 }
 
-/// The newcomer at the outgoing player's place.
-void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef& outgoing,
-                const PlayerRef& newcomer) {
-    Substitute(box, side, bases, outgoing, newcomer, outgoing->position);
+/// The newcomer at the outgoing player's place, boxed there or as `boxed`.
+void Substitute(HalfInning& half, const PlayerRef& outgoing, const PlayerRef& newcomer,
+                std::string_view boxed = {}) {
+    const std::string place = outgoing->position;
+    Substitute(half.box, half.batting, &half.bases, outgoing, newcomer, place,
+               boxed.empty() ? std::string_view(place) : boxed);
 }
 
-void Substitute(HalfInning& half, const PlayerRef& outgoing, const PlayerRef& newcomer) {
-    Substitute(half.box, half.batting, &half.bases, outgoing, newcomer);
+/// The nine as the fielding rules see it: each copy stands at its `position`.
+std::vector<FieldingRules::Stand> Stands(const RefList<PlayerData>& lineup) {
+    return Map(lineup, [](const PlayerRef& player) {
+        return FieldingRules::Stand{player, player->position};
+    });
+}
+
+/// Whether the side can spare the man in the slot for the newcomer.
+bool MaySendIn(const GameSide& side, int slot, const PlayerRef& newcomer) {
+    return slot >= 0 &&
+           FieldingRules::MaySendIn(Stands(side.lineup), side.bench.Fit(), slot, newcomer);
 }
 
 /// Rolls for an injury and, when it happens, registers it.
@@ -76,53 +86,15 @@ void ReplaceInjuredBatter(HalfInning& half, const PlayerRef& batter) {
         Substitute(half, batter, replacement);
 }
 
-/// Whether the lineup's player can field the place, as his own record lists his positions: a copy
-/// carries his alternates but holds his place in the lineup where his own position was.
-bool FieldsHisPlace(const PlayerData& player, std::string_view place) {
-    const PlayerRef record = FrontOfficeDataAccess::GetPlayer(player.id);
-    return CanField(record ? *record : player, place);
-}
-
 /// The player at a new place: a fresh copy, since the lineup's copies may be shared.
 void MovePlayer(GameBoxScore& box, PlayerRef& entry, std::string_view place) {
     box.lineupPositions.NoteMove(entry->id, place);
     entry = FreshLobbyRuntime::CloneForGameLineup(*entry, place);
 }
 
-/// Puts somebody who can field it at the substitute's place; false when nobody can be found. One
-/// of the nine changes places with him only where the substitute can field the other's place,
-/// except behind the plate, where a catcher is worth a fielder out of his place elsewhere: there a
-/// bench player of the other's place comes in for the substitute if there is one, and the one of
-/// the nine whom the bench can relieve so is preferred.
-bool SettlePlace(GameBoxScore& box, GameSide& side, int slot) {
-    const PlayerRef holder = side.lineup[slot];
-    const std::string place = holder->position;
-    if (const PlayerRef glove = side.bench.BestGlove(place)) {
-        Substitute(box, side, nullptr, holder, glove);
-        return true;
-    }
-    int best = -1;
-    std::tuple<bool, bool, bool, int> bestKey;
-    for (int other = 0; other < Count(side.lineup); ++other) {
-        const PlayerData& player = *side.lineup[other];
-        if (other == slot || !FieldsHisPlace(player, place)) continue;
-        const bool swapFits = FieldsHisPlace(*holder, player.position);
-        if (!swapFits && place != Positions::kCatcher) continue;
-        const bool benchRelieves = !swapFits && side.bench.BestGlove(player.position);
-        const std::tuple key(swapFits, benchRelieves,
-                             player.position == Positions::kDesignatedHitter, player.stats.defense);
-        if (best < 0 || bestKey < key) std::tie(best, bestKey) = std::pair(other, key);
-    }
-    if (best < 0) return false;
-    const std::string otherPlace = side.lineup[best]->position;
-    MovePlayer(box, side.lineup[best], place);
-    const PlayerRef glove =
-        std::get<1>(bestKey) ? side.bench.BestGlove(otherPlace) : PlayerRef(nullptr);
-    if (glove)
-        Substitute(box, side, nullptr, holder, glove, otherPlace);
-    else
-        MovePlayer(box, side.lineup[slot], otherPlace);
-    return true;
+bool BattedOrRanOnly(const LineupPositions& places, int playerId) {
+    const std::string_view place = places.Current(playerId);
+    return place == Positions::kPinchHitter || place == Positions::kPinchRunner;
 }
 
 }  // namespace
@@ -144,9 +116,10 @@ PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
     PlayerRef current = half.batting.lineup[slot];
     if (!IsLateAndClose(half, 3)) return current;
     PlayerRef best = half.batting.bench.BestBat();
-    if (!best || HitterScore(*best) < HitterScore(*current) + 6.0f || !Random::Chance(0.62f))
+    if (!best || HitterScore(*best) < HitterScore(*current) + 6.0f || !Random::Chance(0.62f) ||
+        !MaySendIn(half.batting, slot, best))
         return current;
-    Substitute(half, current, best);
+    Substitute(half, current, best, Positions::kPinchHitter);
     return half.batting.lineup[slot];
 }
 
@@ -155,16 +128,21 @@ void MaybeUsePinchRunner(HalfInning& half, const PlayerData& recentBatter) {
     const PlayerRef* runner = half.bases.Find(recentBatter.id);
     if (!runner) return;
     const PlayerRef fastest = half.batting.bench.Fastest();
-    if (fastest && fastest->stats.speed >= recentBatter.stats.speed + 10)
-        Substitute(half, PlayerRef(*runner), fastest);
+    if (fastest && fastest->stats.speed >= recentBatter.stats.speed + 10 &&
+        MaySendIn(half.batting, IndexOfPlayer(half.batting.lineup, recentBatter.id), fastest))
+        Substitute(half, PlayerRef(*runner), fastest, Positions::kPinchRunner);
 }
 
 void MaybeApplyDefensiveSubstitutions(HalfInning& half) {
     if (half.inning < 8 || half.BattingTeamScoreDiff() <= 0) return;
-    const PlayerRef weakest =
-        MinBy(half.batting.lineup, [](const PlayerRef& player) { return player->stats.defense; });
+    // The designated hitter does not field, so he is never the glove to replace.
+    const PlayerRef weakest = MinBy(half.batting.lineup, [](const PlayerRef& player) {
+        return std::pair(player->position == Positions::kDesignatedHitter, player->stats.defense);
+    });
+    if (weakest->position == Positions::kDesignatedHitter) return;
     const PlayerRef glove = half.batting.bench.BestGlove(weakest->position);
-    if (glove && glove->stats.defense >= weakest->stats.defense + 12)
+    if (glove && glove->stats.defense >= weakest->stats.defense + 12 &&
+        MaySendIn(half.batting, IndexOfPlayer(half.batting.lineup, weakest->id), glove))
         Substitute(half, weakest, glove);
 }
 
@@ -181,23 +159,22 @@ void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
 
 void SettleTheField(GameBoxScore& box, GameSide& side) {
     if (!std::exchange(side.newcomers, false)) return;
-    // The substitutes at places that they cannot field, behind the plate first. A place settled
-    // stays so, and a change of places settles both unless it found a catcher whose place nobody
-    // on the bench could take.
-    std::array<int, kLineupSlots> slots{};
-    int count = 0;
-    for (int slot = 0; slot < Count(side.lineup) && count < kLineupSlots; ++slot) {
-        const PlayerData& player = *side.lineup[slot];
-        if (!Contains(box.substituteBatters, player.id) || FieldsHisPlace(player, player.position))
-            continue;
-        slots[count++] = slot;
-        if (player.position == Positions::kCatcher) std::swap(slots[0], slots[count - 1]);
+    for (const FieldingRules::FieldChange& change :
+         FieldingRules::SettleField(Stands(side.lineup), side.bench.Fit())) {
+        PlayerRef& entry = side.lineup[change.slot];
+        if (change.newcomer) {
+            const PlayerRef outgoing = entry;
+            Substitute(box, side, nullptr, outgoing, change.newcomer, change.place, change.place);
+        } else {
+            MovePlayer(box, entry, change.place);
+        }
     }
-    for (const int slot : std::span(slots).first(count)) {
-        const PlayerData& player = *side.lineup[slot];
-        if (!FieldsHisPlace(player, player.position)) SettlePlace(box, side, slot);
+    // Who batted or ran for another and is still in the game takes the field at his place.
+    for (const PlayerRef& player : side.lineup) {
+        if (BattedOrRanOnly(box.lineupPositions, player->id))
+            box.lineupPositions.NoteMove(player->id, player->position);
     }
-    // Whoever came in to settle a place can field it.
+    // Whoever came in to settle a place can play it.
     side.newcomers = false;
 }
 
