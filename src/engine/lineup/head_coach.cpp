@@ -1,9 +1,12 @@
 #include "engine/lineup/head_coach.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/numbers.h"
@@ -127,6 +130,69 @@ float StartingPitcherScore(const PlayerData& pitcher, float insight) {
            (0.95f + 0.15f * insight) * StarterAbility(pitcher);
 }
 
+/// Who of the candidates can play which place of the field, and how many of the places from one
+/// on they can still fill, each man at one place.
+class FieldCover {
+public:
+    static constexpr int kPlaces = Positions::kLineup.size() - 1;
+
+    explicit FieldCover(const RefList<PlayerData>& candidates) {
+        men_.reserve(candidates.size());
+        for (const PlayerRef& player : candidates) {
+            Man& man = men_.emplace_back(Man{.id = player->id});
+            for (int place = 0; place < kPlaces; ++place)
+                man.plays[place] = CanField(*player, Positions::kLineup[place]);
+        }
+    }
+
+    void Remove(int playerId) {
+        std::erase_if(men_, [&](const Man& man) { return man.id == playerId; });
+    }
+
+    /// How many of the places from `first` on the candidates but `without` can fill.
+    int Coverable(int first, int without) const {
+        std::array<int, kPlaces> holders{};
+        holders.fill(-1);
+        int filled = 0;
+        for (int place = first; place < kPlaces; ++place) {
+            std::array<bool, kPlaces> seen{};
+            filled += Grow(place, without, holders, seen);
+        }
+        return filled;
+    }
+
+private:
+    struct Man {
+        int id = 0;
+        std::array<bool, kPlaces> plays{};
+    };
+
+    /// Finds a man for the place, moving others on to places that they can play too.
+    bool Grow(int place, int without, std::array<int, kPlaces>& holders,
+              std::array<bool, kPlaces>& seen) const {
+        seen[place] = true;
+        for (int man = 0; man < Count(men_); ++man) {
+            if (men_[man].id == without || !men_[man].plays[place]) continue;
+            const auto held = std::ranges::find(holders, man);
+            if (held == holders.end()) {
+                holders[place] = man;
+                return true;
+            }
+        }
+        for (int man = 0; man < Count(men_); ++man) {
+            if (men_[man].id == without || !men_[man].plays[place]) continue;
+            const int from = static_cast<int>(std::ranges::find(holders, man) - holders.begin());
+            if (!seen[from] && Grow(from, without, holders, seen)) {
+                holders[place] = man;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<Man> men_;
+};
+
 }  // namespace
 
 float PositionFamiliarity(const PlayerData& player, std::string_view position) {
@@ -144,13 +210,26 @@ RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& avail
     std::unordered_map<int, float> availability;
     for (const PlayerRef& player : candidates)
         availability.try_emplace(player->id, AvailabilityScore(*player));
+    FieldCover cover(candidates);
     RefList<PlayerData> nine;
-    for (const std::string_view position : Positions::kLineup) {
+    for (int place = 0; place < Count(Positions::kLineup); ++place) {
         if (candidates.empty()) break;
-        const PlayerRef best = TakeBest(candidates, [&](const PlayerData& player) {
-            return std::pair(LineupFitScore(player, position, insight, availability.at(player.id)),
-                             player.GetCurrentOverallRating());
+        const std::string_view position = Positions::kLineup[place];
+        // The coach's choice, as long as it leaves as many of the places still to fill to men
+        // who can play them: nobody plays out of position while a man who can sits.
+        RefList<PlayerData> ranked = SortedByDescending(candidates, [&](const PlayerRef& player) {
+            return std::pair(
+                LineupFitScore(*player, position, insight, availability.at(player->id)),
+                player->GetCurrentOverallRating());
         });
+        const int coverable = cover.Coverable(place, -1);
+        const auto keeps = std::ranges::find_if(ranked, [&](const PlayerRef& player) {
+            const bool fits = place >= FieldCover::kPlaces || CanField(*player, position);
+            return cover.Coverable(place + 1, player->id) + (fits ? 1 : 0) >= coverable;
+        });
+        const PlayerRef best = keeps == ranked.end() ? ranked.front() : *keeps;
+        cover.Remove(best->id);
+        candidates.erase(std::ranges::find(candidates, best));
         nine.push_back(CloneForAiLineup(*best, position));
     }
     return OrderBattingLineup(std::move(nine));
