@@ -1,7 +1,6 @@
 #include "engine/game/substitutions.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "engine/lineup/auto_lineup.h"
 #include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/picking.h"
+#include "engine/manager/lineup_changes.h"
 #include "engine/ratings/player_scores.h"
 #include "engine/rules/injuries.h"
 #include "engine/rules/special_rules.h"
@@ -25,9 +25,7 @@
 namespace SeasonSimulationStore {
 namespace {
 
-bool IsLateAndClose(const HalfInning& half, int margin) {
-    return half.inning >= 7 && std::abs(half.BattingTeamScoreDiff()) <= margin;
-}
+namespace Manager = GameManagementAIService;
 
 /// The newcomer takes over the outgoing player's slot, the place in the field given and, if he is
 /// on one, his base. A player who has left does not come back: he is no longer on the bench. The
@@ -114,9 +112,10 @@ Bench GameBench(int teamId, const RefList<PlayerData>& lineup) {
 
 PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
     PlayerRef current = half.batting.lineup[slot];
-    if (!IsLateAndClose(half, 3)) return current;
+    const int scoreDiff = half.BattingTeamScoreDiff();
+    if (!Manager::IsLateAndClose(half.inning, scoreDiff, 3)) return current;
     PlayerRef best = half.batting.bench.BestBat();
-    if (!best || HitterScore(*best) < HitterScore(*current) + 6.0f || !Random::Chance(0.62f) ||
+    if (!best || !Manager::ShouldPinchHit(half.inning, scoreDiff, *current, *best) ||
         !MaySendIn(half.batting, slot, best))
         return current;
     Substitute(half, current, best, Positions::kPinchHitter);
@@ -124,24 +123,24 @@ PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
 }
 
 void MaybeUsePinchRunner(HalfInning& half, const PlayerData& recentBatter) {
-    if (!IsLateAndClose(half, 2)) return;
+    if (!Manager::IsPinchRunTime(half.inning, half.BattingTeamScoreDiff())) return;
     const PlayerRef* runner = half.bases.Find(recentBatter.id);
     if (!runner) return;
     const PlayerRef fastest = half.batting.bench.Fastest();
-    if (fastest && fastest->stats.speed >= recentBatter.stats.speed + 10 &&
+    if (fastest && Manager::ShouldPinchRun(recentBatter, *fastest) &&
         MaySendIn(half.batting, IndexOfPlayer(half.batting.lineup, recentBatter.id), fastest))
         Substitute(half, PlayerRef(*runner), fastest, Positions::kPinchRunner);
 }
 
 void MaybeApplyDefensiveSubstitutions(HalfInning& half) {
-    if (half.inning < 8 || half.BattingTeamScoreDiff() <= 0) return;
+    if (!Manager::IsDefensiveChangeTime(half.inning, half.BattingTeamScoreDiff())) return;
     // The designated hitter does not field, so he is never the glove to replace.
     const PlayerRef weakest = MinBy(half.batting.lineup, [](const PlayerRef& player) {
         return std::pair(player->position == Positions::kDesignatedHitter, player->stats.defense);
     });
     if (weakest->position == Positions::kDesignatedHitter) return;
     const PlayerRef glove = half.batting.bench.BestGlove(weakest->position);
-    if (glove && glove->stats.defense >= weakest->stats.defense + 12 &&
+    if (glove && Manager::ShouldChangeGlove(*weakest, *glove) &&
         MaySendIn(half.batting, IndexOfPlayer(half.batting.lineup, weakest->id), glove))
         Substitute(half, weakest, glove);
 }
