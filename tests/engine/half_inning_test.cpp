@@ -173,6 +173,7 @@ TEST_F(HalfInningTest, SubstitutesNeedAClearEdgeAndTakeThePlacesTheyFill) {
     EXPECT_EQ(hosts.lineup[5]->position, "LF");
     EXPECT_EQ(box.responsiblePitcherByRunner[reserve->id], away.starter->id);
     EXPECT_EQ(box.lineupPositions.Of(reserve->id), "PR");
+    EXPECT_EQ(box.lineupPositions.SlotOf(reserve->id), 6) << "he bats in the left fielder's slot";
     EXPECT_TRUE(hosts.bench.empty());
     Store::SettleTheField(box, hosts);
     EXPECT_EQ(box.lineupPositions.Of(reserve->id), "PR-LF");

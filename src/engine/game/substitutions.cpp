@@ -44,6 +44,7 @@ void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef
     AddUnique(box.appearedBatters, entering->id);
     AddUnique(box.substituteBatters, entering->id);
     box.lineupPositions.NoteMove(entering->id, boxed);
+    box.lineupPositions.NoteSlot(outgoing->id, entering->id);
 }
 
 /// The newcomer at the outgoing player's place, boxed there or as `boxed`.

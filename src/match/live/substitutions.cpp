@@ -81,6 +81,7 @@ void ReplaceBatter(LiveGame& game, LiveClub& club, const Substitution& change,
         game.box.lineupPositions.NoteSubstitute(change.target->id, change.replacement->id);
     else
         game.box.lineupPositions.NoteMove(change.replacement->id, boxed);
+    game.box.lineupPositions.NoteSlot(change.target->id, change.replacement->id);
     game.box.LiveBatter(*change.replacement);
     game.RefreshBattingLineupPanel();
 }
