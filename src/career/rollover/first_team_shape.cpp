@@ -238,6 +238,30 @@ void CallUpWhatIsMissing(Squad& squad) {
         if (out && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(out);
         squad.CallUp(catcher);
     }
+    // So does the only man for a position, so that the lineup never has to put somebody there
+    // who cannot play it.
+    for (std::size_t place = 0; place < kFieldingPositions.size(); ++place) {
+        const auto fields = [&](const PlayerData& player) {
+            return (FieldingMask(player) >> place & 1) != 0;
+        };
+        const auto fit = [&](const PlayerRef& player) {
+            return fields(*player) && !IsOutToday(*player);
+        };
+        if (Any(squad.Regulars(), fit)) continue;
+        const PlayerRef stand = squad.BestReserve(
+            [&](const PlayerData& player) { return fields(player) && !IsOutToday(player); });
+        if (!stand) continue;
+        const PlayerRef out = MaxBy(
+            Filter(squad.Regulars(),
+                   [&](const PlayerRef& player) {
+                       return fields(*player) && IsOutToday(*player) && !player->IsPitcher();
+                   }),
+            [](const PlayerRef& player) {
+                return std::pair(InjuryDaysRemaining(player->id), -player->GetLiveOverallRating());
+            });
+        if (out && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(out);
+        squad.CallUp(stand);
+    }
 }
 
 /// Sends the surplus over the first team's places down, keeping the pitchers it must carry.
@@ -258,12 +282,16 @@ static_assert(Positions::LineupPlace(Positions::kCenterField) == kOutfield + 1 &
               Positions::LineupPlace(Positions::kRightField) == kOutfield + 2 &&
               kOutfield + 3 == static_cast<int>(kFieldingPositions.size()));
 
+constexpr std::uint8_t kEveryPosition = (1u << kFieldingPositions.size()) - 1;
+
 /// What a walk over a club's players counts of its first team, or of its reserves.
 struct ShapeCount {
     std::array<int, kPlaceKindCount> kinds{};
     int players = 0;
     int pitchers = 0;
     std::uint8_t fielded = 0;
+    /// The positions fielded by one who can play today, alternates included.
+    std::uint8_t fitFielded = 0;
     bool fitCatcher = false;
 
     /// Counts the player, and the positions he fields: his own, or with the alternates too.
@@ -277,16 +305,19 @@ struct ShapeCount {
         ++kinds[Index(kind)];
         ++players;
         pitchers += IsPitcherKind(kind);
-        if (alternates) {
-            fielded |= FieldingMask(player);
-        } else if (fielder) {
-            fielded |= 1u << place;
+        const std::uint8_t fields = alternates || fitFielded != kEveryPosition
+                                        ? FieldingMask(player)
+                                        : (fielder ? 1u << place : 0u);
+        fielded |= alternates ? fields : (fielder ? 1u << place : 0u);
+        // Whether he can play today is asked only of one who would add to what is fielded.
+        const bool adds =
+            (fields & ~fitFielded) != 0 || (kind == PlaceKind::Catcher && !fitCatcher);
+        if (adds && !IsOutToday(player)) {
+            fitFielded |= fields;
+            fitCatcher = fitCatcher || kind == PlaceKind::Catcher;
         }
-        fitCatcher = fitCatcher || (kind == PlaceKind::Catcher && !IsOutToday(player));
     }
 };
-
-constexpr std::uint8_t kEveryPosition = (1u << kFieldingPositions.size()) - 1;
 
 bool IsInShape(const ShapeCount& team) {
     if (team.players != kFirstTeamTargetSize || team.pitchers < kFirstTeamMinimumPitchers)
@@ -295,7 +326,7 @@ bool IsInShape(const ShapeCount& team) {
         if (team.kinds[kind] < kQuotas[kind].fewest || team.kinds[kind] > kQuotas[kind].most)
             return false;
     }
-    return team.fielded == kEveryPosition && team.fitCatcher;
+    return team.fielded == kEveryPosition && team.fitFielded == kEveryPosition && team.fitCatcher;
 }
 
 /// Whether the reserves can give the first team something that it lacks, or it holds too much.
@@ -313,6 +344,7 @@ bool CanBeMended(const ShapeCount& team, const ShapeCount& reserves) {
     }
     if (team.players < kFirstTeamTargetSize && anyCallable) return true;
     if ((~team.fielded & kEveryPosition & reserves.fielded) != 0) return true;
+    if ((~team.fitFielded & kEveryPosition & reserves.fitFielded) != 0) return true;
     return !team.fitCatcher && reserves.fitCatcher;
 }
 
