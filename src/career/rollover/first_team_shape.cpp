@@ -11,6 +11,7 @@
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/picking.h"
 #include "season/health/availability.h"
 #include "season/league.h"
@@ -56,6 +57,15 @@ bool IsOutToday(const PlayerData& player) {
 /// then the better above the weaker. A day's hold costs nobody his place.
 std::tuple<bool, float> CallUpRank(const PlayerData& player) {
     return {!IsHurt(player), player.GetLiveOverallRating()};
+}
+
+/// The places of the field that the first team's batters who can play today, but `without`, cannot
+/// fill, each man at one place that he can play.
+std::vector<std::string_view> OpenPlacesToday(const RefList<PlayerData>& regulars,
+                                              const PlayerData* without = nullptr) {
+    return FieldingRules::OpenPlaces(Filter(regulars, [&](const PlayerRef& player) {
+        return player.get() != without && !player->IsPitcher() && !IsOutToday(*player);
+    }));
 }
 
 /// A club's first team and the reserves it can call up, counted by kind as it changes.
@@ -153,6 +163,10 @@ bool CanSpare(const Squad& squad, const PlayerData& player) {
     const PlaceKind kind = PlaceKindOf(player);
     if (squad.CountOf(kind) <= QuotaOf(kind).fewest) return false;
     if (squad.Cover().IsSoleCover(FieldingMask(player))) return false;
+    if (!player.IsPitcher() && !IsOutToday(player) &&
+        Count(OpenPlacesToday(squad.Regulars(), &player)) >
+            Count(OpenPlacesToday(squad.Regulars())))
+        return false;
     if (kind != PlaceKind::Catcher || IsOutToday(player)) return true;
     return Any(squad.Regulars(), [&](const PlayerRef& other) {
         return other.get() != &player && PlaceKindOf(*other) == PlaceKind::Catcher &&
@@ -238,29 +252,32 @@ void CallUpWhatIsMissing(Squad& squad) {
         if (out && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(out);
         squad.CallUp(catcher);
     }
-    // So does the only man for a position, so that the lineup never has to put somebody there
-    // who cannot play it.
-    for (std::size_t place = 0; place < kFieldingPositions.size(); ++place) {
-        const auto fields = [&](const PlayerData& player) {
-            return (FieldingMask(player) >> place & 1) != 0;
-        };
-        const auto fit = [&](const PlayerRef& player) {
-            return fields(*player) && !IsOutToday(*player);
-        };
-        if (Any(squad.Regulars(), fit)) continue;
-        const PlayerRef stand = squad.BestReserve(
-            [&](const PlayerData& player) { return fields(player) && !IsOutToday(player); });
-        if (!stand) continue;
-        const PlayerRef out = MaxBy(
-            Filter(squad.Regulars(),
-                   [&](const PlayerRef& player) {
-                       return fields(*player) && IsOutToday(*player) && !player->IsPitcher();
-                   }),
-            [](const PlayerRef& player) {
-                return std::pair(InjuryDaysRemaining(player->id), -player->GetLiveOverallRating());
-            });
-        if (out && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(out);
-        squad.CallUp(stand);
+    // So do the men for a place that those who can play today cannot fill, so that the lineup
+    // never has to put somebody there who cannot play it.
+    for (bool calledUp = true; calledUp;) {
+        calledUp = false;
+        for (const std::string_view place : OpenPlacesToday(squad.Regulars())) {
+            const auto fields = [&](const PlayerData& player) {
+                return FieldingRules::CanPlay(player, place);
+            };
+            const PlayerRef stand = squad.BestReserve(
+                [&](const PlayerData& player) { return fields(player) && !IsOutToday(player); });
+            if (!stand) continue;
+            // The batter out the longest makes the place, one of this place first.
+            const PlayerRef out =
+                MaxBy(Filter(squad.Regulars(),
+                             [&](const PlayerRef& player) {
+                                 return !player->IsPitcher() && IsOutToday(*player);
+                             }),
+                      [&](const PlayerRef& player) {
+                          return std::tuple(fields(*player), InjuryDaysRemaining(player->id),
+                                            -player->GetLiveOverallRating());
+                      });
+            if (out && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(out);
+            squad.CallUp(stand);
+            calledUp = true;
+            break;
+        }
     }
 }
 
@@ -359,7 +376,13 @@ bool HasNothingToMend(int teamId) {
         if (IsFirstTeamPlayer(*player) && !IsRetiredPlayer(player->id))
             team.Add(*player, team.fielded != kEveryPosition);
     }
-    if (IsInShape(team)) return true;
+    if (IsInShape(team))
+        return OpenPlacesToday(Filter(players,
+                                      [](const PlayerRef& player) {
+                                          return IsFirstTeamPlayer(*player) &&
+                                                 !IsRetiredPlayer(player->id);
+                                      }))
+            .empty();
     // The league forgets a retired player at once: one still listed costs only a closer look.
     ShapeCount reserves;
     for (const PlayerRef& player : players) {

@@ -136,6 +136,16 @@ int FieldablePlaces(const std::vector<Stand>& nine, const RefList<PlayerData>& b
     return FieldMatching(nine, bench).MostFilled();
 }
 
+std::vector<std::string_view> OpenPlaces(const RefList<PlayerData>& men) {
+    FieldMatching matching({}, men);
+    matching.MostFilled();
+    std::vector<std::string_view> open;
+    for (int place = 0; place < kFieldPlaces; ++place) {
+        if (matching.HolderOf(place) == kNobody) open.push_back(Positions::kLineup[place]);
+    }
+    return open;
+}
+
 bool MaySendIn(const std::vector<Stand>& nine, const RefList<PlayerData>& bench, int slot,
                const PlayerRef& newcomer) {
     std::vector<Stand> after = nine;

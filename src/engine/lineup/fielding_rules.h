@@ -27,6 +27,10 @@ struct Stand {
 /// can play them, each man at one place.
 int FieldablePlaces(const std::vector<Stand>& nine, const RefList<PlayerData>& bench);
 
+/// The places of the field that the men, each at one place he can play, leave open: none when they
+/// can fill them all.
+std::vector<std::string_view> OpenPlaces(const RefList<PlayerData>& men);
+
 /// Whether the man from the bench may come in for the one in the slot, at his place: only if the
 /// side can fill as many places of the field with men who can play them afterwards as before. So
 /// a manager never spends his last man who can catch on a pinch hit or a pinch run.
