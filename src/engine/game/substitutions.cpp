@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/random.h"
@@ -62,10 +63,25 @@ std::vector<FieldingRules::Stand> Stands(const RefList<PlayerData>& lineup) {
     });
 }
 
-/// Whether the side can spare the man in the slot for the newcomer.
+/// Whether the side can spare the man in the slot for the newcomer. Nearly always every man of the
+/// nine can play where he stands, the newcomer too, and the bench need not be asked.
 bool MaySendIn(const GameSide& side, int slot, const PlayerRef& newcomer) {
-    return slot >= 0 &&
+    if (slot < 0) return false;
+    bool everyFielderCanPlay = true;
+    for (int other = 0; other < Count(side.lineup) && everyFielderCanPlay; ++other) {
+        const std::string_view place = side.lineup[other]->position;
+        everyFielderCanPlay =
+            FieldingRules::CanPlay(other == slot ? *newcomer : *side.lineup[other], place);
+    }
+    return everyFielderCanPlay ||
            FieldingRules::MaySendIn(Stands(side.lineup), side.bench.Fit(), slot, newcomer);
+}
+
+/// Whether every man of the nine can play where he stands.
+bool EveryFielderCanPlay(const RefList<PlayerData>& lineup) {
+    return std::ranges::all_of(lineup, [](const PlayerRef& player) {
+        return FieldingRules::CanPlay(*player, player->position);
+    });
 }
 
 /// Rolls for an injury and, when it happens, registers it.
@@ -159,8 +175,10 @@ void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
 
 void SettleTheField(GameBoxScore& box, GameSide& side) {
     if (!std::exchange(side.newcomers, false)) return;
-    for (const FieldingRules::FieldChange& change :
-         FieldingRules::SettleField(Stands(side.lineup), side.bench.Fit())) {
+    const auto changes = EveryFielderCanPlay(side.lineup)
+                             ? std::vector<FieldingRules::FieldChange>()
+                             : FieldingRules::SettleField(Stands(side.lineup), side.bench.Fit());
+    for (const FieldingRules::FieldChange& change : changes) {
         PlayerRef& entry = side.lineup[change.slot];
         if (change.newcomer) {
             const PlayerRef outgoing = entry;

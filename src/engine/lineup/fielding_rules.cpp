@@ -57,10 +57,31 @@ public:
         return Grow(place, men, order, seen);
     }
 
-    /// The most places filled, from scratch.
-    int MostFilled() {
+    /// Takes the man out: he plays nowhere, and his place is empty.
+    void Drop(int man) {
+        if (!IsFree(man)) holders_[PlaceOf(man)] = kNobody;
+        men_[man].place = kNobody;
+        men_[man].plays.fill(false);
+    }
+
+    /// The index of the player among the men, or -1.
+    int IndexOf(const PlayerRef& player) const {
+        for (int man = 0; man < Men(); ++man) {
+            if (men_[man].player->id == player->id) return man;
+        }
+        return kNobody;
+    }
+
+    /// The men in the order given.
+    std::vector<int> Everyone() const {
         std::vector<int> order(men_.size());
         for (int man = 0; man < Men(); ++man) order[man] = man;
+        return order;
+    }
+
+    /// The most places filled, from scratch.
+    int MostFilled() {
+        const std::vector<int> order = Everyone();
         int filled = 0;
         for (int place = 0; place < kFieldPlaces; ++place) filled += Grow(place, Men(), order);
         return filled;
@@ -76,8 +97,10 @@ private:
 
     void Add(const PlayerRef& player, int slot) {
         Candidate& man = men_.emplace_back(Candidate{.player = player, .slot = slot});
+        const PlayerRef record = FrontOfficeDataAccess::GetPlayer(player->id);
+        const PlayerData& own = record ? *record : *player;
         for (int place = 0; place < kFieldPlaces; ++place)
-            man.plays[place] = CanPlay(*player, Positions::kLineup[place]);
+            man.plays[place] = own.CanPlayPosition(Positions::kLineup[place]);
     }
 
     bool Grow(int place, int men, const std::vector<int>& order,
@@ -132,6 +155,11 @@ bool CanPlay(const PlayerData& man, std::string_view place) {
     return CanField(record ? *record : man, place);
 }
 
+bool EveryFielderCanPlay(const std::vector<Stand>& nine) {
+    return std::ranges::all_of(nine,
+                               [](const Stand& stand) { return CanPlay(*stand.man, stand.place); });
+}
+
 int FieldablePlaces(const std::vector<Stand>& nine, const RefList<PlayerData>& bench) {
     return FieldMatching(nine, bench).MostFilled();
 }
@@ -150,13 +178,23 @@ bool MaySendIn(const std::vector<Stand>& nine, const RefList<PlayerData>& bench,
                const PlayerRef& newcomer) {
     std::vector<Stand> after = nine;
     after[slot].man = newcomer;
-    const RefList<PlayerData> rest =
-        Filter(bench, [&](const PlayerRef& reserve) { return reserve->id != newcomer->id; });
-    return FieldablePlaces(after, rest) >= FieldablePlaces(nine, bench);
+    if (EveryFielderCanPlay(after)) return true;
+    // The men who may fill the field are the same afterwards but one: the man who leaves or, for
+    // the designated hitter, the newcomer, who bats in his place and does not field. The side
+    // fills as many places without him if he is not needed, or if another can take his place.
+    FieldMatching matching(nine, bench);
+    matching.MostFilled();
+    const int leaving = matching.IndexOf(
+        nine[slot].place == Positions::kDesignatedHitter ? newcomer : nine[slot].man);
+    if (leaving == kNobody || matching.IsFree(leaving)) return true;
+    const int place = matching.PlaceOf(leaving);
+    matching.Drop(leaving);
+    return matching.Grow(place, matching.Men(), matching.Everyone());
 }
 
 std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
                                      const RefList<PlayerData>& bench) {
+    if (EveryFielderCanPlay(nine)) return {};
     FieldMatching matching(nine, bench);
     std::vector<int> current(matching.Fielders(), kNobody);
     for (int man = 0; man < matching.Fielders(); ++man) {

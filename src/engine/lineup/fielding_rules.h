@@ -23,6 +23,10 @@ struct Stand {
     std::string place;
 };
 
+/// Whether every fielder of the nine stands at a place that he can play, as nearly always: then
+/// nothing is to be settled, and any change that keeps it so may be made.
+bool EveryFielderCanPlay(const std::vector<Stand>& nine);
+
 /// How many places of the field the nine's fielders and the bench together can fill with men who
 /// can play them, each man at one place.
 int FieldablePlaces(const std::vector<Stand>& nine, const RefList<PlayerData>& bench);

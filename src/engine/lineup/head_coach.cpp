@@ -217,17 +217,22 @@ RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& avail
         const std::string_view position = Positions::kLineup[place];
         // The coach's choice, as long as it leaves as many of the places still to fill to men
         // who can play them: nobody plays out of position while a man who can sits.
-        RefList<PlayerData> ranked = SortedByDescending(candidates, [&](const PlayerRef& player) {
+        const auto fitScore = [&](const PlayerRef& player) {
             return std::pair(
                 LineupFitScore(*player, position, insight, availability.at(player->id)),
                 player->GetCurrentOverallRating());
-        });
+        };
         const int coverable = cover.Coverable(place, -1);
-        const auto keeps = std::ranges::find_if(ranked, [&](const PlayerRef& player) {
+        const auto keepsCover = [&](const PlayerRef& player) {
             const bool fits = place >= FieldCover::kPlaces || CanField(*player, position);
             return cover.Coverable(place + 1, player->id) + (fits ? 1 : 0) >= coverable;
-        });
-        const PlayerRef best = keeps == ranked.end() ? ranked.front() : *keeps;
+        };
+        PlayerRef best = MaxBy(candidates, fitScore);
+        if (!keepsCover(best)) {
+            const RefList<PlayerData> ranked = SortedByDescending(candidates, fitScore);
+            const auto keeps = std::ranges::find_if(ranked, keepsCover);
+            if (keeps != ranked.end()) best = *keeps;
+        }
         cover.Remove(best->id);
         candidates.erase(std::ranges::find(candidates, best));
         nine.push_back(CloneForAiLineup(*best, position));
