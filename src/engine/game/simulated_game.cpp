@@ -51,6 +51,7 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
         .bench = GameBench(entry.teamId, entry.lineup),
         // A game resumed from the watched one may have them.
         .newcomers = !box.substituteBatters.empty(),
+        .pinchMen = !box.substituteBatters.empty(),
         .bullpen = BullpenForGame(entry.teamId, entry.pitcher),
         .mound = NewPitcherRuntime(entry.pitcher, PlayerIdOf(entry.pitcher) == starterId),
     };

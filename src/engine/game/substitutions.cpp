@@ -42,6 +42,7 @@ void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef
     }
     side.bench.Remove(newcomer);
     side.newcomers = true;
+    ++side.changes;
     AddUnique(box.appearedBatters, entering->id);
     AddUnique(box.substituteBatters, entering->id);
     box.lineupPositions.NoteMove(entering->id, boxed);
@@ -54,6 +55,13 @@ void Substitute(HalfInning& half, const PlayerRef& outgoing, const PlayerRef& ne
     const std::string place = outgoing->position;
     Substitute(half.box, half.batting, &half.bases, outgoing, newcomer, place,
                boxed.empty() ? std::string_view(place) : boxed);
+    half.batting.pinchMen = half.batting.pinchMen || !boxed.empty();
+}
+
+/// The player's own roster record, or the player himself for one without.
+const PlayerData* FindRecord(const PlayerData& player) {
+    const PlayerRef record = FrontOfficeDataAccess::GetPlayer(player.id);
+    return record ? record.get() : &player;
 }
 
 /// The nine as the fielding rules see it: each copy stands at its `position`.
@@ -63,25 +71,47 @@ std::vector<FieldingRules::Stand> Stands(const RefList<PlayerData>& lineup) {
     });
 }
 
+/// The places that the man in the slot can play, or that the newcomer could play there.
+std::uint8_t PlacesFor(GameSide& side, int slot, const PlayerData* newcomer = nullptr) {
+    if (newcomer) return FieldingRules::PlaceMask(*FindRecord(*newcomer));
+    const PlayerData& man = *side.lineup[slot];
+    if (slot >= kLineupSlots) return FieldingRules::PlaceMask(*FindRecord(man));
+    if (side.playsOf[slot] != man.id) {
+        side.plays[slot] = FieldingRules::PlaceMask(*FindRecord(man));
+        side.playsOf[slot] = man.id;
+    }
+    return side.plays[slot];
+}
+
+/// Whether the man in the slot, or the newcomer there, can play where the slot's man stands.
+bool PlaysThere(GameSide& side, int slot, const PlayerData* newcomer = nullptr) {
+    const std::string_view place = side.lineup[slot]->position;
+    const int index = Positions::LineupPlace(place);
+    if (place == Positions::kDesignatedHitter) return true;
+    if (index < 0) return FieldingRules::CanPlay(newcomer ? *newcomer : *side.lineup[slot], place);
+    return (PlacesFor(side, slot, newcomer) >> index & 1) != 0;
+}
+
 /// Whether the side can spare the man in the slot for the newcomer. Nearly always every man of the
 /// nine can play where he stands, the newcomer too, and the bench need not be asked.
-bool MaySendIn(const GameSide& side, int slot, const PlayerRef& newcomer) {
-    if (slot < 0) return false;
+bool MaySendIn(GameSide& side, int slot, const PlayerRef& newcomer) {
+    if (slot < 0 || side.refused == std::tuple(side.changes, slot, newcomer->id)) return false;
     bool everyFielderCanPlay = true;
-    for (int other = 0; other < Count(side.lineup) && everyFielderCanPlay; ++other) {
-        const std::string_view place = side.lineup[other]->position;
-        everyFielderCanPlay =
-            FieldingRules::CanPlay(other == slot ? *newcomer : *side.lineup[other], place);
-    }
-    return everyFielderCanPlay ||
-           FieldingRules::MaySendIn(Stands(side.lineup), side.bench.Fit(), slot, newcomer);
+    for (int other = 0; other < Count(side.lineup) && everyFielderCanPlay; ++other)
+        everyFielderCanPlay = PlaysThere(side, other, other == slot ? newcomer.get() : nullptr);
+    if (everyFielderCanPlay ||
+        FieldingRules::MaySendIn(Stands(side.lineup), side.bench.Fit(), slot, newcomer))
+        return true;
+    side.refused = {side.changes, slot, newcomer->id};
+    return false;
 }
 
 /// Whether every man of the nine can play where he stands.
-bool EveryFielderCanPlay(const RefList<PlayerData>& lineup) {
-    return std::ranges::all_of(lineup, [](const PlayerRef& player) {
-        return FieldingRules::CanPlay(*player, player->position);
-    });
+bool EveryFielderCanPlay(GameSide& side) {
+    for (int slot = 0; slot < Count(side.lineup); ++slot) {
+        if (!PlaysThere(side, slot)) return false;
+    }
+    return true;
 }
 
 /// Rolls for an injury and, when it happens, registers it.
@@ -102,7 +132,8 @@ void ReplaceInjuredBatter(HalfInning& half, const PlayerRef& batter) {
 }
 
 /// The player at a new place: a fresh copy, since the lineup's copies may be shared.
-void MovePlayer(GameBoxScore& box, PlayerRef& entry, std::string_view place) {
+void MovePlayer(GameSide& side, GameBoxScore& box, PlayerRef& entry, std::string_view place) {
+    ++side.changes;
     box.lineupPositions.NoteMove(entry->id, place);
     entry = FreshLobbyRuntime::CloneForGameLineup(*entry, place);
 }
@@ -175,7 +206,7 @@ void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
 
 void SettleTheField(GameBoxScore& box, GameSide& side) {
     if (!std::exchange(side.newcomers, false)) return;
-    const auto changes = EveryFielderCanPlay(side.lineup)
+    const auto changes = EveryFielderCanPlay(side)
                              ? std::vector<FieldingRules::FieldChange>()
                              : FieldingRules::SettleField(Stands(side.lineup), side.bench.Fit());
     for (const FieldingRules::FieldChange& change : changes) {
@@ -184,14 +215,15 @@ void SettleTheField(GameBoxScore& box, GameSide& side) {
             const PlayerRef outgoing = entry;
             Substitute(box, side, nullptr, outgoing, change.newcomer, change.place, change.place);
         } else {
-            MovePlayer(box, entry, change.place);
+            MovePlayer(side, box, entry, change.place);
         }
     }
     // Who batted or ran for another and is still in the game takes the field at his place.
     for (const PlayerRef& player : side.lineup) {
-        if (BattedOrRanOnly(box.lineupPositions, player->id))
+        if (side.pinchMen && BattedOrRanOnly(box.lineupPositions, player->id))
             box.lineupPositions.NoteMove(player->id, player->position);
     }
+    side.pinchMen = false;
     // Whoever came in to settle a place can play it.
     side.newcomers = false;
 }

@@ -29,11 +29,15 @@ int FieldPlace(std::string_view place) {
 class FieldMatching {
 public:
     FieldMatching(const std::vector<Stand>& nine, const RefList<PlayerData>& bench) {
+        men_.reserve(nine.size() + bench.size());
         for (int slot = 0; slot < Count(nine); ++slot) {
-            if (nine[slot].place != Positions::kDesignatedHitter) Add(nine[slot].man, slot);
+            if (nine[slot].place == Positions::kDesignatedHitter) continue;
+            const PlayerRef record = FrontOfficeDataAccess::GetPlayer(nine[slot].man->id);
+            Add(nine[slot].man, slot, PlaceMask(record ? *record : *nine[slot].man));
         }
         fielders_ = Count(men_);
-        for (const PlayerRef& reserve : bench) Add(reserve, kNobody);
+        // The bench holds the players' own records.
+        for (const PlayerRef& reserve : bench) Add(reserve, kNobody, PlaceMask(*reserve));
     }
 
     int Fielders() const { return fielders_; }
@@ -95,12 +99,10 @@ private:
         std::array<bool, kFieldPlaces> plays{};
     };
 
-    void Add(const PlayerRef& player, int slot) {
+    void Add(const PlayerRef& player, int slot, std::uint8_t plays) {
         Candidate& man = men_.emplace_back(Candidate{.player = player, .slot = slot});
-        const PlayerRef record = FrontOfficeDataAccess::GetPlayer(player->id);
-        const PlayerData& own = record ? *record : *player;
         for (int place = 0; place < kFieldPlaces; ++place)
-            man.plays[place] = own.CanPlayPosition(Positions::kLineup[place]);
+            man.plays[place] = (plays >> place & 1) != 0;
     }
 
     bool Grow(int place, int men, const std::vector<int>& order,
@@ -150,9 +152,23 @@ std::vector<int> OrderForPlace(const FieldMatching& matching, int place) {
 
 }  // namespace
 
+std::uint8_t PlaceMask(const PlayerData& record) {
+    std::uint8_t mask = 0;
+    const auto add = [&](std::string_view position) {
+        const int place = FieldPlace(position);
+        if (place != kNobody) mask |= 1u << place;
+    };
+    add(record.position);
+    for (const std::string& position : record.alt_positions) add(position);
+    return mask;
+}
+
 bool CanPlay(const PlayerData& man, std::string_view place) {
+    if (place == Positions::kDesignatedHitter) return true;
+    const int index = FieldPlace(place);
     const PlayerRef record = FrontOfficeDataAccess::GetPlayer(man.id);
-    return CanField(record ? *record : man, place);
+    const PlayerData& own = record ? *record : man;
+    return index == kNobody ? CanField(own, place) : (PlaceMask(own) >> index & 1) != 0;
 }
 
 bool EveryFielderCanPlay(const std::vector<Stand>& nine) {
@@ -176,9 +192,6 @@ std::vector<std::string_view> OpenPlaces(const RefList<PlayerData>& men) {
 
 bool MaySendIn(const std::vector<Stand>& nine, const RefList<PlayerData>& bench, int slot,
                const PlayerRef& newcomer) {
-    std::vector<Stand> after = nine;
-    after[slot].man = newcomer;
-    if (EveryFielderCanPlay(after)) return true;
     // The men who may fill the field are the same afterwards but one: the man who leaves or, for
     // the designated hitter, the newcomer, who bats in his place and does not field. The side
     // fills as many places without him if he is not needed, or if another can take his place.
@@ -196,6 +209,11 @@ std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
                                      const RefList<PlayerData>& bench) {
     if (EveryFielderCanPlay(nine)) return {};
     FieldMatching matching(nine, bench);
+    std::array<std::vector<int>, kFieldPlaces> orders;
+    const auto orderFor = [&](int place) -> const std::vector<int>& {
+        if (orders[place].empty()) orders[place] = OrderForPlace(matching, place);
+        return orders[place];
+    };
     std::vector<int> current(matching.Fielders(), kNobody);
     for (int man = 0; man < matching.Fielders(); ++man) {
         const int place = FieldPlace(nine[matching.SlotOf(man)].place);
@@ -207,7 +225,7 @@ std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
     // for the bench.
     for (int place = 0; place < kFieldPlaces; ++place) {
         if (matching.HolderOf(place) != kNobody) continue;
-        for (const int man : OrderForPlace(matching, place)) {
+        for (const int man : orderFor(place)) {
             if (man >= matching.Fielders() && matching.IsFree(man) && matching.Plays(man, place)) {
                 matching.Match(man, place);
                 break;
@@ -216,8 +234,7 @@ std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
     }
     for (const int men : {matching.Fielders(), matching.Men()}) {
         for (int place = 0; place < kFieldPlaces; ++place) {
-            if (matching.HolderOf(place) == kNobody)
-                matching.Grow(place, men, OrderForPlace(matching, place));
+            if (matching.HolderOf(place) == kNobody) matching.Grow(place, men, orderFor(place));
         }
     }
 

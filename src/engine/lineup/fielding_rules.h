@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ namespace FieldingRules {
 /// alternates, or the designated hitter's. A lineup's copies carry the place where they play as
 /// their position, so the record is looked up by id.
 bool CanPlay(const PlayerData& man, std::string_view place);
+
+/// The places of the field that the player's own record lists, his position and his alternates: a
+/// bit for each, in the lineup's order.
+std::uint8_t PlaceMask(const PlayerData& record);
 
 /// A man of the nine and the place where he stands.
 struct Stand {

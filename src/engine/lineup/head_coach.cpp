@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "data/records/positions.h"
 #include "data/records/staff_roles.h"
 #include "data/staff_ability.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/picking.h"
 #include "engine/ratings/player_scores.h"
 #include "engine/ratings/position_ratings.h"
@@ -140,8 +142,9 @@ public:
         men_.reserve(candidates.size());
         for (const PlayerRef& player : candidates) {
             Man& man = men_.emplace_back(Man{.id = player->id});
+            const std::uint8_t plays = FieldingRules::PlaceMask(*player);
             for (int place = 0; place < kPlaces; ++place)
-                man.plays[place] = CanField(*player, Positions::kLineup[place]);
+                man.plays[place] = (plays >> place & 1) != 0;
         }
     }
 
@@ -151,12 +154,11 @@ public:
 
     /// How many of the places from `first` on the candidates but `without` can fill.
     int Coverable(int first, int without) const {
-        std::array<int, kPlaces> holders{};
-        holders.fill(-1);
+        std::vector<int> placeOf(men_.size(), -1);
         int filled = 0;
         for (int place = first; place < kPlaces; ++place) {
             std::array<bool, kPlaces> seen{};
-            filled += Grow(place, without, holders, seen);
+            filled += Grow(place, without, placeOf, seen);
         }
         return filled;
     }
@@ -168,22 +170,20 @@ private:
     };
 
     /// Finds a man for the place, moving others on to places that they can play too.
-    bool Grow(int place, int without, std::array<int, kPlaces>& holders,
+    bool Grow(int place, int without, std::vector<int>& placeOf,
               std::array<bool, kPlaces>& seen) const {
         seen[place] = true;
         for (int man = 0; man < Count(men_); ++man) {
-            if (men_[man].id == without || !men_[man].plays[place]) continue;
-            const auto held = std::ranges::find(holders, man);
-            if (held == holders.end()) {
-                holders[place] = man;
+            if (placeOf[man] < 0 && men_[man].id != without && men_[man].plays[place]) {
+                placeOf[man] = place;
                 return true;
             }
         }
         for (int man = 0; man < Count(men_); ++man) {
             if (men_[man].id == without || !men_[man].plays[place]) continue;
-            const int from = static_cast<int>(std::ranges::find(holders, man) - holders.begin());
-            if (!seen[from] && Grow(from, without, holders, seen)) {
-                holders[place] = man;
+            const int from = placeOf[man];
+            if (!seen[from] && Grow(from, without, placeOf, seen)) {
+                placeOf[man] = place;
                 return true;
             }
         }
@@ -211,6 +211,7 @@ RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& avail
     for (const PlayerRef& player : candidates)
         availability.try_emplace(player->id, AvailabilityScore(*player));
     FieldCover cover(candidates);
+    int coverable = cover.Coverable(0, -1);
     RefList<PlayerData> nine;
     for (int place = 0; place < Count(Positions::kLineup); ++place) {
         if (candidates.empty()) break;
@@ -222,17 +223,22 @@ RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& avail
                 LineupFitScore(*player, position, insight, availability.at(player->id)),
                 player->GetCurrentOverallRating());
         };
-        const int coverable = cover.Coverable(place, -1);
+        int left = 0;  // how many of the places after this one the rest can fill
         const auto keepsCover = [&](const PlayerRef& player) {
             const bool fits = place >= FieldCover::kPlaces || CanField(*player, position);
-            return cover.Coverable(place + 1, player->id) + (fits ? 1 : 0) >= coverable;
+            left = cover.Coverable(place + 1, player->id);
+            return left + (fits ? 1 : 0) >= coverable;
         };
         PlayerRef best = MaxBy(candidates, fitScore);
         if (!keepsCover(best)) {
             const RefList<PlayerData> ranked = SortedByDescending(candidates, fitScore);
             const auto keeps = std::ranges::find_if(ranked, keepsCover);
-            if (keeps != ranked.end()) best = *keeps;
+            if (keeps == ranked.end())
+                left = cover.Coverable(place + 1, best->id);
+            else
+                best = *keeps;
         }
+        coverable = left;
         cover.Remove(best->id);
         candidates.erase(std::ranges::find(candidates, best));
         nine.push_back(CloneForAiLineup(*best, position));
