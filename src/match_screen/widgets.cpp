@@ -1,12 +1,28 @@
 #include "match_screen/widgets.h"
 
 #include <algorithm>
+#include <ranges>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "data/records/positions.h"
 
 namespace broadcast {
+
+std::string ShownPlaces(std::string_view places) {
+    std::vector<std::string> shown;
+    for (const auto part : std::views::split(places, '-')) {
+        const std::string_view place(part.begin(), part.end());
+        shown.emplace_back(place == Positions::kPinchHitter   ? "대타"
+                           : place == Positions::kPinchRunner ? "대주자"
+                                                              : place);
+    }
+    return Join(shown, "-");
+}
 
 ui::Node Panel(ui::Node parent, std::string_view name, Color color, Box box) {
     return parent.AddPanel(name, color).Anchor(box.x0, box.y0, box.x1, box.y1);

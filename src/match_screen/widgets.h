@@ -20,6 +20,9 @@ inline constexpr Color kMint = Rgb(0x4AE38E);
 inline constexpr Color kOnMint = Rgb(0x08120E);
 inline constexpr Color kSage = Rgb(0x8CA398);
 
+/// A box's places as the screen shows them: "PH-SS" as "대타-SS", "PR" as "대주자".
+std::string ShownPlaces(std::string_view places);
+
 /// Shares of the parent, from its bottom left.
 struct Box {
     float x0 = 0.0f;

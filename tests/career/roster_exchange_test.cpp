@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -7,6 +8,7 @@
 
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
+#include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
 #include "season/clock.h"
 #include "season/health/availability.h"
@@ -228,6 +230,22 @@ TEST_F(RosterExchange, AClubWhoseCatchersAreAllHurtCallsUpAHealthyOne) {
     // The place is made by a hurt catcher, not by a fit player of another kind.
     EXPECT_EQ(Levels(catchers), (std::vector<std::string>{std::string(RosterLevels::kFirstTeam),
                                                           std::string(RosterLevels::kSecondTeam)}));
+}
+
+TEST_F(RosterExchange, AClubWhoseOnlyShortstopIsHurtCallsUpOneWhoCanPlayShort) {
+    FullFirstTeamWithTwoCatchers(2);
+    const PlayerRef shortstop =
+        *std::ranges::find(FrontOfficeDataAccess::ViewTeamPlayers(2), "SS", &PlayerData::position);
+    const PlayerRef reserve = Reserve(2, "2B", RosterLevels::kSecondTeam, -30);
+    reserve->alt_positions = {"SS"};
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
+    Store::EnsureAiFirstTeamRosters();
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kSecondTeam) << "the shortstop can play";
+
+    Injure(*shortstop, 10);
+    Store::EnsureAiFirstTeamRosters();
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kFirstTeam);
+    EXPECT_EQ(shortstop->roster_level, RosterLevels::kSecondTeam) << "the hurt one makes the place";
 }
 
 TEST_F(RosterExchange, ACatcherKeptOutOfTodaysGameIsNoFitCatcher) {

@@ -17,6 +17,7 @@
 #include "engine/game/simulated_game.h"
 #include "engine/game/substitutions.h"
 #include "engine/game/tactical_plays.h"
+#include "engine/lineup/fielding_rules.h"
 #include "season/health/availability.h"
 #include "season/records/game_box_score.h"
 #include "season/season_state.h"
@@ -157,24 +158,29 @@ TEST_F(HalfInningTest, SubstitutesNeedAClearEdgeAndTakeThePlacesTheyFill) {
     const PlayerRef reserve = Sign(kHome, "LF", 75);
     hosts.bench = {reserve};
     box.lineupPositions.NoteLineup(hosts.lineup);
+    hosts.batterIndex = 5;
     Play(Double);
     for (int trial = 0; trial < 20; ++trial)
         ASSERT_EQ(Store::MaybeUsePinchHitter(half, 1), Batter(1));
-    Store::MaybeUsePinchRunner(half, *Batter(0));
-    EXPECT_EQ(half.bases.second, Batter(0));
+    Store::MaybeUsePinchRunner(half, *Batter(5));
+    EXPECT_EQ(half.bases.second, Batter(5));
 
     reserve->stats.speed = 80;
-    Store::MaybeUsePinchRunner(half, *Batter(0));
-    // He runs for the catcher, and is the catcher until his side takes the field.
+    Store::MaybeUsePinchRunner(half, *Batter(5));
+    // He runs for the left fielder, and is boxed as a runner until his side takes the field.
     EXPECT_EQ(half.bases.second->id, reserve->id);
-    EXPECT_EQ(hosts.lineup[0], half.bases.second);
-    EXPECT_EQ(hosts.lineup[0]->position, "C");
-    EXPECT_EQ(reserve->position, "LF") << "a copy of him takes the place";
+    EXPECT_EQ(hosts.lineup[5], half.bases.second);
+    EXPECT_EQ(hosts.lineup[5]->position, "LF");
     EXPECT_EQ(box.responsiblePitcherByRunner[reserve->id], away.starter->id);
-    EXPECT_EQ(box.lineupPositions.Of(reserve->id), "C");
+    EXPECT_EQ(box.lineupPositions.Of(reserve->id), "PR");
+    EXPECT_EQ(box.lineupPositions.SlotOf(reserve->id), 6) << "he bats in the left fielder's slot";
     EXPECT_TRUE(hosts.bench.empty());
+    Store::SettleTheField(box, hosts);
+    EXPECT_EQ(box.lineupPositions.Of(reserve->id), "PR-LF");
 
-    // A glove comes in only at a place that he can field.
+    // A glove comes in only at a place that he can field, and never for the designated hitter.
+    Batter(1)->stats.defense = 40;
+    Batter(8)->stats.defense = 10;
     const PlayerRef shortstop = Sign(kHome, "SS", 82);
     hosts.bench = {shortstop};
     box.homeScore = 1;
@@ -190,33 +196,33 @@ TEST_F(HalfInningTest, SubstitutesNeedAClearEdgeAndTakeThePlacesTheyFill) {
     Store::MaybeApplyDefensiveSubstitutions(half);
     EXPECT_EQ(hosts.lineup[1]->id, glove->id);
     EXPECT_EQ(hosts.lineup[1]->position, "1B");
+    EXPECT_EQ(hosts.lineup[8], Batter(8));
     EXPECT_EQ(box.lineupPositions.Of(glove->id), "1B");
 }
 
-TEST_F(HalfInningTest, APinchRunnerForTheCatcherMakesWayBehindThePlateBeforeTheNextHalf) {
+TEST_F(HalfInningTest, NobodyRunsForTheCatcherUnlessSomebodyCanCatchAfterHim) {
     struct Case {
         const char* name;
         bool benchCatcher;
         std::vector<int> canCatch;  ///< The slots of those of the nine who list C besides.
         const char* benchGlove;     ///< The place of the one other bench player, if any.
+        bool runs;                  ///< Whether the runner goes in for the catcher.
         const char* catcherPlaces;  ///< Where the box has the one who catches the next half.
-        const char* runnerPlaces;
         bool gloveComesIn;  ///< For the runner, at the place of the one who went behind the plate.
     };
     for (const Case& test : {
-             Case{"a catcher on the bench", true, {8}, "", "C", "C", false},
-             Case{"the designated hitter can catch", false, {8}, "1B", "DH-C", "C-DH", false},
-             Case{"the first baseman can catch and one sits", false, {1}, "1B", "1B-C", "C", true},
-             Case{"the first baseman can catch", false, {1}, "", "1B-C", "C-1B", false},
-             Case{"two can catch, the bench relieves one", false, {2, 1}, "1B", "1B-C", "C", true},
-             Case{"nobody else can catch", false, {}, "1B", "", "C", false},
+             Case{"a catcher on the bench", true, {}, "", true, "C", false},
+             Case{"the designated hitter can catch", false, {8}, "1B", false, "C", false},
+             Case{"the first baseman can catch and one sits", false, {1}, "1B", true, "1B-C", true},
+             Case{"the first baseman can catch, nobody sits", false, {1}, "", false, "C", false},
+             Case{"two can catch, the bench relieves one", false, {2, 1}, "1B", true, "1B-C", true},
+             Case{"nobody else can catch", false, {}, "1B", false, "C", false},
          }) {
         SCOPED_TRACE(test.name);
         Restart();
         box.lineupPositions.NoteLineup(hosts.lineup);
         for (const PlayerRef& batter : home.batters) batter->alt_positions.clear();
         for (const int slot : test.canCatch) Batter(slot)->alt_positions = {"C"};
-        Batter(2)->stats.defense = 90;  // the better glove of the two
         const PlayerRef runner = Sign(kHome, "LF", 75);
         runner->stats.speed = 90;
         const PlayerRef catcher = Sign(kHome, "C", 60);
@@ -227,27 +233,23 @@ TEST_F(HalfInningTest, APinchRunnerForTheCatcherMakesWayBehindThePlateBeforeTheN
         hosts.bench = Store::GameBench(kHome, hosts.lineup);
         Play(Single);
         Store::MaybeUsePinchRunner(half, *Batter(0));
-        ASSERT_EQ(hosts.lineup[0]->id, runner->id);
+        ASSERT_EQ(hosts.lineup[0]->id, test.runs ? runner->id : Batter(0)->id);
 
         Store::SettleTheField(box, hosts);
         const PlayerRef behindThePlate = Store::CatcherForLineup(hosts.lineup);
         EXPECT_EQ(behindThePlate->position, "C");
+        EXPECT_TRUE(FieldingRules::CanPlay(*behindThePlate, "C"));
         for (const std::string_view place : Positions::kLineup)
             EXPECT_EQ(
                 CountIf(hosts.lineup, [&](const PlayerRef& p) { return p->position == place; }), 1)
                 << place;
-        EXPECT_EQ(box.lineupPositions.Of(runner->id), test.runnerPlaces);
-        if (test.benchCatcher) {
-            EXPECT_EQ(behindThePlate->id, catcher->id);
-        } else if (*test.catcherPlaces) {
-            EXPECT_EQ(box.lineupPositions.Of(behindThePlate->id), test.catcherPlaces);
-            EXPECT_EQ(behindThePlate->id, Batter(test.canCatch.back())->id);
-        } else {
-            EXPECT_EQ(behindThePlate->id, runner->id) << "he has to catch";
+        EXPECT_EQ(hosts.lineup[8], Batter(8)) << "the designated hitter stays where he is";
+        EXPECT_EQ(box.lineupPositions.Of(behindThePlate->id), test.catcherPlaces);
+        if (test.benchCatcher) EXPECT_EQ(behindThePlate->id, catcher->id);
+        if (test.runs) {
+            EXPECT_FALSE(ContainsPlayer(hosts.lineup, runner->id)) << "he cannot play any place";
+            EXPECT_EQ(box.lineupPositions.Of(runner->id), "PR");
         }
-        EXPECT_EQ(ContainsPlayer(hosts.lineup, runner->id),
-                  !test.benchCatcher && !test.gloveComesIn)
-            << "he stays only where nobody else can play";
         EXPECT_EQ(box.lineupPositions.Of(glove->id), test.gloveComesIn ? test.benchGlove : "");
 
         // The next half goes by with the hosts in the field as they were settled.
@@ -285,18 +287,19 @@ TEST_F(HalfInningTest, TheBenchIsTheFirstTeamWhoCanPlayAndNobodyComesBack) {
     EXPECT_EQ(hosts.bench.Fastest(), reserve);
     EXPECT_EQ(hosts.bench.BestGlove("DH"), reserve);
 
-    // He pinch-runs for the leadoff man, and then he is hurt: with nobody left on the bench he
+    // He pinch-runs for the left fielder, and then he is hurt: with nobody left on the bench he
     // plays on, and the man he replaced does not come back.
+    hosts.batterIndex = 5;
     Play(Single);
-    Store::MaybeUsePinchRunner(half, *Batter(0));
-    ASSERT_EQ(hosts.lineup[0]->id, reserve->id);
+    Store::MaybeUsePinchRunner(half, *Batter(5));
+    ASSERT_EQ(hosts.lineup[5]->id, reserve->id);
     EXPECT_TRUE(hosts.bench.empty());
-    const PlayerRef runner = hosts.lineup[0];
+    const PlayerRef runner = hosts.lineup[5];
     for (int roll = 0; roll < 200'000 && !Store::GetActiveInjury(reserve->id); ++roll)
         Store::MaybeHandleBackgroundInjuries(half, runner);
     ASSERT_TRUE(Store::GetActiveInjury(reserve->id));
-    EXPECT_EQ(hosts.lineup[0], runner);
-    EXPECT_FALSE(ContainsPlayer(hosts.lineup, Batter(0)->id));
+    EXPECT_EQ(hosts.lineup[5], runner);
+    EXPECT_FALSE(ContainsPlayer(hosts.lineup, Batter(5)->id));
     for (const PlayerRef& outsider : {second, prospect, hurt, held, pitcher})
         EXPECT_FALSE(Contains(box.appearedBatters, outsider->id));
 }

@@ -18,6 +18,7 @@
 #include "data/records/roster_levels.h"
 #include "engine/game/simulated_game.h"
 #include "engine/lineup/auto_lineup.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/head_coach.h"
 #include "engine/lineup/lineup_editing.h"
@@ -144,6 +145,35 @@ TEST_F(LineupTest, HeadCoachCoversEveryPositionWithCopiesOfFitBatters) {
     EXPECT_NE(nine[0], away.batters[6]);
     EXPECT_EQ(nine[2]->id, away.batters[3]->id);
     EXPECT_EQ(nine.at(IndexOfPlayer(nine, reserve->id))->position, "SS");
+}
+
+TEST_F(LineupTest, HeadCoachPlaysNobodyOutOfPositionWhileAManWhoCanSits) {
+    // The starting catcher is hurt: his weak backup catches rather than a great bat who can only
+    // play short. With nobody left who can catch, the best of the rest goes behind the plate.
+    Injure(*away.batters[0], 5);
+    const PlayerRef backup = Sign(kAway, "C", 45);
+    const PlayerRef slugger = Sign(kAway, "SS", 99);
+    for (const PlayerRef& player : away.batters) player->alt_positions.clear();
+    const auto placeOf = [](const RefList<PlayerData>& nine, int playerId) {
+        const int slot = IndexOfPlayer(nine, playerId);
+        return slot < 0 ? std::string() : nine[slot]->position;
+    };
+    RefList<PlayerData> nine = Lobby::GetGameLineup(kAway);
+    EXPECT_EQ(placeOf(nine, backup->id), "C");
+    for (const PlayerRef& player : nine)
+        EXPECT_TRUE(FieldingRules::CanPlay(*player, player->position))
+            << player->id << " at " << player->position;
+    EXPECT_NE(placeOf(nine, slugger->id), "") << "his bat plays, at short or as the hitter";
+
+    Injure(*backup, 5);
+    nine = Lobby::GetGameLineup(kAway);
+    EXPECT_EQ(Count(nine), 9);
+    EXPECT_EQ(Count(Filter(nine,
+                           [](const PlayerRef& player) {
+                               return !FieldingRules::CanPlay(*player, player->position);
+                           })),
+              1)
+        << "only the catcher's place goes to a man who cannot play it";
 }
 
 TEST_F(LineupTest, UsersInjuredBatterIsSkippedAndAFillerBatsLast) {

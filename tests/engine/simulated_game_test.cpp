@@ -186,6 +186,13 @@ TEST_F(DecisionsTest, ShutoutEarnsTheAward) {
     EXPECT_EQ(Store::BuildGameMvpSummary(box, home.batters[0]->id), "1안타 2타점");
     EXPECT_EQ(Store::BuildGameMvpSummary(box, home.batters[1]->id), "출장");
     EXPECT_EQ(Store::InningsFromOuts(20), "6.2");
+
+    // However well a loser played, the star of a decided game is a winner.
+    box.appearedBatters.push_back(away.batters[0]->id);
+    Store::Batting(box, away.batters[0]->id) = {.hits = 4, .homeRuns = 3, .rbi = 6};
+    EXPECT_EQ(Store::SelectGameMvpPlayerId(box), home.starter->id);
+    box.homeScore = box.awayScore;
+    EXPECT_EQ(Store::SelectGameMvpPlayerId(box), away.batters[0]->id) << "a draw weighs them all";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "core/random.h"
 #include "data/front_office_data_access.h"
+#include "data/records/positions.h"
 #include "match/live/live_club.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
@@ -107,6 +108,11 @@ TEST_F(GameFlowTest, FinishedGameIsRecordedAndShownOnItsCard) {
 
 TEST_F(GameFlowTest, BoxScoreListsEachBatterWhereTheBattingOrderPutHim) {
     const auto places = SwapHostsMiddleInfield();
+    // Each can play the other's place, so no change of sides moves them back.
+    for (const PlayerRef& batter : home.batters) {
+        if (batter->position == Positions::kSecondBase) batter->alt_positions = {"SS"};
+        if (batter->position == Positions::kShortstop) batter->alt_positions = {"2B"};
+    }
     CleanGameSimulation game(display, kSetup);
     PlayToEnd(game);
 

@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/lists.h"
+#include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
+#include "engine/lineup/fielding_rules.h"
+#include "match/field/field_view.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
 #include "season/health/availability.h"
@@ -91,16 +96,16 @@ TEST_F(ManagerControlsTest, OnlyTheFirstTeamsBattersWhoCanPlayTodaySitOnTheBench
     EXPECT_EQ(manager.PlayerBenchBatters(), bench);
 }
 
-TEST_F(ManagerControlsTest, SkippedGameListsAPinchHitterAtThePlaceOfTheBatterHeReplaced) {
+TEST_F(ManagerControlsTest, SkippedGameBoxesAPinchHitterAsSuchUntilHeFields) {
     ManagerControls& manager = Manage(kAway);
     const PlayerRef replaced = manager.PlayerTeamLineup().front();
     ASSERT_NE(replaced->position, bench[0]->position);
     manager.ApplyTimeoutBatterChange(replaced, bench[0]);
     RunUntil(GamePhase::BallLive);
-    // The batting order shows him where the box lists him.
+    // The batting order shows him as the box lists him.
     const auto shown = std::ranges::find(display.battingOrder, bench[0]->id, &PlayerData::id);
     ASSERT_NE(shown, display.battingOrder.end());
-    EXPECT_EQ((*shown)->position, replaced->position);
+    EXPECT_EQ((*shown)->position, "PH");
     EXPECT_NE(bench[0]->position, replaced->position) << "his own record keeps his position";
     game->SkipToResult();
 
@@ -111,7 +116,7 @@ TEST_F(ManagerControlsTest, SkippedGameListsAPinchHitterAtThePlaceOfTheBatterHeR
         std::ranges::find(result->battingLines, bench[0]->id, &GameBattingLineRecord::playerId);
     ASSERT_NE(line, result->battingLines.end());
     EXPECT_TRUE(line->enteredAsSubstitute);
-    EXPECT_EQ(line->position, replaced->position);
+    EXPECT_TRUE(line->position.starts_with("PH")) << line->position;
 }
 
 TEST_F(ManagerControlsTest, OneWhoComesInBeforeHisClubHasFieldedTakesThePlaceOfTheManHeReplaced) {
@@ -130,6 +135,56 @@ TEST_F(ManagerControlsTest, OneWhoComesInBeforeHisClubHasFieldedTakesThePlaceOfT
         if (key == Catcher || key == Pitcher) continue;
         ASSERT_TRUE(fielders[key]);
         EXPECT_EQ(fielders[key]->position, PositionKey(key)) << "nobody else moves";
+    }
+}
+
+TEST_F(ManagerControlsTest, WhoeverPinchHitsForTheCatcherSomebodyWhoCanCatchCatchesTheNextHalf) {
+    struct Case {
+        const char* name;
+        const char* benchPlace;  ///< Of one more on the bench.
+        bool firstBaseCatches;   ///< Whether the first baseman lists C.
+        const char* firstBaseBoxed;
+    };
+    for (const Case& test : {Case{"a catcher on the bench", "C", false, "1B"},
+                             Case{"the first baseman can catch", "1B", true, "1B-C"}}) {
+        SCOPED_TRACE(test.name);
+        SeasonSimulationStore::SetCurrentDate(
+            DateTime(2026, 4, test.firstBaseCatches ? 11 : 10, 18));
+        const PlayerRef extra = Sign(kAway, test.benchPlace, 45);
+        ManagerControls& manager = Manage(kAway);
+        const RefList<PlayerData> order = manager.PlayerTeamLineup();
+        const auto at = [&](std::string_view place) {
+            return *std::ranges::find(order, place, &PlayerData::position);
+        };
+        const PlayerRef catcher = at(Positions::kCatcher);
+        const PlayerRef firstBase = at(Positions::kFirstBase);
+        FrontOfficeDataAccess::GetPlayer(firstBase->id)->alt_positions =
+            test.firstBaseCatches ? std::vector<std::string>{"C"} : std::vector<std::string>{};
+        RunUntil([&] {
+            return State().phase == GamePhase::BeforePitch && State().field.batter &&
+                   State().field.batter->player->id == catcher->id;
+        });
+        manager.ApplyTimeoutBatterChange(catcher, bench[0]);
+        RunUntil([&] { return !State().board.top && State().phase == GamePhase::BeforePitch; });
+
+        const PlayerRef behindThePlate = State().field.defense[Catcher].player;
+        ASSERT_TRUE(behindThePlate);
+        EXPECT_EQ(behindThePlate->id, test.firstBaseCatches ? firstBase->id : extra->id);
+        const LineupPositions& places = State().box.lineupPositions;
+        EXPECT_EQ(places.Of(bench[0]->id), "PH") << "he never took the field";
+        EXPECT_EQ(places.Of(firstBase->id), test.firstBaseBoxed);
+        EXPECT_EQ(std::ranges::count(State().away.lineup, bench[0]->id, &PlayerData::id), 0);
+        for (const PlayerRef& player : State().away.lineup) {
+            const std::string_view place = State().away.PlaceOf(player);
+            EXPECT_TRUE(FieldingRules::CanPlay(*player, place)) << player->id << " at " << place;
+        }
+        EXPECT_TRUE(std::ranges::any_of(display.playLog, [&](const std::string& line) {
+            return line.starts_with("수비") &&
+                   line.find(NameOf(behindThePlate)) != std::string::npos;
+        })) << "the play log says who moved";
+        extra->roster_level = bench[0]->roster_level = bench[1]->roster_level =
+            RosterLevels::kSecondTeam;
+        game.reset();
     }
 }
 
@@ -230,6 +285,9 @@ TEST_F(ManagerControlsTest, RelieverCalledAfterTheSideTurnedComesInWhenWeNextFie
 TEST_F(ManagerControlsTest, TimeoutHoldsTheGameAndItsChangesLast) {
     ManagerControls& manager = Manage(kHome);
     const DefensivePositions before = manager.CurrentDefensivePositions();
+    // Each can play the other's place, so the change of sides leaves them there.
+    FrontOfficeDataAccess::GetPlayer(before[Shortstop]->id)->alt_positions = {"2B"};
+    FrontOfficeDataAccess::GetPlayer(before[SecondBase]->id)->alt_positions = {"SS"};
     manager.SwapLiveDefensivePositions(Catcher, FirstBase);
     manager.OpenDefensiveTimeout();
     game->SetPlaybackSpeed(4.0f);

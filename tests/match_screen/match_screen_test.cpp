@@ -65,6 +65,22 @@ protected:
             if (line != record.battingLines.end() && !line->enteredAsSubstitute)
                 EXPECT_THAT(batters, testing::Contains(batter->name + "  " + batter->position));
         }
+        // In batting order, each substitute under the man he replaced, and a pinch hitter or
+        // runner named so in words.
+        std::vector<int> slots;
+        for (const std::string& row : batters) {
+            EXPECT_EQ(row.find("PH"), std::string::npos) << row;
+            EXPECT_EQ(row.find("PR"), std::string::npos) << row;
+            for (const GameBattingLineRecord& line : record.battingLines) {
+                if (line.teamId == Game().home.teamId && row.starts_with(line.playerName + "  "))
+                    slots.push_back(line.battingSlot);
+            }
+        }
+        EXPECT_EQ(Count(slots),
+                  CountIf(record.battingLines, [&](const GameBattingLineRecord& line) {
+                      return line.teamId == Game().home.teamId;
+                  }));
+        EXPECT_TRUE(std::ranges::is_sorted(slots)) << testing::PrintToString(slots);
     }
 
     void ExpectResultAgreesWithRecord() {

@@ -72,6 +72,7 @@ std::vector<GameBattingLineRecord> BattingLines(const GameBoxScore& box) {
         if (id <= 0) continue;
         GameBattingLineRecord& record = AppendLine(lines, id, box.lineupPositions.Of(id), "");
         record.enteredAsSubstitute = Contains(box.substituteBatters, id);
+        record.battingSlot = box.lineupPositions.SlotOf(id);
         if (const BattingLine* line = box.batting.Find(id)) CopyCounts(record, *line);
     }
     return lines;

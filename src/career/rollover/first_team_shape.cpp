@@ -11,6 +11,7 @@
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/picking.h"
 #include "season/health/availability.h"
 #include "season/league.h"
@@ -56,6 +57,15 @@ bool IsOutToday(const PlayerData& player) {
 /// then the better above the weaker. A day's hold costs nobody his place.
 std::tuple<bool, float> CallUpRank(const PlayerData& player) {
     return {!IsHurt(player), player.GetLiveOverallRating()};
+}
+
+/// The places of the field that the first team's batters who can play today, but `without`, cannot
+/// fill, each man at one place that he can play.
+std::vector<std::string_view> OpenPlacesToday(const RefList<PlayerData>& regulars,
+                                              const PlayerData* without = nullptr) {
+    return FieldingRules::OpenPlaces(Filter(regulars, [&](const PlayerRef& player) {
+        return player.get() != without && !player->IsPitcher() && !IsOutToday(*player);
+    }));
 }
 
 /// A club's first team and the reserves it can call up, counted by kind as it changes.
@@ -153,6 +163,10 @@ bool CanSpare(const Squad& squad, const PlayerData& player) {
     const PlaceKind kind = PlaceKindOf(player);
     if (squad.CountOf(kind) <= QuotaOf(kind).fewest) return false;
     if (squad.Cover().IsSoleCover(FieldingMask(player))) return false;
+    if (!player.IsPitcher() && !IsOutToday(player) &&
+        Count(OpenPlacesToday(squad.Regulars(), &player)) >
+            Count(OpenPlacesToday(squad.Regulars())))
+        return false;
     if (kind != PlaceKind::Catcher || IsOutToday(player)) return true;
     return Any(squad.Regulars(), [&](const PlayerRef& other) {
         return other.get() != &player && PlaceKindOf(*other) == PlaceKind::Catcher &&
@@ -238,6 +252,33 @@ void CallUpWhatIsMissing(Squad& squad) {
         if (out && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(out);
         squad.CallUp(catcher);
     }
+    // So do the men for a place that those who can play today cannot fill, so that the lineup
+    // never has to put somebody there who cannot play it.
+    for (bool calledUp = true; calledUp;) {
+        calledUp = false;
+        for (const std::string_view place : OpenPlacesToday(squad.Regulars())) {
+            const auto fields = [&](const PlayerData& player) {
+                return FieldingRules::CanPlay(player, place);
+            };
+            const PlayerRef stand = squad.BestReserve(
+                [&](const PlayerData& player) { return fields(player) && !IsOutToday(player); });
+            if (!stand) continue;
+            // The batter out the longest makes the place, one of this place first.
+            const PlayerRef out =
+                MaxBy(Filter(squad.Regulars(),
+                             [&](const PlayerRef& player) {
+                                 return !player->IsPitcher() && IsOutToday(*player);
+                             }),
+                      [&](const PlayerRef& player) {
+                          return std::tuple(fields(*player), InjuryDaysRemaining(player->id),
+                                            -player->GetLiveOverallRating());
+                      });
+            if (out && squad.Size() >= kFirstTeamTargetSize) squad.SendDown(out);
+            squad.CallUp(stand);
+            calledUp = true;
+            break;
+        }
+    }
 }
 
 /// Sends the surplus over the first team's places down, keeping the pitchers it must carry.
@@ -258,12 +299,16 @@ static_assert(Positions::LineupPlace(Positions::kCenterField) == kOutfield + 1 &
               Positions::LineupPlace(Positions::kRightField) == kOutfield + 2 &&
               kOutfield + 3 == static_cast<int>(kFieldingPositions.size()));
 
+constexpr std::uint8_t kEveryPosition = (1u << kFieldingPositions.size()) - 1;
+
 /// What a walk over a club's players counts of its first team, or of its reserves.
 struct ShapeCount {
     std::array<int, kPlaceKindCount> kinds{};
     int players = 0;
     int pitchers = 0;
     std::uint8_t fielded = 0;
+    /// The positions fielded by one who can play today, alternates included.
+    std::uint8_t fitFielded = 0;
     bool fitCatcher = false;
 
     /// Counts the player, and the positions he fields: his own, or with the alternates too.
@@ -277,16 +322,19 @@ struct ShapeCount {
         ++kinds[Index(kind)];
         ++players;
         pitchers += IsPitcherKind(kind);
-        if (alternates) {
-            fielded |= FieldingMask(player);
-        } else if (fielder) {
-            fielded |= 1u << place;
+        const std::uint8_t fields = alternates || fitFielded != kEveryPosition
+                                        ? FieldingMask(player)
+                                        : (fielder ? 1u << place : 0u);
+        fielded |= alternates ? fields : (fielder ? 1u << place : 0u);
+        // Whether he can play today is asked only of one who would add to what is fielded.
+        const bool adds =
+            (fields & ~fitFielded) != 0 || (kind == PlaceKind::Catcher && !fitCatcher);
+        if (adds && !IsOutToday(player)) {
+            fitFielded |= fields;
+            fitCatcher = fitCatcher || kind == PlaceKind::Catcher;
         }
-        fitCatcher = fitCatcher || (kind == PlaceKind::Catcher && !IsOutToday(player));
     }
 };
-
-constexpr std::uint8_t kEveryPosition = (1u << kFieldingPositions.size()) - 1;
 
 bool IsInShape(const ShapeCount& team) {
     if (team.players != kFirstTeamTargetSize || team.pitchers < kFirstTeamMinimumPitchers)
@@ -295,7 +343,7 @@ bool IsInShape(const ShapeCount& team) {
         if (team.kinds[kind] < kQuotas[kind].fewest || team.kinds[kind] > kQuotas[kind].most)
             return false;
     }
-    return team.fielded == kEveryPosition && team.fitCatcher;
+    return team.fielded == kEveryPosition && team.fitFielded == kEveryPosition && team.fitCatcher;
 }
 
 /// Whether the reserves can give the first team something that it lacks, or it holds too much.
@@ -313,6 +361,7 @@ bool CanBeMended(const ShapeCount& team, const ShapeCount& reserves) {
     }
     if (team.players < kFirstTeamTargetSize && anyCallable) return true;
     if ((~team.fielded & kEveryPosition & reserves.fielded) != 0) return true;
+    if ((~team.fitFielded & kEveryPosition & reserves.fitFielded) != 0) return true;
     return !team.fitCatcher && reserves.fitCatcher;
 }
 
@@ -327,7 +376,13 @@ bool HasNothingToMend(int teamId) {
         if (IsFirstTeamPlayer(*player) && !IsRetiredPlayer(player->id))
             team.Add(*player, team.fielded != kEveryPosition);
     }
-    if (IsInShape(team)) return true;
+    if (IsInShape(team))
+        return OpenPlacesToday(Filter(players,
+                                      [](const PlayerRef& player) {
+                                          return IsFirstTeamPlayer(*player) &&
+                                                 !IsRetiredPlayer(player->id);
+                                      }))
+            .empty();
     // The league forgets a retired player at once: one still listed costs only a closer look.
     ShapeCount reserves;
     for (const PlayerRef& player : players) {

@@ -19,6 +19,9 @@ inline constexpr std::string_view kLeftField = "LF";
 inline constexpr std::string_view kCenterField = "CF";
 inline constexpr std::string_view kRightField = "RF";
 inline constexpr std::string_view kDesignatedHitter = "DH";
+/// What a box lists for a man who batted or ran for another and has not taken the field since.
+inline constexpr std::string_view kPinchHitter = "PH";
+inline constexpr std::string_view kPinchRunner = "PR";
 
 /// The nine places of a lineup, in scorecard order.
 inline constexpr std::array<std::string_view, 9> kLineup = {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/lists.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/ratings/player_scores.h"
 
 Bench::Bench(RefList<PlayerData> players, PlayTest canPlay) : canPlay_(canPlay) {
@@ -58,9 +59,18 @@ PlayerRef Bench::BestGlove(std::string_view place) const {
 }
 
 PlayerRef Bench::BestStandIn(std::string_view place) const {
-    return Best([&](const PlayerData& reserve) {
-        return std::pair(reserve.position == place, reserve.GetCurrentOverallRating());
-    });
+    return FieldingRules::StandIn(Fit(), place);
+}
+
+RefList<PlayerData> Bench::Fit() const {
+    if (canPlay_) {
+        std::erase_if(reserves_, [&](Reserve& reserve) {
+            if (reserve.cleared) return false;
+            reserve.cleared = canPlay_(*reserve.player);
+            return !reserve.cleared;
+        });
+    }
+    return Map(reserves_, [](const Reserve& reserve) { return reserve.player; });
 }
 
 void Bench::Remove(const PlayerRef& player) {

@@ -33,9 +33,10 @@ public:
     /// The first with the best defence of those who can field the place, his own position first;
     /// or null.
     PlayerRef BestGlove(std::string_view place) const;
-    /// The first with the highest overall, of those whose own position is the place if any; or
-    /// null.
+    /// Who stands in for an injured man at the place, as the fielding rules have it; or null.
     PlayerRef BestStandIn(std::string_view place) const;
+    /// Everybody who can still come in, in the bench's order. Each is asked whether he can play.
+    RefList<PlayerData> Fit() const;
 
     void Remove(const PlayerRef& player);
     template <typename Test>

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <tuple>
 
 #include "core/ref.h"
 #include "data/records/player_data.h"
 #include "engine/game/bench.h"
 #include "engine/game/box_score.h"
+#include "engine/lineup/picking.h"
 #include "engine/manager/game_management.h"
 #include "season/records/game_box_score.h"
 
@@ -44,6 +48,16 @@ struct GameSide {
     /// Whether anybody has come in since the side last took the field: only then can a place be
     /// held by somebody who cannot field it.
     bool newcomers = false;
+    /// Changes to the nine so far, and the last change of the man in a slot for a newcomer that it
+    /// could not spare, as (changes, slot, newcomer's id): asked again only after another change.
+    int changes = 0;
+    std::tuple<int, int, int> refused{-1, -1, 0};
+    /// Whether a man who only batted or ran for another is in the nine.
+    bool pinchMen = false;
+    /// The places of the field that the man in each slot can play, read from his record once, and
+    /// whose they are.
+    std::array<std::uint8_t, kLineupSlots> plays{};
+    std::array<int, kLineupSlots> playsOf{};
     RefList<PlayerData> bullpen;  ///< The relievers who have not pitched yet.
     PitcherRuntime mound;
 };

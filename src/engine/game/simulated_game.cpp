@@ -29,12 +29,13 @@ namespace SeasonSimulationStore {
 namespace {
 
 /// The order with each man at the place where the box has him now. In a game resumed from the
-/// watched one a substitute is the player's own record, at his own position, and a man may have
-/// changed places.
+/// watched one a man may have changed places since the lineup was made.
 RefList<PlayerData> AtTheirPlaces(const RefList<PlayerData>& lineup,
                                   const LineupPositions& places) {
     return places.AtCurrentPlaces(lineup, [](const PlayerData& batter, std::string_view place) {
-        return FreshLobbyRuntime::CloneForGameLineup(batter, place);
+        // One who has only batted or run stands where the watched game had him.
+        const bool fielded = Positions::LineupPlace(place) >= 0;
+        return FreshLobbyRuntime::CloneForGameLineup(batter, fielded ? place : batter.position);
     });
 }
 
@@ -50,6 +51,7 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
         .bench = GameBench(entry.teamId, entry.lineup),
         // A game resumed from the watched one may have them.
         .newcomers = !box.substituteBatters.empty(),
+        .pinchMen = !box.substituteBatters.empty(),
         .bullpen = BullpenForGame(entry.teamId, entry.pitcher),
         .mound = NewPitcherRuntime(entry.pitcher, PlayerIdOf(entry.pitcher) == starterId),
     };

@@ -1,12 +1,9 @@
 #include "engine/game/substitutions.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <span>
 #include <string_view>
-#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/random.h"
@@ -16,7 +13,9 @@
 #include "engine/game/base_running.h"
 #include "engine/game/pitching_changes.h"
 #include "engine/lineup/auto_lineup.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/picking.h"
+#include "engine/manager/lineup_changes.h"
 #include "engine/ratings/player_scores.h"
 #include "engine/rules/injuries.h"
 #include "engine/rules/special_rules.h"
@@ -27,14 +26,13 @@
 namespace SeasonSimulationStore {
 namespace {
 
-bool IsLateAndClose(const HalfInning& half, int margin) {
-    return half.inning >= 7 && std::abs(half.BattingTeamScoreDiff()) <= margin;
-}
+namespace Manager = GameManagementAIService;
 
 /// The newcomer takes over the outgoing player's slot, the place in the field given and, if he is
-/// on one, his base. A player who has left does not come back: he is no longer on the bench.
+/// on one, his base. A player who has left does not come back: he is no longer on the bench. The
+/// box lists him at `boxed`: the place, or that he batted or ran for the other.
 void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef& outgoing,
-                const PlayerRef& newcomer, std::string_view place) {
+                const PlayerRef& newcomer, std::string_view place, std::string_view boxed) {
     const PlayerRef entering = FreshLobbyRuntime::CloneForGameLineup(*newcomer, place);
     if (const int slot = IndexOfPlayer(side.lineup, outgoing->id); slot >= 0)
         side.lineup[slot] = entering;
@@ -44,19 +42,76 @@ void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef
     }
     side.bench.Remove(newcomer);
     side.newcomers = true;
+    ++side.changes;
     AddUnique(box.appearedBatters, entering->id);
     AddUnique(box.substituteBatters, entering->id);
-    box.lineupPositions.NoteMove(entering->id, place);
+    box.lineupPositions.NoteMove(entering->id, boxed);
+    box.lineupPositions.NoteSlot(outgoing->id, entering->id);
 }
 
-/// The newcomer at the outgoing player's place.
-void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef& outgoing,
-                const PlayerRef& newcomer) {
-    Substitute(box, side, bases, outgoing, newcomer, outgoing->position);
+/// The newcomer at the outgoing player's place, boxed there or as `boxed`.
+void Substitute(HalfInning& half, const PlayerRef& outgoing, const PlayerRef& newcomer,
+                std::string_view boxed = {}) {
+    const std::string place = outgoing->position;
+    Substitute(half.box, half.batting, &half.bases, outgoing, newcomer, place,
+               boxed.empty() ? std::string_view(place) : boxed);
+    half.batting.pinchMen = half.batting.pinchMen || !boxed.empty();
 }
 
-void Substitute(HalfInning& half, const PlayerRef& outgoing, const PlayerRef& newcomer) {
-    Substitute(half.box, half.batting, &half.bases, outgoing, newcomer);
+/// The player's own roster record, or the player himself for one without.
+const PlayerData* FindRecord(const PlayerData& player) {
+    const PlayerRef record = FrontOfficeDataAccess::GetPlayer(player.id);
+    return record ? record.get() : &player;
+}
+
+/// The nine as the fielding rules see it: each copy stands at its `position`.
+std::vector<FieldingRules::Stand> Stands(const RefList<PlayerData>& lineup) {
+    return Map(lineup, [](const PlayerRef& player) {
+        return FieldingRules::Stand{player, player->position};
+    });
+}
+
+/// The places that the man in the slot can play, or that the newcomer could play there.
+std::uint8_t PlacesFor(GameSide& side, int slot, const PlayerData* newcomer = nullptr) {
+    if (newcomer) return FieldingRules::PlaceMask(*FindRecord(*newcomer));
+    const PlayerData& man = *side.lineup[slot];
+    if (slot >= kLineupSlots) return FieldingRules::PlaceMask(*FindRecord(man));
+    if (side.playsOf[slot] != man.id) {
+        side.plays[slot] = FieldingRules::PlaceMask(*FindRecord(man));
+        side.playsOf[slot] = man.id;
+    }
+    return side.plays[slot];
+}
+
+/// Whether the man in the slot, or the newcomer there, can play where the slot's man stands.
+bool PlaysThere(GameSide& side, int slot, const PlayerData* newcomer = nullptr) {
+    const std::string_view place = side.lineup[slot]->position;
+    const int index = Positions::LineupPlace(place);
+    if (place == Positions::kDesignatedHitter) return true;
+    if (index < 0) return FieldingRules::CanPlay(newcomer ? *newcomer : *side.lineup[slot], place);
+    return (PlacesFor(side, slot, newcomer) >> index & 1) != 0;
+}
+
+/// Whether the side can spare the man in the slot for the newcomer. Nearly always every man of the
+/// nine can play where he stands, the newcomer too, and the bench need not be asked.
+bool MaySendIn(GameSide& side, int slot, const PlayerRef& newcomer) {
+    if (slot < 0 || side.refused == std::tuple(side.changes, slot, newcomer->id)) return false;
+    bool everyFielderCanPlay = true;
+    for (int other = 0; other < Count(side.lineup) && everyFielderCanPlay; ++other)
+        everyFielderCanPlay = PlaysThere(side, other, other == slot ? newcomer.get() : nullptr);
+    if (everyFielderCanPlay ||
+        FieldingRules::MaySendIn(Stands(side.lineup), side.bench.Fit(), slot, newcomer))
+        return true;
+    side.refused = {side.changes, slot, newcomer->id};
+    return false;
+}
+
+/// Whether every man of the nine can play where he stands.
+bool EveryFielderCanPlay(GameSide& side) {
+    for (int slot = 0; slot < Count(side.lineup); ++slot) {
+        if (!PlaysThere(side, slot)) return false;
+    }
+    return true;
 }
 
 /// Rolls for an injury and, when it happens, registers it.
@@ -76,53 +131,16 @@ void ReplaceInjuredBatter(HalfInning& half, const PlayerRef& batter) {
         Substitute(half, batter, replacement);
 }
 
-/// Whether the lineup's player can field the place, as his own record lists his positions: a copy
-/// carries his alternates but holds his place in the lineup where his own position was.
-bool FieldsHisPlace(const PlayerData& player, std::string_view place) {
-    const PlayerRef record = FrontOfficeDataAccess::GetPlayer(player.id);
-    return CanField(record ? *record : player, place);
-}
-
 /// The player at a new place: a fresh copy, since the lineup's copies may be shared.
-void MovePlayer(GameBoxScore& box, PlayerRef& entry, std::string_view place) {
+void MovePlayer(GameSide& side, GameBoxScore& box, PlayerRef& entry, std::string_view place) {
+    ++side.changes;
     box.lineupPositions.NoteMove(entry->id, place);
     entry = FreshLobbyRuntime::CloneForGameLineup(*entry, place);
 }
 
-/// Puts somebody who can field it at the substitute's place; false when nobody can be found. One
-/// of the nine changes places with him only where the substitute can field the other's place,
-/// except behind the plate, where a catcher is worth a fielder out of his place elsewhere: there a
-/// bench player of the other's place comes in for the substitute if there is one, and the one of
-/// the nine whom the bench can relieve so is preferred.
-bool SettlePlace(GameBoxScore& box, GameSide& side, int slot) {
-    const PlayerRef holder = side.lineup[slot];
-    const std::string place = holder->position;
-    if (const PlayerRef glove = side.bench.BestGlove(place)) {
-        Substitute(box, side, nullptr, holder, glove);
-        return true;
-    }
-    int best = -1;
-    std::tuple<bool, bool, bool, int> bestKey;
-    for (int other = 0; other < Count(side.lineup); ++other) {
-        const PlayerData& player = *side.lineup[other];
-        if (other == slot || !FieldsHisPlace(player, place)) continue;
-        const bool swapFits = FieldsHisPlace(*holder, player.position);
-        if (!swapFits && place != Positions::kCatcher) continue;
-        const bool benchRelieves = !swapFits && side.bench.BestGlove(player.position);
-        const std::tuple key(swapFits, benchRelieves,
-                             player.position == Positions::kDesignatedHitter, player.stats.defense);
-        if (best < 0 || bestKey < key) std::tie(best, bestKey) = std::pair(other, key);
-    }
-    if (best < 0) return false;
-    const std::string otherPlace = side.lineup[best]->position;
-    MovePlayer(box, side.lineup[best], place);
-    const PlayerRef glove =
-        std::get<1>(bestKey) ? side.bench.BestGlove(otherPlace) : PlayerRef(nullptr);
-    if (glove)
-        Substitute(box, side, nullptr, holder, glove, otherPlace);
-    else
-        MovePlayer(box, side.lineup[slot], otherPlace);
-    return true;
+bool BattedOrRanOnly(const LineupPositions& places, int playerId) {
+    const std::string_view place = places.Current(playerId);
+    return place == Positions::kPinchHitter || place == Positions::kPinchRunner;
 }
 
 }  // namespace
@@ -142,29 +160,36 @@ Bench GameBench(int teamId, const RefList<PlayerData>& lineup) {
 
 PlayerRef MaybeUsePinchHitter(HalfInning& half, int slot) {
     PlayerRef current = half.batting.lineup[slot];
-    if (!IsLateAndClose(half, 3)) return current;
+    const int scoreDiff = half.BattingTeamScoreDiff();
+    if (!Manager::IsLateAndClose(half.inning, scoreDiff, 3)) return current;
     PlayerRef best = half.batting.bench.BestBat();
-    if (!best || HitterScore(*best) < HitterScore(*current) + 6.0f || !Random::Chance(0.62f))
+    if (!best || !Manager::ShouldPinchHit(half.inning, scoreDiff, *current, *best) ||
+        !MaySendIn(half.batting, slot, best))
         return current;
-    Substitute(half, current, best);
+    Substitute(half, current, best, Positions::kPinchHitter);
     return half.batting.lineup[slot];
 }
 
 void MaybeUsePinchRunner(HalfInning& half, const PlayerData& recentBatter) {
-    if (!IsLateAndClose(half, 2)) return;
+    if (!Manager::IsPinchRunTime(half.inning, half.BattingTeamScoreDiff())) return;
     const PlayerRef* runner = half.bases.Find(recentBatter.id);
     if (!runner) return;
     const PlayerRef fastest = half.batting.bench.Fastest();
-    if (fastest && fastest->stats.speed >= recentBatter.stats.speed + 10)
-        Substitute(half, PlayerRef(*runner), fastest);
+    if (fastest && Manager::ShouldPinchRun(recentBatter, *fastest) &&
+        MaySendIn(half.batting, IndexOfPlayer(half.batting.lineup, recentBatter.id), fastest))
+        Substitute(half, PlayerRef(*runner), fastest, Positions::kPinchRunner);
 }
 
 void MaybeApplyDefensiveSubstitutions(HalfInning& half) {
-    if (half.inning < 8 || half.BattingTeamScoreDiff() <= 0) return;
-    const PlayerRef weakest =
-        MinBy(half.batting.lineup, [](const PlayerRef& player) { return player->stats.defense; });
+    if (!Manager::IsDefensiveChangeTime(half.inning, half.BattingTeamScoreDiff())) return;
+    // The designated hitter does not field, so he is never the glove to replace.
+    const PlayerRef weakest = MinBy(half.batting.lineup, [](const PlayerRef& player) {
+        return std::pair(player->position == Positions::kDesignatedHitter, player->stats.defense);
+    });
+    if (weakest->position == Positions::kDesignatedHitter) return;
     const PlayerRef glove = half.batting.bench.BestGlove(weakest->position);
-    if (glove && glove->stats.defense >= weakest->stats.defense + 12)
+    if (glove && Manager::ShouldChangeGlove(*weakest, *glove) &&
+        MaySendIn(half.batting, IndexOfPlayer(half.batting.lineup, weakest->id), glove))
         Substitute(half, weakest, glove);
 }
 
@@ -181,23 +206,25 @@ void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
 
 void SettleTheField(GameBoxScore& box, GameSide& side) {
     if (!std::exchange(side.newcomers, false)) return;
-    // The substitutes at places that they cannot field, behind the plate first. A place settled
-    // stays so, and a change of places settles both unless it found a catcher whose place nobody
-    // on the bench could take.
-    std::array<int, kLineupSlots> slots{};
-    int count = 0;
-    for (int slot = 0; slot < Count(side.lineup) && count < kLineupSlots; ++slot) {
-        const PlayerData& player = *side.lineup[slot];
-        if (!Contains(box.substituteBatters, player.id) || FieldsHisPlace(player, player.position))
-            continue;
-        slots[count++] = slot;
-        if (player.position == Positions::kCatcher) std::swap(slots[0], slots[count - 1]);
+    const auto changes = EveryFielderCanPlay(side)
+                             ? std::vector<FieldingRules::FieldChange>()
+                             : FieldingRules::SettleField(Stands(side.lineup), side.bench.Fit());
+    for (const FieldingRules::FieldChange& change : changes) {
+        PlayerRef& entry = side.lineup[change.slot];
+        if (change.newcomer) {
+            const PlayerRef outgoing = entry;
+            Substitute(box, side, nullptr, outgoing, change.newcomer, change.place, change.place);
+        } else {
+            MovePlayer(side, box, entry, change.place);
+        }
     }
-    for (const int slot : std::span(slots).first(count)) {
-        const PlayerData& player = *side.lineup[slot];
-        if (!FieldsHisPlace(player, player.position)) SettlePlace(box, side, slot);
+    // Who batted or ran for another and is still in the game takes the field at his place.
+    for (const PlayerRef& player : side.lineup) {
+        if (side.pinchMen && BattedOrRanOnly(box.lineupPositions, player->id))
+            box.lineupPositions.NoteMove(player->id, player->position);
     }
-    // Whoever came in to settle a place can field it.
+    side.pinchMen = false;
+    // Whoever came in to settle a place can play it.
     side.newcomers = false;
 }
 

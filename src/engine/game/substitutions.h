@@ -8,7 +8,8 @@
 
 // Every change to a nine during a simulated game. A substitute takes the place of the man he
 // replaces: the lineup holds a copy of him whose `position` is that place, which the defence is
-// rated by and the box lists.
+// rated by. The box lists a pinch hitter or runner as such until he takes the field. A change is
+// made only where the side can still field every place it could with men who can play them.
 namespace SeasonSimulationStore {
 
 /// The club's first-team batters who are not in the lineup, as the bench that a game starts with:
@@ -22,10 +23,9 @@ void MaybeUsePinchRunner(HalfInning& half, const PlayerData& recentBatter);
 void MaybeApplyDefensiveSubstitutions(HalfInning& half);
 /// Rolls injuries for the batter and the pitcher. Whoever cannot be replaced plays on.
 void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter);
-/// Before the side takes the field: a substitute at a place that he cannot field makes way for a
-/// bench player who can, or changes places with one of the nine who can field his, the designated
-/// hitter first. A catcher is found this way for every half while one is left to the side, and a
-/// bench player comes in for the substitute at the catcher's old place if he cannot field it.
+/// Before the side takes the field, if anybody has come in: every fielder is put at a place he can
+/// play by the fielding rules, and a man who batted or ran for another takes the field at his
+/// place, which the box adds to his "PH" or "PR".
 void SettleTheField(GameBoxScore& box, GameSide& side);
 
 }  // namespace SeasonSimulationStore

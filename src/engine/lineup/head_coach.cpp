@@ -1,9 +1,13 @@
 #include "engine/lineup/head_coach.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/numbers.h"
@@ -11,6 +15,7 @@
 #include "data/records/positions.h"
 #include "data/records/staff_roles.h"
 #include "data/staff_ability.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/picking.h"
 #include "engine/ratings/player_scores.h"
 #include "engine/ratings/position_ratings.h"
@@ -127,6 +132,67 @@ float StartingPitcherScore(const PlayerData& pitcher, float insight) {
            (0.95f + 0.15f * insight) * StarterAbility(pitcher);
 }
 
+/// Who of the candidates can play which place of the field, and how many of the places from one
+/// on they can still fill, each man at one place.
+class FieldCover {
+public:
+    static constexpr int kPlaces = Positions::kLineup.size() - 1;
+
+    explicit FieldCover(const RefList<PlayerData>& candidates) {
+        men_.reserve(candidates.size());
+        for (const PlayerRef& player : candidates) {
+            Man& man = men_.emplace_back(Man{.id = player->id});
+            const std::uint8_t plays = FieldingRules::PlaceMask(*player);
+            for (int place = 0; place < kPlaces; ++place)
+                man.plays[place] = (plays >> place & 1) != 0;
+        }
+    }
+
+    void Remove(int playerId) {
+        std::erase_if(men_, [&](const Man& man) { return man.id == playerId; });
+    }
+
+    /// How many of the places from `first` on the candidates but `without` can fill.
+    int Coverable(int first, int without) const {
+        std::vector<int> placeOf(men_.size(), -1);
+        int filled = 0;
+        for (int place = first; place < kPlaces; ++place) {
+            std::array<bool, kPlaces> seen{};
+            filled += Grow(place, without, placeOf, seen);
+        }
+        return filled;
+    }
+
+private:
+    struct Man {
+        int id = 0;
+        std::array<bool, kPlaces> plays{};
+    };
+
+    /// Finds a man for the place, moving others on to places that they can play too.
+    bool Grow(int place, int without, std::vector<int>& placeOf,
+              std::array<bool, kPlaces>& seen) const {
+        seen[place] = true;
+        for (int man = 0; man < Count(men_); ++man) {
+            if (placeOf[man] < 0 && men_[man].id != without && men_[man].plays[place]) {
+                placeOf[man] = place;
+                return true;
+            }
+        }
+        for (int man = 0; man < Count(men_); ++man) {
+            if (men_[man].id == without || !men_[man].plays[place]) continue;
+            const int from = placeOf[man];
+            if (!seen[from] && Grow(from, without, placeOf, seen)) {
+                placeOf[man] = place;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<Man> men_;
+};
+
 }  // namespace
 
 float PositionFamiliarity(const PlayerData& player, std::string_view position) {
@@ -144,13 +210,37 @@ RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& avail
     std::unordered_map<int, float> availability;
     for (const PlayerRef& player : candidates)
         availability.try_emplace(player->id, AvailabilityScore(*player));
+    FieldCover cover(candidates);
+    int coverable = cover.Coverable(0, -1);
     RefList<PlayerData> nine;
-    for (const std::string_view position : Positions::kLineup) {
+    for (int place = 0; place < Count(Positions::kLineup); ++place) {
         if (candidates.empty()) break;
-        const PlayerRef best = TakeBest(candidates, [&](const PlayerData& player) {
-            return std::pair(LineupFitScore(player, position, insight, availability.at(player.id)),
-                             player.GetCurrentOverallRating());
-        });
+        const std::string_view position = Positions::kLineup[place];
+        // The coach's choice, as long as it leaves as many of the places still to fill to men
+        // who can play them: nobody plays out of position while a man who can sits.
+        const auto fitScore = [&](const PlayerRef& player) {
+            return std::pair(
+                LineupFitScore(*player, position, insight, availability.at(player->id)),
+                player->GetCurrentOverallRating());
+        };
+        int left = 0;  // how many of the places after this one the rest can fill
+        const auto keepsCover = [&](const PlayerRef& player) {
+            const bool fits = place >= FieldCover::kPlaces || CanField(*player, position);
+            left = cover.Coverable(place + 1, player->id);
+            return left + (fits ? 1 : 0) >= coverable;
+        };
+        PlayerRef best = MaxBy(candidates, fitScore);
+        if (!keepsCover(best)) {
+            const RefList<PlayerData> ranked = SortedByDescending(candidates, fitScore);
+            const auto keeps = std::ranges::find_if(ranked, keepsCover);
+            if (keeps == ranked.end())
+                left = cover.Coverable(place + 1, best->id);
+            else
+                best = *keeps;
+        }
+        coverable = left;
+        cover.Remove(best->id);
+        candidates.erase(std::ranges::find(candidates, best));
         nine.push_back(CloneForAiLineup(*best, position));
     }
     return OrderBattingLineup(std::move(nine));

@@ -47,8 +47,13 @@ int SelectGameMvpPlayerId(const GameBoxScore& box) {
     const int winningTeamId = box.homeScore == box.awayScore  ? 0
                               : box.homeScore > box.awayScore ? box.homeTeamId
                                                               : box.awayTeamId;
-    const auto candidates =
+    auto candidates =
         Filter(ParticipantIds(box), [](int id) { return FindPlayerById(id) != nullptr; });
+    // The star of a decided game is one of the winners.
+    if (winningTeamId != 0) {
+        std::erase_if(candidates,
+                      [&](int id) { return FindPlayerById(id)->team_id != winningTeamId; });
+    }
     return MaxBy(candidates, [&](int id) {
         return GameMvpScore(box, id, FindPlayerById(id)->team_id == winningTeamId);
     });

@@ -157,8 +157,8 @@ Routine CleanGameSimulation::RunGame() {
 void CleanGameSimulation::SimulateRest() {
     LiveGame& game = *game_;
     const Ref<GameResultRecord> record = SeasonSimulationStore::CompleteAndRecordLiveGame(
-        BuildLiveGameStats(game), game.board.inning, game.board.top, game.home.lineup,
-        game.away.lineup, game.home.pitching.Current(), game.away.pitching.Current());
+        BuildLiveGameStats(game), game.board.inning, game.board.top, game.home.StandingLineup(),
+        game.away.StandingLineup(), game.home.pitching.Current(), game.away.pitching.Current());
     if (!record) {
         AbortGameAndReturnToLobby("출전 가능한 타자가 부족해 경기 스킵을 안전하게 중단했습니다.");
         return;

@@ -22,6 +22,8 @@ void BeginHalf(LiveGame& game, int inning, bool top) {
     game.ui.UpdateOutUI(0);
     game.ShowLineScore();
     game.ShowBases();
+    SettleFieldingClub(game);
+    MaybeShoreUpDefence(game);
     game.SpawnFielders();
     game.RefreshManagerActionState();
 }
@@ -39,10 +41,12 @@ RoutineOf<PlateAppearanceEnd> PlayNextBatter(LiveGame& game) {
     CheckPitcherChange(game);
     LiveClub& club = game.Batting();
     const int slot = club.battingIndex++ % Count(club.lineup);
+    MaybeSendInPinchHitter(game, slot);
     game.RefreshBattingLineupPanel();
 
     const bool wasBehind = game.board.BattingLead() < 0;
-    const PlateAppearanceEnd end = co_await PlayPlateAppearance(game, club.lineup[slot]);
+    const PlayerRef batter = club.lineup[slot];
+    const PlateAppearanceEnd end = co_await PlayPlateAppearance(game, batter);
     if (wasBehind && game.board.BattingLead() >= 0) {
         game.box.TrackLostLead(*game.Pitcher());
     }
@@ -50,6 +54,7 @@ RoutineOf<PlateAppearanceEnd> PlayNextBatter(LiveGame& game) {
         HandleLiveInjuries(game, club.lineup[slot]);
     }
     EndLivePlay(game);
+    if (end == PlateAppearanceEnd::Completed) MaybeSendInPinchRunner(game, batter);
     if (end != PlateAppearanceEnd::Completed) {
         // He has not had his turn, so he is the first to bat when his club is up again.
         --club.battingIndex;

@@ -2,7 +2,9 @@
 
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
+#include "data/records/positions.h"
 #include "data/records/roster_levels.h"
+#include "engine/lineup/auto_lineup.h"
 #include "engine/lineup/game_lineup.h"
 #include "engine/lineup/picking.h"
 #include "season/health/availability.h"
@@ -99,4 +101,32 @@ void LiveClub::ReplaceLineupSlotInPlace(PlayerRef player, const PlayerRef& repla
     std::ranges::replace(lineup, player, replacement);
     std::ranges::replace(assignments, player, replacement);
     ineligibleReentryPlayerIds.push_back(player->id);
+}
+
+std::string_view LiveClub::PlaceOf(const PlayerRef& player) const {
+    for (const FieldPosition key : kDefensiveKeys) {
+        if (key != FieldPosition::Pitcher && assignments[key] == player) return PositionKey(key);
+    }
+    return Positions::kDesignatedHitter;
+}
+
+std::vector<FieldingRules::Stand> LiveClub::Stands() const {
+    return Map(lineup, [&](const PlayerRef& player) {
+        return FieldingRules::Stand{player, std::string(PlaceOf(player))};
+    });
+}
+
+RefList<PlayerData> LiveClub::StandingLineup() const {
+    return Map(lineup, [&](const PlayerRef& player) {
+        return FreshLobbyRuntime::CloneForGameLineup(*player, PlaceOf(player));
+    });
+}
+
+void LiveClub::Place(const PlayerRef& player, std::string_view place) {
+    for (const FieldPosition key : kDefensiveKeys) {
+        if (key != FieldPosition::Pitcher && assignments[key] == player) assignments[key] = nullptr;
+    }
+    for (const FieldPosition key : kDefensiveKeys) {
+        if (key != FieldPosition::Pitcher && PositionKey(key) == place) assignments[key] = player;
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/color.h"
 #include "data/records/player_data.h"
 #include "data/team_tactics.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/manager/game_management.h"
 #include "match/field/defense/field_position.h"
 #include "match/live/pitching_staff.h"
@@ -48,6 +49,15 @@ struct LiveClub {
 
     /// Gives the replacement the player's places in the order and the field. He cannot come back.
     void ReplaceLineupSlotInPlace(PlayerRef player, const PlayerRef& replacement);
+
+    /// Where the man stands: his place in the field, or the designated hitter's.
+    std::string_view PlaceOf(const PlayerRef& player) const;
+    /// The order as the fielding rules see it.
+    std::vector<FieldingRules::Stand> Stands() const;
+    /// The order as copies whose `position` is where each man stands, as a simulated game takes it.
+    RefList<PlayerData> StandingLineup() const;
+    /// Puts the man at a place in the field, or takes him out of it for the designated hitter's.
+    void Place(const PlayerRef& player, std::string_view place);
 };
 
 /// The colour of a club's markers on the field.

@@ -3,14 +3,20 @@
 #include "core/korean_particles.h"
 #include "core/lists.h"
 #include "core/random.h"
+#include "engine/game/bench.h"
 #include "engine/game/bullpen.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/picking.h"
+#include "engine/manager/lineup_changes.h"
 #include "engine/rules/injuries.h"
 #include "engine/rules/special_rules.h"
 #include "match/live/live_game.h"
 #include "season/health/pitcher_workload.h"
 
 #include <fmt/format.h>
+#include <array>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -54,13 +60,49 @@ PlayerRef ChooseLiveReliever(const LiveGame& game) {
     });
 }
 
-void ReplaceBatter(LiveGame& game, LiveClub& club, const Substitution& change) {
+namespace Manager = GameManagementAIService;
+
+/// The place as the commentary names it.
+std::string_view PlaceName(std::string_view place) {
+    static constexpr std::array<std::string_view, Positions::kLineup.size()> kNames = {
+        "포수", "1루수", "2루수", "3루수", "유격수", "좌익수", "중견수", "우익수", "지명타자"};
+    const int index = Positions::LineupPlace(place);
+    return index < 0 ? place : kNames[index];
+}
+
+/// The newcomer takes the man's slot, his base and his place, and the box lists him at `boxed`:
+/// as a pinch hitter or runner, or with nothing given at the man's place.
+void ReplaceBatter(LiveGame& game, LiveClub& club, const Substitution& change,
+                   std::string_view boxed = {}) {
     club.ReplaceLineupSlotInPlace(change.target, change.replacement);
     game.field.bases.ReplaceRunner(change.target, change.replacement);
     AddUnique(game.box.substituteBatters, change.replacement->id);
-    game.box.lineupPositions.NoteSubstitute(change.target->id, change.replacement->id);
+    if (boxed.empty())
+        game.box.lineupPositions.NoteSubstitute(change.target->id, change.replacement->id);
+    else
+        game.box.lineupPositions.NoteMove(change.replacement->id, boxed);
+    game.box.lineupPositions.NoteSlot(change.target->id, change.replacement->id);
     game.box.LiveBatter(*change.replacement);
     game.RefreshBattingLineupPanel();
+}
+
+bool IsOnBase(const LiveGame& game, const PlayerRef& player) {
+    for (int base = 0; base < 3; ++base) {
+        const PlayerRef runner = game.field.bases.PlayerOn(base);
+        if (runner && runner->id == player->id) return true;
+    }
+    return false;
+}
+
+/// Whether the club can spare the man in the slot for one of its bench.
+bool MaySendIn(const LiveClub& club, const RefList<PlayerData>& bench, int slot,
+               const PlayerRef& newcomer) {
+    return slot >= 0 && FieldingRules::MaySendIn(club.Stands(), bench, slot, newcomer);
+}
+
+bool BattedOrRanOnly(const LineupPositions& places, int playerId) {
+    const std::string_view place = places.Current(playerId);
+    return place == Positions::kPinchHitter || place == Positions::kPinchRunner;
 }
 
 bool RollInjury(const PlayerRef& player, float fatigue, float highImpactChance) {
@@ -76,9 +118,7 @@ void HandleBatterInjury(LiveGame& game, const PlayerRef& batter) {
     }
     LiveClub& club = game.Batting();
     SeasonSimulationStore::RegisterGameInjury(club.teamId, batter);
-    const PlayerRef replacement = MaxBy(club.BenchBatters(), [&](const PlayerRef& player) {
-        return player->position == batter->position;
-    });
+    const PlayerRef replacement = FieldingRules::StandIn(club.BenchBatters(), club.PlaceOf(batter));
     if (replacement) {
         ReplaceBatter(game, club, {batter, replacement});
         game.Announce(
@@ -162,12 +202,18 @@ void SubstituteBatter(LiveGame& game, Substitution change) {
         return;
     }
 
-    ReplaceBatter(game, *club, change);
+    // While his club bats, the man who comes in for the batter or a runner has not fielded yet.
     PlayerRef& pinchHitter = game.orders.pendingManualBatter;
+    const bool forTheBatter = change.target == pinchHitter ||
+                              (game.field.batter && change.target == game.field.batter->player);
+    const std::string_view boxed = !game.PlayerIsBatting()         ? std::string_view()
+                                   : forTheBatter                  ? Positions::kPinchHitter
+                                   : IsOnBase(game, change.target) ? Positions::kPinchRunner
+                                                                   : std::string_view();
+    ReplaceBatter(game, *club, change, boxed);
     if (game.PlayerIsPitching()) {
         game.SpawnFielders();
-    } else if (change.target == pinchHitter ||
-               (game.field.batter && change.target == game.field.batter->player)) {
+    } else if (forTheBatter) {
         pinchHitter = change.replacement;
     }
     const std::string target = NameOf(change.target);
@@ -187,4 +233,88 @@ void EndLivePlay(LiveGame& game) {
 void HandleLiveInjuries(LiveGame& game, PlayerRef batter) {
     HandleBatterInjury(game, batter);
     HandlePitcherInjury(game);
+}
+
+void MaybeSendInPinchHitter(LiveGame& game, int slot) {
+    LiveClub& club = game.Batting();
+    const int inning = game.board.inning;
+    const int scoreDiff = game.board.BattingLead();
+    if (game.PlayerIsBatting() || !Manager::IsLateAndClose(inning, scoreDiff, 3)) return;
+    const RefList<PlayerData> bench = club.BenchBatters();
+    const PlayerRef bat = Bench(bench).BestBat();
+    const PlayerRef batter = club.lineup[slot];
+    if (!bat || !Manager::ShouldPinchHit(inning, scoreDiff, *batter, *bat) ||
+        !MaySendIn(club, bench, slot, bat))
+        return;
+    ReplaceBatter(game, club, {batter, bat}, Positions::kPinchHitter);
+    game.Announce(FormatWithParticles("{} 대신 대타 {}이(가) 타석에 들어섭니다.", NameOf(batter),
+                                      NameOf(bat)),
+                  fmt::format("대타: {} → {}", NameOf(batter), NameOf(bat)));
+}
+
+void MaybeSendInPinchRunner(LiveGame& game, const PlayerRef& batter) {
+    LiveClub& club = game.Batting();
+    if (game.PlayerIsBatting() || game.board.HalfIsOver() || !IsOnBase(game, batter) ||
+        !Manager::IsPinchRunTime(game.board.inning, game.board.BattingLead()))
+        return;
+    const RefList<PlayerData> bench = club.BenchBatters();
+    const PlayerRef legs = Bench(bench).Fastest();
+    if (!legs || !Manager::ShouldPinchRun(*batter, *legs) ||
+        !MaySendIn(club, bench, IndexOfPlayer(club.lineup, batter->id), legs))
+        return;
+    ReplaceBatter(game, club, {batter, legs}, Positions::kPinchRunner);
+    game.Announce(
+        FormatWithParticles("{} 대신 대주자 {}이(가) 나섭니다.", NameOf(batter), NameOf(legs)),
+        fmt::format("대주자: {} → {}", NameOf(batter), NameOf(legs)));
+}
+
+void MaybeShoreUpDefence(LiveGame& game) {
+    LiveClub& club = game.Batting();
+    if (game.PlayerIsBatting() ||
+        !Manager::IsDefensiveChangeTime(game.board.inning, game.board.BattingLead()))
+        return;
+    // The designated hitter does not field, so he is never the glove to replace.
+    const PlayerRef weakest = MinBy(club.lineup, [&](const PlayerRef& player) {
+        return std::pair(club.PlaceOf(player) == Positions::kDesignatedHitter,
+                         player->stats.defense);
+    });
+    const std::string place(club.PlaceOf(weakest));
+    if (place == Positions::kDesignatedHitter) return;
+    const RefList<PlayerData> bench = club.BenchBatters();
+    const PlayerRef glove = Bench(bench).BestGlove(place);
+    if (!glove || !Manager::ShouldChangeGlove(*weakest, *glove) ||
+        !MaySendIn(club, bench, IndexOfPlayer(club.lineup, weakest->id), glove))
+        return;
+    ReplaceBatter(game, club, {weakest, glove}, place);
+    game.Announce(FormatWithParticles("{} 대신 {}이(가) {} 수비를 맡습니다.", NameOf(weakest),
+                                      NameOf(glove), PlaceName(place)),
+                  fmt::format("수비 교체: {} → {} ({})", NameOf(weakest), NameOf(glove), place));
+}
+
+void SettleFieldingClub(LiveGame& game) {
+    LiveClub& club = game.Fielding();
+    club.SettleDefense();
+    LineupPositions& places = game.box.lineupPositions;
+    for (const FieldingRules::FieldChange& change :
+         FieldingRules::SettleField(club.Stands(), club.BenchBatters())) {
+        const PlayerRef man = club.lineup[change.slot];
+        if (change.newcomer) {
+            ReplaceBatter(game, club, {man, change.newcomer}, change.place);
+            club.Place(change.newcomer, change.place);
+            game.Announce(FormatWithParticles("{} 대신 {}이(가) {}(으)로 들어갑니다.", NameOf(man),
+                                              NameOf(change.newcomer), PlaceName(change.place)),
+                          fmt::format("수비 교체: {} → {} ({})", NameOf(man),
+                                      NameOf(change.newcomer), change.place));
+        } else {
+            club.Place(man, change.place);
+            places.NoteMove(man->id, change.place);
+            game.Announce(FormatWithParticles("{}이(가) {}(으)로 자리를 옮깁니다.", NameOf(man),
+                                              PlaceName(change.place)),
+                          fmt::format("수비 위치 변경: {} → {}", NameOf(man), change.place));
+        }
+    }
+    // Who batted or ran for another and is still in the game takes the field at his place.
+    for (const PlayerRef& player : club.lineup) {
+        if (BattedOrRanOnly(places, player->id)) places.NoteMove(player->id, club.PlaceOf(player));
+    }
 }

@@ -20,3 +20,18 @@ void EndLivePlay(LiveGame& game);
 
 /// After a plate appearance: rolls whether batter or pitcher got hurt, and replaces him.
 void HandleLiveInjuries(LiveGame& game, PlayerRef batter);
+
+// The computer manager's changes, made as the simulated game's manager makes them, each only where
+// his club can still field its places.
+
+/// Before the batter in the slot comes up: perhaps a pinch hitter for him.
+void MaybeSendInPinchHitter(LiveGame& game, int slot);
+/// After the batter's turn: perhaps a pinch runner for him, if he is on base.
+void MaybeSendInPinchRunner(LiveGame& game, const PlayerRef& batter);
+/// As his club comes to bat: late, with a lead, a better glove for its weakest.
+void MaybeShoreUpDefence(LiveGame& game);
+
+/// As a club takes the field, the user's too: every fielder is put at a place he can play by the
+/// fielding rules, each move told in the commentary, and a man who batted or ran for another takes
+/// the field at his place.
+void SettleFieldingClub(LiveGame& game);

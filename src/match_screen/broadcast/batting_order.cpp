@@ -61,7 +61,7 @@ void BattingOrder::Show(std::string_view teamName, const RefList<PlayerData>& li
         rows_[index].name.Bold(up).Tint(color);
         ShowName(rows_[index].name, batter ? batter->name : "",
                  batter ? fmt::format("{}. ", index + 1) : "");
-        rows_[index].position.Text(batter ? batter->position : "").Tint(color);
+        rows_[index].position.Text(batter ? ShownPlaces(batter->position) : "").Tint(color);
         rows_[index].average.Text(batter ? LiveAverageText(*batter, lines) : "").Tint(color);
     }
 }

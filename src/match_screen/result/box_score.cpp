@@ -1,6 +1,7 @@
 #include "match_screen/result/box_score.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,8 @@ struct StatTable {
     StatTable(const std::vector<Line>& lines, const char* heading, float width)
         : rows(lines.size() + 2) {
         AddColumn(lines, heading, width, "합계", [](const Line& line) {
-            return fmt::format("{}  <color=#8CA398>{}</color>", line.playerName, line.position);
+            return fmt::format("{}  <color=#8CA398>{}</color>", line.playerName,
+                               ShownPlaces(line.position));
         });
     }
 
@@ -62,6 +64,14 @@ template <class Line>
 std::vector<Line> LinesForTeam(const std::vector<Line>& lines, int teamId) {
     return SortedBy(Filter(lines, [teamId](const Line& line) { return line.teamId == teamId; }),
                     [](const Line& line) { return std::pair(line.order, line.playerId); });
+}
+
+/// The batters in batting order, each substitute under the man he replaced; those whose slot is
+/// not known, as in older records, after them in the order they came in.
+std::vector<Batting> BattingOrderForTeam(const std::vector<Batting>& lines, int teamId) {
+    return SortedBy(LinesForTeam(lines, teamId), [](const Batting& line) {
+        return line.battingSlot > 0 ? line.battingSlot : std::numeric_limits<int>::max();
+    });
 }
 
 StatTable BuildGameBattingTable(const std::vector<Batting>& lines) {
@@ -179,7 +189,7 @@ private:
         const GameResultRecord& record = *result_.record;
         BuildGameStatTable(
             area_.AddGroup("Table").Anchor(0.04f, 0.055f, 0.96f, 0.73f),
-            batting ? BuildGameBattingTable(LinesForTeam(record.battingLines, teamId))
+            batting ? BuildGameBattingTable(BattingOrderForTeam(record.battingLines, teamId))
                     : BuildGamePitchingTable(LinesForTeam(record.pitchingLines, teamId)));
     }
 

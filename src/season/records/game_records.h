@@ -25,11 +25,12 @@ struct GameBattingLineRecord {
     int sacrificeHits = 0;
     int sacrificeFlies = 0;
     bool enteredAsSubstitute = false;
+    int battingSlot = 0;  ///< From 1; a substitute has the slot of the man he replaced. 0: unknown.
 };
 BOOST_DESCRIBE_STRUCT(GameBattingLineRecord, (),
                       (playerId, teamId, order, playerName, position, atBats, runs, hits, doubles,
                        triples, homeRuns, rbi, walks, steals, hitByPitch, sacrificeHits,
-                       sacrificeFlies, enteredAsSubstitute))
+                       sacrificeFlies, enteredAsSubstitute, battingSlot))
 
 /// A pitcher's line in a played game.
 struct GamePitchingLineRecord {

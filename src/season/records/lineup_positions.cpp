@@ -10,11 +10,26 @@ void Note(OrderedMap<int, std::string>& byPlayer, int playerId, std::string_view
 }  // namespace
 
 void LineupPositions::NoteLineup(const RefList<PlayerData>& lineup) {
-    for (const PlayerRef& player : lineup) Note(byPlayer, player->id, player->position);
+    for (int slot = 0; slot < static_cast<int>(lineup.size()); ++slot) {
+        const PlayerRef& player = lineup[slot];
+        Note(byPlayer, player->id, player->position);
+        if (player->id > 0 && !slots.contains(player->id)) slots[player->id] = slot + 1;
+    }
 }
 
 void LineupPositions::NoteSubstitute(int outgoingId, int newcomerId) {
     Note(byPlayer, newcomerId, Current(outgoingId));
+    NoteSlot(outgoingId, newcomerId);
+}
+
+void LineupPositions::NoteSlot(int outgoingId, int newcomerId) {
+    const int slot = SlotOf(outgoingId);
+    if (newcomerId > 0 && slot > 0 && !slots.contains(newcomerId)) slots[newcomerId] = slot;
+}
+
+int LineupPositions::SlotOf(int playerId) const {
+    const int* slot = slots.Find(playerId);
+    return slot ? *slot : 0;
 }
 
 void LineupPositions::NoteMove(int playerId, std::string_view place) {

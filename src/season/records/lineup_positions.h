@@ -13,11 +13,17 @@
 /// all, joined by "-" in the order he took them ("1B-C").
 struct LineupPositions {
     OrderedMap<int, std::string> byPlayer;
+    /// The slot in the batting order, from 1, of each starter and of each who came in for one.
+    OrderedMap<int, int> slots;
 
     /// The lineup's entries are copies whose `position` is where they play.
     void NoteLineup(const RefList<PlayerData>& lineup);
-    /// The newcomer takes the outgoing player's place as it is now.
+    /// The newcomer takes the outgoing player's place as it is now, and his slot.
     void NoteSubstitute(int outgoingId, int newcomerId);
+    /// The newcomer takes the outgoing player's slot in the batting order.
+    void NoteSlot(int outgoingId, int newcomerId);
+    /// 0 when nothing is known of the player.
+    int SlotOf(int playerId) const;
     void NoteMove(int playerId, std::string_view place);
     /// Puts a player's places back to `places`, as they were noted earlier, so that the next move
     /// takes the place of those made since.
