@@ -51,7 +51,7 @@ void StartGame() {
 
     DataLoader::Instance().LoadAllData();
     GameCursorController::Create();
-    FreshLobbyRuntime::SetBetweenDays(GameSaveService::SaveWeekBetweenDays);
+    FreshLobbyRuntime::SetBetweenDays(GameSaveService::SaveDueBetweenDays);
     // Updates come after the frame's routines and clicks, so no operation is under way here.
     ui::Root().OnUpdate([] {
         GameSaveService::WritePendingSaves();

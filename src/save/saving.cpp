@@ -131,26 +131,30 @@ bool IsWeekUnsaved() {
            !FreshLobbyRuntime::HasPendingRegularGameToday(FrontOfficeDataAccess::SelectedTeamId());
 }
 
-/// After each recorded game of the user's club, postseason included, or once the days of the
-/// cadence have gone by. Every game leaves the days on which the club has no regular-season game,
-/// the winter and the weeks before a late opener among them, to the weekly rule, so that no crash
-/// costs more than a week of them.
-bool IsAutoSaveDue() {
-    using enum GameSaveSettings::AutoSaveCadence;
-    const auto cadence = GameSaveSettings::Cadence();
-    if (cadence == EveryGame) {
-        // Any difference counts, because the number starts again with each season.
-        return CurrentTeamGamesPlayed() != Career().lastAutoSaveTeamGames || IsWeekUnsaved();
-    }
-    return DaysUnsaved() >= (cadence == EveryThreeDays ? 3 : kDaysInAWeek);
+/// The days that "3일" and "1주" let go by without a save.
+int DaysOfCadence(GameSaveSettings::AutoSaveCadence cadence) {
+    return cadence == GameSaveSettings::AutoSaveCadence::EveryThreeDays ? 3 : kDaysInAWeek;
 }
 
-/// What the days alone make due between two days of one operation: the weekly rule of every game.
-/// The other cadences count their days at the end of each operation, as they always have.
-bool IsWeeklySaveDueBetweenDays() {
-    return IsAutoSaveOn() &&
-           GameSaveSettings::Cadence() == GameSaveSettings::AutoSaveCadence::EveryGame &&
-           IsWeekUnsaved();
+/// What the days alone make due: the days of "3일" and "1주", and under every game the weekly
+/// rule. Every game leaves the days on which the club has no regular-season game, the winter and
+/// the weeks before a late opener among them, to the weekly rule, so that no crash costs more
+/// than a week of them.
+bool AreDaysDue() {
+    const auto cadence = GameSaveSettings::Cadence();
+    return cadence == GameSaveSettings::AutoSaveCadence::EveryGame
+               ? IsWeekUnsaved()
+               : DaysUnsaved() >= DaysOfCadence(cadence);
+}
+
+/// After each recorded game of the user's club, postseason included, or once the days of the
+/// cadence have gone by.
+bool IsAutoSaveDue() {
+    // Any difference counts, because the number starts again with each season.
+    const bool newGame =
+        GameSaveSettings::Cadence() == GameSaveSettings::AutoSaveCadence::EveryGame &&
+        CurrentTeamGamesPlayed() != Career().lastAutoSaveTeamGames;
+    return newGame || AreDaysDue();
 }
 
 }  // namespace
@@ -190,8 +194,8 @@ void WritePendingSaves() {
     }
 }
 
-bool SaveWeekBetweenDays(bool canWaitAFrame) {
-    if (!IsWeeklySaveDueBetweenDays()) return true;
+bool SaveDueBetweenDays(bool canWaitAFrame) {
+    if (!IsAutoSaveOn() || !AreDaysDue()) return true;
     if (canWaitAFrame && IsWritingInBackground()) return false;
     if (const std::optional<SaveTarget> target = AutoTarget()) StartSavingTo(*target);
     return true;

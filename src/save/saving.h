@@ -26,11 +26,12 @@ bool SaveTeamChangeSnapshot();
 void WritePendingSaves();
 
 /// Between two days of an operation that passes several in one go, where the career stands as the
-/// operation would leave it had it stopped the day before: under the every-game cadence, starts the
-/// weekly auto-save if the days have made it due, so that no such operation leaves more than a week
-/// unsaved. It waits for a save still being written, unless the caller can let a frame go by
-/// instead: then it returns false, and the next day should wait for that frame.
-bool SaveWeekBetweenDays(bool canWaitAFrame);
+/// operation would leave it had it stopped the day before: starts the auto-save if the days have
+/// made it due, three or seven of them, or under the every-game cadence a week without a save, so
+/// that no such operation carries the career past its cadence unsaved. It waits for a save still
+/// being written, unless the caller can let a frame go by instead: then it returns false, and the
+/// next day should wait for that frame.
+bool SaveDueBetweenDays(bool canWaitAFrame);
 
 /// Waits for a save that is still being written.
 void FinishSaves();

@@ -43,12 +43,10 @@ TEST(PlayerRatings, TheCurrentOverallStartsWhereHeWasCreatedAndFollowsHim) {
         EXPECT_NEAR(created, static_cast<float>(player->primary_ovr), 0.5f);
         EXPECT_EQ(player->GetPotential(), std::min(created + 12.0f, 100.0f));
 
-        // Age takes from what his role asks most; the overall he was made with stays. The
-        // current overall is kept until the change is told.
-        player->stats.power -= 6;
-        player->stats.stuff -= 6;
-        EXPECT_EQ(player->GetCurrentOverallRating(), created);
-        player->AbilitiesChanged();
+        // Age takes from what his role asks most; the overall he was made with stays, and the
+        // current one follows each change.
+        player->SetAbility(&PlayerStats::power, player->stats.power - 6);
+        player->SetAbility(&PlayerStats::stuff, player->stats.stuff - 6);
         EXPECT_LT(player->GetCurrentOverallRating(), created - 0.3f);
         EXPECT_EQ(player->GetCurrentOverallRating(), RoleOverall(*player));
         EXPECT_EQ(player->GetOverallRating(), static_cast<float>(player->primary_ovr));

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "data/front_office_data_access.h"
 #include "data/league_catalog.h"
+#include "data/records/overalls.h"
 #include "data/records/roster_levels.h"
 #include "data/records/staff_roles.h"
 #include "engine/lineup/game_lineup.h"
@@ -88,6 +89,13 @@ TEST_P(LongCareer, EverySeasonIsCompleteAndTheWorldStaysSound) {
     for (const char* id : {"golden-glove-results-2026", "regular-season-award-news-2026-mvp"}) {
         EXPECT_TRUE(FreshLobbyRuntime::IsArchived(id)) << id;
     }
+    // Training, the years and every change of role have kept each player's overall true to him.
+    const RefList<PlayerData> stale =
+        Filter(FrontOfficeDataAccess::AllPlayersSnapshot(), [](const PlayerRef& player) {
+            return player->primary_ovr > 0 &&
+                   player->GetCurrentOverallRating() != RoleOverall(*player);
+        });
+    EXPECT_THAT(Map(stale, &PlayerData::id), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Leagues, LongCareer,

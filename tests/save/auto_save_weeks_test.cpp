@@ -44,11 +44,13 @@ protected:
         EndUnattendedCareer();
     }
 
-    static void StartWithAutoSave(std::string_view leagueId, int teamId) {
+    static void StartWithAutoSave(
+        std::string_view leagueId, int teamId,
+        GameSaveSettings::AutoSaveCadence cadence = GameSaveSettings::AutoSaveCadence::EveryGame) {
         StartCareer(leagueId, teamId);
         GameSaveSettings::SetAutoSaveEnabled(true);
-        GameSaveSettings::SetCadence(GameSaveSettings::AutoSaveCadence::EveryGame);
-        FreshLobbyRuntime::SetBetweenDays(SaveWeekBetweenDays);
+        GameSaveSettings::SetCadence(cadence);
+        FreshLobbyRuntime::SetBetweenDays(SaveDueBetweenDays);
         ASSERT_TRUE(SaveAuto());
     }
 
@@ -135,6 +137,43 @@ TEST_F(AutoSaveWeeks, APressSavesBetweenItsDaysOnceAWeekHasGoneBy) {
     EXPECT_EQ(SavedDay(), first.AddDays(7));
     ASSERT_TRUE(LoadFile(*ListSlots().at(0).sourcePath));
     EXPECT_EQ(Today(), first.AddDays(7));
+}
+
+// "3일" and "1주" count the days between those of a press too. A press stops two days after the
+// last save, for a retirement, and the next ones run their whole weeks: every save, between days
+// or at the end of a press, comes at most the cadence's days after the one before.
+TEST_F(AutoSaveWeeks, NoPressCarriesTheCareerPastTheDaysOfItsCadence) {
+    using enum GameSaveSettings::AutoSaveCadence;
+    for (const auto& [cadence, days] :
+         {std::pair{EveryThreeDays, 3}, std::pair{EverySevenDays, 7}}) {
+        SCOPED_TRACE(days);
+        StartWithAutoSave("LIDOM", 1, cadence);
+        const DateTime first = Today();
+        std::vector<DateTime> savedDays = {first};
+        const auto noteSave = [&] {
+            FinishSaves();
+            if (SavedDay() != savedDays.back()) savedDays.push_back(SavedDay());
+        };
+        FreshLobbyRuntime::SetBetweenDays([&](bool canWaitAFrame) {
+            const bool passes = SaveDueBetweenDays(canWaitAFrame);
+            noteSave();
+            return passes;
+        });
+        FreshLobbyRuntime::HandledScheduleStopEventIds().clear();
+        SeasonSimulationStore::State().retirementAnnouncements.push_back(MakeRef(
+            RetirementAnnouncementRecord{.id = "farewell", .dateKey = first.AddDays(2).Key()}));
+        for (int press = 0; press < 4; ++press) {
+            FreshLobbyRuntime::ExecuteScheduledGame();
+            EndFrame();
+            noteSave();
+        }
+        ASSERT_EQ(Today(), first.AddDays(23));
+        EXPECT_LE(LongestGap(savedDays), days);
+        EXPECT_LT(DaysUnsaved(), days);
+        EXPECT_GE(savedDays.size(), static_cast<std::size_t>(23 / days));
+        FreshLobbyRuntime::SetBetweenDays({});
+        EndUnattendedCareer();
+    }
 }
 
 /// Lets the copy that writes into the pipe at `path` finish: it fails, for a pipe cannot be

@@ -320,7 +320,7 @@ Result<> Play(const Options& options) {
     const auto games =
         options.watch ? PlainManager::Games::Watched : PlainManager::Games::Simulated;
     FreshLobbyRuntime::SetBetweenDays([&](bool canWaitAFrame) {
-        const bool passes = GameSaveService::SaveWeekBetweenDays(canWaitAFrame);
+        const bool passes = GameSaveService::SaveDueBetweenDays(canWaitAFrame);
         if (options.autosave) AwaitAutoSave();
         return passes;
     });

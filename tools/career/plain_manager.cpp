@@ -383,6 +383,9 @@ Result<> PlayUntil(DateTime date, Games games, const std::function<void()>& afte
     while (SeasonSimulationStore::CurrentDate() < date) {
         const DateTime today = SeasonSimulationStore::Today();
         ClearTheDesk();
+        // Asking for the draft may have moved the calendar on to its day: the game ends a frame
+        // there, before the next press.
+        if (afterPress && SeasonSimulationStore::Today() != today) afterPress();
         AdvanceOutcome outcome;
         if (FreshLobbyRuntime::HasPendingSelectedTeamGameToday() &&
             !FreshLobbyRuntime::CurrentUserLineupBlockMessage().empty() && IsShortOfFitPlayers()) {

@@ -182,10 +182,9 @@ private:
 void ScaleRookieStats(PlayerData& player, float scale) {
     for (const PlayerAttribute& attribute : kPlayerAttributes) {
         if (!attribute.IsRating()) continue;
-        int& rating = player.stats.*attribute.field;
-        rating = Clamp(RoundToInt(static_cast<float>(rating) * scale), 25, 82);
+        const auto rating = static_cast<float>(player.stats.*attribute.field);
+        player.SetAbility(attribute.field, Clamp(RoundToInt(rating * scale), 25, 82));
     }
-    player.AbilitiesChanged();
 }
 
 int RookieSeed(int year, int id, int sequence) {

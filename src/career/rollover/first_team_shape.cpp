@@ -105,8 +105,7 @@ public:
     /// Calls up a starter or a closer to take a reliever's place, and the role with it: from now
     /// on he relieves, and is counted a reliever.
     void CallUpToRelieve(const PlayerRef& player) {
-        player->position = Positions::kReliever;
-        player->AbilitiesChanged();
+        player->SetPosition(Positions::kReliever);
         CallUp(player);
     }
 

@@ -112,11 +112,10 @@ void ApplyAgeRipening(PlayerData& player) {
     for (const AgeRipening& ripening : kAgeRipenings) {
         if (player.age > ripening.untilAge) continue;
         for (const StatField ability : ripening.abilities) {
-            int& rating = player.stats.*ability;
-            rating = std::min(rating + ripening.pointsPerYear, Ratings::kHighest);
+            player.SetAbility(ability, std::min(player.stats.*ability + ripening.pointsPerYear,
+                                                Ratings::kHighest));
         }
     }
-    player.AbilitiesChanged();
 }
 
 void ApplyAgeDecline(PlayerData& player) {
@@ -124,11 +123,9 @@ void ApplyAgeDecline(PlayerData& player) {
         const int points = decline.PointsAt(player.age);
         if (points <= 0) continue;
         for (const StatField ability : decline.abilities) {
-            int& rating = player.stats.*ability;
-            rating = std::max(rating - points, kStatFloor);
+            player.SetAbility(ability, std::max(player.stats.*ability - points, kStatFloor));
         }
     }
-    player.AbilitiesChanged();
 }
 
 void EnsureAiFirstTeamRosters() {

@@ -129,13 +129,12 @@ void Rest(PlayerData& player, PlayerTrainingRecord& record) {
 /// Raises the attribute by a point, unless it or the player has no room left.
 bool ApplyTrainingGain(PlayerData& player, std::string_view key) {
     const TrainingFocus& focus = CoachAIService::TrainingFocusFor(key);
-    int& rating = player.stats.*focus.stat;
+    const int rating = player.stats.*focus.stat;
     if (focus.key != key || rating >= Ratings::kHighest ||
         player.GetLiveOverallRating() >= player.GetDevelopmentCeiling()) {
         return false;
     }
-    rating = std::max(rating, 0) + 1;
-    player.AbilitiesChanged();
+    player.SetAbility(focus.stat, std::max(rating, 0) + 1);
     return true;
 }
 
@@ -149,11 +148,11 @@ bool ApplyTrainingDeclineIfOverloaded(PlayerData& player, PlayerTrainingRecord& 
     const std::string_view weakest = MinBy(exposed, [&player](std::string_view key) {
         return CoachAIService::TrainingStat(player, key);
     });
-    int& rating = player.stats.*CoachAIService::TrainingFocusFor(weakest).stat;
+    const StatField ability = CoachAIService::TrainingFocusFor(weakest).stat;
+    const int rating = player.stats.*ability;
     if (rating <= 1) return false;
 
-    rating = std::min(rating - 1, Ratings::kHighest);
-    player.AbilitiesChanged();
+    player.SetAbility(ability, std::min(rating - 1, Ratings::kHighest));
     record.lastDeclinedStat = weakest;
     Recover(record, 12.0f);
     return true;

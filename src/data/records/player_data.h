@@ -90,7 +90,8 @@ struct PlayerData {
     int splitter = 0;
     int forkball = 0;
 
-    /// The current overall of a player created with one, as last worked out; not saved.
+    /// The current overall of a player created with one, as last worked out; not saved. Only
+    /// `SetAbility` and `SetPosition` change what it is worked out from in a shared record.
     RatingMemo currentOverall;
 
     bool IsPitcher() const { return Positions::IsPitcher(position); }
@@ -104,16 +105,26 @@ struct PlayerData {
     /// The overall that the screens show, the front offices and the lineups weigh: for a player
     /// created with one, the rule that made `primary_ovr` applied to his attributes as they stand
     /// today, so that it starts there and follows him as he grows and declines; else the live
-    /// rating. Worked out once until `AbilitiesChanged` says that it is out of date.
+    /// rating. Worked out once, and again after `SetAbility` or `SetPosition`.
     float GetCurrentOverallRating() const {
         // Read for every player of the league on most days: the kept value is answered in line.
         return primary_ovr > 0 && currentOverall.IsKnown() ? currentOverall.Value()
                                                            : WorkOutCurrentOverall();
     }
 
-    /// To be called by whatever changes the attributes or the position of a player in place, once
-    /// it has: the current overall is worked out anew when it is next asked for.
-    void AbilitiesChanged() { currentOverall.Forget(); }
+    /// How every rule changes an attribute of a player in play, training, age or any other, so
+    /// that his current overall follows. A record being made may be filled in directly, before
+    /// anything has read its overall.
+    void SetAbility(StatField ability, int rating) {
+        stats.*ability = rating;
+        currentOverall.Forget();
+    }
+
+    /// The same for his position, which weighs his attributes.
+    void SetPosition(std::string_view newPosition) {
+        position = newPosition;
+        currentOverall.Forget();
+    }
 
     /// The mean of the attributes that matter to a pitcher or a batter, as they stand today.
     float GetLiveOverallRating() const;

@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "career/day/day_cycle.h"
+#include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
+#include "core/number_text.h"
+#include "data/records/overalls.h"
 #include "data/records/roster_levels.h"
 #include "engine/lineup/lineup_editing.h"
 #include "lobby/shell/frame.h"
@@ -16,6 +20,8 @@
 #include "office/squad/team_sheets.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
+#include "season/season_state.h"
+#include "season/staff/training_state.h"
 #include "tests/lobby/support/lobby_fixture.h"
 
 namespace FreshLobbyRuntime {
@@ -170,6 +176,53 @@ TEST_F(RosterTest, AnotherClubsSheetLeadsToTheRealPlayerWhoseRatingsNeedAScout) 
     ShowReadOnlyTeam(SelectedTeamId());
     EXPECT_EQ(CurrentPageId(), page_id::kTeamBatters);
     ExpectLooksRight("team_batters_mlb");
+}
+
+// The overall in a player's row follows what happens to him: a point gained in a day's training,
+// and a winter's ripening of the young and decline of the old.
+TEST_F(RosterTest, TheOverallShownFollowsTrainingAndTheYears) {
+    OpenLobby();
+    const RefList<PlayerData> squad = RosterRows(RosterFilter::All);
+    const auto first = [&](auto test) {
+        const PlayerRef* found = FindWhere(squad, [&](const PlayerRef& player) {
+            return player->primary_ovr > 0 && test(*player);
+        });
+        EXPECT_TRUE(found);
+        return found ? *found : MakeRef<PlayerData>();
+    };
+    const PlayerRef trainee = first([](const PlayerData& player) { return player.IsPitcher(); });
+    const PlayerRef young = first([](const PlayerData& player) { return player.age <= 24; });
+    const PlayerRef old = first([](const PlayerData& player) { return player.age >= 34; });
+    const auto shown = [&](const PlayerRef& player) {
+        ShowRoster();
+        return screen.Texts(screen.Reveal(player->name).Parent()).at(4);
+    };
+    const auto worked = [](const PlayerRef& player) {
+        return FormatNumber(RoleOverall(*player), "0.0");
+    };
+
+    const std::string beforeTraining = shown(trainee);
+    PlayerTrainingRecord& record = *SeasonSimulationStore::GetTrainingRecord(trainee->id);
+    record.progress = 99.99f;
+    record.fatigue = 0.0f;
+    trainee->condition = 100;
+    const PlayerStats untrained = trainee->stats;
+    SeasonSimulationStore::AdvanceOneCalendarDay();
+    ASSERT_NE(trainee->stats, untrained) << "no point gained";
+    EXPECT_NE(shown(trainee), beforeTraining);
+    EXPECT_EQ(shown(trainee), worked(trainee));
+
+    const std::string youngBefore = shown(young);
+    const std::string oldBefore = shown(old);
+    const float youngOverall = RoleOverall(*young);
+    const float oldOverall = RoleOverall(*old);
+    SeasonSimulationStore::AgeActivePlayersOneYear();
+    ASSERT_GT(RoleOverall(*young), youngOverall);
+    ASSERT_LT(RoleOverall(*old), oldOverall);
+    EXPECT_NE(shown(young), youngBefore);
+    EXPECT_EQ(shown(young), worked(young));
+    EXPECT_NE(shown(old), oldBefore);
+    EXPECT_EQ(shown(old), worked(old));
 }
 
 }  // namespace

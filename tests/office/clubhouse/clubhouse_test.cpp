@@ -75,10 +75,12 @@ TEST_F(ClubhouseTest, TrainingOverviewRanksByProgressAndThenByPromise) {
     EXPECT_THAT(overview, FieldsAre(testing::_, 2, 1, 3, 1));
 
     // Rated 90 today, his potential stops at 100.
-    for (const PlayerAttribute& attribute : kPlayerAttributes) rookie->stats.*attribute.field = 90;
+    for (const PlayerAttribute& attribute : kPlayerAttributes)
+        rookie->SetAbility(attribute.field, 90);
+    for (const StatField trait :
+         {&PlayerStats::professionalism, &PlayerStats::consistency, &PlayerStats::adaptability})
+        rookie->SetAbility(trait, 50);
     rookie->condition = 30;
-    rookie->stats.professionalism = rookie->stats.consistency = rookie->stats.adaptability = 50;
-    rookie->AbilitiesChanged();
     EXPECT_FLOAT_EQ(TrainingGrowthScore(*rookie), 32 + 10 + 20 - 2);
 }
 
