@@ -71,10 +71,9 @@ constexpr int kKeptAtEachPosition = 2;
 /// The first team is his best only once no reserve is clearly better than one of its kind; each
 /// exchange makes one swap of a kind, so a few of them settle it.
 constexpr int kMostExchangeRounds = 8;
-/// He signs a free agent whom he does not need only to be no weaker than the league: a player
-/// better than any of his kind in the squad, while his first team's live rating is below the
-/// computer clubs' by more than this, and his squad smaller than their comfortable roster,
-/// prospects aside.
+/// He signs a free agent whom he does not need only to keep up with the league: a player better
+/// than any of his kind in the squad, while his first team's live rating is not yet this much above
+/// the computer clubs' and his squad is smaller than their comfortable roster, prospects aside.
 constexpr float kAimAboveTheLeague = 1.0f;
 constexpr int kMostPlayersForAnUpgrade = SeasonSimulationStore::kFreeAgencyComfortableRosterSize;
 /// The most he pays a player he wants, as a multiple of the editor's opening salary.
