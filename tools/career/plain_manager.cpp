@@ -77,7 +77,7 @@ constexpr int kMostExchangeRounds = 8;
 constexpr float kAimAboveTheLeague = 1.0f;
 constexpr int kMostPlayersForAnUpgrade = SeasonSimulationStore::kFreeAgencyComfortableRosterSize;
 /// The most he pays a player he wants, as a multiple of the editor's opening salary.
-constexpr int kMostSalaryRaise = 3;
+constexpr int kMostSalaryRaise = 2;
 constexpr int kGamesBetweenReviews = 10;
 constexpr int kMostPressesInADay = 12;
 
@@ -179,7 +179,7 @@ void DeclineWhatWaits() {
 
 /// Offers a player he wants the years that the player asks for, at the editor's opening salary
 /// raised a tenth at a time until he would sign, as a few rounds of talks would find. He lets go
-/// a player who would want more than thrice that salary, and the budget may still refuse.
+/// a player who would want more than twice that salary, and the budget may still refuse.
 void OfferContract(const PlayerRef& player) {
     FreshLobbyRuntime::BeginOfferFor(*player);
     OfferEditorState& editor = FreshLobbyRuntime::OfferEditor();
