@@ -154,18 +154,22 @@ TEST(Career, ABenchedPlayerWhoComplainsOfHisPlayingTimeGoesDownToPlay) {
     StartCareer("LMB");
     ASSERT_TRUE(PlainManager::PlayUntil(SeasonSimulationStore::RegularSeasonOpeningDay(2026)));
     PlainManager::ClearTheDesk();
-    const UserLineupState& lineup = FreshLobbyRuntime::UserLineup();
+    // Nine of his first-team batters make today's side, and the others sit.
+    UserLineupState& lineup = FreshLobbyRuntime::UserLineup();
+    lineup.battingOrder =
+        Map(Take(Filter(FreshLobbyRuntime::GetFirstTeamPlayers(),
+                        [](const PlayerRef& player) { return !player->IsPitcher(); }),
+                 kLineupSlots),
+            &PlayerData::id);
     ASSERT_FALSE(lineup.battingOrder.empty());
     const PlayerRef playing = FreshLobbyRuntime::PlayerById(lineup.battingOrder.front());
     const auto benched =
-        Take(Filter(FreshLobbyRuntime::GetPlayers(),
+        Take(Filter(FreshLobbyRuntime::GetFirstTeamPlayers(),
                     [&](const PlayerRef& player) {
                         return !player->IsPitcher() && !Contains(lineup.battingOrder, player->id);
                     }),
              3);
     ASSERT_EQ(Count(benched), 3);
-    for (const PlayerRef& player : {playing, benched[0], benched[1], benched[2]})
-        player->roster_level = RosterLevels::kFirstTeam;
     // One complained yesterday, one today, and so did a player of today's side.
     const std::array<std::pair<PlayerRef, DateTime>, 3> complaints = {
         {{benched[0], Today().AddDays(-1)}, {benched[1], Today()}, {playing, Today()}}};
@@ -181,7 +185,7 @@ TEST(Career, ABenchedPlayerWhoComplainsOfHisPlayingTimeGoesDownToPlay) {
     };
     const int batters = firstTeamBatters();
     PlainManager::ClearTheDesk();
-    // Each goes down for another batter, who can play.
+    // Each goes down for another batter of his kind, who can play.
     EXPECT_EQ(firstTeamBatters(), batters);
     EXPECT_FALSE(IsFirstTeamPlayer(benched[0]));
     EXPECT_FALSE(IsFirstTeamPlayer(benched[1]));

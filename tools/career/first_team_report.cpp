@@ -7,7 +7,10 @@
 #include <functional>
 #include <string_view>
 
+#include "career/rollover/first_team_shape.h"
+#include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
+#include "core/text.h"
 #include "data/front_office_data_access.h"
 #include "data/records/positions.h"
 #include "data/records/roster_levels.h"
@@ -66,6 +69,16 @@ int PlayingSeasonYear() {
     return playing ? year : 0;
 }
 
+/// Halfway from opening day to the regular season's last day.
+DateTime MidSeasonDate(int year) {
+    const DateTime opening = SeasonSimulationStore::RegularSeasonOpeningDay(year).Date();
+    const DateTime last = SeasonSimulationStore::RegularSeasonEndDate(year).Date();
+    return opening.AddDays(DaysBetween(opening, last) / 2);
+}
+
+constexpr std::array<std::string_view, SeasonSimulationStore::kPlaceKindCount> kKindNames = {
+    "C", "IF", "OF", "SP", "RP", "CL"};
+
 void PrintResults(int year) {
     const auto history = SeasonSimulationStore::SeasonHistoryForYear(year, false);
     const TeamSeasonSnapshot* club =
@@ -99,6 +112,8 @@ void FirstTeamReport::Update() {
 
 void FirstTeamReport::ReadDay(Season& season) {
     season.latestOverall = MeanLiveOverall(season.openingIds);
+    if (!season.midSeason && Today().Date() >= MidSeasonDate(PlayingSeasonYear()))
+        season.midSeason = ReadMidSeason();
 
     const auto firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
     season.conditions.push_back(MeanCondition(firstTeam));
@@ -190,10 +205,70 @@ void FirstTeamReport::ReadGame(Boxes& boxes, const GameResultRecord& game) const
     }
 }
 
+FirstTeamReport::MidSeason FirstTeamReport::ReadMidSeason() {
+    using namespace SeasonSimulationStore;
+    MidSeason reading{.dateKey = TodayKey()};
+    const RefList<PlayerData> firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
+    FieldingCover cover;
+    for (const PlayerRef& player : firstTeam) {
+        ++reading.kinds[static_cast<int>(PlaceKindOf(*player))];
+        reading.pitchers += player->IsPitcher();
+        cover.Add(FieldingMask(*player));
+    }
+    reading.players = Count(firstTeam);
+    reading.uncovered = cover.Gaps();
+    reading.overall = Mean(firstTeam, &PlayerData::GetLiveOverallRating);
+
+    RefList<PlayerData> computers;
+    std::vector<float> clubs;
+    for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
+        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
+        const auto club =
+            Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
+                   [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); });
+        computers.insert(computers.end(), club.begin(), club.end());
+        clubs.push_back(Mean(club, &PlayerData::GetLiveOverallRating));
+    }
+    reading.computersOverall = Mean(computers, &PlayerData::GetLiveOverallRating);
+    if (!clubs.empty()) {
+        reading.weakestComputerClub = *std::ranges::min_element(clubs);
+        reading.strongestComputerClub = *std::ranges::max_element(clubs);
+    }
+    return reading;
+}
+
+void FirstTeamReport::PrintMidSeason(const MidSeason& reading) {
+    using namespace SeasonSimulationStore;
+    std::string kinds;
+    std::vector<std::string> faults;
+    if (reading.players != kFirstTeamTargetSize)
+        faults.push_back(fmt::format("{} players", reading.players));
+    if (reading.pitchers < kFirstTeamMinimumPitchers)
+        faults.push_back(fmt::format("{} pitchers", reading.pitchers));
+    for (int kind = 0; kind < kPlaceKindCount; ++kind) {
+        const int count = reading.kinds[kind];
+        kinds += fmt::format(" {} {}", kKindNames[kind], count);
+        const PlaceQuota quota = QuotaOf(static_cast<PlaceKind>(kind));
+        if (count < quota.fewest || count > quota.most)
+            faults.push_back(fmt::format("{} {}", kKindNames[kind], count));
+    }
+    for (std::size_t place = 0; place < kFieldingPositions.size(); ++place) {
+        if (reading.uncovered >> place & 1)
+            faults.push_back(fmt::format("nobody at {}", kFieldingPositions[place]));
+    }
+    fmt::print(
+        "      midseason {}  first team {} ({} pitchers):{}; {}; live overall {:.1f}, the"
+        " computer's clubs {:.1f} ({:.1f} to {:.1f})\n",
+        reading.dateKey, reading.players, reading.pitchers, kinds,
+        faults.empty() ? "in shape" : "off shape: " + Join(faults, ", "), reading.overall,
+        reading.computersOverall, reading.weakestComputerClub, reading.strongestComputerClub);
+}
+
 void FirstTeamReport::Print(int year) {
     const Season season = std::move(seasons_[year]);
     seasons_.erase(year);
     PrintResults(year);
+    if (season.midSeason) PrintMidSeason(*season.midSeason);
     PrintFitness(season);
     PrintRatings(season);
     PrintBoxes(season.boxes);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -50,8 +53,23 @@ private:
         std::map<int, int> fitBatters;  ///< By club: its first-team batters who could play.
     };
 
+    /// The user's first team halfway through the regular season: its shape, as the computer clubs'
+    /// are kept, and its strength against theirs.
+    struct MidSeason {
+        std::string dateKey;
+        int players = 0;
+        int pitchers = 0;
+        std::array<int, 6> kinds{};  ///< By place kind: catchers to closers.
+        std::uint8_t uncovered = 0;  ///< The fielding positions that nobody on it fields.
+        float overall = 0.0f;        ///< The live rating, of its players and of the computer's.
+        float computersOverall = 0.0f;
+        float weakestComputerClub = 0.0f;
+        float strongestComputerClub = 0.0f;
+    };
+
     struct Season {
         Boxes boxes;
+        std::optional<MidSeason> midSeason;
         std::vector<int> openingIds;  ///< The first team of opening day.
         float openingOverall = 0.0f;
         float latestOverall = 0.0f;     ///< Of the same players, before the rollover ages them.
@@ -70,6 +88,8 @@ private:
     static void PrintBoxes(const Boxes& boxes);
     static void PrintFitness(const Season& season);
     static void PrintRatings(const Season& season);
+    static MidSeason ReadMidSeason();
+    static void PrintMidSeason(const MidSeason& reading);
 
     std::map<int, Season> seasons_;
     std::string lastDateKey_;

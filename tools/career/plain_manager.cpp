@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "career/coaches/coach_market.h"
 #include "career/coaches/coach_market_books.h"
@@ -11,6 +17,8 @@
 #include "career/draft/draft_day.h"
 #include "career/draft/draft_picks.h"
 #include "career/market/free_agency.h"
+#include "career/market/free_agent_bids.h"
+#include "career/rollover/first_team_shape.h"
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
@@ -37,21 +45,39 @@
 #include "office/offers/market/market_status.h"
 #include "office/offers/market/market_windows.h"
 #include "office/offers/offer_inbox.h"
+#include "office/offers/value/contract_demand.h"
 #include "save/active_career.h"
 #include "season/calendar/looking_ahead.h"
 #include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/competition/postseason.h"
 #include "season/health/availability.h"
+#include "season/league.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
 
 namespace PlainManager {
 namespace {
 
-/// Of pitchers, and of batters.
-constexpr int kWantedOnEachSide = 20;
-constexpr int kFirstTeamOnEachSide = FreshLobbyRuntime::kFirstTeamEntryLimit / 2;
+using SeasonSimulationStore::PlaceKind;
+
+/// How many of each kind of player he keeps under contract, first team and reserves together: as
+/// many as the first team's most, or its usual number and a few more, so that an injury or a
+/// departure leaves him one to call up. By `PlaceKind`: catchers to closers.
+constexpr std::array<int, SeasonSimulationStore::kPlaceKindCount> kKeptOfEachKind = {4, 9,  7,
+                                                                                     8, 11, 2};
+/// And two who can field each position.
+constexpr int kKeptAtEachPosition = 2;
+/// The first team is his best only once no reserve is clearly better than one of its kind; each
+/// exchange makes one swap of a kind, so a few of them settle it.
+constexpr int kMostExchangeRounds = 8;
+/// He signs a free agent whom he does not need only to keep up with the league: a player better
+/// than any of his kind in the squad, while his first team's live rating is not yet this much above
+/// the computer clubs' and his squad is smaller than their comfortable roster, prospects aside.
+constexpr float kAimAboveTheLeague = 1.0f;
+constexpr int kMostPlayersForAnUpgrade = SeasonSimulationStore::kFreeAgencyComfortableRosterSize;
+/// The most he pays a player he wants, as a multiple of the editor's opening salary.
+constexpr int kMostSalaryRaise = 2;
 constexpr int kGamesBetweenReviews = 10;
 constexpr int kMostPressesInADay = 12;
 
@@ -62,14 +88,72 @@ struct LastReview {
 };
 LastReview lastReview;
 
+/// The free agents he has made an offer to in a winter's market: one is enough.
+struct MarketOffers {
+    std::string careerId;
+    int marketYear = 0;
+    std::set<int> playerIds;
+};
+MarketOffers marketOffers;
+
 bool IsFit(const PlayerRef& player) {
     return !SeasonSimulationStore::IsPlayerLockedForCurrentGame(player->id);
 }
 
+RefList<PlayerData> BestFirst(const RefList<PlayerData>& players) {
+    return SortedByDescending(players, &PlayerData::GetCurrentOverallRating);
+}
+
+/// Whom he would rather sign or keep: as the computer clubs weigh a player on the market, a
+/// veteran for less with every year of age.
+RefList<PlayerData> MostWantedFirst(const RefList<PlayerData>& players) {
+    return SortedByDescending(players, [](const PlayerRef& player) {
+        return SeasonSimulationStore::FreeAgentBidOverall(*player);
+    });
+}
+
 RefList<PlayerData> BestFirst(const RefList<PlayerData>& players, bool pitchers) {
-    const auto side =
-        Filter(players, [=](const PlayerRef& player) { return player->IsPitcher() == pitchers; });
-    return SortedByDescending(side, &PlayerData::GetCurrentOverallRating);
+    return BestFirst(
+        Filter(players, [=](const PlayerRef& player) { return player->IsPitcher() == pitchers; }));
+}
+
+/// The players he can field or call up: his first team, his second and his prospects.
+RefList<PlayerData> Squad() {
+    return Filter(FreshLobbyRuntime::GetPlayers(), [](const PlayerRef& player) {
+        return (IsFirstTeamPlayer(*player) || SeasonSimulationStore::IsFarmPlayer(*player)) &&
+               !SeasonSimulationStore::IsRetiredPlayer(player->id);
+    });
+}
+
+std::vector<int> FirstTeamIds() {
+    return Map(FreshLobbyRuntime::GetFirstTeamPlayers(), &PlayerData::id);
+}
+
+bool IsOfKind(const PlayerData& player, PlaceKind kind) {
+    return SeasonSimulationStore::PlaceKindOf(player) == kind;
+}
+
+bool Fields(const PlayerData& player, std::size_t place) {
+    return (SeasonSimulationStore::FieldingMask(player) >> place & 1) != 0;
+}
+
+/// Whom of these players he would keep: the best of each kind as far as `kKeptOfEachKind`, and
+/// the best two at each position.
+std::set<int> WhomToKeep(const RefList<PlayerData>& players) {
+    std::set<int> kept;
+    const RefList<PlayerData> ranked = MostWantedFirst(players);
+    for (int kind = 0; kind < SeasonSimulationStore::kPlaceKindCount; ++kind) {
+        const auto ofKind = Filter(ranked, [=](const PlayerRef& player) {
+            return IsOfKind(*player, static_cast<PlaceKind>(kind));
+        });
+        for (const PlayerRef& player : Take(ofKind, kKeptOfEachKind[kind])) kept.insert(player->id);
+    }
+    for (std::size_t place = 0; place < SeasonSimulationStore::kFieldingPositions.size(); ++place) {
+        const auto fielders =
+            Filter(ranked, [=](const PlayerRef& player) { return Fields(*player, place); });
+        for (const PlayerRef& player : Take(fielders, kKeptAtEachPosition)) kept.insert(player->id);
+    }
+    return kept;
 }
 
 /// He never meets a player's counter offer, so he turns it down from the news at once rather than
@@ -93,36 +177,127 @@ void DeclineWhatWaits() {
     }
 }
 
-/// Offers the usual terms with a little on top.
+/// Offers a player he wants the years that the player asks for, at the editor's opening salary
+/// raised a tenth at a time until he would sign, as a few rounds of talks would find. He lets go
+/// a player who would want more than twice that salary, and the budget may still refuse.
 void OfferContract(const PlayerRef& player) {
     FreshLobbyRuntime::BeginOfferFor(*player);
-    FreshLobbyRuntime::AdjustOfferAmount(*player, OfferField::Salary,
-                                         FreshLobbyRuntime::OfferEditor().offerSalaryMillion / 10);
+    OfferEditorState& editor = FreshLobbyRuntime::OfferEditor();
+    const ContractDemand demand = FreshLobbyRuntime::PlayerContractDemand(
+        *player, FreshLobbyRuntime::IsFreeAgentPlayer(*player));
+    FreshLobbyRuntime::AdjustOfferContractYears(demand.minYears - editor.offerContractYears);
+    const int opening = editor.offerSalaryMillion;
+    const int raise = std::max(opening / 10, FreshLobbyRuntime::kMinimumContractSalaryMillion);
+    while (FreshLobbyRuntime::EvaluateOffer(
+               *player, FreshLobbyRuntime::BuildPendingOffer(player)) != OfferEvaluation::Accept) {
+        const int offered = editor.offerSalaryMillion;
+        if (offered + raise > kMostSalaryRaise * opening) return;
+        FreshLobbyRuntime::AdjustOfferAmount(*player, OfferField::Salary, raise);
+        // The editor holds a salary to its highest.
+        if (editor.offerSalaryMillion == offered) return;
+    }
     std::ignore = FreshLobbyRuntime::ResolveCurrentOfferNow(player);
 }
 
-void RenewTheFirstTeam(int year) {
-    for (const bool pitchers : {true, false}) {
-        for (const PlayerRef& player :
-             Take(BestFirst(FreshLobbyRuntime::GetPlayers(), pitchers), kFirstTeamOnEachSide)) {
-            if (SeasonSimulationStore::HasContractEnded(*player, year)) OfferContract(player);
-        }
+/// Offers a new contract to each player whose contract ends with the season and whom he would
+/// keep of his squad, the most wanted first, while the budget bears it.
+void RenewWhomHeKeeps(int year) {
+    const RefList<PlayerData> squad = Squad();
+    const std::set<int> kept = WhomToKeep(squad);
+    for (const PlayerRef& player : MostWantedFirst(squad)) {
+        if (kept.contains(player->id) && SeasonSimulationStore::HasContractEnded(*player, year))
+            OfferContract(player);
     }
 }
 
-void SignFreeAgents() {
-    for (const bool pitchers : {true, false}) {
-        const auto isShort = [=] {
-            return Count(BestFirst(FreshLobbyRuntime::GetPlayers(), pitchers)) < kWantedOnEachSide;
-        };
-        if (!isShort()) continue;
-        const auto market = Filter(
-            FreshLobbyRuntime::GetLeaguePlayers(),
-            [](const PlayerRef& player) { return FreshLobbyRuntime::IsGenuineFreeAgent(*player); });
-        for (const PlayerRef& player : BestFirst(market, pitchers)) {
-            if (!isShort()) break;
-            OfferContract(player);
+/// The mean live rating of a club's first team.
+float FirstTeamRating(int teamId) {
+    return Mean(Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
+                       [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); }),
+                &PlayerData::GetLiveOverallRating);
+}
+
+/// The same of all the computer clubs' first-teamers.
+float ComputerClubsRating() {
+    RefList<PlayerData> firstTeamers;
+    for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
+        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
+        for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
+            if (IsFirstTeamPlayer(*player)) firstTeamers.push_back(player);
         }
+    }
+    return Mean(firstTeamers, &PlayerData::GetLiveOverallRating);
+}
+
+/// What his squad lacks, first in kinds short of their number, then in positions short of their
+/// fielders, and last a better player of a kind than the best he has: a test that a player who
+/// would fill it passes.
+std::vector<std::function<bool(const PlayerData&)>> WhatTheSquadLacks() {
+    const RefList<PlayerData> squad = Squad();
+    std::vector<std::function<bool(const PlayerData&)>> lacks;
+    for (int kind = 0; kind < SeasonSimulationStore::kPlaceKindCount; ++kind) {
+        const auto placeKind = static_cast<PlaceKind>(kind);
+        const int held =
+            CountIf(squad, [=](const PlayerRef& player) { return IsOfKind(*player, placeKind); });
+        if (held < kKeptOfEachKind[kind])
+            lacks.emplace_back(
+                [=](const PlayerData& player) { return IsOfKind(player, placeKind); });
+    }
+    for (std::size_t place = 0; place < SeasonSimulationStore::kFieldingPositions.size(); ++place) {
+        const int held =
+            CountIf(squad, [=](const PlayerRef& player) { return Fields(*player, place); });
+        if (held < kKeptAtEachPosition)
+            lacks.emplace_back([=](const PlayerData& player) { return Fields(player, place); });
+    }
+    const int roster = CountIf(squad, [](const PlayerRef& player) {
+        return player->roster_level != RosterLevels::kProspect;
+    });
+    if (roster >= kMostPlayersForAnUpgrade ||
+        FirstTeamRating(FreshLobbyRuntime::SelectedTeamId()) >=
+            ComputerClubsRating() + kAimAboveTheLeague)
+        return lacks;
+    for (int kind = 0; kind < SeasonSimulationStore::kPlaceKindCount; ++kind) {
+        const auto placeKind = static_cast<PlaceKind>(kind);
+        const auto ofKind =
+            Filter(squad, [=](const PlayerRef& player) { return IsOfKind(*player, placeKind); });
+        if (ofKind.empty()) continue;
+        const float best =
+            SeasonSimulationStore::FreeAgentBidOverall(*MostWantedFirst(ofKind).front());
+        lacks.emplace_back([=](const PlayerData& player) {
+            return IsOfKind(player, placeKind) &&
+                   SeasonSimulationStore::FreeAgentBidOverall(player) > best;
+        });
+    }
+    return lacks;
+}
+
+/// In the winter's market he makes up what his squad lacks, each time with the best free agent
+/// who fills the first of its wants that someone can, and whom he has not yet made an offer to
+/// this winter.
+void SignFreeAgents() {
+    const std::string& careerId = GameSaveService::Career().activeCareerId;
+    const int marketYear =
+        SeasonSimulationStore::FreeAgencyMarketYear(SeasonSimulationStore::Today());
+    if (marketOffers.careerId != careerId || marketOffers.marketYear != marketYear)
+        marketOffers = {.careerId = careerId, .marketYear = marketYear};
+    std::vector<std::function<bool(const PlayerData&)>> lacks = WhatTheSquadLacks();
+    if (lacks.empty()) return;
+    const RefList<PlayerData> market =
+        MostWantedFirst(Filter(FreshLobbyRuntime::GetLeaguePlayers(), [](const PlayerRef& player) {
+            return FreshLobbyRuntime::IsGenuineFreeAgent(*player);
+        }));
+    for (; !lacks.empty(); lacks = WhatTheSquadLacks()) {
+        const PlayerRef* wanted = nullptr;
+        for (const auto& lack : lacks) {
+            wanted = FindWhere(market, [&](const PlayerRef& player) {
+                return lack(*player) && !marketOffers.playerIds.contains(player->id) &&
+                       FreshLobbyRuntime::IsGenuineFreeAgent(*player);
+            });
+            if (wanted) break;
+        }
+        if (!wanted) return;
+        marketOffers.playerIds.insert((*wanted)->id);
+        OfferContract(*wanted);
     }
 }
 
@@ -179,18 +354,23 @@ void KeepTheCoachingStaff() {
     }
 }
 
-/// The best fit players make the first team.
+/// The injured go down, as a club lists them, and his first team is made up as the computer clubs'
+/// are: its places filled kind for kind and every position fielded, the healthy first, then the
+/// weakest of each kind exchanged for a clearly better reserve until none is left. A day's hold
+/// costs nobody his place.
 void PickTheFirstTeam() {
-    for (const bool pitchers : {true, false}) {
-        int places = kFirstTeamOnEachSide;
-        for (const PlayerRef& player : BestFirst(FreshLobbyRuntime::GetPlayers(), pitchers)) {
-            if (IsFit(player) && places-- > 0) {
-                player->roster_level = RosterLevels::kFirstTeam;
-            } else if (IsFirstTeamPlayer(player)) {
-                player->roster_level = RosterLevels::kSecondTeam;
-            }
-        }
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) {
+        if (IsFirstTeamPlayer(player) && SeasonSimulationStore::GetActiveInjury(player->id))
+            player->roster_level = RosterLevels::kSecondTeam;
     }
+    SeasonSimulationStore::KeepFirstTeamShape(teamId);
+    for (int round = 0; round < kMostExchangeRounds; ++round) {
+        const std::vector<int> before = FirstTeamIds();
+        SeasonSimulationStore::ExchangeWeakestFirstTeamers(teamId);
+        if (FirstTeamIds() == before) break;
+    }
+    SeasonSimulationStore::KeepFirstTeamShape(teamId);
 }
 
 /// The rotation as it stood, each turn still held by its pitcher while he is on the first team and
@@ -219,7 +399,8 @@ void FollowTheHeadCoach(bool keepRotation) {
     });
     const std::vector<int> rotation = FreshLobbyRuntime::UserLineup().starterPitchers;
     UserLineupState& lineup = FreshLobbyRuntime::UserLineup() = {};
-    for (const PlayerRef& batter : HeadCoachAIService::BuildGameLineup(teamId, firstTeam)) {
+    for (const PlayerRef& batter :
+         HeadCoachAIService::BuildGameLineup(teamId, Filter(firstTeam, IsFit))) {
         lineup.battingOrder.push_back(batter->id);
         lineup.batterPositions[batter->position] = batter->id;
     }
@@ -235,8 +416,9 @@ void FollowTheHeadCoach(bool keepRotation) {
 
 /// A first-team player who went public about his playing time, today or yesterday, goes down to
 /// the second team to play there, unless today's side has a place for him: left where he sits,
-/// he would say so again every day, and his condition with it. The best fit player of his side
-/// below comes up in his place, so the staff and the bench stay whole.
+/// he would say so again every day, and his condition with it. The best fit reserve of his kind
+/// who can field what only he fields comes up in his place, so the staff and the bench keep their
+/// shape; without one, he stays.
 void SendDownTheBenchedWhoComplain() {
     const DateTime today = SeasonSimulationStore::Today();
     const UserLineupState& lineup = FreshLobbyRuntime::UserLineup();
@@ -246,19 +428,27 @@ void SendDownTheBenchedWhoComplain() {
                FreshLobbyRuntime::IsArchived(
                    FreshLobbyRuntime::PlayingTimeComplaintId(player->id, today.AddDays(-1)));
     };
+    SeasonSimulationStore::FieldingCover cover;
+    for (const PlayerRef& player : FreshLobbyRuntime::GetFirstTeamPlayers())
+        cover.Add(SeasonSimulationStore::FieldingMask(*player));
     for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) {
         if (!IsFirstTeamPlayer(player) || Contains(lineup.battingOrder, player->id) ||
             Contains(lineup.starterPitchers, player->id) || !complained(player))
             continue;
+        const PlaceKind kind = SeasonSimulationStore::PlaceKindOf(*player);
+        const std::uint8_t leaving = SeasonSimulationStore::FieldingMask(*player);
+        const RefList<PlayerData> candidates = BestFirst(Squad());
+        const PlayerRef* other = FindWhere(candidates, [&](const PlayerRef& reserve) {
+            return SeasonSimulationStore::IsFarmPlayer(*reserve) && IsOfKind(*reserve, kind) &&
+                   cover.CanStandInFor(SeasonSimulationStore::FieldingMask(*reserve), leaving) &&
+                   IsFit(reserve) && !complained(reserve);
+        });
+        // With nobody of his kind to take his place, the team cannot spare him.
+        if (!other) continue;
         player->roster_level = RosterLevels::kSecondTeam;
-        for (const PlayerRef& other :
-             BestFirst(FreshLobbyRuntime::GetPlayers(), player->IsPitcher())) {
-            if (!IsFirstTeamPlayer(other) && other != player && IsFit(other) &&
-                !complained(other)) {
-                other->roster_level = RosterLevels::kFirstTeam;
-                break;
-            }
-        }
+        (*other)->roster_level = RosterLevels::kFirstTeam;
+        cover.Remove(leaving);
+        cover.Add(SeasonSimulationStore::FieldingMask(**other));
     }
 }
 
@@ -362,11 +552,13 @@ void ClearTheDesk() {
     DeclineWhatWaits();
     if (SeasonSimulationStore::HasDraftDecisionBlockingAdvance()) {
         SeasonSimulationStore::DelegateDraftToCoaches(FreshLobbyRuntime::SelectedTeamId());
-        RenewTheFirstTeam(SeasonSimulationStore::CurrentSeasonYear());
+        RenewWhomHeKeeps(SeasonSimulationStore::CurrentSeasonYear());
     }
     if (FreshLobbyRuntime::IsFaMarketOpen(SeasonSimulationStore::Today())) SignFreeAgents();
     KeepTheCoachingStaff();
     SendDownTheBenchedWhoComplain();
+    // As the computer clubs do every day, he fills a place left open and sends down a surplus.
+    SeasonSimulationStore::KeepFirstTeamShape(FreshLobbyRuntime::SelectedTeamId());
 
     if (!FreshLobbyRuntime::HasPendingSelectedTeamGameToday()) return;
     const DateTime today = SeasonSimulationStore::Today().Date();

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "career/rollover/first_team_shape.h"
+#include "career/rollover/roster_upkeep.h"
+#include "core/lists.h"
+#include "data/records/roster_levels.h"
+#include "season/calendar/season_calendar.h"
+#include "season/lookups/club_lookups.h"
+#include "season/lookups/player_lookups.h"
+#include "tests/save/support/career_fixture.h"
+#include "tools/career/plain_manager.h"
+
+namespace {
+
+using namespace SeasonSimulationStore;
+
+/// What keeps the user's first team from the shape that the computer clubs keep theirs in.
+std::vector<std::string> ShapeFaults() {
+    const RefList<PlayerData> firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
+    std::vector<std::string> faults;
+    if (Count(firstTeam) != kFirstTeamTargetSize)
+        faults.push_back(std::to_string(Count(firstTeam)) + " players");
+    FieldingCover cover;
+    for (const PlayerRef& player : firstTeam) cover.Add(FieldingMask(*player));
+    if (cover.Gaps() != 0) faults.push_back("a position nobody fields");
+    for (int kind = 0; kind < kPlaceKindCount; ++kind) {
+        const int count = CountIf(firstTeam, [&](const PlayerRef& player) {
+            return static_cast<int>(PlaceKindOf(*player)) == kind;
+        });
+        const PlaceQuota quota = QuotaOf(static_cast<PlaceKind>(kind));
+        if (count < quota.fewest || count > quota.most)
+            faults.push_back("kind " + std::to_string(kind) + ": " + std::to_string(count));
+    }
+    return faults;
+}
+
+void RateEveryAbility(PlayerData& player, int rating) {
+    using Members = boost::describe::describe_members<PlayerStats, boost::describe::mod_public>;
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+        auto& ability = player.stats.*member.pointer;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(ability)>, int>) ability = rating;
+    });
+    player.AbilitiesChanged();
+}
+
+DateTime OpeningDay(int year) {
+    return RegularSeasonOpeningDay(year);
+}
+
+TEST(StandInManager, KeepsAFirstTeamOfEveryKindWhateverTheRatingsSay) {
+    StartCareer("KBO");
+    // His catchers are his weakest players, his starters and closers his best: picked by ratings
+    // alone, the first team would have no catcher and nobody to relieve.
+    for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) {
+        const PlaceKind kind = PlaceKindOf(*player);
+        if (kind == PlaceKind::Catcher) RateEveryAbility(*player, 25);
+        if (kind == PlaceKind::Starter || kind == PlaceKind::Closer) RateEveryAbility(*player, 95);
+    }
+    ASSERT_TRUE(PlainManager::PlayUntil(OpeningDay(2026).AddDays(15)));
+    EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
+}
+
+TEST(StandInManager, KeepsHisPlayersWhenTheirContractsRunOut) {
+    StartCareer("CPBL");
+    ASSERT_TRUE(PlainManager::PlayUntil(OpeningDay(2026)));
+    PlainManager::ClearTheDesk();
+    // A third of his first team, the best of it among them, come to the end of their contracts.
+    RefList<PlayerData> ending;
+    const RefList<PlayerData> firstTeam = SortedByDescending(
+        FreshLobbyRuntime::GetFirstTeamPlayers(), &PlayerData::GetCurrentOverallRating);
+    for (std::size_t index = 0; index < firstTeam.size(); index += 3) {
+        firstTeam[index]->contract_until_year = 2026;
+        ending.push_back(firstTeam[index]);
+    }
+
+    ASSERT_TRUE(PlainManager::PlayUntil(OpeningDay(2027)));
+    PlainManager::ClearTheDesk();
+    // One may retire or be let go for a better one; the others sign again.
+    const int stayed = CountIf(ending, [](const PlayerRef& player) {
+        return player->team_id == FreshLobbyRuntime::SelectedTeamId();
+    });
+    EXPECT_GE(stayed, Count(ending) - 2);
+    EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
+}
+
+}  // namespace
