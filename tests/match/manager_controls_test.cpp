@@ -182,6 +182,13 @@ TEST_F(ManagerControlsTest, WhoeverPinchHitsForTheCatcherSomebodyWhoCanCatchCatc
             return line.starts_with("수비") &&
                    line.find(NameOf(behindThePlate)) != std::string::npos;
         })) << "the play log says who moved";
+        if (test.firstBaseCatches) {
+            // Moved back before a pitch, he has fielded first base only, and the newcomer catcher.
+            manager.OpenDefensiveTimeout();
+            manager.SwapLiveDefensivePositions(Catcher, FirstBase);
+            EXPECT_EQ(places.Of(firstBase->id), "1B");
+            EXPECT_EQ(places.Of(extra->id), "C");
+        }
         extra->roster_level = bench[0]->roster_level = bench[1]->roster_level =
             RosterLevels::kSecondTeam;
         game.reset();
@@ -357,6 +364,36 @@ TEST_F(ManagerControlsTest, SwapsInOneTimeoutAreBoxedAsWhereEachManEndsUp) {
     manager.SwapLiveDefensivePositions(LeftField, Shortstop);
     EXPECT_EQ(places.Of(before[Shortstop]->id), "SS-LF-SS");
     EXPECT_EQ(places.Of(before[ThirdBase]->id), "3B-SS-LF");
+}
+
+TEST_F(ManagerControlsTest, MovesBeforeAPitchAreBoxedFromWhereEachManStoodAtTheLast) {
+    ManagerControls& manager = Manage(kHome);
+    const DefensivePositions before = manager.CurrentDefensivePositions();
+    const LineupPositions& places = State().box.lineupPositions;
+    // There in one time-out and back in another, with no pitch between.
+    manager.OpenDefensiveTimeout();
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    manager.CloseDefensiveTimeout();
+    manager.OpenDefensiveTimeout();
+    ASSERT_TRUE(State().timeoutOpen);
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    EXPECT_EQ(places.Of(before[Shortstop]->id), "SS");
+    EXPECT_EQ(places.Of(before[SecondBase]->id), "2B");
+
+    // One who comes in at short and moves to second has stood at short at no pitch.
+    manager.ApplyTimeoutBatterChange(before[Shortstop], bench[0]);
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    EXPECT_EQ(places.Of(bench[0]->id), "2B");
+    EXPECT_EQ(places.Of(before[SecondBase]->id), "2B-SS");
+    manager.CloseDefensiveTimeout();
+
+    // After a pitch, a move adds to where he stood at it.
+    RunUntil(GamePhase::BallLive);
+    RunUntil(GamePhase::BeforePitch);
+    ASSERT_TRUE(manager.PlayerIsPitching());
+    manager.OpenDefensiveTimeout();
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    EXPECT_EQ(places.Of(bench[0]->id), "2B-SS");
 }
 
 TEST_F(ManagerControlsTest, DepthSetWhileBattingLeavesTheOtherClubWhereItIs) {

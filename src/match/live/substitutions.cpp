@@ -77,6 +77,10 @@ void ReplaceBatter(LiveGame& game, LiveClub& club, const Substitution& change,
     club.ReplaceLineupSlotInPlace(change.target, change.replacement);
     game.field.bases.ReplaceRunner(change.target, change.replacement);
     AddUnique(game.box.substituteBatters, change.replacement->id);
+    // He stood nowhere in the field at the last pitch, so a move before the next boxes him at the
+    // new place alone; one who batted or ran keeps that.
+    if (boxed != Positions::kPinchHitter && boxed != Positions::kPinchRunner)
+        club.placesAtLastPitch[change.replacement->id] = "";
     if (boxed.empty())
         game.box.lineupPositions.NoteSubstitute(change.target->id, change.replacement->id);
     else
@@ -291,6 +295,18 @@ void MaybeShoreUpDefence(LiveGame& game) {
                   fmt::format("수비 교체: {} → {} ({})", NameOf(weakest), NameOf(glove), place));
 }
 
+void NoteFieldMove(LiveGame& game, LiveClub& club, const PlayerRef& man, std::string_view place) {
+    LineupPositions& places = game.box.lineupPositions;
+    const auto [kept, fresh] =
+        club.placesAtLastPitch.try_emplace(man->id, std::string(places.Of(man->id)));
+    if (kept->second.empty()) {
+        places.byPlayer[man->id] = std::string(place);
+        return;
+    }
+    if (!fresh) places.Restore(man->id, kept->second);
+    places.NoteMove(man->id, place);
+}
+
 void SettleFieldingClub(LiveGame& game) {
     LiveClub& club = game.Fielding();
     club.SettleDefense();
@@ -307,7 +323,7 @@ void SettleFieldingClub(LiveGame& game) {
                                       NameOf(change.newcomer), change.place));
         } else {
             club.Place(man, change.place);
-            places.NoteMove(man->id, change.place);
+            NoteFieldMove(game, club, man, change.place);
             game.Announce(FormatWithParticles("{}이(가) {}(으)로 자리를 옮깁니다.", NameOf(man),
                                               PlaceName(change.place)),
                           fmt::format("수비 위치 변경: {} → {}", NameOf(man), change.place));
@@ -315,6 +331,7 @@ void SettleFieldingClub(LiveGame& game) {
     }
     // Who batted or ran for another and is still in the game takes the field at his place.
     for (const PlayerRef& player : club.lineup) {
-        if (BattedOrRanOnly(places, player->id)) places.NoteMove(player->id, club.PlaceOf(player));
+        if (BattedOrRanOnly(places, player->id))
+            NoteFieldMove(game, club, player, club.PlaceOf(player));
     }
 }
