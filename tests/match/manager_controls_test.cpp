@@ -195,6 +195,25 @@ TEST_F(ManagerControlsTest, WhoeverPinchHitsForTheCatcherSomebodyWhoCanCatchCatc
     }
 }
 
+TEST_F(ManagerControlsTest, ANineThatNobodyHasChangedTakesTheFieldAsItsLineupPutIt) {
+    // The user's nine has a man at short who does not list it, with a shortstop on the bench: as
+    // in a simulated game, he starts there and stays.
+    const PlayerRef reserve = Sign(kHome, Positions::kShortstop, 40);
+    game.emplace(display, MatchSetup{kHome, kAway, kHome});
+    const RefList<PlayerData>& order = State().home.lineup;
+    const PlayerRef starter =
+        *std::ranges::find(order, Positions::kShortstop, &PlayerData::position);
+    const PlayerRef record = FrontOfficeDataAccess::GetPlayer(starter->id);
+    record->position = Positions::kLeftField;
+    record->alt_positions.clear();
+    game->Step();
+
+    EXPECT_EQ(State().home.PlaceOf(starter), Positions::kShortstop);
+    EXPECT_EQ(std::ranges::count(State().home.lineup, reserve->id, &PlayerData::id), 0);
+    EXPECT_EQ(State().box.lineupPositions.Of(starter->id), "SS");
+    reserve->roster_level = RosterLevels::kSecondTeam;
+}
+
 TEST_F(ManagerControlsTest, SkippedGameFieldsASubstituteWhereTheBoxHasHimAndNobodyComesBack) {
     // A left fielder takes the catcher's place before the catcher has batted, and the game is
     // skipped before the first pitch: the rest of it starts with the hosts in the field.

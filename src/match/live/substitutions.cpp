@@ -14,6 +14,7 @@
 #include "season/health/pitcher_workload.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -107,6 +108,15 @@ bool MaySendIn(const LiveClub& club, const RefList<PlayerData>& bench, int slot,
 bool BattedOrRanOnly(const LineupPositions& places, int playerId) {
     const std::string_view place = places.Current(playerId);
     return place == Positions::kPinchHitter || place == Positions::kPinchRunner;
+}
+
+/// Whether the club's nine is as its lineup made it: nobody has come in, and each man stands at
+/// the place that it gave him. Such a nine takes the field as it is, as in a simulated game.
+bool AsTheLineupMadeIt(const LiveClub& club) {
+    return club.ineligibleReentryPlayerIds.empty() &&
+           std::ranges::all_of(club.lineup, [&](const PlayerRef& man) {
+               return club.PlaceOf(man) == man->position;
+           });
 }
 
 bool RollInjury(const PlayerRef& player, float fatigue, float highImpactChance) {
@@ -310,6 +320,7 @@ void NoteFieldMove(LiveGame& game, LiveClub& club, const PlayerRef& man, std::st
 void SettleFieldingClub(LiveGame& game) {
     LiveClub& club = game.Fielding();
     club.SettleDefense();
+    if (AsTheLineupMadeIt(club)) return;
     LineupPositions& places = game.box.lineupPositions;
     for (const FieldingRules::FieldChange& change :
          FieldingRules::SettleField(club.Stands(), club.BenchBatters())) {

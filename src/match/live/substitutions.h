@@ -39,7 +39,7 @@ void MaybeShoreUpDefence(LiveGame& game);
 /// in two, or settled and then moved back, never played the place between.
 void NoteFieldMove(LiveGame& game, LiveClub& club, const PlayerRef& man, std::string_view place);
 
-/// As a club takes the field, the user's too: every fielder is put at a place he can play by the
-/// fielding rules, each move told in the commentary, and a man who batted or ran for another takes
-/// the field at his place.
+/// As a club takes the field, the user's too, once its nine has changed: every fielder is put at a
+/// place he can play by the fielding rules, each move told in the commentary, and a man who batted
+/// or ran for another takes the field at his place.
 void SettleFieldingClub(LiveGame& game);
