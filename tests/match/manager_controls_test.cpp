@@ -261,6 +261,7 @@ TEST_F(ManagerControlsTest, BatterReplacedDuringHisHitIsRunForAndTheNextBatterBa
 
     RunUntil(GamePhase::BeforePitch);
     EXPECT_EQ(State().field.bases.PlayerOn(Base::kFirst), bench[0]);
+    EXPECT_EQ(State().box.lineupPositions.Of(bench[0]->id), "PR");
     RunUntil(GamePhase::BallLive);
     EXPECT_EQ(State().field.batter->player, order[(IndexOf(order, batter) + 1) % 9]);
 }
