@@ -182,10 +182,36 @@ TEST_F(ManagerControlsTest, WhoeverPinchHitsForTheCatcherSomebodyWhoCanCatchCatc
             return line.starts_with("수비") &&
                    line.find(NameOf(behindThePlate)) != std::string::npos;
         })) << "the play log says who moved";
+        if (test.firstBaseCatches) {
+            // Moved back before a pitch, he has fielded first base only, and the newcomer catcher.
+            manager.OpenDefensiveTimeout();
+            manager.SwapLiveDefensivePositions(Catcher, FirstBase);
+            EXPECT_EQ(places.Of(firstBase->id), "1B");
+            EXPECT_EQ(places.Of(extra->id), "C");
+        }
         extra->roster_level = bench[0]->roster_level = bench[1]->roster_level =
             RosterLevels::kSecondTeam;
         game.reset();
     }
+}
+
+TEST_F(ManagerControlsTest, ANineThatNobodyHasChangedTakesTheFieldAsItsLineupPutIt) {
+    // The user's nine has a man at short who does not list it, with a shortstop on the bench: as
+    // in a simulated game, he starts there and stays.
+    const PlayerRef reserve = Sign(kHome, Positions::kShortstop, 40);
+    game.emplace(display, MatchSetup{kHome, kAway, kHome});
+    const RefList<PlayerData>& order = State().home.lineup;
+    const PlayerRef starter =
+        *std::ranges::find(order, Positions::kShortstop, &PlayerData::position);
+    const PlayerRef record = FrontOfficeDataAccess::GetPlayer(starter->id);
+    record->position = Positions::kLeftField;
+    record->alt_positions.clear();
+    game->Step();
+
+    EXPECT_EQ(State().home.PlaceOf(starter), Positions::kShortstop);
+    EXPECT_EQ(std::ranges::count(State().home.lineup, reserve->id, &PlayerData::id), 0);
+    EXPECT_EQ(State().box.lineupPositions.Of(starter->id), "SS");
+    reserve->roster_level = RosterLevels::kSecondTeam;
 }
 
 TEST_F(ManagerControlsTest, SkippedGameFieldsASubstituteWhereTheBoxHasHimAndNobodyComesBack) {
@@ -235,6 +261,7 @@ TEST_F(ManagerControlsTest, BatterReplacedDuringHisHitIsRunForAndTheNextBatterBa
 
     RunUntil(GamePhase::BeforePitch);
     EXPECT_EQ(State().field.bases.PlayerOn(Base::kFirst), bench[0]);
+    EXPECT_EQ(State().box.lineupPositions.Of(bench[0]->id), "PR");
     RunUntil(GamePhase::BallLive);
     EXPECT_EQ(State().field.batter->player, order[(IndexOf(order, batter) + 1) % 9]);
 }
@@ -357,6 +384,36 @@ TEST_F(ManagerControlsTest, SwapsInOneTimeoutAreBoxedAsWhereEachManEndsUp) {
     manager.SwapLiveDefensivePositions(LeftField, Shortstop);
     EXPECT_EQ(places.Of(before[Shortstop]->id), "SS-LF-SS");
     EXPECT_EQ(places.Of(before[ThirdBase]->id), "3B-SS-LF");
+}
+
+TEST_F(ManagerControlsTest, MovesBeforeAPitchAreBoxedFromWhereEachManStoodAtTheLast) {
+    ManagerControls& manager = Manage(kHome);
+    const DefensivePositions before = manager.CurrentDefensivePositions();
+    const LineupPositions& places = State().box.lineupPositions;
+    // There in one time-out and back in another, with no pitch between.
+    manager.OpenDefensiveTimeout();
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    manager.CloseDefensiveTimeout();
+    manager.OpenDefensiveTimeout();
+    ASSERT_TRUE(State().timeoutOpen);
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    EXPECT_EQ(places.Of(before[Shortstop]->id), "SS");
+    EXPECT_EQ(places.Of(before[SecondBase]->id), "2B");
+
+    // One who comes in at short and moves to second has stood at short at no pitch.
+    manager.ApplyTimeoutBatterChange(before[Shortstop], bench[0]);
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    EXPECT_EQ(places.Of(bench[0]->id), "2B");
+    EXPECT_EQ(places.Of(before[SecondBase]->id), "2B-SS");
+    manager.CloseDefensiveTimeout();
+
+    // After a pitch, a move adds to where he stood at it.
+    RunUntil(GamePhase::BallLive);
+    RunUntil(GamePhase::BeforePitch);
+    ASSERT_TRUE(manager.PlayerIsPitching());
+    manager.OpenDefensiveTimeout();
+    manager.SwapLiveDefensivePositions(Shortstop, SecondBase);
+    EXPECT_EQ(places.Of(bench[0]->id), "2B-SS");
 }
 
 TEST_F(ManagerControlsTest, DepthSetWhileBattingLeavesTheOtherClubWhereItIs) {

@@ -9,6 +9,7 @@
 #include "match/live/pitching_staff.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /// One of the two clubs of a watched game.
@@ -32,6 +33,9 @@ struct LiveClub {
 
     /// Who plays where, as far as that has been settled.
     DefensivePositions assignments;
+    /// The box's places of each man moved since the club last fielded a pitch, as they were then,
+    /// and empty for one who has come in since: moves before the next pitch are boxed as one.
+    std::unordered_map<int, std::string> placesAtLastPitch;
 
     const TeamTacticsData& Tactics() const { return TeamTacticsStore::Get(teamId); }
 

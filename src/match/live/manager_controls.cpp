@@ -146,7 +146,6 @@ void ManagerControls::DeployPitcher(PlayerRef pitcher) {
 void ManagerControls::OpenDefensiveTimeout() {
     if (game_.phase == GamePhase::BeforePitch && game_.UserClub()) {
         game_.timeoutOpen = true;
-        placesBeforeTimeout_.clear();
     }
 }
 
@@ -186,16 +185,9 @@ void ManagerControls::SwapLiveDefensivePositions(FieldPosition first, FieldPosit
     const DefensivePositions before = CurrentDefensivePositions();
     DefensivePositions& assignments = game_.UserClub()->assignments;
     std::swap(assignments[first], assignments[second]);
-    // The box has each of them at his new place too, and so the batting order shows it. Swaps
-    // made in one time-out count as one move, to where he ends up: a man swapped there and back
-    // never played the other place.
-    LineupPositions& places = game_.box.lineupPositions;
+    // The box has each of them at his new place too, and so the batting order shows it.
     const auto move = [&](const PlayerRef& player, FieldPosition place) {
-        if (!player) return;
-        const auto [kept, fresh] =
-            placesBeforeTimeout_.try_emplace(player->id, std::string(places.Of(player->id)));
-        if (!fresh) places.Restore(player->id, kept->second);
-        places.NoteMove(player->id, PositionKey(place));
+        if (player) NoteFieldMove(game_, *game_.UserClub(), player, PositionKey(place));
     };
     move(before[first], second);
     move(before[second], first);

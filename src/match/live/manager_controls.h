@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
-
 #include "data/records/player_data.h"
 #include "data/team_tactics.h"
 #include "match/field/defense/field_position.h"
@@ -65,7 +62,4 @@ private:
     void SetTactics(const TeamTacticsData& tactics);
 
     LiveGame& game_;
-    /// The places in the box of each man moved in the open time-out, as they were when it opened:
-    /// a chain of swaps before the next pitch is written as where he ends up.
-    std::unordered_map<int, std::string> placesBeforeTimeout_;
 };

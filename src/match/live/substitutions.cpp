@@ -14,6 +14,7 @@
 #include "season/health/pitcher_workload.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -77,6 +78,10 @@ void ReplaceBatter(LiveGame& game, LiveClub& club, const Substitution& change,
     club.ReplaceLineupSlotInPlace(change.target, change.replacement);
     game.field.bases.ReplaceRunner(change.target, change.replacement);
     AddUnique(game.box.substituteBatters, change.replacement->id);
+    // He stood nowhere in the field at the last pitch, so a move before the next boxes him at the
+    // new place alone; one who batted or ran keeps that.
+    if (boxed != Positions::kPinchHitter && boxed != Positions::kPinchRunner)
+        club.placesAtLastPitch[change.replacement->id] = "";
     if (boxed.empty())
         game.box.lineupPositions.NoteSubstitute(change.target->id, change.replacement->id);
     else
@@ -103,6 +108,15 @@ bool MaySendIn(const LiveClub& club, const RefList<PlayerData>& bench, int slot,
 bool BattedOrRanOnly(const LineupPositions& places, int playerId) {
     const std::string_view place = places.Current(playerId);
     return place == Positions::kPinchHitter || place == Positions::kPinchRunner;
+}
+
+/// Whether the club's nine is as its lineup made it: nobody has come in, and each man stands at
+/// the place that it gave him. Such a nine takes the field as it is, as in a simulated game.
+bool AsTheLineupMadeIt(const LiveClub& club) {
+    return club.ineligibleReentryPlayerIds.empty() &&
+           std::ranges::all_of(club.lineup, [&](const PlayerRef& man) {
+               return club.PlaceOf(man) == man->position;
+           });
 }
 
 bool RollInjury(const PlayerRef& player, float fatigue, float highImpactChance) {
@@ -291,9 +305,22 @@ void MaybeShoreUpDefence(LiveGame& game) {
                   fmt::format("수비 교체: {} → {} ({})", NameOf(weakest), NameOf(glove), place));
 }
 
+void NoteFieldMove(LiveGame& game, LiveClub& club, const PlayerRef& man, std::string_view place) {
+    LineupPositions& places = game.box.lineupPositions;
+    const auto [kept, fresh] =
+        club.placesAtLastPitch.try_emplace(man->id, std::string(places.Of(man->id)));
+    if (kept->second.empty()) {
+        places.byPlayer[man->id] = std::string(place);
+        return;
+    }
+    if (!fresh) places.Restore(man->id, kept->second);
+    places.NoteMove(man->id, place);
+}
+
 void SettleFieldingClub(LiveGame& game) {
     LiveClub& club = game.Fielding();
     club.SettleDefense();
+    if (AsTheLineupMadeIt(club)) return;
     LineupPositions& places = game.box.lineupPositions;
     for (const FieldingRules::FieldChange& change :
          FieldingRules::SettleField(club.Stands(), club.BenchBatters())) {
@@ -307,7 +334,7 @@ void SettleFieldingClub(LiveGame& game) {
                                       NameOf(change.newcomer), change.place));
         } else {
             club.Place(man, change.place);
-            places.NoteMove(man->id, change.place);
+            NoteFieldMove(game, club, man, change.place);
             game.Announce(FormatWithParticles("{}이(가) {}(으)로 자리를 옮깁니다.", NameOf(man),
                                               PlaceName(change.place)),
                           fmt::format("수비 위치 변경: {} → {}", NameOf(man), change.place));
@@ -315,6 +342,7 @@ void SettleFieldingClub(LiveGame& game) {
     }
     // Who batted or ran for another and is still in the game takes the field at his place.
     for (const PlayerRef& player : club.lineup) {
-        if (BattedOrRanOnly(places, player->id)) places.NoteMove(player->id, club.PlaceOf(player));
+        if (BattedOrRanOnly(places, player->id))
+            NoteFieldMove(game, club, player, club.PlaceOf(player));
     }
 }

@@ -3,6 +3,9 @@
 #include "data/records/player_data.h"
 #include "match/live/manager_orders.h"
 
+#include <string_view>
+
+struct LiveClub;
 struct LiveGame;
 
 /// Before each batter: the computer relieves a spent pitcher, while the user only gets advice.
@@ -31,7 +34,12 @@ void MaybeSendInPinchRunner(LiveGame& game, const PlayerRef& batter);
 /// As his club comes to bat: late, with a lead, a better glove for its weakest.
 void MaybeShoreUpDefence(LiveGame& game);
 
-/// As a club takes the field, the user's too: every fielder is put at a place he can play by the
-/// fielding rules, each move told in the commentary, and a man who batted or ran for another takes
-/// the field at his place.
+/// Moves the man of the club to the place in the box. All his moves since the club last fielded a
+/// pitch count as one, from where he stood then: a man moved there and back, in one time-out or
+/// in two, or settled and then moved back, never played the place between.
+void NoteFieldMove(LiveGame& game, LiveClub& club, const PlayerRef& man, std::string_view place);
+
+/// As a club takes the field, the user's too, once its nine has changed: every fielder is put at a
+/// place he can play by the fielding rules, each move told in the commentary, and a man who batted
+/// or ran for another takes the field at his place.
 void SettleFieldingClub(LiveGame& game);

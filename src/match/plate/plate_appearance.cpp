@@ -94,6 +94,7 @@ private:
         co_await Wait(kPrePitchPauseSeconds);
         game_.phase = GamePhase::BallLive;
         game_.timeoutOpen = false;
+        game_.Fielding().placesAtLastPitch.clear();
         game_.RefreshManagerActionState();
     }
 
