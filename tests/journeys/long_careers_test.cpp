@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -6,6 +7,7 @@
 #include "career/coaches/coach_market.h"
 #include "career/coaches/coach_market_books.h"
 #include "career/draft/draft_state.h"
+#include "career/market/free_agency.h"
 #include "core/lists.h"
 #include "core/random.h"
 #include "data/front_office_data_access.h"
@@ -20,7 +22,9 @@
 #include "office/day/todays_games.h"
 #include "office/day/vacation.h"
 #include "office/news/news_archive.h"
+#include "office/news/producers/contract_notices.h"
 #include "office/news/producers/playing_time.h"
+#include "office/offers/market/market_windows.h"
 #include "save/loading.h"
 #include "save/save_list.h"
 #include "save/save_paths.h"
@@ -57,6 +61,44 @@ void ExpectCompleteSeason(int year) {
     EXPECT_EQ(SeasonSimulationStore::DraftPicksMade(year), SeasonSimulationStore::DraftPickCount());
 }
 
+/// The winter was told in time: the scouts briefed the market on the eve of its first day, and
+/// each of the user's players whose contract ran out with the season was named before the close
+/// and again at it. How many were named.
+int ExpectTheCloseTold(int year) {
+    SCOPED_TRACE(year);
+    namespace Store = SeasonSimulationStore;
+    const DateTime close = Store::FreeAgencyOpeningDay(year);
+    // Read after the close, the opening day leaves out a day added to the postseason for a draw.
+    EXPECT_TRUE(Any(FreshLobbyRuntime::News().marketNewsInbox, [&](const NewsRef& item) {
+        const int daysBefore = DaysBetween(item->sentAt.Date(), close);
+        return item->id.starts_with(fmt::format("market-{}-", market_period::kFreeAgency)) &&
+               item->id.ends_with(market_timing::kEveOfOpening) && daysBefore >= 0 &&
+               daysBefore <= 1;
+    })) << "no briefing on the eve of the market";
+    std::string before;
+    for (const char* stage : {contract_notice::kEarly, contract_notice::kFinal}) {
+        const NewsRef notice = FreshLobbyRuntime::News().marketNewsInbox.Find(
+            FreshLobbyRuntime::ContractNoticeId(year, stage));
+        if (!notice) continue;
+        EXPECT_LT(notice->sentAt, close) << stage;
+        before += notice->body;
+    }
+    const NewsRef closed = FreshLobbyRuntime::News().marketNewsInbox.Find(
+        FreshLobbyRuntime::ContractNoticeId(year, contract_notice::kClosed));
+    const auto expired =
+        Store::ExpiredContractRecords(year, FrontOfficeDataAccess::SelectedTeamId());
+    for (const Ref<FrontOfficeOfferRecord>& record : expired) {
+        const PlayerRef player = FreshLobbyRuntime::PlayerByAnyId(record->targetPlayerId);
+        if (!player) {
+            ADD_FAILURE() << "no player " << record->targetPlayerId;
+            continue;
+        }
+        EXPECT_THAT(before, testing::HasSubstr(player->name));
+        EXPECT_TRUE(closed && closed->body.find(player->name) != std::string::npos) << player->name;
+    }
+    return Count(expired);
+}
+
 class LongCareer : public testing::TestWithParam<std::string> {};
 
 TEST_P(LongCareer, EverySeasonIsCompleteAndTheWorldStaysSound) {
@@ -66,10 +108,12 @@ TEST_P(LongCareer, EverySeasonIsCompleteAndTheWorldStaysSound) {
         SeasonSimulationStore::kFirstSeasonYear + (asked ? std::stoi(asked) : 2) - 1;
     StartCareer(GetParam(), 2, {"KOR", "TWN"});
 
+    int leavers = 0;
     for (int year = SeasonSimulationStore::kFirstSeasonYear; year <= lastYear; ++year) {
         const Result<> played = PlainManager::PlayUntil(DayAfterSeason(year));
         ASSERT_TRUE(played) << played.Error();
         ExpectCompleteSeason(year);
+        leavers += ExpectTheCloseTold(year);
 
         ASSERT_TRUE(
             PlainManager::PlayUntil(SeasonSimulationStore::RegularSeasonOpeningDay(year + 1)));
@@ -81,6 +125,8 @@ TEST_P(LongCareer, EverySeasonIsCompleteAndTheWorldStaysSound) {
                 << year << " club " << teamId;
         }
     }
+
+    EXPECT_GT(leavers, 0) << "no contract of the club ran out, so none was told of";
 
     const auto ids = Map(FrontOfficeDataAccess::AllPlayersSnapshot(), &PlayerData::id);
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
