@@ -44,10 +44,10 @@ std::vector<std::string> ShapeFaults() {
 void RateEveryAbility(PlayerData& player, int rating) {
     using Members = boost::describe::describe_members<PlayerStats, boost::describe::mod_public>;
     boost::mp11::mp_for_each<Members>([&](auto member) {
-        auto& ability = player.stats.*member.pointer;
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(ability)>, int>) ability = rating;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(player.stats.*member.pointer)>,
+                                     int>)
+            player.SetAbility(member.pointer, rating);
     });
-    player.AbilitiesChanged();
 }
 
 DateTime OpeningDay(int year) {
