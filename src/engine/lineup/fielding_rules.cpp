@@ -238,8 +238,8 @@ int MostFilled(std::span<const std::uint8_t> plays, std::uint8_t places, int wit
     if (Count(plays) <= PlaceCover::kMostMen)
         return PlaceCover(plays).MostFilled(places, bit(without));
     // A man who plays only places that as many others can play as there are places is never
-    // needed: whichever of them he filled, one of those others is free to take it from him. So a
-    // man for each place of each place is enough.
+    // needed: whichever of them he filled, one of those others is free to take it from him. So as
+    // many men for each place as there are places are enough, which the bits of a word can hold.
     std::vector<std::uint8_t> needed;
     std::array<int, kFieldPlaces> able{};
     unsigned crowded = 0;
