@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <set>
@@ -174,6 +177,50 @@ TEST_F(LineupTest, HeadCoachPlaysNobodyOutOfPositionWhileAManWhoCanSits) {
                            })),
               1)
         << "only the catcher's place goes to a man who cannot play it";
+}
+
+TEST(FieldingRulesTest, CountsThePlacesFilledAsATrialOfEveryMatchingDoes) {
+    // Every set of places that the men can fill, grown man by man: the most of them is the count.
+    const auto trial = [](const std::vector<std::uint8_t>& plays, std::uint8_t places,
+                          int without) {
+        std::array<bool, 256> fillable{};
+        fillable[0] = true;
+        for (int man = 0; man < Count(plays); ++man) {
+            if (man == without) continue;
+            std::array<bool, 256> grown = fillable;
+            for (int set = 0; set < 256; ++set) {
+                for (int place = 0; place < 8 && fillable[set]; ++place) {
+                    if ((plays[man] & places) >> place & 1) grown[set | 1 << place] = true;
+                }
+            }
+            fillable = grown;
+        }
+        int most = 0;
+        for (int set = 0; set < 256; ++set) {
+            if (fillable[set]) most = std::max(most, std::popcount(static_cast<unsigned>(set)));
+        }
+        return most;
+    };
+    std::mt19937 random(7);
+    // Few men who play one or two places each, where a man must move for another; and crowds of
+    // far more men than places, most of whom are never needed.
+    for (const auto& [men, bits] : {std::pair(6, 2), std::pair(12, 2), std::pair(16, 3),
+                                    std::pair(80, 1), std::pair(150, 2)}) {
+        for (int round = 0; round < 200; ++round) {
+            std::vector<std::uint8_t> plays(men);
+            for (std::uint8_t& mask : plays) {
+                for (int bit = 0; bit < bits; ++bit) mask |= 1u << random() % 8;
+            }
+            const auto places = static_cast<std::uint8_t>(random() % 4 == 0 ? random() : 0xFF);
+            const int without = static_cast<int>(random() % (men + 1)) - 1;
+            ASSERT_EQ(FieldingRules::MostFilled(plays, places, without),
+                      trial(plays, places, without))
+                << men << " men, round " << round;
+            ASSERT_EQ(FieldingRules::MaySpare(plays, without),
+                      without < 0 || trial(plays, 0xFF, without) == trial(plays, 0xFF, -1))
+                << men << " men, round " << round;
+        }
+    }
 }
 
 TEST_F(LineupTest, UsersInjuredBatterIsSkippedAndAFillerBatsLast) {

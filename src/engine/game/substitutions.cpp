@@ -1,6 +1,7 @@
 #include "engine/game/substitutions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -92,6 +93,29 @@ bool PlaysThere(GameSide& side, int slot, const PlayerData* newcomer = nullptr) 
     return (PlacesFor(side, slot, newcomer) >> index & 1) != 0;
 }
 
+/// Whether the side fills as many places of the field afterwards as before if the newcomer comes
+/// in for the man in the slot: the men who may fill them are the same but the one who leaves, or
+/// the newcomer himself for the designated hitter, who only bats.
+bool CanSpare(GameSide& side, int slot, const PlayerRef& newcomer) {
+    const RefList<PlayerData> bench = side.bench.Fit();
+    const int leavingId =
+        (side.lineup[slot]->position == Positions::kDesignatedHitter ? newcomer : side.lineup[slot])
+            ->id;
+    std::vector<std::uint8_t> plays;
+    plays.reserve(side.lineup.size() + bench.size());
+    int leaving = -1;
+    const auto add = [&](int id, std::uint8_t places) {
+        if (leaving < 0 && id == leavingId) leaving = Count(plays);
+        plays.push_back(places);
+    };
+    for (int other = 0; other < Count(side.lineup); ++other) {
+        if (side.lineup[other]->position != Positions::kDesignatedHitter)
+            add(side.lineup[other]->id, PlacesFor(side, other));
+    }
+    for (const PlayerRef& reserve : bench) add(reserve->id, FieldingRules::PlaceMask(*reserve));
+    return FieldingRules::MaySpare(plays, leaving);
+}
+
 /// Whether the side can spare the man in the slot for the newcomer. Nearly always every man of the
 /// nine can play where he stands, the newcomer too, and the bench need not be asked.
 bool MaySendIn(GameSide& side, int slot, const PlayerRef& newcomer) {
@@ -99,9 +123,7 @@ bool MaySendIn(GameSide& side, int slot, const PlayerRef& newcomer) {
     bool everyFielderCanPlay = true;
     for (int other = 0; other < Count(side.lineup) && everyFielderCanPlay; ++other)
         everyFielderCanPlay = PlaysThere(side, other, other == slot ? newcomer.get() : nullptr);
-    if (everyFielderCanPlay ||
-        FieldingRules::MaySendIn(Stands(side.lineup), side.bench.Fit(), slot, newcomer))
-        return true;
+    if (everyFielderCanPlay || CanSpare(side, slot, newcomer)) return true;
     side.refused = {side.changes, slot, newcomer->id};
     return false;
 }

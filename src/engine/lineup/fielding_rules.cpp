@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <tuple>
 #include <utility>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kFieldPlaces = Positions::kLineup.size() - 1;
 constexpr int kNobody = -1;
+static_assert(kFieldPlaces == 8 && kEveryPlace == 0xFF, "a place of the field to each bit");
 
 /// The place's index in the field, or -1 for the designated hitter's and any other text.
 int FieldPlace(std::string_view place) {
@@ -59,21 +61,6 @@ public:
     bool Grow(int place, int men, const std::vector<int>& order) {
         std::array<bool, kFieldPlaces> seen{};
         return Grow(place, men, order, seen);
-    }
-
-    /// Takes the man out: he plays nowhere, and his place is empty.
-    void Drop(int man) {
-        if (!IsFree(man)) holders_[PlaceOf(man)] = kNobody;
-        men_[man].place = kNobody;
-        men_[man].plays.fill(false);
-    }
-
-    /// The index of the player among the men, or -1.
-    int IndexOf(const PlayerRef& player) const {
-        for (int man = 0; man < Men(); ++man) {
-            if (men_[man].player->id == player->id) return man;
-        }
-        return kNobody;
     }
 
     /// The men in the order given.
@@ -134,6 +121,74 @@ private:
     }();
 };
 
+/// The places that the nine's fielders, from their own records, and then the bench can play, and
+/// who they are.
+struct FieldPlayers {
+    std::vector<std::uint8_t> plays;
+    std::vector<int> ids;
+};
+
+FieldPlayers FieldPlays(const std::vector<Stand>& nine, const RefList<PlayerData>& bench) {
+    FieldPlayers men;
+    men.plays.reserve(nine.size() + bench.size());
+    men.ids.reserve(nine.size() + bench.size());
+    for (const Stand& stand : nine) {
+        if (stand.place == Positions::kDesignatedHitter) continue;
+        const PlayerRef record = FrontOfficeDataAccess::GetPlayer(stand.man->id);
+        men.plays.push_back(PlaceMask(record ? *record : *stand.man));
+        men.ids.push_back(stand.man->id);
+    }
+    for (const PlayerRef& reserve : bench) {
+        men.plays.push_back(PlaceMask(*reserve));
+        men.ids.push_back(reserve->id);
+    }
+    return men;
+}
+
+/// The places matched to men who can play them, one man to a place: the men who can play each
+/// place are the bits of a word, so that finding a man for a place is a few masks.
+class PlaceMatching {
+public:
+    PlaceMatching(const std::array<std::uint64_t, kFieldPlaces>& players, std::uint64_t without)
+        : players_(players), left_(without), matched_(without) {}
+
+    /// Finds a man for the place: a free one, else one who moves on to another place that he can
+    /// play and for which a man is found in turn.
+    bool Grow(int place) {
+        std::uint8_t seen = 0;
+        return Grow(place, seen);
+    }
+
+private:
+    bool Grow(int place, std::uint8_t& seen) {
+        seen |= 1u << place;
+        const std::uint64_t able = players_[place] & ~left_;
+        if (const std::uint64_t free = able & ~matched_; free != 0) {
+            Match(std::countr_zero(free), place);
+            return true;
+        }
+        for (std::uint64_t men = able; men != 0; men &= men - 1) {
+            const int man = std::countr_zero(men);
+            if ((seen >> placeOf_[man] & 1) == 0 && Grow(placeOf_[man], seen)) {
+                Match(man, place);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Match(int man, int place) {
+        placeOf_[man] = static_cast<std::int8_t>(place);
+        matched_ |= std::uint64_t{1} << man;
+    }
+
+    const std::array<std::uint64_t, kFieldPlaces>& players_;
+    /// The men left out, who count as matched but are never asked to move.
+    const std::uint64_t left_;
+    std::uint64_t matched_;
+    std::array<std::int8_t, PlaceCover::kMostMen> placeOf_{};
+};
+
 /// The bench, the first whose own position the place is and then the best gloves, after the men
 /// of the nine in slot order.
 std::vector<int> OrderForPlace(const FieldMatching& matching, int place) {
@@ -163,6 +218,52 @@ std::uint8_t PlaceMask(const PlayerData& record) {
     return mask;
 }
 
+PlaceCover::PlaceCover(std::span<const std::uint8_t> plays) {
+    for (int man = 0; man < std::min(Count(plays), kMostMen); ++man) {
+        for (unsigned bits = plays[man]; bits != 0; bits &= bits - 1)
+            players_[std::countr_zero(bits)] |= std::uint64_t{1} << man;
+    }
+}
+
+int PlaceCover::MostFilled(std::uint8_t places, std::uint64_t without) const {
+    PlaceMatching matching(players_, without);
+    int filled = 0;
+    for (unsigned open = places; open != 0; open &= open - 1)
+        filled += matching.Grow(std::countr_zero(open));
+    return filled;
+}
+
+int MostFilled(std::span<const std::uint8_t> plays, std::uint8_t places, int without) {
+    const auto bit = [](int man) { return man < 0 ? 0 : std::uint64_t{1} << man; };
+    if (Count(plays) <= PlaceCover::kMostMen)
+        return PlaceCover(plays).MostFilled(places, bit(without));
+    // A man who plays only places that as many others can play as there are places is never
+    // needed: whichever of them he filled, one of those others is free to take it from him. So as
+    // many men for each place as there are places are enough, which the bits of a word can hold.
+    std::vector<std::uint8_t> needed;
+    std::array<int, kFieldPlaces> able{};
+    unsigned crowded = 0;
+    for (int man = 0; man < Count(plays); ++man) {
+        const unsigned mask = plays[man] & places;
+        if (man == without || (mask & ~crowded) == 0) continue;
+        needed.push_back(static_cast<std::uint8_t>(mask));
+        for (unsigned bits = mask; bits != 0; bits &= bits - 1) {
+            const int place = std::countr_zero(bits);
+            if (++able[place] == kFieldPlaces) crowded |= 1u << place;
+        }
+    }
+    return PlaceCover(needed).MostFilled(places);
+}
+
+bool MaySpare(std::span<const std::uint8_t> plays, int leaving) {
+    if (leaving < 0) return true;
+    if (Count(plays) > PlaceCover::kMostMen)
+        return MostFilled(plays, kEveryPlace, leaving) == MostFilled(plays);
+    const PlaceCover cover(plays);
+    return cover.MostFilled(kEveryPlace, std::uint64_t{1} << leaving) ==
+           cover.MostFilled(kEveryPlace);
+}
+
 bool CanPlay(const PlayerData& man, std::string_view place) {
     if (place == Positions::kDesignatedHitter) return true;
     const int index = FieldPlace(place);
@@ -177,7 +278,7 @@ bool EveryFielderCanPlay(const std::vector<Stand>& nine) {
 }
 
 int FieldablePlaces(const std::vector<Stand>& nine, const RefList<PlayerData>& bench) {
-    return FieldMatching(nine, bench).MostFilled();
+    return MostFilled(FieldPlays(nine, bench).plays);
 }
 
 std::vector<std::string_view> OpenPlaces(const RefList<PlayerData>& men) {
@@ -193,16 +294,11 @@ std::vector<std::string_view> OpenPlaces(const RefList<PlayerData>& men) {
 bool MaySendIn(const std::vector<Stand>& nine, const RefList<PlayerData>& bench, int slot,
                const PlayerRef& newcomer) {
     // The men who may fill the field are the same afterwards but one: the man who leaves or, for
-    // the designated hitter, the newcomer, who bats in his place and does not field. The side
-    // fills as many places without him if he is not needed, or if another can take his place.
-    FieldMatching matching(nine, bench);
-    matching.MostFilled();
-    const int leaving = matching.IndexOf(
-        nine[slot].place == Positions::kDesignatedHitter ? newcomer : nine[slot].man);
-    if (leaving == kNobody || matching.IsFree(leaving)) return true;
-    const int place = matching.PlaceOf(leaving);
-    matching.Drop(leaving);
-    return matching.Grow(place, matching.Men(), matching.Everyone());
+    // the designated hitter, the newcomer, who bats in his place and does not field.
+    const FieldPlayers men = FieldPlays(nine, bench);
+    const int leavingId =
+        (nine[slot].place == Positions::kDesignatedHitter ? newcomer : nine[slot].man)->id;
+    return MaySpare(men.plays, IndexOf(men.ids, leavingId));
 }
 
 std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,

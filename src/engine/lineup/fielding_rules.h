@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,35 @@ bool CanPlay(const PlayerData& man, std::string_view place);
 /// The places of the field that the player's own record lists, his position and his alternates: a
 /// bit for each, in the lineup's order.
 std::uint8_t PlaceMask(const PlayerData& record);
+
+/// Every place of the field, as `PlaceMask` has them.
+inline constexpr std::uint8_t kEveryPlace = 0xFF;
+
+/// Who of up to `kMostMen` men can play each place of the field, a bit for each man, to tell how
+/// many of the places they can fill, each man at one place that he can play.
+class PlaceCover {
+public:
+    static constexpr int kMostMen = 64;
+
+    /// The men with their places as `PlaceMask` gives them; any after the first `kMostMen` are
+    /// not seen.
+    explicit PlaceCover(std::span<const std::uint8_t> plays);
+
+    /// How many of the places the men can fill, but those whose bits `without` holds.
+    int MostFilled(std::uint8_t places, std::uint64_t without = 0) const;
+
+private:
+    std::array<std::uint64_t, 8> players_{};
+};
+
+/// How many of the places the men can fill, each man at one place that he can play: `plays` holds
+/// each man's places as `PlaceMask` gives them, and the man at `without`, if any, is left out.
+int MostFilled(std::span<const std::uint8_t> plays, std::uint8_t places = kEveryPlace,
+               int without = -1);
+
+/// Whether the men, with their places as in `MostFilled`, fill as many places of the field without
+/// the one at `leaving` as with him; always when there is nobody at `leaving`.
+bool MaySpare(std::span<const std::uint8_t> plays, int leaving);
 
 /// A man of the nine and the place where he stands.
 struct Stand {

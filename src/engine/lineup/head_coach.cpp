@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -139,58 +140,39 @@ public:
     static constexpr int kPlaces = Positions::kLineup.size() - 1;
 
     explicit FieldCover(const RefList<PlayerData>& candidates) {
-        men_.reserve(candidates.size());
+        ids_.reserve(candidates.size());
+        plays_.reserve(candidates.size());
         for (const PlayerRef& player : candidates) {
-            Man& man = men_.emplace_back(Man{.id = player->id});
-            const std::uint8_t plays = FieldingRules::PlaceMask(*player);
-            for (int place = 0; place < kPlaces; ++place)
-                man.plays[place] = (plays >> place & 1) != 0;
+            ids_.push_back(player->id);
+            plays_.push_back(FieldingRules::PlaceMask(*player));
         }
+        if (Count(plays_) <= FieldingRules::PlaceCover::kMostMen) cover_.emplace(plays_);
     }
 
     void Remove(int playerId) {
-        std::erase_if(men_, [&](const Man& man) { return man.id == playerId; });
+        const int man = IndexOf(ids_, playerId);
+        if (man < 0) return;
+        plays_[man] = 0;  // he fills no place
+        gone_ |= Bit(man);
     }
 
     /// How many of the places from `first` on the candidates but `without` can fill.
     int Coverable(int first, int without) const {
-        std::vector<int> placeOf(men_.size(), -1);
-        int filled = 0;
-        for (int place = first; place < kPlaces; ++place) {
-            std::array<bool, kPlaces> seen{};
-            filled += Grow(place, without, placeOf, seen);
-        }
-        return filled;
+        const auto from = static_cast<std::uint8_t>(FieldingRules::kEveryPlace << first);
+        const int man = IndexOf(ids_, without);
+        return cover_ ? cover_->MostFilled(from, gone_ | Bit(man))
+                      : FieldingRules::MostFilled(plays_, from, man);
     }
 
 private:
-    struct Man {
-        int id = 0;
-        std::array<bool, kPlaces> plays{};
-    };
-
-    /// Finds a man for the place, moving others on to places that they can play too.
-    bool Grow(int place, int without, std::vector<int>& placeOf,
-              std::array<bool, kPlaces>& seen) const {
-        seen[place] = true;
-        for (int man = 0; man < Count(men_); ++man) {
-            if (placeOf[man] < 0 && men_[man].id != without && men_[man].plays[place]) {
-                placeOf[man] = place;
-                return true;
-            }
-        }
-        for (int man = 0; man < Count(men_); ++man) {
-            if (men_[man].id == without || !men_[man].plays[place]) continue;
-            const int from = placeOf[man];
-            if (!seen[from] && Grow(from, without, placeOf, seen)) {
-                placeOf[man] = place;
-                return true;
-            }
-        }
-        return false;
+    static std::uint64_t Bit(int man) {
+        return man < 0 || man >= FieldingRules::PlaceCover::kMostMen ? 0 : std::uint64_t{1} << man;
     }
 
-    std::vector<Man> men_;
+    std::vector<int> ids_;
+    std::vector<std::uint8_t> plays_;
+    std::optional<FieldingRules::PlaceCover> cover_;  ///< Unless there are too many of them.
+    std::uint64_t gone_ = 0;                          ///< The men taken into the nine.
 };
 
 }  // namespace
