@@ -287,6 +287,11 @@ Result<> EnterCareer(const Options& options) {
     ManagerProfile::SetName("김감독");
     GameManager::Instance().ConfigureLeague(options.league,
                                             LeagueSetupCatalog::DefaultDatabaseCountries());
+    // Run from a folder without the league's files, the loader finds no clubs: a career of
+    // nobody would play on and print empty seasons.
+    if (!FrontOfficeDataAccess::GetTeam(options.club))
+        return Failure{fmt::format("no club {} in {}: the league's files were not found",
+                                   options.club, options.league)};
     GameSaveService::StartNewCareer(options.club);
     return {};
 }
