@@ -185,7 +185,8 @@ TEST_F(Producers, TheFreeAgentBriefingDatesTheMarketAsItRuns) {
                                      "스카우터 브리핑: FA 기간 종료일"));
     for (const NewsRef& item : News().marketNewsInbox) {
         if (item->id.starts_with("market-fa-"))
-            EXPECT_THAT(item->body, testing::StartsWith("FA 기간 시장은 10월 18일 ~ 2월 28일"));
+            EXPECT_THAT(item->body,
+                        testing::StartsWith("FA 기간은 10월 18일부터 2월 28일까지다. 오늘은 "));
     }
 }
 

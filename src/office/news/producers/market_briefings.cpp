@@ -78,7 +78,7 @@ std::string MarketRecommendationText(const MarketPeriodInfo& period, MarketPools
 std::string MarketCheckpointBody(const MarketPeriodInfo& period, std::string_view timing,
                                  MarketPools& pools) {
     return FormatWithParticles(
-        "{} 시장은 {} ~ {} 일정으로 진행된다. 현재 시점은 {}(이)다.\n"
+        "{}은(는) {}부터 {}까지다. 오늘은 {}(이)다.\n"
         "구단의 재정 현황은 {}(으)로 집계됐다.\n"
         "스카우트 부서가 분류한 주요 후보는 {}(이)다.",
         period.label, period.start.Format("M월 d일"), period.end.Format("M월 d일"), T(timing),
