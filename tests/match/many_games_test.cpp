@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <functional>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "career/games/unwatched_games.h"
 #include "core/lists.h"
 #include "core/random.h"
+#include "engine/lineup/fielding_rules.h"
 #include "engine/lineup/lineup_state.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
@@ -195,6 +202,72 @@ TEST_F(ManyGamesTest, ScoreLikeSimulatedOnes) {
                simulated.RunsPerGame());
     EXPECT_NEAR(watched.Average(), simulated.Average(), 0.025);
     EXPECT_NEAR(watched.RunsPerGame() / simulated.RunsPerGame(), 1.0, 0.2);
+}
+
+/// Whether a line of the box moves a man between the designated hitter and the field: only one who
+/// batted or ran for the DH may stay on as the DH.
+bool MovesBetweenTheDhAndTheField(std::string_view places) {
+    std::string_view before;
+    for (const auto part : std::views::split(places, '-')) {
+        const std::string_view place(part.begin(), part.end());
+        if (!before.empty() &&
+            (before == Positions::kDesignatedHitter ||
+             (place == Positions::kDesignatedHitter && before != Positions::kPinchHitter &&
+              before != Positions::kPinchRunner)))
+            return true;
+        before = place;
+    }
+    return false;
+}
+
+TEST_F(ManyGamesTest, ComputerManagersMakeTheirChangesAsInSimulatedGamesAndFieldEveryPlace) {
+    constexpr int kGames = 12;
+    // How the play log tells a pinch hitter, a pinch runner and a defensive change.
+    constexpr std::array<std::string_view, 3> kKinds = {"대타:", "대주자:", "수비 교체:"};
+    std::array<int, kKinds.size()> made{};
+    int simulatedChanges = 0;
+    for (int seed = 0; seed < GameCount(kGames); ++seed) {
+        SCOPED_TRACE(seed);
+        const MatchSetup setup = Arrange(seed);
+        RecordingDisplay display;
+        CleanGameSimulation game(display, setup);
+        const LiveGame& state = game.State();
+        bool top = true;
+        ASSERT_TRUE(StepUntil(game, [&] {
+            // As each half begins, the club that takes the field has been settled.
+            if (std::exchange(top, state.board.top) != state.board.top) {
+                const LiveClub& club = state.Fielding();
+                for (const PlayerRef& man : club.lineup) {
+                    const std::string_view place = club.PlaceOf(man);
+                    EXPECT_TRUE(FieldingRules::CanPlay(*man, place))
+                        << man->id << " at " << place << ", inning " << state.board.inning;
+                }
+            }
+            return game.IsFinished();
+        }));
+        for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+            made[kind] += Count(Filter(display.playLog, [&](const std::string& line) {
+                return line.starts_with(kKinds[kind]);
+            }));
+        }
+        for (const GameBattingLineRecord& line : Result().battingLines)
+            EXPECT_FALSE(MovesBetweenTheDhAndTheField(line.position)) << line.position;
+
+        Arrange(seed);
+        Store::SimulateAndRecordGame(setup.homeTeamId, setup.awayTeamId);
+        simulatedChanges +=
+            Count(Filter(Result().battingLines, &GameBattingLineRecord::enteredAsSubstitute));
+    }
+    const double watched = Sum(made, std::identity{}) / (2.0 * GameCount(kGames));
+    const double simulated = simulatedChanges / (2.0 * GameCount(kGames));
+    fmt::print(
+        "changes a team-game: watched {:.2f} ({} pinch hitters, {} runners, {} defensive changes), "
+        "simulated {:.2f}\n",
+        watched, made[0], made[1], made[2], simulated);
+    for (const int count : made) EXPECT_GT(count, 0) << "each kind of change is made";
+    EXPECT_GE(watched, 0.5);
+    EXPECT_LE(watched, 3.0);
+    EXPECT_NEAR(watched / simulated, 1.0, 0.5);
 }
 
 TEST_F(ManyGamesTest, TodaysGameIsPlayedWithoutAScreen) {

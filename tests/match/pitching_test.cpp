@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "core/lists.h"
 #include "data/records/roster_levels.h"
 #include "match/live/substitutions.h"
@@ -102,6 +105,31 @@ TEST_F(PitchingTest, InjuredPlayersAreRegisteredAndReplaced) {
     EXPECT_EQ(game->field.bases.PlayerOn(Base::kSecond), samePosition);
     EXPECT_TRUE(SeasonSimulationStore::GetActiveInjury(runner->id));
     EXPECT_TRUE(SeasonSimulationStore::GetActiveInjury(home.starter->id));
+}
+
+TEST_F(PitchingTest, StandInForAHurtPinchHitterIsBoxedAtThePlaceHeTakesNotAsOneWhoBatted) {
+    SetUpPlay(0, {});
+    game->userTeamId = kAway;
+    const PlayerRef starter = game->field.batter->player;
+    const std::string place(game->away.PlaceOf(starter));
+    const PlayerRef pinchHitter = Sign(kAway, Positions::kDesignatedHitter, 60);
+    const PlayerRef standIn = Sign(kAway, place, 40);
+    Append(game->away.players, std::array{pinchHitter, standIn});
+    SubstituteBatter(*game, {starter, pinchHitter});
+    const LineupPositions& places = game->box.lineupPositions;
+    ASSERT_EQ(places.Of(pinchHitter->id), Positions::kPinchHitter);
+
+    for (int roll = 0; roll < 200'000 && Contains(game->away.lineup, pinchHitter); ++roll)
+        HandleLiveInjuries(*game, pinchHitter);
+    ASSERT_TRUE(Contains(game->away.lineup, standIn));
+    EXPECT_EQ(places.Of(standIn->id), place) << "he never batted";
+    EXPECT_EQ(places.Of(pinchHitter->id), Positions::kPinchHitter);
+
+    // His club takes the field with him where the hurt man would have stood.
+    game->board.top = false;
+    SettleFieldingClub(*game);
+    EXPECT_EQ(game->away.PlaceOf(standIn), place);
+    EXPECT_EQ(places.Of(standIn->id), place);
 }
 
 }  // namespace

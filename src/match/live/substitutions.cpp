@@ -132,9 +132,11 @@ void HandleBatterInjury(LiveGame& game, const PlayerRef& batter) {
     }
     LiveClub& club = game.Batting();
     SeasonSimulationStore::RegisterGameInjury(club.teamId, batter);
-    const PlayerRef replacement = FieldingRules::StandIn(club.BenchBatters(), club.PlaceOf(batter));
+    // He stands in at the place, which the hurt man held even if he only batted there.
+    const std::string place(club.PlaceOf(batter));
+    const PlayerRef replacement = FieldingRules::StandIn(club.BenchBatters(), place);
     if (replacement) {
-        ReplaceBatter(game, club, {batter, replacement});
+        ReplaceBatter(game, club, {batter, replacement}, place);
         game.Announce(
             FormatWithParticles("{}이(가) 경기 중 통증을 호소합니다. {}이(가) 대신 들어갑니다.",
                                 NameOf(batter), NameOf(replacement)),
