@@ -10,6 +10,7 @@
 #include "season/calendar/looking_ahead.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
+#include "season/competition/history.h"
 #include "season/competition/postseason.h"
 #include "season/competition/team_records.h"
 
@@ -72,6 +73,9 @@ DateTime PostseasonStartDate(int year) {
 }
 
 DateTime KoreanSeriesEndDate(int year) {
+    if (const Ref<SeasonHistoryRecord> season = SeasonHistoryForYear(year, false)) {
+        if (const auto closed = DateTime::ParseKey(season->closedSeasonEndDateKey)) return *closed;
+    }
     const int extension = year == CurrentSeasonYear() ? PostseasonScheduleExtensionDays() : 0;
     return PostseasonStartDate(year).AddDays(27 + extension);
 }

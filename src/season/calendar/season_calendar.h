@@ -25,7 +25,8 @@ DateTime DraftDate(int year);
 DateTime DraftPoolDate(int year);
 DateTime PostseasonStartDate(int year);
 
-/// The last day of the postseason. In the current season, drawn games push it back.
+/// The last day of the postseason. In the current season, drawn games push it back; the close
+/// fixes it as it stood then.
 DateTime KoreanSeriesEndDate(int year);
 
 /// The last day before the rollover.
