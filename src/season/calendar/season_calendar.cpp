@@ -103,12 +103,13 @@ SeasonPhase SeasonPhaseOn(DateTime date) {
     const DateTime day = date.Date();
     if (IsBetweenSeasons(day)) {
         if (!IsSpringCampDate(day)) return SeasonPhase::Offseason;
-        // The exhibition weeks of March, Mondays off included, lead up to a spring opening day:
-        // a winter league's camp in the autumn holds none.
+        // The exhibition weeks of March lead up to a spring opening day, and their days off,
+        // the Mondays and the week between the last exhibition and the opener, are theirs: a
+        // winter league's camp in the autumn holds none.
         const DateTime first = ExhibitionStartDate(day.Year());
         const DateTime last = ExhibitionEndDate(day.Year());
-        const bool exhibitions =
-            DaysBetween(first, last) <= kSpringCampDays && day >= first && day <= last.Date();
+        const bool exhibitions = DaysBetween(first, last) <= kSpringCampDays && day >= first &&
+                                 day < RegularSeasonOpeningDay(day.Year()).Date();
         return exhibitions ? SeasonPhase::Exhibition : SeasonPhase::SpringCamp;
     }
     return day <= RegularSeasonEndDate(SeasonYear(day)).Date() ? SeasonPhase::RegularSeason

@@ -47,8 +47,8 @@ bool IsSpringCampDate(DateTime date);
 /// The part of the year that a date falls in.
 enum class SeasonPhase { SpringCamp, Exhibition, RegularSeason, Postseason, Offseason };
 /// From the opening day to the regular season's last day, then to the postseason's last; between
-/// seasons, the spring camp before an opening day, with the exhibition weeks at its end, and the
-/// offseason before that.
+/// seasons, the spring camp before an opening day, with the exhibition weeks at its end up to the
+/// opener's eve, and the offseason before that.
 SeasonPhase SeasonPhaseOn(DateTime date);
 
 bool IsRegularSeasonGameDate(DateTime date);
