@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "career/market/free_agency.h"
 #include "career/market/offer_log.h"
 #include "career/rollover/background_leagues.h"
 #include "career/rollover/manager_review.h"
@@ -18,10 +19,12 @@
 #include "data/data_loader.h"
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
+#include "season/calendar/season_calendar.h"
 #include "season/clock.h"
 #include "season/competition/history.h"
 #include "season/competition/player_archive.h"
 #include "season/competition/player_records.h"
+#include "season/competition/postseason.h"
 #include "season/competition/team_records.h"
 #include "season/league.h"
 #include "season/season_state.h"
@@ -326,6 +329,22 @@ TEST_F(Rollover, ASeasonIsArchivedAsItWasPlayedAndVeteransDecline) {
     ASSERT_EQ(Count(archived), 1);
     EXPECT_EQ(std::tuple(archived[0].teamId, archived[0].age, archived[0].record.hits),
               std::tuple(2, 33, 150));
+}
+
+TEST_F(Rollover, TheMarketOpensTheDayAfterTheCloseThoughADrawLengthenedThePostseason) {
+    // A drawn game gave the semi-playoff a sixth: the season ends a day late.
+    Store::SetCurrentDate(kSeasonEnd);
+    Store::RecordPostseasonSeriesState(series_key::kSemiPlayoff, 6, true);
+    const DateTime end = kSeasonEnd.AddDays(1);
+    ASSERT_EQ(Store::SeasonEndDate(2026), end);
+    Store::SetCurrentDate(end.AddDays(1));
+    Store::ProcessSeasonEndLifecycle(2026, end);
+
+    // The close clears the series that counted that day, and the day stays.
+    EXPECT_EQ(Store::SeasonEndDate(2026), end);
+    EXPECT_EQ(Store::FreeAgencyOpeningDay(2026), end.AddDays(1));
+    EXPECT_FALSE(Store::IsFreeAgencyMarketDate(end, 2026));
+    EXPECT_TRUE(Store::IsFreeAgencyMarketDate(end.AddDays(1), 2026));
 }
 
 TEST_F(Rollover, AgeTakesTheLegsFirstAndJudgementLastAndMoreEachYear) {

@@ -188,9 +188,13 @@ TEST_F(DayLoopTest, TheHeaderNamesThePartOfTheYear) {
         const DateTime lastGame = Store::RegularSeasonEndDate(year);
         const DateTime lastPostseasonDay = Store::SeasonEndDate(year);
         const DateTime nextOpener = Store::RegularSeasonOpeningDay(year + 1);
+        const bool spring = std::string_view(league) == "KBO";
+        // The week from the last exhibition to a spring opener is the exhibitions' last.
+        const char* eve = spring ? "시범경기" : "스프링캠프";
         for (const auto& [date, phase] :
-             {std::pair(opener.AddDays(-1), "스프링캠프"), std::pair(opener, "정규 시즌"),
-              std::pair(lastGame, "정규 시즌"), std::pair(lastGame.AddDays(1), "포스트시즌"),
+             {std::pair(opener.AddDays(-7), eve), std::pair(opener.AddDays(-1), eve),
+              std::pair(opener, "정규 시즌"), std::pair(lastGame, "정규 시즌"),
+              std::pair(lastGame.AddDays(1), "포스트시즌"),
               std::pair(lastPostseasonDay, "포스트시즌"),
               std::pair(lastPostseasonDay.AddDays(1), "비시즌"),
               std::pair(nextOpener.AddDays(-50), "비시즌"),
@@ -204,7 +208,7 @@ TEST_F(DayLoopTest, TheHeaderNamesThePartOfTheYear) {
         Store::SetCurrentDate(Store::ExhibitionStartDate(year + 1).AddDays(7));
         screen.Click("Home");
         EXPECT_EQ(screen.Find("TopBar").Child("SeasonLabel").Text(),
-                  std::string_view(league) == "KBO" ? "시범경기" : "비시즌");
+                  spring ? "시범경기" : "비시즌");
     }
 }
 

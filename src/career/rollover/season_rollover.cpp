@@ -47,6 +47,9 @@ bool HasCompetitionData(const SeasonState& state) {
 
 void ProcessSeasonEndLifecycle(int year, DateTime seasonEndDate) {
     if (!AddUnique(State().processedSeasonLifecycleYears, year)) return;
+    // The market opens the day after this, and the series that lengthened the season are about
+    // to be cleared.
+    SeasonHistoryForYear(year, true)->closedSeasonEndDateKey = seasonEndDate.Date().Key();
 
     // The archive wants each player as he played the season, before he is freed, retired or aged.
     const PlayerIdentities identities = CapturePlayerIdentities();

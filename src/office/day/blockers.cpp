@@ -47,6 +47,8 @@ int TodaysRotationSlot() {
            Count(UserLineup().starterPitchers);
 }
 
+/// Null for an empty turn: the repair of the rotation empties every slot that no first-team pitcher
+/// holds, a batter's or a sent-down pitcher's.
 PlayerRef TodaysStarter() {
     EnsurePitcherState();
     const std::vector<int>& rotation = UserLineup().starterPitchers;
@@ -156,7 +158,7 @@ LineupBlock CurrentUserLineupBlock() {
                     FillHint(LineupFix::Pitchers),
                 LineupFix::Pitchers, CanBeFilled(LineupFix::Pitchers)};
     }
-    if (!starter || !starter->IsPitcher()) {
+    if (!starter) {
         return {
             T("오늘 경기의 선발 투수를 지정해야 합니다.") + "\n\n" +
                 fmt::format("{}{}{}", T("팀관리 → 투수에서 비어 있는 "), TodaysRotationSlot() + 1,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "career/day/day_cycle.h"
 #include "career/draft/draft_day.h"
@@ -184,10 +183,8 @@ VacationPlan PlanVacation(VacationReturn option) {
 }
 
 VacationReturn NearestVacationReturn() {
-    const std::vector<VacationReturn> options = {
-        VacationReturn::NextGame, VacationReturn::OneWeek, VacationReturn::OneMonth,
-        VacationReturn::AfterRegularSeason, VacationReturn::NextSeason};
-    return MinBy(options, [](VacationReturn option) { return PlanVacation(option).target.Date(); });
+    return MinBy(kVacationReturns,
+                 [](VacationReturn option) { return PlanVacation(option).target.Date(); });
 }
 
 std::string VacationReturnDropdownText(VacationReturn option) {

@@ -9,6 +9,10 @@
 #include "office/day/blockers.h"
 
 enum class VacationReturn { NextGame, OneWeek, OneMonth, AfterRegularSeason, NextSeason };
+/// Every return point, in the order that the options list them.
+inline constexpr VacationReturn kVacationReturns[] = {
+    VacationReturn::NextGame, VacationReturn::OneWeek, VacationReturn::OneMonth,
+    VacationReturn::AfterRegularSeason, VacationReturn::NextSeason};
 enum class VacationTransferPolicy { AcceptAll, AcceptAskingPrice, Reject };
 
 /// What the manager ticked before leaving. It lasts the run and is not saved, but for the return

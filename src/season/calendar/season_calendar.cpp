@@ -10,6 +10,7 @@
 #include "season/calendar/looking_ahead.h"
 #include "season/clock.h"
 #include "season/competition/game_results.h"
+#include "season/competition/history.h"
 #include "season/competition/postseason.h"
 #include "season/competition/team_records.h"
 
@@ -72,6 +73,9 @@ DateTime PostseasonStartDate(int year) {
 }
 
 DateTime KoreanSeriesEndDate(int year) {
+    if (const Ref<SeasonHistoryRecord> season = SeasonHistoryForYear(year, false)) {
+        if (const auto closed = DateTime::ParseKey(season->closedSeasonEndDateKey)) return *closed;
+    }
     const int extension = year == CurrentSeasonYear() ? PostseasonScheduleExtensionDays() : 0;
     return PostseasonStartDate(year).AddDays(27 + extension);
 }
@@ -99,12 +103,13 @@ SeasonPhase SeasonPhaseOn(DateTime date) {
     const DateTime day = date.Date();
     if (IsBetweenSeasons(day)) {
         if (!IsSpringCampDate(day)) return SeasonPhase::Offseason;
-        // The exhibition weeks of March, Mondays off included, lead up to a spring opening day:
-        // a winter league's camp in the autumn holds none.
+        // The exhibition weeks of March lead up to a spring opening day, and their days off,
+        // the Mondays and the week between the last exhibition and the opener, are theirs: a
+        // winter league's camp in the autumn holds none.
         const DateTime first = ExhibitionStartDate(day.Year());
         const DateTime last = ExhibitionEndDate(day.Year());
-        const bool exhibitions =
-            DaysBetween(first, last) <= kSpringCampDays && day >= first && day <= last.Date();
+        const bool exhibitions = DaysBetween(first, last) <= kSpringCampDays && day >= first &&
+                                 day < RegularSeasonOpeningDay(day.Year()).Date();
         return exhibitions ? SeasonPhase::Exhibition : SeasonPhase::SpringCamp;
     }
     return day <= RegularSeasonEndDate(SeasonYear(day)).Date() ? SeasonPhase::RegularSeason

@@ -25,7 +25,8 @@ DateTime DraftDate(int year);
 DateTime DraftPoolDate(int year);
 DateTime PostseasonStartDate(int year);
 
-/// The last day of the postseason. In the current season, drawn games push it back.
+/// The last day of the postseason. In the current season, drawn games push it back; the close
+/// fixes it as it stood then.
 DateTime KoreanSeriesEndDate(int year);
 
 /// The last day before the rollover.
@@ -46,8 +47,8 @@ bool IsSpringCampDate(DateTime date);
 /// The part of the year that a date falls in.
 enum class SeasonPhase { SpringCamp, Exhibition, RegularSeason, Postseason, Offseason };
 /// From the opening day to the regular season's last day, then to the postseason's last; between
-/// seasons, the spring camp before an opening day, with the exhibition weeks at its end, and the
-/// offseason before that.
+/// seasons, the spring camp before an opening day, with the exhibition weeks at its end up to the
+/// opener's eve, and the offseason before that.
 SeasonPhase SeasonPhaseOn(DateTime date);
 
 bool IsRegularSeasonGameDate(DateTime date);

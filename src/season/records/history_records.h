@@ -30,10 +30,14 @@ struct SeasonHistoryRecord {
     std::string regularSeasonCompletedDateKey;
     std::string koreanSeriesCompletedDateKey;
     std::vector<TeamSeasonSnapshot> standings;  ///< The final table, in rank order.
+    /// The season's last day as the close found it, draws' extra days included. Empty until the
+    /// close: the live series state that counts those days is cleared with it.
+    std::string closedSeasonEndDateKey;
 };
 BOOST_DESCRIBE_STRUCT(SeasonHistoryRecord, (),
                       (year, managerTeamId, regularSeasonChampionTeamId, koreanSeriesChampionTeamId,
-                       regularSeasonCompletedDateKey, koreanSeriesCompletedDateKey, standings))
+                       regularSeasonCompletedDateKey, koreanSeriesCompletedDateKey, standings,
+                       closedSeasonEndDateKey))
 
 /// One finished season of one player, under the club and name that he had then.
 struct PlayerSeasonArchiveRecord {

@@ -16,10 +16,6 @@ namespace {
 
 using enum VacationTransferPolicy;
 
-constexpr VacationReturn kReturnPoints[] = {
-    VacationReturn::NextGame, VacationReturn::OneWeek, VacationReturn::OneMonth,
-    VacationReturn::AfterRegularSeason, VacationReturn::NextSeason};
-
 void BuildOptions(ui::Node form);
 
 ui::Node PlaceLine(ui::Node node, float y, float left = 0.07f, float right = 0.93f) {
@@ -74,7 +70,7 @@ void CheckRow(ui::Node form, std::string_view label, bool& flag, float y) {
 
 void OpenReturnDropdown(ui::Node form, ui::Node select) {
     std::vector<DropdownOption> options;
-    for (const VacationReturn option : kReturnPoints) {
+    for (const VacationReturn option : kVacationReturns) {
         const auto choose = [form, option] {
             Vacation().vacationReturnOption = option;
             BuildOptions(form);
