@@ -228,16 +228,21 @@ void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
 
 void SettleTheField(GameBoxScore& box, GameSide& side) {
     if (!std::exchange(side.newcomers, false)) return;
-    const auto changes = EveryFielderCanPlay(side)
-                             ? std::vector<FieldingRules::FieldChange>()
-                             : FieldingRules::SettleField(Stands(side.lineup), side.bench.Fit());
-    for (const FieldingRules::FieldChange& change : changes) {
-        PlayerRef& entry = side.lineup[change.slot];
-        if (change.newcomer) {
-            const PlayerRef outgoing = entry;
-            Substitute(box, side, nullptr, outgoing, change.newcomer, change.place, change.place);
-        } else {
-            MovePlayer(side, box, entry, change.place);
+    if (!EveryFielderCanPlay(side)) {
+        // The places of each man of the nine as the side keeps them.
+        std::vector<std::uint8_t> plays(side.lineup.size());
+        for (int slot = 0; slot < Count(side.lineup); ++slot) plays[slot] = PlacesFor(side, slot);
+        const auto changes =
+            FieldingRules::SettleField(Stands(side.lineup), plays, side.bench.Fit());
+        for (const FieldingRules::FieldChange& change : changes) {
+            PlayerRef& entry = side.lineup[change.slot];
+            if (change.newcomer) {
+                const PlayerRef outgoing = entry;
+                Substitute(box, side, nullptr, outgoing, change.newcomer, change.place,
+                           change.place);
+            } else {
+                MovePlayer(side, box, entry, change.place);
+            }
         }
     }
     // Who batted or ran for another and is still in the game takes the field at his place.
