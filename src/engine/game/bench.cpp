@@ -63,14 +63,21 @@ PlayerRef Bench::BestStandIn(std::string_view place) const {
 }
 
 RefList<PlayerData> Bench::Fit() const {
-    if (canPlay_) {
-        std::erase_if(reserves_, [&](Reserve& reserve) {
-            if (reserve.cleared) return false;
-            reserve.cleared = canPlay_(*reserve.player);
-            return !reserve.cleared;
-        });
-    }
+    KeepFit();
     return Map(reserves_, [](const Reserve& reserve) { return reserve.player; });
+}
+
+void Bench::KeepFit() const {
+    if (!canPlay_) return;
+    std::erase_if(reserves_, [&](Reserve& reserve) {
+        if (reserve.cleared) return false;
+        reserve.cleared = canPlay_(*reserve.player);
+        return !reserve.cleared;
+    });
+}
+
+std::uint8_t Bench::PlacesOf(const PlayerData& player) {
+    return FieldingRules::PlaceMask(player);
 }
 
 void Bench::Remove(const PlayerRef& player) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -37,6 +38,17 @@ public:
     PlayerRef BestStandIn(std::string_view place) const;
     /// Everybody who can still come in, in the bench's order. Each is asked whether he can play.
     RefList<PlayerData> Fit() const;
+    /// Calls `visit(player, places)` for each of `Fit`, in its order, with the places of the field
+    /// that his record lists as the fielding rules read them.
+    template <typename Visit>
+    void VisitFit(Visit visit) const {
+        KeepFit();
+        for (Reserve& reserve : reserves_) {
+            if (!reserve.placesRead) reserve.places = PlacesOf(*reserve.player);
+            reserve.placesRead = true;
+            visit(reserve.player, reserve.places);
+        }
+    }
 
     void Remove(const PlayerRef& player);
     template <typename Test>
@@ -52,7 +64,13 @@ private:
     struct Reserve {
         PlayerRef player;
         bool cleared = false;  ///< Known to be able to play.
+        bool placesRead = false;
+        std::uint8_t places = 0;  ///< Once read.
     };
+
+    /// Sends off those who turn out unable to play.
+    void KeepFit() const;
+    static std::uint8_t PlacesOf(const PlayerData& player);
 
     /// The first reserve who can play with the largest key, or null. Those found unable to play
     /// on the way leave the bench.

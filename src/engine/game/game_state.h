@@ -58,6 +58,9 @@ struct GameSide {
     /// whose they are.
     std::array<std::uint8_t, kLineupSlots> plays{};
     std::array<int, kLineupSlots> playsOf{};
+    /// The slots whose men can play where they stand, a bit for each, as of `changes` at `fitAt`.
+    std::uint64_t fit = 0;
+    int fitAt = -1;
     RefList<PlayerData> bullpen;  ///< The relievers who have not pitched yet.
     PitcherRuntime mound;
 };

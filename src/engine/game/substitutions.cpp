@@ -97,43 +97,58 @@ bool PlaysThere(GameSide& side, int slot, const PlayerData* newcomer = nullptr) 
 /// in for the man in the slot: the men who may fill them are the same but the one who leaves, or
 /// the newcomer himself for the designated hitter, who only bats.
 bool CanSpare(GameSide& side, int slot, const PlayerRef& newcomer) {
-    const RefList<PlayerData> bench = side.bench.Fit();
     const int leavingId =
         (side.lineup[slot]->position == Positions::kDesignatedHitter ? newcomer : side.lineup[slot])
             ->id;
     std::vector<std::uint8_t> plays;
-    plays.reserve(side.lineup.size() + bench.size());
+    plays.reserve(side.lineup.size() + kLineupSlots);
     int leaving = -1;
-    const auto add = [&](int id, std::uint8_t places) {
-        if (leaving < 0 && id == leavingId) leaving = Count(plays);
+    const auto add = [&](const PlayerRef& man, std::uint8_t places) {
+        if (leaving < 0 && man->id == leavingId) leaving = Count(plays);
         plays.push_back(places);
     };
     for (int other = 0; other < Count(side.lineup); ++other) {
         if (side.lineup[other]->position != Positions::kDesignatedHitter)
-            add(side.lineup[other]->id, PlacesFor(side, other));
+            add(side.lineup[other], PlacesFor(side, other));
     }
-    for (const PlayerRef& reserve : bench) add(reserve->id, FieldingRules::PlaceMask(*reserve));
+    side.bench.VisitFit(add);
     return FieldingRules::MaySpare(plays, leaving);
+}
+
+/// A bit for each slot of the nine, as far as a word holds them.
+constexpr int kMostSlots = 64;
+std::uint64_t SlotBit(int slot) {
+    return std::uint64_t{1} << slot;
+}
+std::uint64_t EverySlot(const GameSide& side) {
+    return Count(side.lineup) >= kMostSlots ? ~std::uint64_t{0} : SlotBit(Count(side.lineup)) - 1;
+}
+
+/// The slots whose men can play where they stand: read again only after a change to the nine.
+std::uint64_t FitSlots(GameSide& side) {
+    if (side.fitAt != side.changes) {
+        side.fit = 0;
+        for (int slot = 0; slot < std::min(Count(side.lineup), kMostSlots); ++slot)
+            side.fit |= PlaysThere(side, slot) ? SlotBit(slot) : 0;
+        side.fitAt = side.changes;
+    }
+    return side.fit;
+}
+
+/// Whether every man of the nine can play where he stands.
+bool EveryFielderCanPlay(GameSide& side) {
+    return FitSlots(side) == EverySlot(side);
 }
 
 /// Whether the side can spare the man in the slot for the newcomer. Nearly always every man of the
 /// nine can play where he stands, the newcomer too, and the bench need not be asked.
 bool MaySendIn(GameSide& side, int slot, const PlayerRef& newcomer) {
     if (slot < 0 || side.refused == std::tuple(side.changes, slot, newcomer->id)) return false;
-    bool everyFielderCanPlay = true;
-    for (int other = 0; other < Count(side.lineup) && everyFielderCanPlay; ++other)
-        everyFielderCanPlay = PlaysThere(side, other, other == slot ? newcomer.get() : nullptr);
+    const bool everyFielderCanPlay = (FitSlots(side) | SlotBit(slot)) == EverySlot(side) &&
+                                     PlaysThere(side, slot, newcomer.get());
     if (everyFielderCanPlay || CanSpare(side, slot, newcomer)) return true;
     side.refused = {side.changes, slot, newcomer->id};
     return false;
-}
-
-/// Whether every man of the nine can play where he stands.
-bool EveryFielderCanPlay(GameSide& side) {
-    for (int slot = 0; slot < Count(side.lineup); ++slot) {
-        if (!PlaysThere(side, slot)) return false;
-    }
-    return true;
 }
 
 /// Rolls for an injury and, when it happens, registers it.
@@ -228,16 +243,21 @@ void MaybeHandleBackgroundInjuries(HalfInning& half, const PlayerRef& batter) {
 
 void SettleTheField(GameBoxScore& box, GameSide& side) {
     if (!std::exchange(side.newcomers, false)) return;
-    const auto changes = EveryFielderCanPlay(side)
-                             ? std::vector<FieldingRules::FieldChange>()
-                             : FieldingRules::SettleField(Stands(side.lineup), side.bench.Fit());
-    for (const FieldingRules::FieldChange& change : changes) {
-        PlayerRef& entry = side.lineup[change.slot];
-        if (change.newcomer) {
-            const PlayerRef outgoing = entry;
-            Substitute(box, side, nullptr, outgoing, change.newcomer, change.place, change.place);
-        } else {
-            MovePlayer(side, box, entry, change.place);
+    if (!EveryFielderCanPlay(side)) {
+        // The places of each man of the nine as the side keeps them.
+        std::vector<std::uint8_t> plays(side.lineup.size());
+        for (int slot = 0; slot < Count(side.lineup); ++slot) plays[slot] = PlacesFor(side, slot);
+        const auto changes =
+            FieldingRules::SettleField(Stands(side.lineup), plays, side.bench.Fit());
+        for (const FieldingRules::FieldChange& change : changes) {
+            PlayerRef& entry = side.lineup[change.slot];
+            if (change.newcomer) {
+                const PlayerRef outgoing = entry;
+                Substitute(box, side, nullptr, outgoing, change.newcomer, change.place,
+                           change.place);
+            } else {
+                MovePlayer(side, box, entry, change.place);
+            }
         }
     }
     // Who batted or ran for another and is still in the game takes the field at his place.

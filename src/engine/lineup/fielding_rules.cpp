@@ -30,12 +30,14 @@ int FieldPlace(std::string_view place) {
 /// along a path of men who move on to places that they can play too.
 class FieldMatching {
 public:
-    FieldMatching(const std::vector<Stand>& nine, const RefList<PlayerData>& bench) {
+    /// `plays` holds the places of the man in each slot of the nine, as `PlaceMask` reads them
+    /// from his own record.
+    FieldMatching(const std::vector<Stand>& nine, std::span<const std::uint8_t> plays,
+                  const RefList<PlayerData>& bench) {
         men_.reserve(nine.size() + bench.size());
         for (int slot = 0; slot < Count(nine); ++slot) {
-            if (nine[slot].place == Positions::kDesignatedHitter) continue;
-            const PlayerRef record = FrontOfficeDataAccess::GetPlayer(nine[slot].man->id);
-            Add(nine[slot].man, slot, PlaceMask(record ? *record : *nine[slot].man));
+            if (nine[slot].place != Positions::kDesignatedHitter)
+                Add(nine[slot].man, slot, plays[slot]);
         }
         fielders_ = Count(men_);
         // The bench holds the players' own records.
@@ -44,7 +46,7 @@ public:
 
     int Fielders() const { return fielders_; }
     int Men() const { return Count(men_); }
-    const PlayerRef& Man(int man) const { return men_[man].player; }
+    const PlayerRef& Man(int man) const { return *men_[man].player; }
     int SlotOf(int man) const { return men_[man].slot; }
     int HolderOf(int place) const { return holders_[place]; }
     int PlaceOf(int man) const { return men_[man].place; }
@@ -80,14 +82,14 @@ public:
 
 private:
     struct Candidate {
-        PlayerRef player;
+        const PlayerRef* player = nullptr;
         int slot = kNobody;
         int place = kNobody;
         std::array<bool, kFieldPlaces> plays{};
     };
 
     void Add(const PlayerRef& player, int slot, std::uint8_t plays) {
-        Candidate& man = men_.emplace_back(Candidate{.player = player, .slot = slot});
+        Candidate& man = men_.emplace_back(Candidate{.player = &player, .slot = slot});
         for (int place = 0; place < kFieldPlaces; ++place)
             man.plays[place] = (plays >> place & 1) != 0;
     }
@@ -277,12 +279,8 @@ bool EveryFielderCanPlay(const std::vector<Stand>& nine) {
                                [](const Stand& stand) { return CanPlay(*stand.man, stand.place); });
 }
 
-int FieldablePlaces(const std::vector<Stand>& nine, const RefList<PlayerData>& bench) {
-    return MostFilled(FieldPlays(nine, bench).plays);
-}
-
 std::vector<std::string_view> OpenPlaces(const RefList<PlayerData>& men) {
-    FieldMatching matching({}, men);
+    FieldMatching matching({}, {}, men);
     matching.MostFilled();
     std::vector<std::string_view> open;
     for (int place = 0; place < kFieldPlaces; ++place) {
@@ -304,7 +302,17 @@ bool MaySendIn(const std::vector<Stand>& nine, const RefList<PlayerData>& bench,
 std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
                                      const RefList<PlayerData>& bench) {
     if (EveryFielderCanPlay(nine)) return {};
-    FieldMatching matching(nine, bench);
+    const std::vector<std::uint8_t> plays = Map(nine, [](const Stand& stand) {
+        const PlayerRef record = FrontOfficeDataAccess::GetPlayer(stand.man->id);
+        return PlaceMask(record ? *record : *stand.man);
+    });
+    return SettleField(nine, plays, bench);
+}
+
+std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
+                                     std::span<const std::uint8_t> plays,
+                                     const RefList<PlayerData>& bench) {
+    FieldMatching matching(nine, plays, bench);
     std::array<std::vector<int>, kFieldPlaces> orders;
     const auto orderFor = [&](int place) -> const std::vector<int>& {
         if (orders[place].empty()) orders[place] = OrderForPlace(matching, place);

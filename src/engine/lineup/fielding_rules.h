@@ -63,10 +63,6 @@ struct Stand {
 /// nothing is to be settled, and any change that keeps it so may be made.
 bool EveryFielderCanPlay(const std::vector<Stand>& nine);
 
-/// How many places of the field the nine's fielders and the bench together can fill with men who
-/// can play them, each man at one place.
-int FieldablePlaces(const std::vector<Stand>& nine, const RefList<PlayerData>& bench);
-
 /// The places of the field that the men, each at one place he can play, leave open: none when they
 /// can fill them all.
 std::vector<std::string_view> OpenPlaces(const RefList<PlayerData>& men);
@@ -91,6 +87,12 @@ struct FieldChange {
 /// can take, and only then to a bench player whom such a move makes room for. A place that nobody
 /// can play goes to the one of the rest who is best at it. The designated hitter stays where he is.
 std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
+                                     const RefList<PlayerData>& bench);
+
+/// The same for a nine that the caller has found a fielder of who cannot play where he stands,
+/// with the places of the man in each slot as `PlaceMask` reads them from his own record.
+std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
+                                     std::span<const std::uint8_t> plays,
                                      const RefList<PlayerData>& bench);
 
 /// Who comes in for an injured man at his place: a bench player who can play it, the ones whose
