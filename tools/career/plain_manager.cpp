@@ -40,6 +40,7 @@
 #include "office/offers/answers/incoming_trades.h"
 #include "office/offers/answers/offer_answers.h"
 #include "office/offers/answers/posting_decisions.h"
+#include "office/offers/deals/roster_moves.h"
 #include "office/offers/editor/offer_editor.h"
 #include "office/offers/editor/offer_submission.h"
 #include "office/offers/market/market_status.h"
@@ -81,6 +82,9 @@ constexpr float kAimAboveTheLeague = 1.5f;
 /// place when the first team is next picked.
 constexpr float kClearlyBetter = 1.0f;
 constexpr int kMostPlayersForAnUpgrade = SeasonSimulationStore::kFreeAgencyComfortableRosterSize;
+/// The most players he keeps signed into a new season, prospects included, as the computer clubs
+/// keep theirs: the draft adds to his farm every year, and he lets the weakest of the rest go.
+constexpr int kMostPlayersKept = SeasonSimulationStore::kFreeAgencyComfortableRosterSize;
 /// The most he pays a player he wants, as a multiple of the editor's opening salary.
 constexpr int kMostSalaryRaise = 2;
 constexpr int kGamesBetweenReviews = 10;
@@ -293,6 +297,22 @@ std::vector<std::function<bool(const PlayerData&)>> WhatTheSquadLacks() {
     return lacks;
 }
 
+/// Before he signs anyone in the winter, he lets go the weakest of his reserves as far as his squad
+/// is larger than he keeps, none of those he would keep among them.
+void LetTheSurplusGo() {
+    const RefList<PlayerData> squad = Squad();
+    int surplus = Count(squad) - kMostPlayersKept;
+    if (surplus <= 0) return;
+    const std::set<int> kept = WhomToKeep(squad);
+    const auto reserves = Filter(squad, [&](const PlayerRef& player) {
+        return SeasonSimulationStore::IsFarmPlayer(*player) && !kept.contains(player->id);
+    });
+    for (const PlayerRef& player : SortedBy(reserves, &PlayerData::GetLiveOverallRating)) {
+        if (surplus-- <= 0) break;
+        std::ignore = FreshLobbyRuntime::ReleasePlayerToFreeAgency(player);
+    }
+}
+
 /// In the winter's market he makes up what his squad lacks, each time with the best free agent
 /// who fills the first of its wants that someone can, and whom he has not yet made an offer to
 /// this winter.
@@ -300,8 +320,10 @@ void SignFreeAgents() {
     const std::string& careerId = GameSaveService::Career().activeCareerId;
     const int marketYear =
         SeasonSimulationStore::FreeAgencyMarketYear(SeasonSimulationStore::Today());
-    if (marketOffers.careerId != careerId || marketOffers.marketYear != marketYear)
+    if (marketOffers.careerId != careerId || marketOffers.marketYear != marketYear) {
         marketOffers = {.careerId = careerId, .marketYear = marketYear};
+        LetTheSurplusGo();
+    }
     std::vector<std::function<bool(const PlayerData&)>> lacks = WhatTheSquadLacks();
     if (lacks.empty()) return;
     const RefList<PlayerData> market =
