@@ -10,7 +10,9 @@
 #include "career/rollover/first_team_shape.h"
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
+#include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
+#include "office/offers/deals/roster_moves.h"
 #include "season/calendar/season_calendar.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
@@ -44,8 +46,7 @@ std::vector<std::string> ShapeFaults() {
 void RateEveryAbility(PlayerData& player, int rating) {
     using Members = boost::describe::describe_members<PlayerStats, boost::describe::mod_public>;
     boost::mp11::mp_for_each<Members>([&](auto member) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(player.stats.*member.pointer)>,
-                                     int>)
+        if constexpr (std::is_same_v<decltype(member.pointer), StatField>)
             player.SetAbility(member.pointer, rating);
     });
 }
@@ -87,6 +88,32 @@ TEST(StandInManager, KeepsHisPlayersWhenTheirContractsRunOut) {
         return player->team_id == FreshLobbyRuntime::SelectedTeamId();
     });
     EXPECT_GE(stayed, Count(ending) - 2);
+    EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
+}
+
+TEST(StandInManager, LetsHisWeakestReservesGoWhenHisSquadOutgrowsTheLeagues) {
+    StartCareer("CPBL");
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    // A computer club's reserves join him on long contracts, too weak for anyone to keep.
+    RefList<PlayerData> joined;
+    const int other = teamId == 1 ? 2 : 1;
+    const RefList<PlayerData> theirs = FrontOfficeDataAccess::ViewTeamPlayers(other);
+    for (const PlayerRef& player : theirs) {
+        if (!IsFarmPlayer(*player) || Count(joined) == 15) continue;
+        FreshLobbyRuntime::TransferPlayerContractIntact(player, teamId);
+        player->roster_level = RosterLevels::kSecondTeam;
+        player->contract_until_year = 2031;
+        RateEveryAbility(*player, 20);
+        joined.push_back(player);
+    }
+    ASSERT_EQ(Count(joined), 15);
+
+    // Two winters: his first market's offers may be known already to a career played before.
+    ASSERT_TRUE(PlainManager::PlayUntil(OpeningDay(2028)));
+    PlainManager::ClearTheDesk();
+    const int stayed =
+        CountIf(joined, [&](const PlayerRef& player) { return player->team_id == teamId; });
+    EXPECT_LT(stayed, Count(joined) / 2);
     EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
 }
 

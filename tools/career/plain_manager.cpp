@@ -40,6 +40,7 @@
 #include "office/offers/answers/incoming_trades.h"
 #include "office/offers/answers/offer_answers.h"
 #include "office/offers/answers/posting_decisions.h"
+#include "office/offers/deals/roster_moves.h"
 #include "office/offers/editor/offer_editor.h"
 #include "office/offers/editor/offer_submission.h"
 #include "office/offers/market/market_status.h"
@@ -71,11 +72,19 @@ constexpr int kKeptAtEachPosition = 2;
 /// The first team is his best only once no reserve is clearly better than one of its kind; each
 /// exchange makes one swap of a kind, so a few of them settle it.
 constexpr int kMostExchangeRounds = 8;
-/// He signs a free agent whom he does not need only to keep up with the league: a player better
-/// than any of his kind in the squad, while his first team's live rating is not yet this much above
-/// the computer clubs' and his squad is smaller than their comfortable roster, prospects aside.
-constexpr float kAimAboveTheLeague = 1.0f;
+/// He signs a free agent whom he does not need only to keep up with the league: a player clearly
+/// better than the weakest of his kind in the first team he would pick, while that team's live
+/// rating is not yet this much above the computer clubs' first teams and his squad is smaller than
+/// their comfortable roster, prospects aside. A short season in a small league is much a matter of
+/// luck, so he aims to be among its strongest rather than at its middle.
+constexpr float kAimAboveTheLeague = 1.5f;
+/// How much better than the man he would replace a free agent must be: enough that he takes the
+/// place when the first team is next picked.
+constexpr float kClearlyBetter = 1.0f;
 constexpr int kMostPlayersForAnUpgrade = SeasonSimulationStore::kFreeAgencyComfortableRosterSize;
+/// The most players he keeps signed into a new season, prospects included, as the computer clubs
+/// keep theirs: the draft adds to his farm every year, and he lets the weakest of the rest go.
+constexpr int kMostPlayersKept = SeasonSimulationStore::kFreeAgencyComfortableRosterSize;
 /// The most he pays a player he wants, as a multiple of the editor's opening salary.
 constexpr int kMostSalaryRaise = 2;
 constexpr int kGamesBetweenReviews = 10;
@@ -210,14 +219,7 @@ void RenewWhomHeKeeps(int year) {
     }
 }
 
-/// The mean live rating of a club's first team.
-float FirstTeamRating(int teamId) {
-    return Mean(Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
-                       [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); }),
-                &PlayerData::GetLiveOverallRating);
-}
-
-/// The same of all the computer clubs' first-teamers.
+/// The mean live rating of all the computer clubs' first-teamers.
 float ComputerClubsRating() {
     RefList<PlayerData> firstTeamers;
     for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
@@ -228,6 +230,28 @@ float ComputerClubsRating() {
     }
     return Mean(firstTeamers, &PlayerData::GetLiveOverallRating);
 }
+
+/// The first team he would pick from his squad, as far as its kinds go: of each kind its usual
+/// number, the best by `rating` first.
+template <typename Rating>
+RefList<PlayerData> LikelyFirstTeam(const RefList<PlayerData>& squad, Rating rating) {
+    const RefList<PlayerData> ranked = SortedByDescending(squad, rating);
+    RefList<PlayerData> likely;
+    for (int kind = 0; kind < SeasonSimulationStore::kPlaceKindCount; ++kind) {
+        const auto placeKind = static_cast<PlaceKind>(kind);
+        const auto ofKind =
+            Filter(ranked, [=](const PlayerRef& player) { return IsOfKind(*player, placeKind); });
+        for (const PlayerRef& player :
+             Take(ofKind, SeasonSimulationStore::QuotaOf(placeKind).usual))
+            likely.push_back(player);
+    }
+    return likely;
+}
+
+/// The kinds he strengthens, the pitchers who take most games' innings first.
+constexpr std::array kUpgradeOrder = {PlaceKind::Starter,   PlaceKind::Reliever,
+                                      PlaceKind::Closer,    PlaceKind::Catcher,
+                                      PlaceKind::Infielder, PlaceKind::Outfielder};
 
 /// What his squad lacks, first in kinds short of their number, then in positions short of their
 /// fielders, and last a better player of a kind than the best he has: a test that a player who
@@ -253,22 +277,40 @@ std::vector<std::function<bool(const PlayerData&)>> WhatTheSquadLacks() {
         return player->roster_level != RosterLevels::kProspect;
     });
     if (roster >= kMostPlayersForAnUpgrade ||
-        FirstTeamRating(FreshLobbyRuntime::SelectedTeamId()) >=
-            ComputerClubsRating() + kAimAboveTheLeague)
+        Mean(LikelyFirstTeam(squad, &PlayerData::GetLiveOverallRating),
+             &PlayerData::GetLiveOverallRating) >= ComputerClubsRating() + kAimAboveTheLeague)
         return lacks;
-    for (int kind = 0; kind < SeasonSimulationStore::kPlaceKindCount; ++kind) {
-        const auto placeKind = static_cast<PlaceKind>(kind);
+    const RefList<PlayerData> likely = LikelyFirstTeam(squad, [](const PlayerRef& player) {
+        return SeasonSimulationStore::FreeAgentBidOverall(*player);
+    });
+    for (const PlaceKind placeKind : kUpgradeOrder) {
         const auto ofKind =
-            Filter(squad, [=](const PlayerRef& player) { return IsOfKind(*player, placeKind); });
+            Filter(likely, [=](const PlayerRef& player) { return IsOfKind(*player, placeKind); });
         if (ofKind.empty()) continue;
-        const float best =
-            SeasonSimulationStore::FreeAgentBidOverall(*MostWantedFirst(ofKind).front());
+        const float weakest =
+            SeasonSimulationStore::FreeAgentBidOverall(*MostWantedFirst(ofKind).back());
         lacks.emplace_back([=](const PlayerData& player) {
             return IsOfKind(player, placeKind) &&
-                   SeasonSimulationStore::FreeAgentBidOverall(player) > best;
+                   SeasonSimulationStore::FreeAgentBidOverall(player) > weakest + kClearlyBetter;
         });
     }
     return lacks;
+}
+
+/// Before he signs anyone in the winter, he lets go the weakest of his reserves as far as his squad
+/// is larger than he keeps, none of those he would keep among them.
+void LetTheSurplusGo() {
+    const RefList<PlayerData> squad = Squad();
+    int surplus = Count(squad) - kMostPlayersKept;
+    if (surplus <= 0) return;
+    const std::set<int> kept = WhomToKeep(squad);
+    const auto reserves = Filter(squad, [&](const PlayerRef& player) {
+        return SeasonSimulationStore::IsFarmPlayer(*player) && !kept.contains(player->id);
+    });
+    for (const PlayerRef& player : SortedBy(reserves, &PlayerData::GetLiveOverallRating)) {
+        if (surplus-- <= 0) break;
+        std::ignore = FreshLobbyRuntime::ReleasePlayerToFreeAgency(player);
+    }
 }
 
 /// In the winter's market he makes up what his squad lacks, each time with the best free agent
@@ -278,8 +320,10 @@ void SignFreeAgents() {
     const std::string& careerId = GameSaveService::Career().activeCareerId;
     const int marketYear =
         SeasonSimulationStore::FreeAgencyMarketYear(SeasonSimulationStore::Today());
-    if (marketOffers.careerId != careerId || marketOffers.marketYear != marketYear)
+    if (marketOffers.careerId != careerId || marketOffers.marketYear != marketYear) {
         marketOffers = {.careerId = careerId, .marketYear = marketYear};
+        LetTheSurplusGo();
+    }
     std::vector<std::function<bool(const PlayerData&)>> lacks = WhatTheSquadLacks();
     if (lacks.empty()) return;
     const RefList<PlayerData> market =
