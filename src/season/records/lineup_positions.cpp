@@ -1,10 +1,21 @@
 #include "season/records/lineup_positions.h"
 
+#include <algorithm>
+
 namespace {
 
 void Note(OrderedMap<int, std::string>& byPlayer, int playerId, std::string_view position) {
     if (playerId > 0 && !position.empty() && !byPlayer.contains(playerId))
         byPlayer[playerId] = position;
+}
+
+/// Gives the player his slot, unless he already has one.
+void NoteSlotOf(std::vector<std::pair<int, int>>& slots, int playerId, int slot) {
+    if (playerId <= 0 || slot <= 0) return;
+    if (std::ranges::any_of(slots,
+                            [playerId](const auto& noted) { return noted.first == playerId; }))
+        return;
+    slots.emplace_back(playerId, slot);
 }
 
 }  // namespace
@@ -13,7 +24,7 @@ void LineupPositions::NoteLineup(const RefList<PlayerData>& lineup) {
     for (int slot = 0; slot < static_cast<int>(lineup.size()); ++slot) {
         const PlayerRef& player = lineup[slot];
         Note(byPlayer, player->id, player->position);
-        if (player->id > 0 && !slots.contains(player->id)) slots[player->id] = slot + 1;
+        NoteSlotOf(slots, player->id, slot + 1);
     }
 }
 
@@ -23,13 +34,13 @@ void LineupPositions::NoteSubstitute(int outgoingId, int newcomerId) {
 }
 
 void LineupPositions::NoteSlot(int outgoingId, int newcomerId) {
-    const int slot = SlotOf(outgoingId);
-    if (newcomerId > 0 && slot > 0 && !slots.contains(newcomerId)) slots[newcomerId] = slot;
+    NoteSlotOf(slots, newcomerId, SlotOf(outgoingId));
 }
 
 int LineupPositions::SlotOf(int playerId) const {
-    const int* slot = slots.Find(playerId);
-    return slot ? *slot : 0;
+    const auto noted = std::ranges::find_if(
+        slots, [playerId](const auto& entry) { return entry.first == playerId; });
+    return noted == slots.end() ? 0 : noted->second;
 }
 
 void LineupPositions::NoteMove(int playerId, std::string_view place) {

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/ordered_map.h"
@@ -13,8 +15,9 @@
 /// all, joined by "-" in the order he took them ("1B-C").
 struct LineupPositions {
     OrderedMap<int, std::string> byPlayer;
-    /// The slot in the batting order, from 1, of each starter and of each who came in for one.
-    OrderedMap<int, int> slots;
+    /// The slot in the batting order, from 1, of each starter and of each who came in for one. A
+    /// game's two dozen men are found by a walk, which costs less than a hashed map to fill.
+    std::vector<std::pair<int, int>> slots;
 
     /// The lineup's entries are copies whose `position` is where they play.
     void NoteLineup(const RefList<PlayerData>& lineup);
