@@ -89,14 +89,14 @@ RefList<PendingOfferData> PostingsAwaitingApproval() {
     });
 }
 
-/// How the place is filled: by a call-up, or while too few are fit for any, by the head coach.
-std::string FillHint(LineupFix page) {
-    if (!CanBeFilled(page)) {
-        return T(
-            "출전할 수 있는 선수가 모자랍니다. 휴가를 떠나면 수석코치가 남은 선수로 경기를 "
-            "치릅니다.");
-    }
-    return CallUpHint();
+/// A place that nobody holds, told with how it is filled: by a call-up, or while too few are fit
+/// for any, by the head coach.
+LineupBlock VacancyBlock(const std::string& message, LineupFix page) {
+    const bool fillable = CanBeFilled(page);
+    const std::string hint = fillable ? CallUpHint()
+                                      : T("출전할 수 있는 선수가 모자랍니다. 휴가를 떠나면 "
+                                          "수석코치가 남은 선수로 경기를 치릅니다.");
+    return {message + " " + hint, page, fillable};
 }
 
 }  // namespace
@@ -141,10 +141,9 @@ LineupBlock CurrentUserLineupBlock() {
     const RefList<PlayerData> batters = LineupBatters();
     const PlayerRef starter = TodaysStarter();
     if (Count(batters) < kLineupSlots) {
-        return {T("선발 라인업을 9명 모두 구성해야 경기를 진행할 수 있습니다.") + "\n\n" +
-                    T("팀관리 → 타자에서 빈 타순에 타자를 끌어다 놓아주세요.") + " " +
-                    FillHint(LineupFix::Batters),
-                LineupFix::Batters, CanBeFilled(LineupFix::Batters)};
+        return VacancyBlock(T("선발 라인업을 9명 모두 구성해야 경기를 진행할 수 있습니다.") +
+                                "\n\n" + T("팀관리 → 타자에서 빈 타순에 타자를 끌어다 놓아주세요."),
+                            LineupFix::Batters);
     }
     if (const auto locked = Filter(batters, IsLocked); !locked.empty()) {
         return {T("선발 라인업에 출전할 수 없는 선수가 있습니다: ") +
@@ -153,18 +152,16 @@ LineupBlock CurrentUserLineupBlock() {
                 LineupFix::Batters};
     }
     if (UserLineup().starterPitchers.empty()) {
-        return {T("선발 로테이션을 구성해야 경기를 진행할 수 있습니다.") + "\n\n" +
-                    T("팀관리 → 투수에서 선발 카드에 투수를 끌어다 놓아주세요.") + " " +
-                    FillHint(LineupFix::Pitchers),
-                LineupFix::Pitchers, CanBeFilled(LineupFix::Pitchers)};
+        return VacancyBlock(T("선발 로테이션을 구성해야 경기를 진행할 수 있습니다.") + "\n\n" +
+                                T("팀관리 → 투수에서 선발 카드에 투수를 끌어다 놓아주세요."),
+                            LineupFix::Pitchers);
     }
     if (!starter) {
-        return {
+        return VacancyBlock(
             T("오늘 경기의 선발 투수를 지정해야 합니다.") + "\n\n" +
                 fmt::format("{}{}{}", T("팀관리 → 투수에서 비어 있는 "), TodaysRotationSlot() + 1,
-                            T("선발 카드에 투수를 끌어다 놓아주세요.")) +
-                " " + FillHint(LineupFix::Pitchers),
-            LineupFix::Pitchers, CanBeFilled(LineupFix::Pitchers)};
+                            T("선발 카드에 투수를 끌어다 놓아주세요.")),
+            LineupFix::Pitchers);
     }
     if (IsLocked(starter)) {
         return {ChooseParticles(
