@@ -175,10 +175,10 @@ AdvanceOutcome ExecuteScheduledGame() {
     if (HasPendingSelectedTeamGameToday()) return StepTowardOwnGame();
     if (SimulateCurrentPostseasonGame()) {
         SeasonSimulationStore::AdvanceOneCalendarDay();
-        ProcessScheduledTradeArrivals();
-        // The next press plays this day's game and moves on, so the day's news is written now,
-        // as on every other day the calendar reaches: else a postseason without the user's club
-        // passes the market's first days and the close's notices in silence.
+        // The next press plays this day's game and moves on, so the day's news, and the trades
+        // that fall due, are seen to now, as on every other day the calendar reaches: else a
+        // postseason without the user's club passes the market's first days and the close's
+        // notices in silence.
         ArchiveCurrentDateNews();
         return {};
     }
