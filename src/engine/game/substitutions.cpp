@@ -175,11 +175,6 @@ void MovePlayer(GameSide& side, GameBoxScore& box, PlayerRef& entry, std::string
     entry = FreshLobbyRuntime::CloneForGameLineup(*entry, place);
 }
 
-bool BattedOrRanOnly(const LineupPositions& places, int playerId) {
-    const std::string_view place = places.Current(playerId);
-    return place == Positions::kPinchHitter || place == Positions::kPinchRunner;
-}
-
 }  // namespace
 
 Bench GameBench(int teamId, const RefList<PlayerData>& lineup) {
@@ -262,7 +257,7 @@ void SettleTheField(GameBoxScore& box, GameSide& side) {
     }
     // Who batted or ran for another and is still in the game takes the field at his place.
     for (const PlayerRef& player : side.lineup) {
-        if (side.pinchMen && BattedOrRanOnly(box.lineupPositions, player->id))
+        if (side.pinchMen && box.lineupPositions.BattedOrRanOnly(player->id))
             box.lineupPositions.NoteMove(player->id, player->position);
     }
     side.pinchMen = false;

@@ -82,11 +82,13 @@ void ReplaceBatter(LiveGame& game, LiveClub& club, const Substitution& change,
     // new place alone; one who batted or ran keeps that.
     if (boxed != Positions::kPinchHitter && boxed != Positions::kPinchRunner)
         club.placesAtLastPitch[change.replacement->id] = "";
-    if (boxed.empty())
+    // A substitute takes the outgoing man's slot with his place.
+    if (boxed.empty()) {
         game.box.lineupPositions.NoteSubstitute(change.target->id, change.replacement->id);
-    else
+    } else {
         game.box.lineupPositions.NoteMove(change.replacement->id, boxed);
-    game.box.lineupPositions.NoteSlot(change.target->id, change.replacement->id);
+        game.box.lineupPositions.NoteSlot(change.target->id, change.replacement->id);
+    }
     game.box.LiveBatter(*change.replacement);
     game.RefreshBattingLineupPanel();
 }
@@ -103,11 +105,6 @@ bool IsOnBase(const LiveGame& game, const PlayerRef& player) {
 bool MaySendIn(const LiveClub& club, const RefList<PlayerData>& bench, int slot,
                const PlayerRef& newcomer) {
     return slot >= 0 && FieldingRules::MaySendIn(club.Stands(), bench, slot, newcomer);
-}
-
-bool BattedOrRanOnly(const LineupPositions& places, int playerId) {
-    const std::string_view place = places.Current(playerId);
-    return place == Positions::kPinchHitter || place == Positions::kPinchRunner;
 }
 
 /// Whether the club's nine is as its lineup made it: nobody has come in, and each man stands at
@@ -344,7 +341,7 @@ void SettleFieldingClub(LiveGame& game) {
     }
     // Who batted or ran for another and is still in the game takes the field at his place.
     for (const PlayerRef& player : club.lineup) {
-        if (BattedOrRanOnly(places, player->id))
+        if (places.BattedOrRanOnly(player->id))
             NoteFieldMove(game, club, player, club.PlaceOf(player));
     }
 }

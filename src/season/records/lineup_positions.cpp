@@ -9,13 +9,17 @@ void Note(OrderedMap<int, std::string>& byPlayer, int playerId, std::string_view
         byPlayer[playerId] = position;
 }
 
+using Slots = std::vector<std::pair<int, int>>;
+
+Slots::const_iterator FindSlot(const Slots& slots, int playerId) {
+    return std::ranges::find_if(slots,
+                                [playerId](const auto& entry) { return entry.first == playerId; });
+}
+
 /// Gives the player his slot, unless he already has one.
-void NoteSlotOf(std::vector<std::pair<int, int>>& slots, int playerId, int slot) {
-    if (playerId <= 0 || slot <= 0) return;
-    if (std::ranges::any_of(slots,
-                            [playerId](const auto& noted) { return noted.first == playerId; }))
-        return;
-    slots.emplace_back(playerId, slot);
+void NoteSlotOf(Slots& slots, int playerId, int slot) {
+    if (playerId > 0 && slot > 0 && FindSlot(slots, playerId) == slots.end())
+        slots.emplace_back(playerId, slot);
 }
 
 }  // namespace
@@ -38,8 +42,7 @@ void LineupPositions::NoteSlot(int outgoingId, int newcomerId) {
 }
 
 int LineupPositions::SlotOf(int playerId) const {
-    const auto noted = std::ranges::find_if(
-        slots, [playerId](const auto& entry) { return entry.first == playerId; });
+    const auto noted = FindSlot(slots, playerId);
     return noted == slots.end() ? 0 : noted->second;
 }
 

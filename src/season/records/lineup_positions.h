@@ -9,6 +9,7 @@
 #include "core/ordered_map.h"
 #include "core/ref.h"
 #include "data/records/player_data.h"
+#include "data/records/positions.h"
 
 /// Where the batters of one game played: each at the place that the lineup gave him, a substitute
 /// at the place of the player whom he replaced. A player who changes places in the field has them
@@ -35,6 +36,11 @@ struct LineupPositions {
     std::string_view Of(int playerId) const;
     /// Where the player is now, the last of his places; empty when nothing is known of him.
     std::string_view Current(int playerId) const;
+    /// Whether he has only batted or run for another, and not yet taken the field.
+    bool BattedOrRanOnly(int playerId) const {
+        const std::string_view place = Current(playerId);
+        return place == Positions::kPinchHitter || place == Positions::kPinchRunner;
+    }
 
     /// The lineup with each man at the place where the box has him now: `placed(man, place)` gives
     /// the entry of each whose place is not his `position`.
