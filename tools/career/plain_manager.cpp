@@ -256,7 +256,7 @@ constexpr std::array kUpgradeOrder = {PlaceKind::Starter,   PlaceKind::Reliever,
 /// What his squad lacks, first in kinds short of their number, then in positions short of their
 /// fielders, and last a better player of a kind than the best he has: a test that a player who
 /// would fill it passes.
-std::vector<std::function<bool(const PlayerData&)>> WhatTheSquadLacks() {
+std::vector<std::function<bool(const PlayerData&)>> WhatTheSquadLacks(float computerClubsRating) {
     const RefList<PlayerData> squad = Squad();
     std::vector<std::function<bool(const PlayerData&)>> lacks;
     for (int kind = 0; kind < SeasonSimulationStore::kPlaceKindCount; ++kind) {
@@ -278,7 +278,7 @@ std::vector<std::function<bool(const PlayerData&)>> WhatTheSquadLacks() {
     });
     if (roster >= kMostPlayersForAnUpgrade ||
         Mean(LikelyFirstTeam(squad, &PlayerData::GetLiveOverallRating),
-             &PlayerData::GetLiveOverallRating) >= ComputerClubsRating() + kAimAboveTheLeague)
+             &PlayerData::GetLiveOverallRating) >= computerClubsRating + kAimAboveTheLeague)
         return lacks;
     const RefList<PlayerData> likely = LikelyFirstTeam(squad, [](const PlayerRef& player) {
         return SeasonSimulationStore::FreeAgentBidOverall(*player);
@@ -324,13 +324,16 @@ void SignFreeAgents() {
         marketOffers = {.careerId = careerId, .marketYear = marketYear};
         LetTheSurplusGo();
     }
-    std::vector<std::function<bool(const PlayerData&)>> lacks = WhatTheSquadLacks();
+    // The market's answers change no computer club's first team.
+    const float computerClubsRating = ComputerClubsRating();
+    std::vector<std::function<bool(const PlayerData&)>> lacks =
+        WhatTheSquadLacks(computerClubsRating);
     if (lacks.empty()) return;
     const RefList<PlayerData> market =
         MostWantedFirst(Filter(FreshLobbyRuntime::GetLeaguePlayers(), [](const PlayerRef& player) {
             return FreshLobbyRuntime::IsGenuineFreeAgent(*player);
         }));
-    for (; !lacks.empty(); lacks = WhatTheSquadLacks()) {
+    for (; !lacks.empty(); lacks = WhatTheSquadLacks(computerClubsRating)) {
         const PlayerRef* wanted = nullptr;
         for (const auto& lack : lacks) {
             wanted = FindWhere(market, [&](const PlayerRef& player) {
