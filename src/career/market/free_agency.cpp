@@ -30,10 +30,6 @@ namespace {
 constexpr int kFreeAgencyDailySigningLimit = 4;
 constexpr int kLongestMarketWindowDays = 370;
 
-std::string ExpiryRecordPrefix(int seasonYear) {
-    return fmt::format("{}-{}-", offer_kind::kFaRelease, seasonYear);
-}
-
 std::string ExpiryRecordId(int seasonYear, int playerId) {
     return fmt::format("{}{}", ExpiryRecordPrefix(seasonYear), playerId);
 }
@@ -178,6 +174,10 @@ bool HasLoggedSigning(int playerId) {
 }
 
 }  // namespace
+
+std::string ExpiryRecordPrefix(int seasonYear) {
+    return fmt::format("{}-{}-", offer_kind::kFaRelease, seasonYear);
+}
 
 void ProcessFreeAgencyMarketBetween(DateTime previous, DateTime current) {
     if (current < previous) std::swap(previous, current);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/date_time.h"
@@ -32,6 +33,10 @@ inline bool HasContractEnded(const PlayerData& player, int seasonYear) {
 
 /// Frees every player whose contract ended with that season or earlier.
 void ConvertExpiredContractsToFreeAgents(int seasonYear, DateTime effectiveDate);
+
+/// How the id of each record of a contract that ran out with that season begins; the player's id
+/// follows.
+std::string ExpiryRecordPrefix(int seasonYear);
 
 /// The records of the club's players whose contracts ran out with that season, newest first.
 RefList<FrontOfficeOfferRecord> ExpiredContractRecords(int seasonYear, int teamId);

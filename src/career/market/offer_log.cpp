@@ -1,7 +1,5 @@
 #include "career/market/offer_log.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -14,6 +12,8 @@
 #include <vector>
 
 #include "career/finance/ledger.h"
+#include "career/market/free_agency.h"
+#include "career/market/overseas_posting.h"
 #include "core/lists.h"
 #include "core/text.h"
 #include "core/text_map.h"
@@ -133,11 +133,9 @@ private:
                 offer.id.starts_with(lastYearsExpiries_));
     }
 
-    std::string thisYearsPosting_ =
-        fmt::format("{}-{}-", offer_kind::kOverseasPosting, Today().Year());
-    std::string thisYearsExpiries_ = fmt::format("{}-{}-", offer_kind::kFaRelease, Today().Year());
-    std::string lastYearsExpiries_ =
-        fmt::format("{}-{}-", offer_kind::kFaRelease, Today().Year() - 1);
+    std::string thisYearsPosting_ = PostingRecordPrefix(Today().Year());
+    std::string thisYearsExpiries_ = ExpiryRecordPrefix(Today().Year());
+    std::string lastYearsExpiries_ = ExpiryRecordPrefix(Today().Year() - 1);
     int userClub_ = FrontOfficeDataAccess::SelectedTeamId();
     int position_ = 0;
 };

@@ -96,11 +96,14 @@ PlayerRef MostWantedPlayer(int teamId) {
 
 }  // namespace
 
+std::string PostingRecordPrefix(int year) {
+    return fmt::format("{}-{}-", offer_kind::kOverseasPosting, year);
+}
+
 void EnsureOverseasPostingOfferForTeam(int teamId) {
     const DateTime today = Today();
     if (teamId <= 0 || today.Month() < kFirstPostingMonth) return;
-    const std::string idPrefix =
-        fmt::format("{}-{}-{}-", offer_kind::kOverseasPosting, today.Year(), teamId);
+    const std::string idPrefix = fmt::format("{}{}-", PostingRecordPrefix(today.Year()), teamId);
     if (Any(OfferLog(), [&](const Offer& offer) { return offer->id.starts_with(idPrefix); }))
         return;
 

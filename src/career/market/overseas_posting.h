@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/ref.h"
@@ -8,6 +9,9 @@
 
 /// Foreign clubs' bids for a club's best Korean player.
 namespace SeasonSimulationStore {
+
+/// How the id of each posting offer of that year begins; the club's id and the player's follow.
+std::string PostingRecordPrefix(int year);
 
 /// From June on, makes the club's one offer of the year when it has a player good enough.
 void EnsureOverseasPostingOfferForTeam(int teamId);
