@@ -157,7 +157,8 @@ TEST_F(DayLoopTest, AVacationStopsOnTheMorningOfAGameThatAnEmptyTurnWouldStop) {
     EXPECT_TRUE(HasPendingSelectedTeamGameToday());
     EXPECT_THAT(Clock(), testing::EndsWith("08:00"));
     EXPECT_THAT(DialogMessage(), HasSubstr("비어 있는 3선발 카드"));
-    EXPECT_TRUE(screen.Find("Starter_3"));
+    // The page marks the turn that the notice names.
+    EXPECT_EQ(screen.Find("Starter_3").Child("Title").Text(), "3선발 · 다음 등판");
     EXPECT_TRUE(screen.Shows("팀관리 → 투수"));
 }
 

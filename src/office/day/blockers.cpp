@@ -40,13 +40,6 @@ RefList<PlayerData> LineupBatters() {
     return batters;
 }
 
-/// Today's turn in the user's rotation, from 0; the rotation is not empty.
-int TodaysRotationSlot() {
-    EnsurePitcherState();
-    return SeasonSimulationStore::RotationIndexForTeam(SelectedTeamId()) %
-           Count(UserLineup().starterPitchers);
-}
-
 /// Null for an empty turn: the repair of the rotation empties every slot that no first-team pitcher
 /// holds, a batter's or a sent-down pitcher's.
 PlayerRef TodaysStarter() {
@@ -100,6 +93,12 @@ LineupBlock VacancyBlock(const std::string& message, LineupFix page) {
 }
 
 }  // namespace
+
+int TodaysRotationSlot() {
+    EnsurePitcherState();
+    return SeasonSimulationStore::RotationIndexForTeam(SelectedTeamId()) %
+           Count(UserLineup().starterPitchers);
+}
 
 int FreeFirstTeamPlaces() {
     return std::max(0, kFirstTeamEntryLimit - Count(GetFirstTeamPlayers()));

@@ -29,6 +29,10 @@ std::vector<std::string> PendingScheduleResponseReasons();
 bool HasPendingScheduleResponse();
 std::string PendingScheduleResponseNotice(const std::vector<std::string>& reasons);
 
+/// Today's turn in his rotation, from 0. It repairs the rotation first, which must not then be
+/// empty.
+int TodaysRotationSlot();
+
 /// The injured among his nine, in batting order, and then today's starter.
 RefList<PlayerData> CurrentUserLineupInjuredPlayers();
 

@@ -15,8 +15,8 @@
 #include "lobby/team/lineup/sheet_parts.h"
 #include "lobby/team/team_pages.h"
 #include "lobby/team/team_tabs.h"
+#include "office/day/blockers.h"
 #include "office/squad/team_sheets.h"
-#include "season/calendar/season_calendar.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
 
@@ -60,10 +60,7 @@ void BuildStarterSlots(ui::Node card) {
     SectionTitle(card, "선발 로테이션");
     const PlayerRef next = GetGameStartingPitcher(SelectedTeamId());
     const std::vector<int>& rotation = UserLineup().starterPitchers;
-    const int nextTurn =
-        rotation.empty()
-            ? -1
-            : SeasonSimulationStore::RotationIndexForTeam(SelectedTeamId()) % Count(rotation);
+    const int nextTurn = rotation.empty() ? -1 : TodaysRotationSlot();
     for (int i = 0; i < kRotationSlots; ++i) {
         const PlayerRef pitcher = i < Count(rotation) ? PlayerById(rotation[i]) : nullptr;
         BuildStarterSlot(card, i, pitcher, pitcher && pitcher == next, i == nextTurn);
