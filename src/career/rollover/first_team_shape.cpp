@@ -156,15 +156,14 @@ private:
     FieldingCover cover_;
 };
 
-/// Whether the first team can spare the player: a kind above its fewest, a position still fielded
-/// without him, and a catcher left who can play today.
-bool CanSpare(const Squad& squad, const PlayerData& player) {
+/// Whether the first team, holding more of the player's kind than its fewest, can spare him: a
+/// position still fielded without him, no more places of today's field open without him than the
+/// `openToday` open with him, and a catcher left who can play today.
+bool CanSpare(const Squad& squad, const PlayerData& player, int openToday) {
     const PlaceKind kind = PlaceKindOf(player);
-    if (squad.CountOf(kind) <= QuotaOf(kind).fewest) return false;
     if (squad.Cover().IsSoleCover(FieldingMask(player))) return false;
     if (!player.IsPitcher() && !IsOutToday(player) &&
-        Count(OpenPlacesToday(squad.Regulars(), &player)) >
-            Count(OpenPlacesToday(squad.Regulars())))
+        Count(OpenPlacesToday(squad.Regulars(), &player)) > openToday)
         return false;
     if (kind != PlaceKind::Catcher || IsOutToday(player)) return true;
     return Any(squad.Regulars(), [&](const PlayerRef& other) {
@@ -173,11 +172,16 @@ bool CanSpare(const Squad& squad, const PlayerData& player) {
     });
 }
 
-/// The one of the kind to send down first: the last in `CallUpRank`'s order.
+/// The one of the kind to send down first: the last in `CallUpRank`'s order; null for a kind at
+/// its fewest, or none to spare.
 PlayerRef FirstToGo(const Squad& squad, PlaceKind kind) {
+    if (squad.CountOf(kind) <= QuotaOf(kind).fewest) return nullptr;
+    // A pitcher leaves today's field as it is.
+    const int openToday = IsPitcherKind(kind) ? 0 : Count(OpenPlacesToday(squad.Regulars()));
     return MinBy(Filter(squad.Regulars(),
                         [&](const PlayerRef& player) {
-                            return PlaceKindOf(*player) == kind && CanSpare(squad, *player);
+                            return PlaceKindOf(*player) == kind &&
+                                   CanSpare(squad, *player, openToday);
                         }),
                  [](const PlayerRef& player) { return CallUpRank(*player); });
 }
@@ -369,19 +373,13 @@ bool CanBeMended(const ShapeCount& team, const ShapeCount& reserves) {
 /// only for a first team out of shape.
 bool HasNothingToMend(int teamId) {
     const RefList<PlayerData>& players = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
+    const RefList<PlayerData> regulars = Filter(players, [](const PlayerRef& player) {
+        return IsFirstTeamPlayer(*player) && !IsRetiredPlayer(player->id);
+    });
     // Once the team fields all eight, nobody's alternates can add to it.
     ShapeCount team;
-    for (const PlayerRef& player : players) {
-        if (IsFirstTeamPlayer(*player) && !IsRetiredPlayer(player->id))
-            team.Add(*player, team.fielded != kEveryPosition);
-    }
-    if (IsInShape(team))
-        return OpenPlacesToday(Filter(players,
-                                      [](const PlayerRef& player) {
-                                          return IsFirstTeamPlayer(*player) &&
-                                                 !IsRetiredPlayer(player->id);
-                                      }))
-            .empty();
+    for (const PlayerRef& player : regulars) team.Add(*player, team.fielded != kEveryPosition);
+    if (IsInShape(team)) return OpenPlacesToday(regulars).empty();
     // The league forgets a retired player at once: one still listed costs only a closer look.
     ShapeCount reserves;
     for (const PlayerRef& player : players) {
