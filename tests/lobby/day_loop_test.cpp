@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "career/draft/draft_day.h"
 #include "career/draft/draft_state.h"
@@ -238,20 +239,42 @@ TEST_F(DayLoopTest, TheVacationOptionsThatShareAFlagMoveTogether) {
     ExpectLooksRight("shell_vacation_options");
 }
 
+// Each day keeps its score, and a draw reads as neither a win nor a loss.
 TEST_F(DayLoopTest, TheVacationCalendarShowsTheGamesPlayedBeforeIt) {
-    const DateTime opener(2026, 3, 27);
-    const GamePairing game = ScheduledPairingOnDate(1, opener);
-    AddResult(opener, game.homeTeamId, game.awayTeamId, 5, 2);
-    Store::SetCurrentDate(DateTime(2026, 3, 28, 22, 0));
+    struct Played {
+        int ours;
+        int theirs;
+        ui::Node cell;
+    };
+    std::vector<Played> games = {{5, 2, {}}, {3, 3, {}}, {1, 4, {}}};
+    DateTime day(2026, 3, 27);
+    for (Played& played : games) {
+        GamePairing game;
+        for (;; day = day.AddDays(1)) {
+            game = ScheduledPairingOnDate(1, day);
+            if (game.homeTeamId == 1 || game.awayTeamId == 1) break;
+        }
+        const bool home = game.homeTeamId == 1;
+        AddResult(day, game.homeTeamId, game.awayTeamId, home ? played.ours : played.theirs,
+                  home ? played.theirs : played.ours);
+        Store::SetCurrentDate(day.At(22));
+        day = day.AddDays(1);
+    }
 
-    const ProgressPanel panel = ProgressPanel::ForVacation(DateTime(2026, 4, 28));
+    const ProgressPanel panel = ProgressPanel::ForVacation(day.AddDays(30));
     panel.Update("");
-    const ui::Node cell = FirstWhere(ui::Root().FindAll("VacationCalendarRow"), [](ui::Node row) {
-        return row.Child("Day").Text() == "금 27";
-    });
-    ASSERT_TRUE(cell);
-    EXPECT_THAT(cell.Find("CalendarTag").Child("Text").Text(),
-                HasSubstr(game.homeTeamId == 1 ? "5-2" : "2-5"));
+    for (Played& played : games) {
+        const std::string score = fmt::format("{}-{}", played.ours, played.theirs);
+        played.cell = FirstWhere(ui::Root().FindAll("VacationCalendarRow"), [&](ui::Node row) {
+            const ui::Node tag = row.Find("CalendarTag");
+            return tag && tag.Child("Text").Text().ends_with(score);
+        });
+        ASSERT_TRUE(played.cell) << score;
+    }
+    const auto tint = [&](int game) { return games[game].cell.Find("CalendarTag").Tint(); };
+    EXPECT_NE(tint(1), tint(0));
+    EXPECT_NE(tint(1), tint(2));
+    EXPECT_NE(games[1].cell.Tint(), games[0].cell.Tint());
     ExpectLooksRight("shell_vacation_played_days");
     panel.Close();
 }

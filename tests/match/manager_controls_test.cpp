@@ -182,6 +182,12 @@ TEST_F(ManagerControlsTest, WhoeverPinchHitsForTheCatcherSomebodyWhoCanCatchCatc
             return line.starts_with("수비") &&
                    line.find(NameOf(behindThePlate)) != std::string::npos;
         })) << "the play log says who moved";
+        // And so does the commentary, in the pause before the half's first pitch.
+        const auto toldWhoCatches = [&] {
+            return display.comment.find(NameOf(behindThePlate)) != std::string::npos;
+        };
+        RunUntil([&] { return toldWhoCatches() || State().phase == GamePhase::BallLive; });
+        EXPECT_TRUE(toldWhoCatches()) << display.comment;
         if (test.firstBaseCatches) {
             // Moved back before a pitch, he has fielded first base only, and the newcomer catcher.
             manager.OpenDefensiveTimeout();

@@ -125,6 +125,8 @@ TEST_F(MatchScreen, FollowsAGameToItsLastOut) {
         EXPECT_EQ(Reads("Score1"), std::to_string(board.homeScore));
         EXPECT_EQ(Reads("AwayR"), std::to_string(board.awayScore));
         EXPECT_EQ(Reads("PName"), Game().Pitcher()->name);
+        // The batter's average of the day reads as every other average does.
+        EXPECT_THAT(Reads("BAvg"), testing::MatchesRegex(R"(\.[0-9]{3}|1\.000)"));
         EXPECT_THAT(Reads("PitchInfo"), HasSubstr("km/h"));
         EXPECT_THAT(Reads("RHdr"), HasSubstr(" 타순"));
         EXPECT_EQ(screen.Find("CountDot_S_0").Tint() == screen.Find("CountDot_S_1").Tint(),

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// When the user's pitching coach last spoke up, and what he is waiting to say.
 struct PitchingAdvice {
@@ -46,6 +47,9 @@ struct LiveGame {
     ManagerOrders orders;
     BullpenWarmup warmup;
     PitchingAdvice advice;
+    /// What the managers changed on their own since the last pitch, told one by one in the pause
+    /// before the next: else the pitch's own line would take its place before a frame showed it.
+    std::vector<std::string> changesToTell;
 
     GamePhase phase = GamePhase::BetweenPlays;
     bool timeoutOpen = false;

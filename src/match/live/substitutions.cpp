@@ -23,6 +23,13 @@
 
 namespace {
 
+/// A change a manager makes on his own, between pitches: the play log has it at once, and the
+/// commentary tells it in the pause before the next pitch.
+void TellChange(LiveGame& game, std::string comment, std::string_view logLine) {
+    game.Announce(comment, logLine);
+    game.changesToTell.push_back(std::move(comment));
+}
+
 void PutOnMound(LiveGame& game, const PlayerRef& reliever, float readiness) {
     game.box.TrackReliefEntry(*reliever, -game.board.BattingLead(), game.field.bases.Count());
     game.Fielding().pitching.BringIn(reliever, readiness);
@@ -134,7 +141,8 @@ void HandleBatterInjury(LiveGame& game, const PlayerRef& batter) {
     const PlayerRef replacement = FieldingRules::StandIn(club.BenchBatters(), place);
     if (replacement) {
         ReplaceBatter(game, club, {batter, replacement}, place);
-        game.Announce(
+        TellChange(
+            game,
             FormatWithParticles("{}이(가) 경기 중 통증을 호소합니다. {}이(가) 대신 들어갑니다.",
                                 NameOf(batter), NameOf(replacement)),
             fmt::format("부상 교체: {} → {}", NameOf(batter), NameOf(replacement)));
@@ -175,8 +183,8 @@ void CheckPitcherChange(LiveGame& game) {
     const std::string_view role = reliever->position == Positions::kCloser     ? "마무리"
                                   : reliever->position == Positions::kReliever ? "셋업"
                                                                                : "불펜";
-    game.Announce(PitchingChangeComment(reliever, role),
-                  fmt::format("투수 교체: {} ({}) 등판.", NameOf(reliever), role));
+    TellChange(game, PitchingChangeComment(reliever, role),
+               fmt::format("투수 교체: {} ({}) 등판.", NameOf(reliever), role));
 }
 
 void ApplyManualPitcherChange(LiveGame& game, PlayerRef reliever) {
@@ -260,9 +268,10 @@ void MaybeSendInPinchHitter(LiveGame& game, int slot) {
         !MaySendIn(club, bench, slot, bat))
         return;
     ReplaceBatter(game, club, {batter, bat}, Positions::kPinchHitter);
-    game.Announce(FormatWithParticles("{} 대신 대타 {}이(가) 타석에 들어섭니다.", NameOf(batter),
-                                      NameOf(bat)),
-                  fmt::format("대타: {} → {}", NameOf(batter), NameOf(bat)));
+    TellChange(game,
+               FormatWithParticles("{} 대신 대타 {}이(가) 타석에 들어섭니다.", NameOf(batter),
+                                   NameOf(bat)),
+               fmt::format("대타: {} → {}", NameOf(batter), NameOf(bat)));
 }
 
 void MaybeSendInPinchRunner(LiveGame& game, const PlayerRef& batter) {
@@ -276,7 +285,8 @@ void MaybeSendInPinchRunner(LiveGame& game, const PlayerRef& batter) {
         !MaySendIn(club, bench, IndexOfPlayer(club.lineup, batter->id), legs))
         return;
     ReplaceBatter(game, club, {batter, legs}, Positions::kPinchRunner);
-    game.Announce(
+    TellChange(
+        game,
         FormatWithParticles("{} 대신 대주자 {}이(가) 나섭니다.", NameOf(batter), NameOf(legs)),
         fmt::format("대주자: {} → {}", NameOf(batter), NameOf(legs)));
 }
@@ -299,9 +309,10 @@ void MaybeShoreUpDefence(LiveGame& game) {
         !MaySendIn(club, bench, IndexOfPlayer(club.lineup, weakest->id), glove))
         return;
     ReplaceBatter(game, club, {weakest, glove}, place);
-    game.Announce(FormatWithParticles("{} 대신 {}이(가) {} 수비를 맡습니다.", NameOf(weakest),
-                                      NameOf(glove), PlaceName(place)),
-                  fmt::format("수비 교체: {} → {} ({})", NameOf(weakest), NameOf(glove), place));
+    TellChange(game,
+               FormatWithParticles("{} 대신 {}이(가) {} 수비를 맡습니다.", NameOf(weakest),
+                                   NameOf(glove), PlaceName(place)),
+               fmt::format("수비 교체: {} → {} ({})", NameOf(weakest), NameOf(glove), place));
 }
 
 void NoteFieldMove(LiveGame& game, LiveClub& club, const PlayerRef& man, std::string_view place) {
@@ -327,16 +338,18 @@ void SettleFieldingClub(LiveGame& game) {
         if (change.newcomer) {
             ReplaceBatter(game, club, {man, change.newcomer}, change.place);
             club.Place(change.newcomer, change.place);
-            game.Announce(FormatWithParticles("{} 대신 {}이(가) {}(으)로 들어갑니다.", NameOf(man),
-                                              NameOf(change.newcomer), PlaceName(change.place)),
-                          fmt::format("수비 교체: {} → {} ({})", NameOf(man),
-                                      NameOf(change.newcomer), change.place));
+            TellChange(game,
+                       FormatWithParticles("{} 대신 {}이(가) {}(으)로 들어갑니다.", NameOf(man),
+                                           NameOf(change.newcomer), PlaceName(change.place)),
+                       fmt::format("수비 교체: {} → {} ({})", NameOf(man), NameOf(change.newcomer),
+                                   change.place));
         } else {
             club.Place(man, change.place);
             NoteFieldMove(game, club, man, change.place);
-            game.Announce(FormatWithParticles("{}이(가) {}(으)로 자리를 옮깁니다.", NameOf(man),
-                                              PlaceName(change.place)),
-                          fmt::format("수비 위치 변경: {} → {}", NameOf(man), change.place));
+            TellChange(game,
+                       FormatWithParticles("{}이(가) {}(으)로 자리를 옮깁니다.", NameOf(man),
+                                           PlaceName(change.place)),
+                       fmt::format("수비 위치 변경: {} → {}", NameOf(man), change.place));
         }
     }
     // Who batted or ran for another and is still in the game takes the field at his place.

@@ -31,6 +31,7 @@ constexpr float kLeadOffSeconds = 0.26f;
 constexpr float kPrePitchPauseSeconds = 0.94f;
 constexpr float kPitchingChangeSeconds = 0.55f;
 constexpr float kSignSeconds = 0.35f;
+constexpr float kChangeSeconds = 1.2f;
 constexpr float kLeadReturnSeconds = 0.48f;
 constexpr float kBetweenPitchesSeconds = 0.9f;
 constexpr float kStrikeoutSeconds = 0.7f;
@@ -84,6 +85,10 @@ private:
         game_.phase = GamePhase::BeforePitch;
         ShowMatchup();
         game_.RefreshManagerActionState();
+        for (const std::string& change : std::exchange(game_.changesToTell, {})) {
+            game_.ui.ShowComment(change);
+            co_await Wait(kChangeSeconds);
+        }
         if (const std::string advice = std::exchange(game_.advice.pending, {}); !advice.empty()) {
             game_.Announce(advice, advice);
         } else {

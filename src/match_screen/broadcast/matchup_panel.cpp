@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "core/lists.h"
-#include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "match/field/field_view.h"
 #include "match_screen/widgets.h"
+#include "season/competition/player_records.h"
 
 namespace broadcast {
 namespace {
@@ -87,8 +87,7 @@ void MatchupPanel::RecordLabel(int batterId, std::string_view label) {
 
 void MatchupPanel::ShowBatterDay() {
     const BatterDay& day = days_[currentBatterId_];
-    average_.Text(day.atBats > 0 ? FormatNumber(static_cast<float>(day.hits) / day.atBats, "0.000")
-                                 : ".000");
+    average_.Text(SeasonSimulationStore::AverageText(day.hits, day.atBats));
     today_.Text(fmt::format("오늘 {}타수 {}안타", day.atBats, day.hits));
     results_.Text(Join(day.labels, "  "));
 }

@@ -38,6 +38,13 @@ bool SelectedTeamLost(const GameResultRecord& game) {
            TeamGameOutcome(game, SelectedTeamId()) == GameOutcome::Loss;
 }
 
+/// A draw reads as neither a win nor a loss, on the card and on the calendar alike.
+constexpr Color kDrawnFill = Color::Bytes(78, 92, 102, 245);
+
+bool Drawn(const GameResultRecord& game) {
+    return game.homeScore == game.awayScore;
+}
+
 std::string VacationMatchupRecordText(int teamId, int opponentId) {
     TeamSeasonRecord record;
     for (const auto& game :
@@ -62,12 +69,12 @@ ui::Node VacationTeamBlock(ui::Node card, std::string_view name, int teamId, int
 
 Tag WinnerTag(const GameResultRecord& game) {
     constexpr Color kGreen = Color::Bytes(38, 149, 88, 245);
-    const bool drawn = game.homeScore == game.awayScore;
+    const bool drawn = Drawn(game);
     if (!game.Involves(SelectedTeamId())) {
         const int winner = game.homeScore > game.awayScore ? game.homeTeamId : game.awayTeamId;
         return {drawn ? "무승부" : GetTeamName(winner) + T(" 승리"), kGreen};
     }
-    if (drawn) return {"우리팀 무승부", Color::Bytes(78, 92, 102, 245)};
+    if (drawn) return {"우리팀 무승부", kDrawnFill};
     return SelectedTeamLost(game) ? Tag{"우리팀 패배", Color::Bytes(175, 48, 54, 245)}
                                   : Tag{"우리팀 승리", kGreen};
 }
@@ -89,6 +96,7 @@ Tag CalendarTagOf(DateTime date, const GameResultRecord* game) {
         const int side = game->homeTeamId == SelectedTeamId() ? game->homeTeamId : game->awayTeamId;
         std::string text = fmt::format("vs {}\n{}-{}", GetTeamName(game->OpponentOf(side)),
                                        game->ScoreOf(side), game->ScoreAgainst(side));
+        if (Drawn(*game)) return {text, kDrawnFill, Color::Bytes(112, 126, 136, 245)};
         return SelectedTeamLost(*game)
                    ? Tag{text, Color::Bytes(164, 72, 39, 245), Color::Bytes(190, 61, 61, 245)}
                    : Tag{text, Color::Bytes(38, 112, 70, 245), Color::Bytes(45, 156, 93, 245)};
@@ -109,6 +117,7 @@ Tag CalendarTagOf(DateTime date, const GameResultRecord* game) {
 Color CalendarCellColor(bool today, const GameResultRecord* game) {
     if (today) return Color::Bytes(42, 126, 68, 245);
     if (!game) return Color::Bytes(22, 40, 34, 235);
+    if (Drawn(*game)) return Color::Bytes(52, 62, 70, 240);
     return SelectedTeamLost(*game) ? Color::Bytes(160, 42, 46, 245)
                                    : Color::Bytes(42, 125, 66, 235);
 }
