@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <tuple>
+#include <vector>
 
 #include "core/ref.h"
 #include "data/records/player_data.h"
 #include "engine/game/bench.h"
 #include "engine/game/box_score.h"
+#include "engine/game/bullpen.h"
 #include "engine/lineup/picking.h"
 #include "engine/manager/game_management.h"
 #include "season/records/game_box_score.h"
@@ -61,7 +63,7 @@ struct GameSide {
     /// The slots whose men can play where they stand, a bit for each, as of `changes` at `fitAt`.
     std::uint64_t fit = 0;
     int fitAt = -1;
-    RefList<PlayerData> bullpen;  ///< The relievers who have not pitched yet.
+    std::vector<SeasonSimulationStore::Reliever> bullpen;
     PitcherRuntime mound;
 };
 

@@ -91,7 +91,7 @@ bool BringInReliever(HalfInning& half) {
     const PlayerRef reliever =
         ChooseReliever(side.bullpen, half.inning, half.PitchingTeamScoreDiff());
     if (!reliever) return false;
-    std::erase(side.bullpen, reliever);
+    std::erase_if(side.bullpen, [&](const Reliever& man) { return man.pitcher == reliever; });
     side.mound = NewPitcherRuntime(reliever, false);
     return true;
 }
