@@ -83,11 +83,22 @@ struct HalfInning {
 
     /// Null at a club without a single fit pitcher.
     const PlayerRef& Pitcher() const { return fielding.mound.pitcher; }
+    /// The lines of the pitcher on the mound and of the batter asked about, which a plate
+    /// appearance adds to several times, are kept at hand: the box keeps its lines where they are.
     PitchingLine& PitcherLine() {
-        return SeasonSimulationStore::Pitching(box, PlayerIdOf(Pitcher()));
+        const int pitcherId = PlayerIdOf(Pitcher());
+        if (!pitcherLine_ || pitcherLineOf_ != pitcherId) {
+            pitcherLine_ = &SeasonSimulationStore::Pitching(box, pitcherId);
+            pitcherLineOf_ = pitcherId;
+        }
+        return *pitcherLine_;
     }
     BattingLine& LineOf(const PlayerRef& batter) {
-        return SeasonSimulationStore::Batting(box, batter->id);
+        if (!batterLine_ || batterLineOf_ != batter->id) {
+            batterLine_ = &SeasonSimulationStore::Batting(box, batter->id);
+            batterLineOf_ = batter->id;
+        }
+        return *batterLine_;
     }
 
     int BattingTeamScoreDiff() const {
@@ -106,4 +117,10 @@ struct HalfInning {
         fielding.mound.outs += count;
         PitcherLine().outs += count;
     }
+
+    /// Kept by `PitcherLine` and `LineOf` alone.
+    PitchingLine* pitcherLine_ = nullptr;
+    int pitcherLineOf_ = 0;
+    BattingLine* batterLine_ = nullptr;
+    int batterLineOf_ = 0;
 };
