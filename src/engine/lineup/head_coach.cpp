@@ -43,10 +43,13 @@ float CoachInsight(int ability) {
 }
 
 RefList<PlayerData> Uninjured(const RefList<PlayerData>& players, bool pitchers) {
-    return Filter(players, [=](const PlayerRef& player) {
-        return player->IsPitcher() == pitchers &&
-               !SeasonSimulationStore::GetActiveInjury(player->id);
-    });
+    RefList<PlayerData> uninjured;
+    uninjured.reserve(players.size());
+    for (const PlayerRef& player : players) {
+        if (player->IsPitcher() == pitchers && !SeasonSimulationStore::GetActiveInjury(player->id))
+            uninjured.push_back(player);
+    }
+    return uninjured;
 }
 
 /// How fit an uninjured batter is to play today.
