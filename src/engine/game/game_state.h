@@ -60,9 +60,10 @@ struct GameSide {
     /// whose they are.
     std::array<std::uint8_t, kLineupSlots> plays{};
     std::array<int, kLineupSlots> playsOf{};
-    /// The slots whose men can play where they stand, a bit for each, as of `changes` at `fitAt`.
+    /// The slots whose men can play where they stand, a bit for each, of the slots read in
+    /// `fitRead`: a slot is read again once its man or his place changes.
     std::uint64_t fit = 0;
-    int fitAt = -1;
+    std::uint64_t fitRead = 0;
     std::vector<SeasonSimulationStore::Reliever> bullpen;
     PitcherRuntime mound;
 };
