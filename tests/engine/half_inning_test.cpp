@@ -1,3 +1,4 @@
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -40,12 +41,19 @@ protected:
         visitors = {.teamId = kAway,
                     .lineup = away.batters,
                     .mound = Store::NewPitcherRuntime(away.starter, true)};
-        half.outs = 0;
-        half.bases = {};
+        // A half keeps the lines of its box at hand, so a fresh box has a fresh half->
+        half.emplace(HalfInning{.box = box,
+                                .batting = hosts,
+                                .fielding = visitors,
+                                .inning = 9,
+                                .bottom = true,
+                                .allowWalkOff = true,
+                                .defenseScore = 70.0f,
+                                .catcherDefense = 70.0f});
     }
 
     void Play(UnifiedPlateResult result, SharedBattedBallProfile ball = {}) {
-        Store::ApplyPlateResult(half, Batter(hosts.batterIndex++),
+        Store::ApplyPlateResult(*half, Batter(hosts.batterIndex++),
                                 {.result = result, .battedBall = ball});
     }
 
@@ -58,24 +66,17 @@ protected:
     GameBoxScore box;
     GameSide hosts;
     GameSide visitors;
-    HalfInning half{.box = box,
-                    .batting = hosts,
-                    .fielding = visitors,
-                    .inning = 9,
-                    .bottom = true,
-                    .allowWalkOff = true,
-                    .defenseScore = 70.0f,
-                    .catcherDefense = 70.0f};
+    std::optional<HalfInning> half;
 };
 
 TEST_F(HalfInningTest, WalkMovesOnlyForcedRunners) {
-    half.bases = {Batter(7), nullptr, Batter(8)};
+    half->bases = {Batter(7), nullptr, Batter(8)};
     Play(Walk);
-    EXPECT_EQ(half.bases.second, Batter(7));
-    EXPECT_EQ(half.bases.third, Batter(8));
+    EXPECT_EQ(half->bases.second, Batter(7));
+    EXPECT_EQ(half->bases.third, Batter(8));
     Play(HitByPitch);
     EXPECT_EQ(box.homeScore, 1);
-    EXPECT_EQ(half.LineOf(Batter(1)).rbi, 1);
+    EXPECT_EQ(half->LineOf(Batter(1)).rbi, 1);
 }
 
 TEST_F(HalfInningTest, InheritedRunnersCountAgainstWhoLetThemOnButTheSaveIsTheRelievers) {
@@ -85,11 +86,11 @@ TEST_F(HalfInningTest, InheritedRunnersCountAgainstWhoLetThemOnButTheSaveIsTheRe
     visitors.mound = {.pitcher = away.relievers[2], .enteredInSaveSituation = true};
     Play(HomeRun);
     EXPECT_EQ(box.homeScore, 4);
-    EXPECT_EQ(half.bases.Runners(), 0);
-    EXPECT_EQ(half.LineOf(Batter(3)).rbi, 4);
+    EXPECT_EQ(half->bases.Runners(), 0);
+    EXPECT_EQ(half->LineOf(Batter(3)).rbi, 4);
     EXPECT_EQ(Store::Pitching(box, away.starter->id).earnedRuns, 2);
-    EXPECT_EQ(half.PitcherLine().earnedRuns, 1);
-    EXPECT_EQ(half.PitcherLine().blownSaves, 1);
+    EXPECT_EQ(half->PitcherLine().earnedRuns, 1);
+    EXPECT_EQ(half->PitcherLine().blownSaves, 1);
     EXPECT_EQ(box.decisions.losingPitcherCandidateId, away.starter->id);
     EXPECT_EQ(box.decisions.winningPitcherCandidateId, home.starter->id);
 }
@@ -100,34 +101,34 @@ TEST_F(HalfInningTest, NoRunnerOvertakesAnother) {
         Play(Walk);
         Play(Walk);
         Play(Single);
-        ASSERT_EQ(half.bases.Runners() + box.homeScore, 3);
-        ASSERT_TRUE(box.homeScore == 1 || half.bases.third == Batter(0));
+        ASSERT_EQ(half->bases.Runners() + box.homeScore, 3);
+        ASSERT_TRUE(box.homeScore == 1 || half->bases.third == Batter(0));
     }
 }
 
 TEST_F(HalfInningTest, DeepFlyScoresTheRunnerOnlyBeforeTwoOuts) {
     const SharedBattedBallProfile deepFly{.kind = SharedBattedBallKind::FlyBall,
                                           .carryMeters = 58.0f};
-    half.outs = 1;
+    half->outs = 1;
     for (int fly = 0; fly < 2; ++fly) {
-        half.bases.third = Batter(8);
+        half->bases.third = Batter(8);
         Play(BallInPlayOut, deepFly);
     }
     EXPECT_EQ(box.homeScore, 1);
-    EXPECT_EQ(half.LineOf(Batter(0)).sacrificeFlies, 1);
-    EXPECT_EQ(half.LineOf(Batter(0)).atBats, 0);
-    EXPECT_EQ(half.LineOf(Batter(1)).atBats, 1);
+    EXPECT_EQ(half->LineOf(Batter(0)).sacrificeFlies, 1);
+    EXPECT_EQ(half->LineOf(Batter(0)).atBats, 0);
+    EXPECT_EQ(half->LineOf(Batter(1)).atBats, 1);
 }
 
 TEST_F(HalfInningTest, SacrificeMovesBothRunnersWithoutAnAtBat) {
-    half.bases = {Batter(7), Batter(8), nullptr};
-    ASSERT_TRUE(Store::TryBunt(half, Batter(0)));
-    const BattingLine& line = half.LineOf(Batter(0));
-    EXPECT_EQ(half.bases.third, Batter(8));
-    EXPECT_EQ(half.bases.second, Batter(7));
+    half->bases = {Batter(7), Batter(8), nullptr};
+    ASSERT_TRUE(Store::TryBunt(*half, Batter(0)));
+    const BattingLine& line = half->LineOf(Batter(0));
+    EXPECT_EQ(half->bases.third, Batter(8));
+    EXPECT_EQ(half->bases.second, Batter(7));
     EXPECT_EQ(line.sacrificeHits + line.hits, 1);
     EXPECT_EQ(line.atBats, line.hits);
-    EXPECT_EQ(half.outs, line.sacrificeHits);
+    EXPECT_EQ(half->outs, line.sacrificeHits);
 }
 
 TEST_F(HalfInningTest, NothingHappensOnTheBasesOnceTheHalfIsOver) {
@@ -139,10 +140,10 @@ TEST_F(HalfInningTest, NothingHappensOnTheBasesOnceTheHalfIsOver) {
         Store::State().injuries.clear();
         hosts.dugout.tactics.stealFrequency = 100;
         hosts.bench = {sprinter};
-        half.outs = 2;
-        half.bases = {Batter(6), Batter(7), Batter(8)};
-        Store::SimulateHalfInning(half);
-        ASSERT_LE(half.PitcherLine().outs, 1);
+        half->outs = 2;
+        half->bases = {Batter(6), Batter(7), Batter(8)};
+        Store::SimulateHalfInning(*half);
+        ASSERT_LE(half->PitcherLine().outs, 1);
         ASSERT_EQ(Sum(box.batting,
                       [](const auto& entry) {
                           return entry.second.steals + entry.second.caughtStealing;
@@ -161,15 +162,15 @@ TEST_F(HalfInningTest, SubstitutesNeedAClearEdgeAndTakeThePlacesTheyFill) {
     hosts.batterIndex = 5;
     Play(Double);
     for (int trial = 0; trial < 20; ++trial)
-        ASSERT_EQ(Store::MaybeUsePinchHitter(half, 1), Batter(1));
-    Store::MaybeUsePinchRunner(half, *Batter(5));
-    EXPECT_EQ(half.bases.second, Batter(5));
+        ASSERT_EQ(Store::MaybeUsePinchHitter(*half, 1), Batter(1));
+    Store::MaybeUsePinchRunner(*half, *Batter(5));
+    EXPECT_EQ(half->bases.second, Batter(5));
 
     reserve->stats.speed = 80;
-    Store::MaybeUsePinchRunner(half, *Batter(5));
+    Store::MaybeUsePinchRunner(*half, *Batter(5));
     // He runs for the left fielder, and is boxed as a runner until his side takes the field.
-    EXPECT_EQ(half.bases.second->id, reserve->id);
-    EXPECT_EQ(hosts.lineup[5], half.bases.second);
+    EXPECT_EQ(half->bases.second->id, reserve->id);
+    EXPECT_EQ(hosts.lineup[5], half->bases.second);
     EXPECT_EQ(hosts.lineup[5]->position, "LF");
     EXPECT_EQ(box.responsiblePitcherByRunner[reserve->id], away.starter->id);
     EXPECT_EQ(box.lineupPositions.Of(reserve->id), "PR");
@@ -184,16 +185,16 @@ TEST_F(HalfInningTest, SubstitutesNeedAClearEdgeAndTakeThePlacesTheyFill) {
     const PlayerRef shortstop = Sign(kHome, "SS", 82);
     hosts.bench = {shortstop};
     box.homeScore = 1;
-    Store::MaybeApplyDefensiveSubstitutions(half);
+    Store::MaybeApplyDefensiveSubstitutions(*half);
     EXPECT_EQ(hosts.lineup[1], Batter(1));
     const PlayerRef glove = Sign(kHome, "SS", 82);
     glove->alt_positions = {"1B"};
     hosts.bench = {glove};
     box.homeScore = 0;
-    Store::MaybeApplyDefensiveSubstitutions(half);
+    Store::MaybeApplyDefensiveSubstitutions(*half);
     EXPECT_EQ(hosts.lineup[1], Batter(1)) << "only a side that leads";
     box.homeScore = 1;
-    Store::MaybeApplyDefensiveSubstitutions(half);
+    Store::MaybeApplyDefensiveSubstitutions(*half);
     EXPECT_EQ(hosts.lineup[1]->id, glove->id);
     EXPECT_EQ(hosts.lineup[1]->position, "1B");
     EXPECT_EQ(hosts.lineup[8], Batter(8));
@@ -207,7 +208,7 @@ TEST_F(HalfInningTest, NobodyRunsForTheCatcherUnlessSomebodyCanCatchAfterHim) {
         std::vector<int> canCatch;  ///< The slots of those of the nine who list C besides.
         const char* benchGlove;     ///< The place of the one other bench player, if any.
         bool runs;                  ///< Whether the runner goes in for the catcher.
-        const char* catcherPlaces;  ///< Where the box has the one who catches the next half.
+        const char* catcherPlaces;  ///< Where the box has the one who catches the next half->
         bool gloveComesIn;  ///< For the runner, at the place of the one who went behind the plate.
     };
     for (const Case& test : {
@@ -232,7 +233,7 @@ TEST_F(HalfInningTest, NobodyRunsForTheCatcherUnlessSomebodyCanCatchAfterHim) {
         if (!*test.benchGlove) glove->roster_level = "second";
         hosts.bench = Store::GameBench(kHome, hosts.lineup);
         Play(Single);
-        Store::MaybeUsePinchRunner(half, *Batter(0));
+        Store::MaybeUsePinchRunner(*half, *Batter(0));
         ASSERT_EQ(hosts.lineup[0]->id, test.runs ? runner->id : Batter(0)->id);
 
         Store::SettleTheField(box, hosts);
@@ -291,12 +292,12 @@ TEST_F(HalfInningTest, TheBenchIsTheFirstTeamWhoCanPlayAndNobodyComesBack) {
     // plays on, and the man he replaced does not come back.
     hosts.batterIndex = 5;
     Play(Single);
-    Store::MaybeUsePinchRunner(half, *Batter(5));
+    Store::MaybeUsePinchRunner(*half, *Batter(5));
     ASSERT_EQ(hosts.lineup[5]->id, reserve->id);
     EXPECT_TRUE(hosts.bench.empty());
     const PlayerRef runner = hosts.lineup[5];
     for (int roll = 0; roll < 200'000 && !Store::GetActiveInjury(reserve->id); ++roll)
-        Store::MaybeHandleBackgroundInjuries(half, runner);
+        Store::MaybeHandleBackgroundInjuries(*half, runner);
     ASSERT_TRUE(Store::GetActiveInjury(reserve->id));
     EXPECT_EQ(hosts.lineup[5], runner);
     EXPECT_FALSE(ContainsPlayer(hosts.lineup, Batter(5)->id));
@@ -365,14 +366,14 @@ TEST_F(HalfInningTest, HurtBatterLeavesButHurtPitcherWithoutReliefStays) {
     const PlayerRef reserve = Sign(kHome, "C");
     hosts.bench = Store::GameBench(kHome, hosts.lineup);
     const PlayerRef copy = hosts.lineup[0] = MakeRef(*Batter(0));
-    half.bases.first = copy;
+    half->bases.first = copy;
     visitors.mound.outs = visitors.mound.targetOuts;
     for (int roll = 0; roll < 200'000 && Store::State().injuries.size() < 2; ++roll)
-        Store::MaybeHandleBackgroundInjuries(half, copy);
+        Store::MaybeHandleBackgroundInjuries(*half, copy);
     ASSERT_TRUE(Store::GetActiveInjury(away.starter->id));
-    EXPECT_EQ(half.Pitcher(), away.starter);
+    EXPECT_EQ(half->Pitcher(), away.starter);
     EXPECT_EQ(hosts.lineup[0]->id, reserve->id);
-    EXPECT_EQ(half.bases.first, hosts.lineup[0]);
+    EXPECT_EQ(half->bases.first, hosts.lineup[0]);
     EXPECT_LE(Batter(0)->condition, 20) << "on the roster's record, not only the copy";
 }
 

@@ -1,7 +1,9 @@
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/lists.h"
 #include "core/ref.h"
 #include "data/records/player_data.h"
 #include "data/records/roster_levels.h"
@@ -117,14 +119,25 @@ TEST_F(ManagerTest, KeepsTheCloserForTheSave) {
     const RefList<PlayerData> bullpen = Store::BullpenForGame(kHome, home.starter);
     ASSERT_EQ(bullpen, home.relievers);
     const PlayerRef& closer = bullpen.back();
-    EXPECT_EQ(Store::ChooseReliever(bullpen, 9, 2), closer);
-    EXPECT_NE(Store::ChooseReliever(bullpen, 9, 5), closer);
+    // A game's relievers are read when first weighed, and chosen alike each time after.
+    const auto forGame = [&] {
+        return Map(bullpen, [](const PlayerRef& pitcher) { return Store::Reliever{pitcher}; });
+    };
+    std::vector<Store::Reliever> relievers = forGame();
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(Store::ChooseReliever(bullpen, 9, 2), closer);
+        EXPECT_EQ(Store::ChooseReliever(relievers, 9, 2), closer);
+        EXPECT_NE(Store::ChooseReliever(bullpen, 9, 5), closer);
+        EXPECT_EQ(Store::ChooseReliever(relievers, 9, 5), Store::ChooseReliever(bullpen, 9, 5));
+    }
 
     for (const PlayerRef& pitcher : bullpen)
         Store::GetPlayerRecord(pitcher->id)->pitcherHealth = 0.1f;
     Store::GetPlayerRecord(closer->id)->pitcherHealth = 0.2f;
+    relievers = forGame();
     EXPECT_EQ(Store::ChooseReliever(bullpen, 3, 0), closer)
         << "the least worn when nobody is rested";
+    EXPECT_EQ(Store::ChooseReliever(relievers, 3, 0), closer);
 }
 
 TEST_F(ManagerTest, PlansAnOutingByStamina) {

@@ -44,6 +44,52 @@ float Variation(const PlayerData& pitcher, DateTime today, int inning, int lead)
     return StableRoll(pitcher.id, today.Year(), salt) * spread - spread / 2.0f;
 }
 
+/// How well his role, and early on his stamina, suit this inning and lead.
+float RoleScore(const PlayerData& pitcher, int inning, int lead) {
+    const RoleBonuses bonuses = RoleBonusesFor(inning, lead);
+    float score = bonuses.other;
+    if (pitcher.position == Positions::kCloser) score = bonuses.closer;
+    if (pitcher.position == Positions::kReliever) score = bonuses.reliever;
+    if (inning <= 6) score += 0.18f * pitcher.stats.stamina;
+    // The best arms are spared once the game is as good as decided.
+    if (std::abs(lead) > 4) score -= 0.12f * PitcherScore(pitcher);
+    return score;
+}
+
+const PlayerRef& PitcherOf(const PlayerRef& pitcher) {
+    return pitcher;
+}
+const PlayerRef& PitcherOf(const Reliever& reliever) {
+    return reliever.pitcher;
+}
+
+/// The first of the rested with the best score, else the least worked of all. `readiness` gives
+/// a reliever's `PitcherReliefReadinessScore` if he is rested enough to relieve today. A manager
+/// asks before many a batter, so the rested are weighed where they stand rather than gathered
+/// first.
+template <typename Relievers, typename Readiness>
+PlayerRef Choose(Relievers& bullpen, int inning, int lead, Readiness readiness) {
+    const DateTime today = Today();
+    const PlayerRef* best = nullptr;
+    std::optional<std::pair<Descending<float>, int>> bestKey;
+    for (auto& reliever : bullpen) {
+        const std::optional<float> ready = readiness(reliever);
+        if (!ready) continue;
+        const PlayerRef& pitcher = PitcherOf(reliever);
+        const float selection = RoleScore(*pitcher, inning, lead) + *ready;
+        const float score = selection + Variation(*pitcher, today, inning, lead);
+        std::pair key(Descending(score), pitcher->id);
+        if (best && !(key < *bestKey)) continue;
+        best = &pitcher;
+        bestKey.emplace(std::move(key));
+    }
+    if (best) return *best;
+    return PitcherOf(MinBy(bullpen, [](const auto& reliever) {
+        const PlayerRef& pitcher = PitcherOf(reliever);
+        return std::pair(PitcherWorkloadPenalty(*pitcher), pitcher->id);
+    }));
+}
+
 }  // namespace
 
 RefList<PlayerData> BullpenForGame(int teamId, const PlayerRef& starter) {
@@ -66,34 +112,21 @@ float PitcherReliefReadinessScore(const PlayerData& pitcher) {
 }
 
 float PitcherReliefSelectionScore(const PlayerData& pitcher, int inning, int lead) {
-    const RoleBonuses bonuses = RoleBonusesFor(inning, lead);
-    float score = bonuses.other;
-    if (pitcher.position == Positions::kCloser) score = bonuses.closer;
-    if (pitcher.position == Positions::kReliever) score = bonuses.reliever;
-    if (inning <= 6) score += 0.18f * pitcher.stats.stamina;
-    // The best arms are spared once the game is as good as decided.
-    if (std::abs(lead) > 4) score -= 0.12f * PitcherScore(pitcher);
-    return score + PitcherReliefReadinessScore(pitcher);
+    return RoleScore(pitcher, inning, lead) + PitcherReliefReadinessScore(pitcher);
 }
 
 PlayerRef ChooseReliever(const RefList<PlayerData>& bullpen, int inning, int lead) {
-    // The first of the rested with the best score. A manager asks before many a batter, so the
-    // rested are weighed where they stand rather than gathered first.
-    const DateTime today = Today();
-    const PlayerRef* best = nullptr;
-    std::optional<std::pair<Descending<float>, int>> bestKey;
-    for (const PlayerRef& pitcher : bullpen) {
-        if (!PitcherAvailableForRelief(*pitcher)) continue;
-        const float score = PitcherReliefSelectionScore(*pitcher, inning, lead) +
-                            Variation(*pitcher, today, inning, lead);
-        std::pair key(Descending(score), pitcher->id);
-        if (best && !(key < *bestKey)) continue;
-        best = &pitcher;
-        bestKey.emplace(std::move(key));
-    }
-    if (best) return *best;
-    return MinBy(bullpen, [](const PlayerRef& pitcher) {
-        return std::pair(PitcherWorkloadPenalty(*pitcher), pitcher->id);
+    return Choose(bullpen, inning, lead, [](const PlayerRef& pitcher) -> std::optional<float> {
+        if (!PitcherAvailableForRelief(*pitcher)) return std::nullopt;
+        return PitcherReliefReadinessScore(*pitcher);
+    });
+}
+
+PlayerRef ChooseReliever(std::vector<Reliever>& bullpen, int inning, int lead) {
+    return Choose(bullpen, inning, lead, [](Reliever& reliever) {
+        if (!std::exchange(reliever.read, true) && PitcherAvailableForRelief(*reliever.pitcher))
+            reliever.readiness = PitcherReliefReadinessScore(*reliever.pitcher);
+        return reliever.readiness;
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/ref.h"
 #include "data/records/player_data.h"
 
@@ -15,6 +18,17 @@ float PitcherReliefReadinessScore(const PlayerData& pitcher);
 float PitcherReliefSelectionScore(const PlayerData& pitcher, int inning, int lead);
 /// The computer manager's choice among these relievers; null when there are none.
 PlayerRef ChooseReliever(const RefList<PlayerData>& bullpen, int inning, int lead);
+
+/// A reliever of a simulated game who has not pitched yet. Whether he is rested enough to relieve
+/// and how ready he is are read when the manager first weighs him: nothing in the game changes
+/// them, and he is weighed before many a batter.
+struct Reliever {
+    PlayerRef pitcher;
+    bool read = false;
+    std::optional<float> readiness;  ///< `PitcherReliefReadinessScore`; none unless rested.
+};
+/// The same choice among a simulated game's relievers.
+PlayerRef ChooseReliever(std::vector<Reliever>& bullpen, int inning, int lead);
 
 /// Whether the tying run is on base, at bat or on deck.
 constexpr bool IsTyingRunThreatAtEntry(int lead, int runnersOnBase) {

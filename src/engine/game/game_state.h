@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <tuple>
+#include <vector>
 
 #include "core/ref.h"
 #include "data/records/player_data.h"
 #include "engine/game/bench.h"
 #include "engine/game/box_score.h"
+#include "engine/game/bullpen.h"
 #include "engine/lineup/picking.h"
 #include "engine/manager/game_management.h"
 #include "season/records/game_box_score.h"
@@ -58,10 +60,11 @@ struct GameSide {
     /// whose they are.
     std::array<std::uint8_t, kLineupSlots> plays{};
     std::array<int, kLineupSlots> playsOf{};
-    /// The slots whose men can play where they stand, a bit for each, as of `changes` at `fitAt`.
+    /// The slots whose men can play where they stand, a bit for each, of the slots read in
+    /// `fitRead`: a slot is read again once its man or his place changes.
     std::uint64_t fit = 0;
-    int fitAt = -1;
-    RefList<PlayerData> bullpen;  ///< The relievers who have not pitched yet.
+    std::uint64_t fitRead = 0;
+    std::vector<SeasonSimulationStore::Reliever> bullpen;
     PitcherRuntime mound;
 };
 
@@ -81,11 +84,22 @@ struct HalfInning {
 
     /// Null at a club without a single fit pitcher.
     const PlayerRef& Pitcher() const { return fielding.mound.pitcher; }
+    /// The lines of the pitcher on the mound and of the batter asked about, which a plate
+    /// appearance adds to several times, are kept at hand: the box keeps its lines where they are.
     PitchingLine& PitcherLine() {
-        return SeasonSimulationStore::Pitching(box, PlayerIdOf(Pitcher()));
+        const int pitcherId = PlayerIdOf(Pitcher());
+        if (!pitcherLine_ || pitcherLineOf_ != pitcherId) {
+            pitcherLine_ = &SeasonSimulationStore::Pitching(box, pitcherId);
+            pitcherLineOf_ = pitcherId;
+        }
+        return *pitcherLine_;
     }
     BattingLine& LineOf(const PlayerRef& batter) {
-        return SeasonSimulationStore::Batting(box, batter->id);
+        if (!batterLine_ || batterLineOf_ != batter->id) {
+            batterLine_ = &SeasonSimulationStore::Batting(box, batter->id);
+            batterLineOf_ = batter->id;
+        }
+        return *batterLine_;
     }
 
     int BattingTeamScoreDiff() const {
@@ -104,4 +118,10 @@ struct HalfInning {
         fielding.mound.outs += count;
         PitcherLine().outs += count;
     }
+
+    /// Kept by `PitcherLine` and `LineOf` alone.
+    PitchingLine* pitcherLine_ = nullptr;
+    int pitcherLineOf_ = 0;
+    BattingLine* batterLine_ = nullptr;
+    int batterLineOf_ = 0;
 };

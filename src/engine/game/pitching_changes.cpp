@@ -15,9 +15,9 @@
 namespace SeasonSimulationStore {
 namespace {
 
-int StarterTargetOuts(const PlayerData& pitcher) {
+int StarterTargetOuts(const PlayerData& pitcher, float health) {
     const float outs = 15.0f + 7.0f * Clamp01((pitcher.stats.stamina - 35) / 65.0f);
-    const float freshness = 0.82f + 0.23f * PitcherHealthPercent(pitcher);
+    const float freshness = 0.82f + 0.23f * health;
     return Clamp(RoundToInt(outs * freshness), 15, 24);
 }
 
@@ -36,6 +36,7 @@ bool ShouldChangePitcher(HalfInning& half) {
         .targetOuts = PlannedOuts(half.fielding),
         .runsAllowed = mound.runs,
         .pitches = EstimatePitchCount(mound.outs, half.PitcherLine()),
+        .health = mound.health,
     };
     return GameManagementAIService::ShouldChangePitcher(half.fielding.dugout, mound.pitcher, outing,
                                                         half.outs, half.inning,
@@ -58,9 +59,12 @@ void RecordPitcherEntry(HalfInning& half) {
 
 PitcherRuntime NewPitcherRuntime(const PlayerRef& pitcher, bool starter) {
     if (!pitcher) return {};
+    // Asked before every batter, and the same all game.
+    const float health = PitcherHealthPercent(*pitcher);
     return {.pitcher = pitcher,
             .teamId = pitcher->team_id,
-            .targetOuts = starter ? StarterTargetOuts(*pitcher) : Random::Range(2, 6)};
+            .targetOuts = starter ? StarterTargetOuts(*pitcher, health) : Random::Range(2, 6),
+            .health = health};
 }
 
 void RestorePitcherRuntime(const GameBoxScore& box, PitcherRuntime& runtime) {
@@ -78,8 +82,7 @@ float BackgroundPitcherFatigue(const PitcherRuntime& runtime) {
     if (!runtime.pitcher) return 0.0f;
     const float work = Clamp01(static_cast<float>(runtime.outs) / std::max(1, runtime.targetOuts));
     const float battering = std::min(0.21f, 0.035f * runtime.runs);
-    const float energy =
-        PitcherHealthPercent(*runtime.pitcher) - 0.82f * std::pow(work, 1.25f) - battering;
+    const float energy = runtime.health - 0.82f * std::pow(work, 1.25f) - battering;
     return SituationBasedSimulationEngine::PitcherFatigueSeverity(energy);
 }
 
@@ -88,7 +91,7 @@ bool BringInReliever(HalfInning& half) {
     const PlayerRef reliever =
         ChooseReliever(side.bullpen, half.inning, half.PitchingTeamScoreDiff());
     if (!reliever) return false;
-    std::erase(side.bullpen, reliever);
+    std::erase_if(side.bullpen, [&](const Reliever& man) { return man.pitcher == reliever; });
     side.mound = NewPitcherRuntime(reliever, false);
     return true;
 }

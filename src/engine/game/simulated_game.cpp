@@ -52,7 +52,8 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
         // A game resumed from the watched one may have them.
         .newcomers = !box.substituteBatters.empty(),
         .pinchMen = !box.substituteBatters.empty(),
-        .bullpen = BullpenForGame(entry.teamId, entry.pitcher),
+        .bullpen = Map(BullpenForGame(entry.teamId, entry.pitcher),
+                       [](const PlayerRef& pitcher) { return Reliever{.pitcher = pitcher}; }),
         .mound = NewPitcherRuntime(entry.pitcher, PlayerIdOf(entry.pitcher) == starterId),
     };
     // Nobody who has been in the game comes back. The box places each of them, a starter whom a
@@ -61,8 +62,9 @@ GameSide TakeTheField(const GameEntry& entry, const GameBoxScore& box, int start
         side.bench.RemoveIf(
             [&](const PlayerRef& batter) { return !box.lineupPositions.Of(batter->id).empty(); });
     }
-    std::erase_if(side.bullpen, [&](const PlayerRef& pitcher) {
-        return box.pitching.contains(pitcher->id) || ContainsPlayer(entry.lineup, pitcher->id);
+    std::erase_if(side.bullpen, [&](const Reliever& reliever) {
+        const int id = reliever.pitcher->id;
+        return box.pitching.contains(id) || ContainsPlayer(entry.lineup, id);
     });
     RestorePitcherRuntime(box, side.mound);
     return side;

@@ -1,6 +1,7 @@
 #include "engine/game/substitutions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -29,21 +30,39 @@ namespace {
 
 namespace Manager = GameManagementAIService;
 
+/// A bit for each slot of the nine, as far as a word holds them.
+constexpr int kMostSlots = 64;
+std::uint64_t SlotBit(int slot) {
+    return slot < kMostSlots ? std::uint64_t{1} << slot : 0;
+}
+std::uint64_t EverySlot(const GameSide& side) {
+    return Count(side.lineup) >= kMostSlots ? ~std::uint64_t{0} : SlotBit(Count(side.lineup)) - 1;
+}
+
+/// The man in the slot, or where he stands, has changed.
+void Changed(GameSide& side, int slot) {
+    ++side.changes;
+    side.fitRead &= ~SlotBit(slot);
+}
+
 /// The newcomer takes over the outgoing player's slot, the place in the field given and, if he is
 /// on one, his base. A player who has left does not come back: he is no longer on the bench. The
 /// box lists him at `boxed`: the place, or that he batted or ran for the other.
 void Substitute(GameBoxScore& box, GameSide& side, Bases* bases, const PlayerRef& outgoing,
                 const PlayerRef& newcomer, std::string_view place, std::string_view boxed) {
     const PlayerRef entering = FreshLobbyRuntime::CloneForGameLineup(*newcomer, place);
-    if (const int slot = IndexOfPlayer(side.lineup, outgoing->id); slot >= 0)
+    if (const int slot = IndexOfPlayer(side.lineup, outgoing->id); slot >= 0) {
         side.lineup[slot] = entering;
+        Changed(side, slot);
+    } else {
+        ++side.changes;
+    }
     if (PlayerRef* base = bases ? bases->Find(outgoing->id) : nullptr) {
         *base = entering;
         TransferRunnerResponsibility(box, outgoing->id, entering->id);
     }
     side.bench.Remove(newcomer);
     side.newcomers = true;
-    ++side.changes;
     AddUnique(box.appearedBatters, entering->id);
     AddUnique(box.substituteBatters, entering->id);
     box.lineupPositions.NoteMove(entering->id, boxed);
@@ -115,23 +134,14 @@ bool CanSpare(GameSide& side, int slot, const PlayerRef& newcomer) {
     return FieldingRules::MaySpare(plays, leaving);
 }
 
-/// A bit for each slot of the nine, as far as a word holds them.
-constexpr int kMostSlots = 64;
-std::uint64_t SlotBit(int slot) {
-    return std::uint64_t{1} << slot;
-}
-std::uint64_t EverySlot(const GameSide& side) {
-    return Count(side.lineup) >= kMostSlots ? ~std::uint64_t{0} : SlotBit(Count(side.lineup)) - 1;
-}
-
-/// The slots whose men can play where they stand: read again only after a change to the nine.
+/// The slots whose men can play where they stand: a slot is read again only after a change to it.
 std::uint64_t FitSlots(GameSide& side) {
-    if (side.fitAt != side.changes) {
-        side.fit = 0;
-        for (int slot = 0; slot < std::min(Count(side.lineup), kMostSlots); ++slot)
-            side.fit |= PlaysThere(side, slot) ? SlotBit(slot) : 0;
-        side.fitAt = side.changes;
+    const std::uint64_t unread = EverySlot(side) & ~side.fitRead;
+    for (std::uint64_t slots = unread; slots != 0; slots &= slots - 1) {
+        const int slot = std::countr_zero(slots);
+        side.fit = (side.fit & ~SlotBit(slot)) | (PlaysThere(side, slot) ? SlotBit(slot) : 0);
     }
+    side.fitRead |= unread;
     return side.fit;
 }
 
@@ -168,9 +178,10 @@ void ReplaceInjuredBatter(HalfInning& half, const PlayerRef& batter) {
         Substitute(half, batter, replacement);
 }
 
-/// The player at a new place: a fresh copy, since the lineup's copies may be shared.
-void MovePlayer(GameSide& side, GameBoxScore& box, PlayerRef& entry, std::string_view place) {
-    ++side.changes;
+/// The player in the slot at a new place: a fresh copy, since the lineup's copies may be shared.
+void MovePlayer(GameSide& side, GameBoxScore& box, int slot, std::string_view place) {
+    PlayerRef& entry = side.lineup[slot];
+    Changed(side, slot);
     box.lineupPositions.NoteMove(entry->id, place);
     entry = FreshLobbyRuntime::CloneForGameLineup(*entry, place);
 }
@@ -245,13 +256,12 @@ void SettleTheField(GameBoxScore& box, GameSide& side) {
         const auto changes =
             FieldingRules::SettleField(Stands(side.lineup), plays, side.bench.Fit());
         for (const FieldingRules::FieldChange& change : changes) {
-            PlayerRef& entry = side.lineup[change.slot];
             if (change.newcomer) {
-                const PlayerRef outgoing = entry;
+                const PlayerRef outgoing = side.lineup[change.slot];
                 Substitute(box, side, nullptr, outgoing, change.newcomer, change.place,
                            change.place);
             } else {
-                MovePlayer(side, box, entry, change.place);
+                MovePlayer(side, box, change.slot, change.place);
             }
         }
     }

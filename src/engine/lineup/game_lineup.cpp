@@ -32,11 +32,16 @@ bool IsFit(const PlayerRef& player) {
     return CanPlayToday(*player);
 }
 
-/// The club's first-team players who pass the test, in one walk over its squad.
+/// The club's first-team players who pass the test, in one walk over its squad. Asked twice a
+/// game: room for the whole squad is made at once.
 RefList<PlayerData> FirstTeam(int teamId, PlayTest test) {
-    return Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId), [&](const PlayerRef& player) {
-        return IsFirstTeamPlayer(*player) && test(*player);
-    });
+    const RefList<PlayerData>& squad = FrontOfficeDataAccess::ViewTeamPlayers(teamId);
+    RefList<PlayerData> players;
+    players.reserve(squad.size());
+    for (const PlayerRef& player : squad) {
+        if (IsFirstTeamPlayer(*player) && test(*player)) players.push_back(player);
+    }
+    return players;
 }
 
 bool IsPitcher(const PlayerData& player) {
@@ -153,6 +158,7 @@ RefList<PlayerData> GetGameLineup(int teamId) {
 RefList<PlayerData> CompleteGameLineup(int teamId, const RefList<PlayerData>& teamPlayers,
                                        const RefList<PlayerData>& proposed) {
     RefList<PlayerData> lineup;
+    lineup.reserve(kLineupSlots);
     FillFrom(lineup, proposed);
     FillFromAutoLineup(lineup, teamPlayers);
     // Then the automatic nine of all the club's fit batters, second team too.

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,10 +43,13 @@ float CoachInsight(int ability) {
 }
 
 RefList<PlayerData> Uninjured(const RefList<PlayerData>& players, bool pitchers) {
-    return Filter(players, [=](const PlayerRef& player) {
-        return player->IsPitcher() == pitchers &&
-               !SeasonSimulationStore::GetActiveInjury(player->id);
-    });
+    RefList<PlayerData> uninjured;
+    uninjured.reserve(players.size());
+    for (const PlayerRef& player : players) {
+        if (player->IsPitcher() == pitchers && !SeasonSimulationStore::GetActiveInjury(player->id))
+            uninjured.push_back(player);
+    }
+    return uninjured;
 }
 
 /// How fit an uninjured batter is to play today.
@@ -65,58 +67,102 @@ float DefenseScore(const PlayerData& player) {
                       {&S::defense, &S::throwing, &S::reflexes, &S::agility, &S::judgement});
 }
 
-/// The better the coach, the less he likes to play anybody out of position. `availability` is the
-/// player's `AvailabilityScore`.
-float LineupFitScore(const PlayerData& player, std::string_view position, float insight,
-                     float availability) {
+/// A batter whom the coach weighs for several places or slots, with what he weighs in each alike:
+/// his `AvailabilityScore`, `OffenseScore` and current overall.
+struct Candidate {
+    PlayerRef player;
+    float availability = 0.0f;
+    float offense = 0.0f;
+    float overall = 0.0f;
+};
+
+Candidate Weigh(const PlayerRef& player) {
+    return {.player = player,
+            .availability = AvailabilityScore(*player),
+            .offense = OffenseScore(*player),
+            .overall = player->GetCurrentOverallRating()};
+}
+
+/// The first of the candidates, who must not be none, with the largest key.
+template <typename Key>
+std::vector<Candidate>::iterator FirstBest(std::vector<Candidate>& candidates, Key key) {
+    auto best = candidates.begin();
+    auto bestKey = key(*best);
+    for (auto candidate = std::next(best); candidate != candidates.end(); ++candidate) {
+        auto candidateKey = key(*candidate);
+        if (!(bestKey < candidateKey)) continue;
+        best = candidate;
+        bestKey = std::move(candidateKey);
+    }
+    return best;
+}
+
+/// The better the coach, the less he likes to play anybody out of position.
+float LineupFitScore(const Candidate& candidate, std::string_view position, float insight) {
+    const PlayerData& player = *candidate.player;
     const bool batsOnly = position == Positions::kDesignatedHitter;
-    const float offense = OffenseScore(player);
+    const float offense = candidate.offense;
     const float ability = batsOnly ? offense : FreshLobbyRuntime::PositionAbility(player, position);
     return 1.05f * ability + (5.0f + 11.0f * insight) * PositionFamiliarity(player, position) +
-           0.18f * availability + (batsOnly ? 0.55f : 0.22f) * offense;
+           0.18f * candidate.availability + (batsOnly ? 0.55f : 0.22f) * offense;
 }
 
-float LeadoffScore(const PlayerData& player) {
-    const PlayerStats& stats = player.stats;
+float LeadoffScore(const Candidate& batter) {
+    const PlayerStats& stats = batter.player->stats;
     return 1.45f * stats.speed + 1.2f * stats.contact + 1.1f * stats.eye + 0.75f * stats.agility +
-           0.08f * AvailabilityScore(player);
+           0.08f * batter.availability;
 }
 
-float ContactScore(const PlayerData& player) {
-    const PlayerStats& stats = player.stats;
+float ContactScore(const Candidate& batter) {
+    const PlayerStats& stats = batter.player->stats;
     return 1.35f * stats.contact + stats.eye + 0.8f * stats.speed + 0.25f * stats.bunt +
-           0.08f * AvailabilityScore(player);
+           0.08f * batter.availability;
 }
 
-float RunProducerScore(const PlayerData& player) {
-    const PlayerStats& stats = player.stats;
+float RunProducerScore(const Candidate& batter) {
+    const PlayerStats& stats = batter.player->stats;
     return 1.2f * stats.power + stats.contact + 1.05f * stats.clutch + 0.55f * stats.eye +
-           0.06f * AvailabilityScore(player);
+           0.06f * batter.availability;
 }
 
-float CleanupScore(const PlayerData& player) {
-    const PlayerStats& stats = player.stats;
+float CleanupScore(const Candidate& batter) {
+    const PlayerStats& stats = batter.player->stats;
     return 1.55f * stats.power + 1.15f * stats.clutch + 0.85f * stats.contact +
-           0.4f * stats.pressure + 0.05f * AvailabilityScore(player);
+           0.4f * stats.pressure + 0.05f * batter.availability;
 }
 
-float BalancedScore(const PlayerData& player) {
-    return OffenseScore(player) + 0.18f * DefenseScore(player) + 0.1f * AvailabilityScore(player);
+float BalancedScore(const Candidate& batter) {
+    return batter.offense + 0.18f * DefenseScore(*batter.player) + 0.1f * batter.availability;
 }
 
-float LowerOrderScore(const PlayerData& player) {
-    return 0.65f * OffenseScore(player) + 0.55f * DefenseScore(player) +
-           0.12f * AvailabilityScore(player);
+float LowerOrderScore(const Candidate& batter) {
+    return 0.65f * batter.offense + 0.55f * DefenseScore(*batter.player) +
+           0.12f * batter.availability;
 }
 
-RefList<PlayerData> OrderBattingLineup(RefList<PlayerData> players) {
-    return OrderBySlotScores(std::move(players), {LeadoffScore, ContactScore, RunProducerScore,
-                                                  CleanupScore, RunProducerScore, BalancedScore,
-                                                  BalancedScore, LowerOrderScore, LowerOrderScore});
+/// Gives each slot in turn the best batter still left; ties go to the higher overall.
+RefList<PlayerData> OrderBattingLineup(std::vector<Candidate> nine) {
+    using SlotScore = float (*)(const Candidate&);
+    constexpr std::array<SlotScore, kLineupSlots> kSlotScores{
+        LeadoffScore,  ContactScore,  RunProducerScore, CleanupScore,   RunProducerScore,
+        BalancedScore, BalancedScore, LowerOrderScore,  LowerOrderScore};
+    RefList<PlayerData> order;
+    order.reserve(nine.size());
+    for (const SlotScore score : kSlotScores) {
+        if (nine.empty()) break;
+        const auto best = FirstBest(nine, [&](const Candidate& batter) {
+            return std::pair(score(batter), batter.overall);
+        });
+        order.push_back(best->player);
+        nine.erase(best);
+    }
+    return order;
 }
 
+/// The lineup's copy of the player, at the place. A player's record is large, so it is copied
+/// into its place at once.
 PlayerRef CloneForAiLineup(const PlayerData& source, std::string_view lineupPosition) {
-    PlayerRef copy = MakeRef(source);
+    PlayerRef copy = std::make_shared<PlayerData>(source);
     copy->position = lineupPosition;
     copy->contract.reset();
     return copy;
@@ -187,43 +233,43 @@ float PositionFamiliarity(const PlayerData& player, std::string_view position) {
 
 RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& availablePlayers) {
     const float insight = CoachInsight(LineupCoachAbility(teamId));
-    RefList<PlayerData> candidates = Uninjured(availablePlayers, false);
-    // Each candidate is tried at every position, and his fitness is the same at all of them.
-    std::unordered_map<int, float> availability;
-    for (const PlayerRef& player : candidates)
-        availability.try_emplace(player->id, AvailabilityScore(*player));
-    FieldCover cover(candidates);
+    const RefList<PlayerData> uninjured = Uninjured(availablePlayers, false);
+    // Each candidate is tried at every position, and what he brings is the same at all of them.
+    std::vector<Candidate> candidates = Map(uninjured, Weigh);
+    FieldCover cover(uninjured);
     int coverable = cover.Coverable(0, -1);
-    RefList<PlayerData> nine;
+    std::vector<Candidate> nine;
+    nine.reserve(Positions::kLineup.size());
     for (int place = 0; place < Count(Positions::kLineup); ++place) {
         if (candidates.empty()) break;
         const std::string_view position = Positions::kLineup[place];
         // The coach's choice, as long as it leaves as many of the places still to fill to men
         // who can play them: nobody plays out of position while a man who can sits.
-        const auto fitScore = [&](const PlayerRef& player) {
-            return std::pair(
-                LineupFitScore(*player, position, insight, availability.at(player->id)),
-                player->GetCurrentOverallRating());
+        const auto fitScore = [&](const Candidate& candidate) {
+            return std::pair(LineupFitScore(candidate, position, insight), candidate.overall);
         };
         int left = 0;  // how many of the places after this one the rest can fill
-        const auto keepsCover = [&](const PlayerRef& player) {
-            const bool fits = place >= FieldCover::kPlaces || CanField(*player, position);
-            left = cover.Coverable(place + 1, player->id);
+        const auto keepsCover = [&](const Candidate& candidate) {
+            const bool fits = place >= FieldCover::kPlaces || CanField(*candidate.player, position);
+            left = cover.Coverable(place + 1, candidate.player->id);
             return left + (fits ? 1 : 0) >= coverable;
         };
-        PlayerRef best = MaxBy(candidates, fitScore);
-        if (!keepsCover(best)) {
-            const RefList<PlayerData> ranked = SortedByDescending(candidates, fitScore);
+        auto best = FirstBest(candidates, fitScore);
+        if (!keepsCover(*best)) {
+            const std::vector<Candidate> ranked = SortedByDescending(candidates, fitScore);
             const auto keeps = std::ranges::find_if(ranked, keepsCover);
             if (keeps == ranked.end())
-                left = cover.Coverable(place + 1, best->id);
+                left = cover.Coverable(place + 1, best->player->id);
             else
-                best = *keeps;
+                best = std::ranges::find(candidates, keeps->player, &Candidate::player);
         }
         coverable = left;
-        cover.Remove(best->id);
-        candidates.erase(std::ranges::find(candidates, best));
-        nine.push_back(CloneForAiLineup(*best, position));
+        cover.Remove(best->player->id);
+        // The copy's overall is worked out afresh, for the place where he plays.
+        Candidate& taken = nine.emplace_back(*best);
+        taken.player = CloneForAiLineup(*best->player, position);
+        taken.overall = taken.player->GetCurrentOverallRating();
+        candidates.erase(best);
     }
     return OrderBattingLineup(std::move(nine));
 }

@@ -24,7 +24,8 @@ struct Outing {
     int outs = 0;
     int targetOuts = 0;
     int runsAllowed = 0;
-    std::optional<int> pitches;  ///< Estimated from the outs and runs when nobody counted.
+    std::optional<int> pitches;   ///< Estimated from the outs and runs when nobody counted.
+    std::optional<float> health;  ///< His arm's health, when the caller has it at hand.
 };
 
 struct Recommendation {

@@ -47,8 +47,9 @@ Assessment Assess(const PlayerRef& pitcher, const Outing& outing, const Hook& ho
     const PitchLimits limits = starter ? hook.starter : hook.reliever;
     const int pitches =
         outing.pitches.value_or(5 * std::max(outing.outs, 0) + 3 * std::max(outing.runsAllowed, 0));
-    return {outing, starter, SeasonSimulationStore::PitcherHealthPercent(*pitcher),
-            pitches >= limits.soft, pitches >= limits.hard};
+    const float health =
+        outing.health ? *outing.health : SeasonSimulationStore::PitcherHealthPercent(*pitcher);
+    return {outing, starter, health, pitches >= limits.soft, pitches >= limits.hard};
 }
 
 bool MustLeaveAtOnce(const Assessment& day) {

@@ -320,7 +320,7 @@ void NoteFieldMove(LiveGame& game, LiveClub& club, const PlayerRef& man, std::st
     const auto [kept, fresh] =
         club.placesAtLastPitch.try_emplace(man->id, std::string(places.Of(man->id)));
     if (kept->second.empty()) {
-        places.byPlayer[man->id] = std::string(place);
+        places.Place(man->id, place);
         return;
     }
     if (!fresh) places.Restore(man->id, kept->second);

@@ -63,6 +63,8 @@ struct PitcherRuntime {
     int outs = 0;
     int runs = 0;
     int battersFaced = 0;
+    /// His arm's health as he took the mound, from 0 to 1: nothing in a game changes it.
+    float health = 1.0f;
     bool enteredInSaveSituation = false;
     bool blownSaveCharged = false;
 };

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/lists.h"
-#include "core/ordered_map.h"
 #include "core/ref.h"
 #include "data/records/player_data.h"
 #include "data/records/positions.h"
@@ -14,10 +13,12 @@
 /// Where the batters of one game played: each at the place that the lineup gave him, a substitute
 /// at the place of the player whom he replaced. A player who changes places in the field has them
 /// all, joined by "-" in the order he took them ("1B-C").
+///
+/// A game's two dozen men are found by a walk, which costs less than a hashed map to fill.
 struct LineupPositions {
-    OrderedMap<int, std::string> byPlayer;
-    /// The slot in the batting order, from 1, of each starter and of each who came in for one. A
-    /// game's two dozen men are found by a walk, which costs less than a hashed map to fill.
+    /// Each player's places, in the order that he was first noted.
+    std::vector<std::pair<int, std::string>> byPlayer;
+    /// The slot in the batting order, from 1, of each starter and of each who came in for one.
     std::vector<std::pair<int, int>> slots;
 
     /// The lineup's entries are copies whose `position` is where they play.
@@ -32,6 +33,8 @@ struct LineupPositions {
     /// Puts a player's places back to `places`, as they were noted earlier, so that the next move
     /// takes the place of those made since.
     void Restore(int playerId, std::string_view places);
+    /// Gives the player these places, whatever he had, or notes him with them.
+    void Place(int playerId, std::string_view places);
     /// Empty when nothing is known of the player.
     std::string_view Of(int playerId) const;
     /// Where the player is now, the last of his places; empty when nothing is known of him.
