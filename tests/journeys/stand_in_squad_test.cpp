@@ -46,7 +46,7 @@ std::vector<std::string> ShapeFaults() {
 void RateEveryAbility(PlayerData& player, int rating) {
     using Members = boost::describe::describe_members<PlayerStats, boost::describe::mod_public>;
     boost::mp11::mp_for_each<Members>([&](auto member) {
-        if constexpr (std::is_same_v<decltype(member.pointer), StatField>)
+        if constexpr (std::is_same_v<std::remove_cv_t<decltype(member.pointer)>, StatField>)
             player.SetAbility(member.pointer, rating);
     });
 }
