@@ -219,17 +219,16 @@ FirstTeamReport::MidSeason FirstTeamReport::ReadMidSeason() {
     reading.uncovered = cover.Gaps();
     reading.overall = Mean(firstTeam, &PlayerData::GetLiveOverallRating);
 
-    RefList<PlayerData> computers;
+    const RefList<PlayerData> players = AllActivePlayers();
+    reading.computersOverall = FirstTeamMeanOverall(Filter(players, [](const PlayerRef& player) {
+        return player->team_id != FreshLobbyRuntime::SelectedTeamId();
+    }));
     std::vector<float> clubs;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
-        const auto club =
-            Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
-                   [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); });
-        computers.insert(computers.end(), club.begin(), club.end());
-        clubs.push_back(Mean(club, &PlayerData::GetLiveOverallRating));
+        clubs.push_back(FirstTeamMeanOverall(
+            Filter(players, [=](const PlayerRef& player) { return player->team_id == teamId; })));
     }
-    reading.computersOverall = Mean(computers, &PlayerData::GetLiveOverallRating);
     if (!clubs.empty()) {
         reading.weakestComputerClub = *std::ranges::min_element(clubs);
         reading.strongestComputerClub = *std::ranges::max_element(clubs);

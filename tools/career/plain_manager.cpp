@@ -221,14 +221,10 @@ void RenewWhomHeKeeps(int year) {
 
 /// The mean live rating of all the computer clubs' first-teamers.
 float ComputerClubsRating() {
-    RefList<PlayerData> firstTeamers;
-    for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
-        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
-        for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
-            if (IsFirstTeamPlayer(*player)) firstTeamers.push_back(player);
-        }
-    }
-    return Mean(firstTeamers, &PlayerData::GetLiveOverallRating);
+    return SeasonSimulationStore::FirstTeamMeanOverall(
+        Filter(SeasonSimulationStore::AllActivePlayers(), [](const PlayerRef& player) {
+            return player->team_id != FreshLobbyRuntime::SelectedTeamId();
+        }));
 }
 
 /// The first team he would pick from his squad, as far as its kinds go: of each kind its usual
