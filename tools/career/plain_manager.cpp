@@ -354,29 +354,43 @@ bool WouldAccept(const StaffData& coach, const CoachOfferTerms& terms) {
 }
 
 /// What he offers a coach: the opening terms, with the salary raised a tenth at a time until the
-/// coach would take them, as a few rounds of talks would find; nothing if no salary would do.
-std::optional<CoachOfferTerms> TermsFor(const StaffData& coach) {
+/// coach would take them, as a few rounds of talks would find; nothing if no salary up to
+/// `mostSalary` would do.
+std::optional<CoachOfferTerms> TermsFor(const StaffData& coach, int mostSalary) {
     CoachOfferTerms terms = FreshLobbyRuntime::OpeningCoachOfferTerms(coach);
     const int raise = std::max(terms.coachOfferSalaryMillion / 10, kCoachSalaryRange.step);
     // The market holds an offer to its highest salary, so that is the most he may weigh.
-    terms.coachOfferSalaryMillion =
-        std::min(terms.coachOfferSalaryMillion, kCoachSalaryRange.highest);
+    mostSalary = std::min(mostSalary, kCoachSalaryRange.highest);
+    if (terms.coachOfferSalaryMillion > mostSalary) return std::nullopt;
     while (!WouldAccept(coach, terms)) {
-        if (terms.coachOfferSalaryMillion >= kCoachSalaryRange.highest) return std::nullopt;
-        terms.coachOfferSalaryMillion =
-            std::min(terms.coachOfferSalaryMillion + raise, kCoachSalaryRange.highest);
+        if (terms.coachOfferSalaryMillion >= mostSalary) return std::nullopt;
+        terms.coachOfferSalaryMillion = std::min(terms.coachOfferSalaryMillion + raise, mostSalary);
     }
     return terms;
 }
 
+/// What the computer clubs pay a coach, on average.
+int ComputerClubsCoachSalary() {
+    RefList<StaffData> coaches;
+    for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
+        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
+        const RefList<StaffData>& staff = FrontOfficeDataAccess::ViewTeamStaff(teamId);
+        coaches.insert(coaches.end(), staff.begin(), staff.end());
+    }
+    return static_cast<int>(Mean(coaches, &StaffData::salary_million_krw));
+}
+
 /// Fills the posts of his staff as a player does: he advertises a vacant one, and offers it to the
-/// ablest free coach of the role whom nobody's offer waits for and whom he can satisfy, one offer
-/// at a time.
+/// ablest free coach of the role whom nobody's offer waits for and whom he can satisfy at the
+/// salary that the computer clubs pay a coach, one offer at a time. Only if no coach would take
+/// that, he pays as much as the one who asks least would take: paid beyond the league's rate at
+/// every change, his staff would soon cost what his players do.
 void KeepTheCoachingStaff() {
     const int teamId = FreshLobbyRuntime::SelectedTeamId();
     const std::vector<CoachVacancyRecord> vacancies = SeasonSimulationStore::CoachVacancies(teamId);
     if (vacancies.empty()) return;
     const RefList<CoachContractOfferRecord> waiting = SeasonSimulationStore::PendingCoachOffers();
+    const int leaguesSalary = ComputerClubsCoachSalary();
     for (const CoachVacancyRecord& vacancy : vacancies) {
         if (!vacancy.advertised)
             std::ignore = FreshLobbyRuntime::AdvertiseCoachVacancy(vacancy.role);
@@ -384,16 +398,32 @@ void KeepTheCoachingStaff() {
             return offer->teamId == teamId && offer->role == vacancy.role;
         });
         if (offerWaits) continue;
-        for (const StaffRef& coach : SeasonSimulationStore::FreeAgentCoaches(vacancy.role)) {
-            const bool spokenFor = Any(waiting, [&](const Ref<CoachContractOfferRecord>& offer) {
-                return offer->staffId == coach->id;
+        const RefList<StaffData> free = Filter(
+            SeasonSimulationStore::FreeAgentCoaches(vacancy.role), [&](const StaffRef& coach) {
+                return !Any(waiting, [&](const Ref<CoachContractOfferRecord>& offer) {
+                    return offer->staffId == coach->id;
+                });
             });
-            const std::optional<CoachOfferTerms> terms =
-                spokenFor ? std::nullopt : TermsFor(*coach);
+        StaffRef hired;
+        std::optional<CoachOfferTerms> terms;
+        for (const StaffRef& coach : free) {
+            terms = TermsFor(*coach, leaguesSalary);
             if (!terms) continue;
-            std::ignore = FreshLobbyRuntime::OfferCoachContract(*coach, *terms);
+            hired = coach;
             break;
         }
+        if (!hired) {
+            for (const StaffRef& coach : free) {
+                const std::optional<CoachOfferTerms> asked =
+                    TermsFor(*coach, kCoachSalaryRange.highest);
+                if (asked &&
+                    (!terms || asked->coachOfferSalaryMillion < terms->coachOfferSalaryMillion)) {
+                    hired = coach;
+                    terms = asked;
+                }
+            }
+        }
+        if (hired) std::ignore = FreshLobbyRuntime::OfferCoachContract(*hired, *terms);
     }
 }
 
