@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "career/finance/club_finance.h"
 #include "career/rollover/first_team_shape.h"
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
@@ -114,6 +115,19 @@ void FirstTeamReport::ReadDay(Season& season) {
     season.latestOverall = MeanLiveOverall(season.openingIds);
     if (!season.midSeason && Today().Date() >= MidSeasonDate(PlayingSeasonYear()))
         season.midSeason = ReadMidSeason();
+
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    season.cash = SeasonSimulationStore::TeamCashMillion(teamId);
+    season.lowestCash = std::min(season.lowestCash.value_or(season.cash), season.cash);
+    season.payroll = SeasonSimulationStore::TeamPayrollMillion(teamId);
+    season.payrollBudget = SeasonSimulationStore::TeamPayrollBudgetMillion(teamId);
+    season.staffPayroll = SeasonSimulationStore::TeamStaffPayrollMillion(teamId);
+    std::vector<int> computersStaff;
+    for (int club = 1; club <= SeasonSimulationStore::LeagueTeamCount(); ++club) {
+        if (club != teamId)
+            computersStaff.push_back(SeasonSimulationStore::TeamStaffPayrollMillion(club));
+    }
+    season.computersStaffPayroll = static_cast<int>(Mean(computersStaff));
 
     const auto firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
     season.conditions.push_back(MeanCondition(firstTeam));
@@ -270,6 +284,7 @@ void FirstTeamReport::Print(int year) {
     if (season.midSeason) PrintMidSeason(*season.midSeason);
     PrintFitness(season);
     PrintRatings(season);
+    PrintMoney(season);
     PrintBoxes(season.boxes);
     std::fflush(stdout);
 }
@@ -290,6 +305,14 @@ void FirstTeamReport::PrintRatings(const Season& season) {
         " training raised {} points and lowered {}\n",
         season.openingOverall, season.latestOverall, Count(season.openingIds), Count(season.gains),
         Count(season.declines));
+}
+
+void FirstTeamReport::PrintMoney(const Season& season) {
+    fmt::print(
+        "      money    cash {} at the end, {} at the lowest; payroll {} of a budget of {}, staff"
+        " {} (the computer's clubs {})\n",
+        season.cash, season.lowestCash.value_or(season.cash), season.payroll, season.payrollBudget,
+        season.staffPayroll, season.computersStaffPayroll);
 }
 
 void FirstTeamReport::PrintBoxes(const Boxes& boxes) {

@@ -72,8 +72,15 @@ private:
         std::optional<MidSeason> midSeason;
         std::vector<int> openingIds;  ///< The first team of opening day.
         float openingOverall = 0.0f;
-        float latestOverall = 0.0f;     ///< Of the same players, before the rollover ages them.
-        std::vector<float> conditions;  ///< The first team's mean, one for each day.
+        float latestOverall = 0.0f;  ///< Of the same players, before the rollover ages them.
+        /// The club's money, in millions: its lowest cash of the season, and as it ends.
+        std::optional<int> lowestCash;
+        int cash = 0;
+        int payroll = 0;
+        int payrollBudget = 0;
+        int staffPayroll = 0;
+        int computersStaffPayroll = 0;       ///< The mean of the computer clubs'.
+        std::vector<float> conditions;       ///< The first team's mean, one for each day.
         std::vector<float> otherConditions;  ///< Of the computer clubs' first teams.
         std::vector<float> fatigues;
         std::map<PlayerDay, int> injuries;  ///< By player and first day, the days out.
@@ -88,6 +95,7 @@ private:
     static void PrintBoxes(const Boxes& boxes);
     static void PrintFitness(const Season& season);
     static void PrintRatings(const Season& season);
+    static void PrintMoney(const Season& season);
     static MidSeason ReadMidSeason();
     static void PrintMidSeason(const MidSeason& reading);
 
