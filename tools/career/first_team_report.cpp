@@ -27,6 +27,7 @@
 #include "season/records/training_records.h"
 #include "season/season_state.h"
 #include "season/staff/training_state.h"
+#include "tools/career/plain_manager.h"
 
 namespace {
 
@@ -237,6 +238,8 @@ FirstTeamReport::MidSeason FirstTeamReport::ReadMidSeason() {
     reading.computersOverall = FirstTeamMeanOverall(Filter(players, [](const PlayerRef& player) {
         return player->team_id != FreshLobbyRuntime::SelectedTeamId();
     }));
+    reading.regulars = PlainManager::RegularsRating(firstTeam);
+    reading.computersRegulars = PlainManager::ComputerClubsRegularsRating();
     std::vector<float> clubs;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
@@ -271,10 +274,11 @@ void FirstTeamReport::PrintMidSeason(const MidSeason& reading) {
     }
     fmt::print(
         "      midseason {}  first team {} ({} pitchers):{}; {}; live overall {:.1f}, the"
-        " computer's clubs {:.1f} ({:.1f} to {:.1f})\n",
+        " computer's clubs {:.1f} ({:.1f} to {:.1f}); its regulars {:.1f}, the computer's {:.1f}\n",
         reading.dateKey, reading.players, reading.pitchers, kinds,
         faults.empty() ? "in shape" : "off shape: " + Join(faults, ", "), reading.overall,
-        reading.computersOverall, reading.weakestComputerClub, reading.strongestComputerClub);
+        reading.computersOverall, reading.weakestComputerClub, reading.strongestComputerClub,
+        reading.regulars, reading.computersRegulars);
 }
 
 void FirstTeamReport::Print(int year) {

@@ -63,6 +63,8 @@ private:
         std::uint8_t uncovered = 0;  ///< The fielding positions that nobody on it fields.
         float overall = 0.0f;        ///< The live rating, of its players and of the computer's.
         float computersOverall = 0.0f;
+        float regulars = 0.0f;  ///< The same of the regulars, who play most games.
+        float computersRegulars = 0.0f;
         float weakestComputerClub = 0.0f;
         float strongestComputerClub = 0.0f;
     };
