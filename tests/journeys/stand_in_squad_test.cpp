@@ -7,13 +7,17 @@
 #include <type_traits>
 #include <vector>
 
+#include "career/finance/club_finance.h"
 #include "career/rollover/first_team_shape.h"
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "data/records/roster_levels.h"
 #include "office/offers/deals/roster_moves.h"
+#include "office/offers/market/market_status.h"
+#include "office/offers/market/market_windows.h"
 #include "season/calendar/season_calendar.h"
+#include "season/clock.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
 #include "tests/save/support/career_fixture.h"
@@ -46,7 +50,7 @@ std::vector<std::string> ShapeFaults() {
 void RateEveryAbility(PlayerData& player, int rating) {
     using Members = boost::describe::describe_members<PlayerStats, boost::describe::mod_public>;
     boost::mp11::mp_for_each<Members>([&](auto member) {
-        if constexpr (std::is_same_v<decltype(member.pointer), StatField>)
+        if constexpr (std::is_same_v<std::remove_cv_t<decltype(member.pointer)>, StatField>)
             player.SetAbility(member.pointer, rating);
     });
 }
@@ -115,6 +119,43 @@ TEST(StandInManager, LetsHisWeakestReservesGoWhenHisSquadOutgrowsTheLeagues) {
         CountIf(joined, [&](const PlayerRef& player) { return player->team_id == teamId; });
     EXPECT_LT(stayed, Count(joined) / 2);
     EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
+}
+
+TEST(StandInManager, SignsARegularInTheWinterOnlyWithAYearsPayrollInHand) {
+    for (const bool inHand : {true, false}) {
+        SCOPED_TRACE(inHand ? "a year's payroll in hand" : "no cash");
+        StartCareer("CPBL");
+        const int teamId = FreshLobbyRuntime::SelectedTeamId();
+        // His rotation is weak, but he has starters enough that he needs none of the market's.
+        const RefList<PlayerData> theirs =
+            FrontOfficeDataAccess::ViewTeamPlayers(teamId == 1 ? 2 : 1);
+        for (const PlayerRef& player : theirs) {
+            if (PlaceKindOf(*player) != PlaceKind::Starter || !IsFarmPlayer(*player)) continue;
+            FreshLobbyRuntime::TransferPlayerContractIntact(player, teamId);
+            player->roster_level = RosterLevels::kSecondTeam;
+            player->contract_until_year = 2031;
+        }
+        for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) {
+            if (PlaceKindOf(*player) != PlaceKind::Starter) continue;
+            RateEveryAbility(*player, 50);
+            player->contract_until_year = std::max(player->contract_until_year, 2031);
+        }
+        // On the market's first day a starter far better than his is free, and nobody else is
+        // worth a place.
+        PlayerRef ace;
+        ASSERT_TRUE(PlainManager::PlayUntil(OpeningDay(2027), PlainManager::Games::Simulated, [&] {
+            if (ace || !FreshLobbyRuntime::IsFaMarketOpen(Today())) return;
+            for (const PlayerRef& player : FreshLobbyRuntime::GetLeaguePlayers()) {
+                if (!FreshLobbyRuntime::IsGenuineFreeAgent(*player)) continue;
+                const bool starter = PlaceKindOf(*player) == PlaceKind::Starter;
+                RateEveryAbility(*player, starter && !ace ? 85 : 30);
+                if (starter && !ace) ace = player;
+            }
+            GetTeamFinance(teamId)->cashMillion = inHand ? 2 * TeamPayrollMillion(teamId) : 0;
+        }));
+        ASSERT_TRUE(ace);
+        EXPECT_EQ(ace->team_id == teamId, inHand);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "career/finance/club_finance.h"
 #include "career/rollover/first_team_shape.h"
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
@@ -26,6 +27,7 @@
 #include "season/records/training_records.h"
 #include "season/season_state.h"
 #include "season/staff/training_state.h"
+#include "tools/career/plain_manager.h"
 
 namespace {
 
@@ -114,6 +116,19 @@ void FirstTeamReport::ReadDay(Season& season) {
     season.latestOverall = MeanLiveOverall(season.openingIds);
     if (!season.midSeason && Today().Date() >= MidSeasonDate(PlayingSeasonYear()))
         season.midSeason = ReadMidSeason();
+
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    season.cash = SeasonSimulationStore::TeamCashMillion(teamId);
+    season.lowestCash = std::min(season.lowestCash.value_or(season.cash), season.cash);
+    season.payroll = SeasonSimulationStore::TeamPayrollMillion(teamId);
+    season.payrollBudget = SeasonSimulationStore::TeamPayrollBudgetMillion(teamId);
+    season.staffPayroll = SeasonSimulationStore::TeamStaffPayrollMillion(teamId);
+    std::vector<int> computersStaff;
+    for (int club = 1; club <= SeasonSimulationStore::LeagueTeamCount(); ++club) {
+        if (club != teamId)
+            computersStaff.push_back(SeasonSimulationStore::TeamStaffPayrollMillion(club));
+    }
+    season.computersStaffPayroll = static_cast<int>(Mean(computersStaff));
 
     const auto firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
     season.conditions.push_back(MeanCondition(firstTeam));
@@ -219,17 +234,18 @@ FirstTeamReport::MidSeason FirstTeamReport::ReadMidSeason() {
     reading.uncovered = cover.Gaps();
     reading.overall = Mean(firstTeam, &PlayerData::GetLiveOverallRating);
 
-    RefList<PlayerData> computers;
+    const RefList<PlayerData> players = AllActivePlayers();
+    reading.computersOverall = FirstTeamMeanOverall(Filter(players, [](const PlayerRef& player) {
+        return player->team_id != FreshLobbyRuntime::SelectedTeamId();
+    }));
+    reading.regulars = PlainManager::RegularsRating(firstTeam);
+    reading.computersRegulars = PlainManager::ComputerClubsRegularsRating();
     std::vector<float> clubs;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
-        const auto club =
-            Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
-                   [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); });
-        computers.insert(computers.end(), club.begin(), club.end());
-        clubs.push_back(Mean(club, &PlayerData::GetLiveOverallRating));
+        clubs.push_back(FirstTeamMeanOverall(
+            Filter(players, [=](const PlayerRef& player) { return player->team_id == teamId; })));
     }
-    reading.computersOverall = Mean(computers, &PlayerData::GetLiveOverallRating);
     if (!clubs.empty()) {
         reading.weakestComputerClub = *std::ranges::min_element(clubs);
         reading.strongestComputerClub = *std::ranges::max_element(clubs);
@@ -258,10 +274,11 @@ void FirstTeamReport::PrintMidSeason(const MidSeason& reading) {
     }
     fmt::print(
         "      midseason {}  first team {} ({} pitchers):{}; {}; live overall {:.1f}, the"
-        " computer's clubs {:.1f} ({:.1f} to {:.1f})\n",
+        " computer's clubs {:.1f} ({:.1f} to {:.1f}); its regulars {:.1f}, the computer's {:.1f}\n",
         reading.dateKey, reading.players, reading.pitchers, kinds,
         faults.empty() ? "in shape" : "off shape: " + Join(faults, ", "), reading.overall,
-        reading.computersOverall, reading.weakestComputerClub, reading.strongestComputerClub);
+        reading.computersOverall, reading.weakestComputerClub, reading.strongestComputerClub,
+        reading.regulars, reading.computersRegulars);
 }
 
 void FirstTeamReport::Print(int year) {
@@ -271,6 +288,7 @@ void FirstTeamReport::Print(int year) {
     if (season.midSeason) PrintMidSeason(*season.midSeason);
     PrintFitness(season);
     PrintRatings(season);
+    PrintMoney(season);
     PrintBoxes(season.boxes);
     std::fflush(stdout);
 }
@@ -291,6 +309,14 @@ void FirstTeamReport::PrintRatings(const Season& season) {
         " training raised {} points and lowered {}\n",
         season.openingOverall, season.latestOverall, Count(season.openingIds), Count(season.gains),
         Count(season.declines));
+}
+
+void FirstTeamReport::PrintMoney(const Season& season) {
+    fmt::print(
+        "      money    cash {} at the end, {} at the lowest; payroll {} of a budget of {}, staff"
+        " {} (the computer's clubs {})\n",
+        season.cash, season.lowestCash.value_or(season.cash), season.payroll, season.payrollBudget,
+        season.staffPayroll, season.computersStaffPayroll);
 }
 
 void FirstTeamReport::PrintBoxes(const Boxes& boxes) {

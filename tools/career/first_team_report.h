@@ -63,6 +63,8 @@ private:
         std::uint8_t uncovered = 0;  ///< The fielding positions that nobody on it fields.
         float overall = 0.0f;        ///< The live rating, of its players and of the computer's.
         float computersOverall = 0.0f;
+        float regulars = 0.0f;  ///< The same of the regulars, who play most games.
+        float computersRegulars = 0.0f;
         float weakestComputerClub = 0.0f;
         float strongestComputerClub = 0.0f;
     };
@@ -72,8 +74,15 @@ private:
         std::optional<MidSeason> midSeason;
         std::vector<int> openingIds;  ///< The first team of opening day.
         float openingOverall = 0.0f;
-        float latestOverall = 0.0f;     ///< Of the same players, before the rollover ages them.
-        std::vector<float> conditions;  ///< The first team's mean, one for each day.
+        float latestOverall = 0.0f;  ///< Of the same players, before the rollover ages them.
+        /// The club's money, in millions: its lowest cash of the season, and as it ends.
+        std::optional<int> lowestCash;
+        int cash = 0;
+        int payroll = 0;
+        int payrollBudget = 0;
+        int staffPayroll = 0;
+        int computersStaffPayroll = 0;       ///< The mean of the computer clubs'.
+        std::vector<float> conditions;       ///< The first team's mean, one for each day.
         std::vector<float> otherConditions;  ///< Of the computer clubs' first teams.
         std::vector<float> fatigues;
         std::map<PlayerDay, int> injuries;  ///< By player and first day, the days out.
@@ -88,6 +97,7 @@ private:
     static void PrintBoxes(const Boxes& boxes);
     static void PrintFitness(const Season& season);
     static void PrintRatings(const Season& season);
+    static void PrintMoney(const Season& season);
     static MidSeason ReadMidSeason();
     static void PrintMidSeason(const MidSeason& reading);
 

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "career/coaches/coach_market_day.h"
 #include "career/draft/draft_day.h"
 #include "career/draft/draft_picks.h"
+#include "career/finance/club_finance.h"
 #include "career/market/free_agency.h"
 #include "career/market/free_agent_bids.h"
 #include "career/rollover/first_team_shape.h"
@@ -72,12 +75,19 @@ constexpr int kKeptAtEachPosition = 2;
 /// The first team is his best only once no reserve is clearly better than one of its kind; each
 /// exchange makes one swap of a kind, so a few of them settle it.
 constexpr int kMostExchangeRounds = 8;
-/// He signs a free agent whom he does not need only to keep up with the league: a player clearly
-/// better than the weakest of his kind in the first team he would pick, while that team's live
-/// rating is not yet this much above the computer clubs' first teams and his squad is smaller than
-/// their comfortable roster, prospects aside. A short season in a small league is much a matter of
-/// luck, so he aims to be among its strongest rather than at its middle.
+/// He signs a free agent whom he does not need only to keep up with the league: while his regulars'
+/// live rating, or failing any who would play among them his whole first team's, is below the
+/// computer clubs' by this much above, with whoever brings it nearest, and never with one who
+/// would take his first team further above theirs than `kMostAboveTheLeague`. A short season in a
+/// small league is much a matter of luck, so he aims to be among its strongest rather than at its
+/// middle.
 constexpr float kAimAboveTheLeague = 1.5f;
+constexpr float kMostAboveTheLeague = 2.75f;
+/// He strengthens his team only with money in hand: a year's payroll in cash.
+constexpr float kPayrollInHandToStrengthen = 1.0f;
+/// The regulars of `RegularsRating`, by `PlaceKind`. He strengthens his first team there first.
+constexpr std::array<int, SeasonSimulationStore::kPlaceKindCount> kRegularsOfEachKind = {1, 5, 3,
+                                                                                         5, 2, 1};
 /// How much better than the man he would replace a free agent must be: enough that he takes the
 /// place when the first team is next picked.
 constexpr float kClearlyBetter = 1.0f;
@@ -85,17 +95,20 @@ constexpr int kMostPlayersForAnUpgrade = SeasonSimulationStore::kFreeAgencyComfo
 /// The most players he keeps signed into a new season, prospects included, as the computer clubs
 /// keep theirs: the draft adds to his farm every year, and he lets the weakest of the rest go.
 constexpr int kMostPlayersKept = SeasonSimulationStore::kFreeAgencyComfortableRosterSize;
-/// The most he pays a player he wants, as a multiple of the editor's opening salary.
+/// The most he pays a player he wants, as a multiple of the editor's opening salary; for a regular
+/// he signs to strengthen his team, more.
 constexpr int kMostSalaryRaise = 2;
+constexpr int kMostSalaryRaiseForARegular = 3;
 constexpr int kGamesBetweenReviews = 10;
 constexpr int kMostPressesInADay = 12;
 
-/// The game day that the first team was last reviewed for, and in which career.
-struct LastReview {
+/// A game day, and in which career.
+struct CareerDay {
     std::string careerId;
     DateTime gameDay;
 };
-LastReview lastReview;
+/// The game day that the first team was last reviewed for.
+CareerDay lastReview;
 
 /// The free agents he has made an offer to in a winter's market: one is enough.
 struct MarketOffers {
@@ -188,8 +201,9 @@ void DeclineWhatWaits() {
 
 /// Offers a player he wants the years that the player asks for, at the editor's opening salary
 /// raised a tenth at a time until he would sign, as a few rounds of talks would find. He lets go
-/// a player who would want more than twice that salary, and the budget may still refuse.
-void OfferContract(const PlayerRef& player) {
+/// a player who would want more than `mostRaise` times that salary, and the budget may still
+/// refuse.
+void OfferContract(const PlayerRef& player, int mostRaise = kMostSalaryRaise) {
     FreshLobbyRuntime::BeginOfferFor(*player);
     OfferEditorState& editor = FreshLobbyRuntime::OfferEditor();
     const ContractDemand demand = FreshLobbyRuntime::PlayerContractDemand(
@@ -200,7 +214,7 @@ void OfferContract(const PlayerRef& player) {
     while (FreshLobbyRuntime::EvaluateOffer(
                *player, FreshLobbyRuntime::BuildPendingOffer(player)) != OfferEvaluation::Accept) {
         const int offered = editor.offerSalaryMillion;
-        if (offered + raise > kMostSalaryRaise * opening) return;
+        if (offered + raise > mostRaise * opening) return;
         FreshLobbyRuntime::AdjustOfferAmount(*player, OfferField::Salary, raise);
         // The editor holds a salary to its highest.
         if (editor.offerSalaryMillion == offered) return;
@@ -219,44 +233,79 @@ void RenewWhomHeKeeps(int year) {
     }
 }
 
-/// The mean live rating of all the computer clubs' first-teamers.
-float ComputerClubsRating() {
-    RefList<PlayerData> firstTeamers;
-    for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
-        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
-        for (const PlayerRef& player : FrontOfficeDataAccess::ViewTeamPlayers(teamId)) {
-            if (IsFirstTeamPlayer(*player)) firstTeamers.push_back(player);
-        }
-    }
-    return Mean(firstTeamers, &PlayerData::GetLiveOverallRating);
+/// How strong the computer clubs' first teams are: the mean live rating of all their first-teamers,
+/// and of their regulars, club by club.
+struct LeaguesRating {
+    float firstTeams = 0.0f;
+    float regulars = 0.0f;
+};
+
+LeaguesRating ComputerClubsRating() {
+    const RefList<PlayerData> players = SeasonSimulationStore::AllActivePlayers();
+    const int usersTeamId = FreshLobbyRuntime::SelectedTeamId();
+    return {.firstTeams = SeasonSimulationStore::FirstTeamMeanOverall(Filter(
+                players, [=](const PlayerRef& player) { return player->team_id != usersTeamId; })),
+            .regulars = ComputerClubsRegularsRating()};
 }
 
-/// The first team he would pick from his squad, as far as its kinds go: of each kind its usual
-/// number, the best by `rating` first.
+/// The computer clubs' rating as he last saw it in a regular season, in which career.
+struct LeagueStandard {
+    std::string careerId;
+    LeaguesRating rating;
+};
+LeagueStandard leagueStandard;
+
+/// What he measures his first team against: the computer clubs' as they stand, and in the winter
+/// as they played, whichever is higher. Their first teams are thin from the season's close until
+/// they have signed their free agents, late in the market, and are as strong again by the spring.
+LeaguesRating TheLeaguesRating() {
+    const LeaguesRating now = ComputerClubsRating();
+    if (leagueStandard.careerId != GameSaveService::Career().activeCareerId) return now;
+    return {.firstTeams = std::max(now.firstTeams, leagueStandard.rating.firstTeams),
+            .regulars = std::max(now.regulars, leagueStandard.rating.regulars)};
+}
+
+/// Whether his cash covers that share of a year's payroll.
+bool HasInHand(float payrollShare) {
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    return static_cast<float>(SeasonSimulationStore::TeamCashMillion(teamId)) >=
+           payrollShare * static_cast<float>(SeasonSimulationStore::TeamPayrollMillion(teamId));
+}
+
+/// Of each kind the number given, the best by `rating` first.
 template <typename Rating>
-RefList<PlayerData> LikelyFirstTeam(const RefList<PlayerData>& squad, Rating rating) {
+RefList<PlayerData> BestOfEachKind(
+    const RefList<PlayerData>& squad, Rating rating,
+    const std::array<int, SeasonSimulationStore::kPlaceKindCount>& numbers) {
     const RefList<PlayerData> ranked = SortedByDescending(squad, rating);
-    RefList<PlayerData> likely;
+    RefList<PlayerData> best;
     for (int kind = 0; kind < SeasonSimulationStore::kPlaceKindCount; ++kind) {
         const auto placeKind = static_cast<PlaceKind>(kind);
         const auto ofKind =
             Filter(ranked, [=](const PlayerRef& player) { return IsOfKind(*player, placeKind); });
-        for (const PlayerRef& player :
-             Take(ofKind, SeasonSimulationStore::QuotaOf(placeKind).usual))
-            likely.push_back(player);
+        for (const PlayerRef& player : Take(ofKind, numbers[kind])) best.push_back(player);
     }
-    return likely;
+    return best;
 }
 
-/// The kinds he strengthens, the pitchers who take most games' innings first.
-constexpr std::array kUpgradeOrder = {PlaceKind::Starter,   PlaceKind::Reliever,
-                                      PlaceKind::Closer,    PlaceKind::Catcher,
-                                      PlaceKind::Infielder, PlaceKind::Outfielder};
+/// The usual number of each kind on a first team.
+std::array<int, SeasonSimulationStore::kPlaceKindCount> UsualNumbers() {
+    std::array<int, SeasonSimulationStore::kPlaceKindCount> numbers{};
+    for (int kind = 0; kind < SeasonSimulationStore::kPlaceKindCount; ++kind)
+        numbers[kind] = SeasonSimulationStore::QuotaOf(static_cast<PlaceKind>(kind)).usual;
+    return numbers;
+}
+
+/// The live rating of the first team he would pick from his squad, as far as its kinds go: of
+/// each kind its usual number, the best first.
+float LikelyFirstTeamRating(const RefList<PlayerData>& squad) {
+    return Mean(BestOfEachKind(squad, &PlayerData::GetLiveOverallRating, UsualNumbers()),
+                &PlayerData::GetLiveOverallRating);
+}
 
 /// What his squad lacks, first in kinds short of their number, then in positions short of their
-/// fielders, and last a better player of a kind than the best he has: a test that a player who
-/// would fill it passes.
-std::vector<std::function<bool(const PlayerData&)>> WhatTheSquadLacks(float computerClubsRating) {
+/// fielders: a test that a player who would fill it passes.
+std::vector<std::function<bool(const PlayerData&)>> WhatTheSquadLacks() {
     const RefList<PlayerData> squad = Squad();
     std::vector<std::function<bool(const PlayerData&)>> lacks;
     for (int kind = 0; kind < SeasonSimulationStore::kPlaceKindCount; ++kind) {
@@ -273,28 +322,78 @@ std::vector<std::function<bool(const PlayerData&)>> WhatTheSquadLacks(float comp
         if (held < kKeptAtEachPosition)
             lacks.emplace_back([=](const PlayerData& player) { return Fields(player, place); });
     }
+    return lacks;
+}
+
+/// The weakest live rating of each kind among the best of the squad, as many of each kind as
+/// `numbers` says; none for a kind that the squad does not hold.
+std::array<std::optional<float>, SeasonSimulationStore::kPlaceKindCount> WeakestOfEachKind(
+    const RefList<PlayerData>& squad,
+    const std::array<int, SeasonSimulationStore::kPlaceKindCount>& numbers) {
+    std::array<std::optional<float>, SeasonSimulationStore::kPlaceKindCount> weakest;
+    for (const PlayerRef& player :
+         BestOfEachKind(squad, &PlayerData::GetLiveOverallRating, numbers)) {
+        const float rating = player->GetLiveOverallRating();
+        std::optional<float>& ofKind =
+            weakest[static_cast<int>(SeasonSimulationStore::PlaceKindOf(*player))];
+        ofKind = std::min(ofKind.value_or(rating), rating);
+    }
+    return weakest;
+}
+
+/// A free agent he would sign to strengthen his first team, and whether as one of its regulars.
+struct Upgrade {
+    const PlayerRef* player = nullptr;
+    bool regular = false;
+};
+
+/// The free agent he signs to strengthen his first team, where it plays first: while his
+/// regulars are short of `kAimAboveTheLeague` above the computer clubs', one clearly better than
+/// the weakest regular of his kind, who brings them nearest it; else, while his whole first team
+/// is short of it, one clearly better than the weakest of his kind on it, who brings that nearest.
+/// None who would take his first team further above theirs than `kMostAboveTheLeague`; nobody
+/// while he has not the cash in hand, nor for the bench while his squad is as large as the
+/// computer clubs keep theirs: a regular may take it beyond that until the next winter lets the
+/// surplus go.
+Upgrade BestUpgrade(const RefList<PlayerData>& market, const LeaguesRating& league) {
+    const RefList<PlayerData> squad = Squad();
     const int roster = CountIf(squad, [](const PlayerRef& player) {
         return player->roster_level != RosterLevels::kProspect;
     });
-    if (roster >= kMostPlayersForAnUpgrade ||
-        Mean(LikelyFirstTeam(squad, &PlayerData::GetLiveOverallRating),
-             &PlayerData::GetLiveOverallRating) >= computerClubsRating + kAimAboveTheLeague)
-        return lacks;
-    const RefList<PlayerData> likely = LikelyFirstTeam(squad, [](const PlayerRef& player) {
-        return SeasonSimulationStore::FreeAgentBidOverall(*player);
-    });
-    for (const PlaceKind placeKind : kUpgradeOrder) {
-        const auto ofKind =
-            Filter(likely, [=](const PlayerRef& player) { return IsOfKind(*player, placeKind); });
-        if (ofKind.empty()) continue;
-        const float weakest =
-            SeasonSimulationStore::FreeAgentBidOverall(*MostWantedFirst(ofKind).back());
-        lacks.emplace_back([=](const PlayerData& player) {
-            return IsOfKind(player, placeKind) &&
-                   SeasonSimulationStore::FreeAgentBidOverall(player) > weakest + kClearlyBetter;
-        });
-    }
-    return lacks;
+    if (!HasInHand(kPayrollInHandToStrengthen)) return {};
+    RefList<PlayerData> withHim = squad;
+    withHim.push_back(nullptr);
+    const auto nearestTheAim =
+        [&](const std::array<int, SeasonSimulationStore::kPlaceKindCount>& numbers,
+            float (*rating)(const RefList<PlayerData>&), float aim) -> const PlayerRef* {
+        if (rating(squad) >= aim) return nullptr;
+        const auto weakest = WeakestOfEachKind(squad, numbers);
+        const PlayerRef* nearest = nullptr;
+        float nearestMiss = 0.0f;
+        for (const PlayerRef& player : market) {
+            const std::optional<float>& ofKind =
+                weakest[static_cast<int>(SeasonSimulationStore::PlaceKindOf(*player))];
+            if (!ofKind || player->GetLiveOverallRating() <= *ofKind + kClearlyBetter ||
+                marketOffers.playerIds.contains(player->id) ||
+                !FreshLobbyRuntime::IsGenuineFreeAgent(*player))
+                continue;
+            withHim.back() = player;
+            if (LikelyFirstTeamRating(withHim) > league.firstTeams + kMostAboveTheLeague) continue;
+            const float miss = std::abs(rating(withHim) - aim);
+            if (!nearest || miss < nearestMiss) {
+                nearest = &player;
+                nearestMiss = miss;
+            }
+        }
+        return nearest;
+    };
+    if (const PlayerRef* regular = nearestTheAim(kRegularsOfEachKind, RegularsRating,
+                                                 league.regulars + kAimAboveTheLeague))
+        return {regular, true};
+    if (roster >= kMostPlayersForAnUpgrade) return {};
+    return {nearestTheAim(UsualNumbers(), LikelyFirstTeamRating,
+                          league.firstTeams + kAimAboveTheLeague),
+            false};
 }
 
 /// Before he signs anyone in the winter, he lets go the weakest of his reserves as far as his squad
@@ -313,9 +412,9 @@ void LetTheSurplusGo() {
     }
 }
 
-/// In the winter's market he makes up what his squad lacks, each time with the best free agent
-/// who fills the first of its wants that someone can, and whom he has not yet made an offer to
-/// this winter.
+/// In the winter's market he makes up what his squad lacks, each time with the most wanted free
+/// agent who fills the first of its wants that someone can, and then strengthens his first team;
+/// he makes one offer to a player in a winter.
 void SignFreeAgents() {
     const std::string& careerId = GameSaveService::Career().activeCareerId;
     const int marketYear =
@@ -324,27 +423,26 @@ void SignFreeAgents() {
         marketOffers = {.careerId = careerId, .marketYear = marketYear};
         LetTheSurplusGo();
     }
-    // The market's answers change no computer club's first team.
-    const float computerClubsRating = ComputerClubsRating();
-    std::vector<std::function<bool(const PlayerData&)>> lacks =
-        WhatTheSquadLacks(computerClubsRating);
-    if (lacks.empty()) return;
     const RefList<PlayerData> market =
         MostWantedFirst(Filter(FreshLobbyRuntime::GetLeaguePlayers(), [](const PlayerRef& player) {
             return FreshLobbyRuntime::IsGenuineFreeAgent(*player);
         }));
-    for (; !lacks.empty(); lacks = WhatTheSquadLacks(computerClubsRating)) {
+    // The market's answers change no computer club's first team.
+    const LeaguesRating leaguesRating = TheLeaguesRating();
+    for (;;) {
         const PlayerRef* wanted = nullptr;
-        for (const auto& lack : lacks) {
+        for (const auto& lack : WhatTheSquadLacks()) {
             wanted = FindWhere(market, [&](const PlayerRef& player) {
                 return lack(*player) && !marketOffers.playerIds.contains(player->id) &&
                        FreshLobbyRuntime::IsGenuineFreeAgent(*player);
             });
             if (wanted) break;
         }
+        const Upgrade upgrade = wanted ? Upgrade{} : BestUpgrade(market, leaguesRating);
+        if (!wanted) wanted = upgrade.player;
         if (!wanted) return;
         marketOffers.playerIds.insert((*wanted)->id);
-        OfferContract(*wanted);
+        OfferContract(*wanted, upgrade.regular ? kMostSalaryRaiseForARegular : kMostSalaryRaise);
     }
 }
 
@@ -358,29 +456,43 @@ bool WouldAccept(const StaffData& coach, const CoachOfferTerms& terms) {
 }
 
 /// What he offers a coach: the opening terms, with the salary raised a tenth at a time until the
-/// coach would take them, as a few rounds of talks would find; nothing if no salary would do.
-std::optional<CoachOfferTerms> TermsFor(const StaffData& coach) {
+/// coach would take them, as a few rounds of talks would find; nothing if no salary up to
+/// `mostSalary` would do.
+std::optional<CoachOfferTerms> TermsFor(const StaffData& coach, int mostSalary) {
     CoachOfferTerms terms = FreshLobbyRuntime::OpeningCoachOfferTerms(coach);
     const int raise = std::max(terms.coachOfferSalaryMillion / 10, kCoachSalaryRange.step);
     // The market holds an offer to its highest salary, so that is the most he may weigh.
-    terms.coachOfferSalaryMillion =
-        std::min(terms.coachOfferSalaryMillion, kCoachSalaryRange.highest);
+    mostSalary = std::min(mostSalary, kCoachSalaryRange.highest);
+    if (terms.coachOfferSalaryMillion > mostSalary) return std::nullopt;
     while (!WouldAccept(coach, terms)) {
-        if (terms.coachOfferSalaryMillion >= kCoachSalaryRange.highest) return std::nullopt;
-        terms.coachOfferSalaryMillion =
-            std::min(terms.coachOfferSalaryMillion + raise, kCoachSalaryRange.highest);
+        if (terms.coachOfferSalaryMillion >= mostSalary) return std::nullopt;
+        terms.coachOfferSalaryMillion = std::min(terms.coachOfferSalaryMillion + raise, mostSalary);
     }
     return terms;
 }
 
+/// What the computer clubs pay a coach, on average.
+int ComputerClubsCoachSalary() {
+    RefList<StaffData> coaches;
+    for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
+        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
+        const RefList<StaffData>& staff = FrontOfficeDataAccess::ViewTeamStaff(teamId);
+        coaches.insert(coaches.end(), staff.begin(), staff.end());
+    }
+    return static_cast<int>(Mean(coaches, &StaffData::salary_million_krw));
+}
+
 /// Fills the posts of his staff as a player does: he advertises a vacant one, and offers it to the
-/// ablest free coach of the role whom nobody's offer waits for and whom he can satisfy, one offer
-/// at a time.
+/// ablest free coach of the role whom nobody's offer waits for and whom he can satisfy at the
+/// salary that the computer clubs pay a coach, one offer at a time. Only if no coach would take
+/// that, he pays as much as the one who asks least would take: paid beyond the league's rate at
+/// every change, his staff would soon cost what his players do.
 void KeepTheCoachingStaff() {
     const int teamId = FreshLobbyRuntime::SelectedTeamId();
     const std::vector<CoachVacancyRecord> vacancies = SeasonSimulationStore::CoachVacancies(teamId);
     if (vacancies.empty()) return;
     const RefList<CoachContractOfferRecord> waiting = SeasonSimulationStore::PendingCoachOffers();
+    const int leaguesSalary = ComputerClubsCoachSalary();
     for (const CoachVacancyRecord& vacancy : vacancies) {
         if (!vacancy.advertised)
             std::ignore = FreshLobbyRuntime::AdvertiseCoachVacancy(vacancy.role);
@@ -388,16 +500,32 @@ void KeepTheCoachingStaff() {
             return offer->teamId == teamId && offer->role == vacancy.role;
         });
         if (offerWaits) continue;
-        for (const StaffRef& coach : SeasonSimulationStore::FreeAgentCoaches(vacancy.role)) {
-            const bool spokenFor = Any(waiting, [&](const Ref<CoachContractOfferRecord>& offer) {
-                return offer->staffId == coach->id;
+        const RefList<StaffData> free = Filter(
+            SeasonSimulationStore::FreeAgentCoaches(vacancy.role), [&](const StaffRef& coach) {
+                return !Any(waiting, [&](const Ref<CoachContractOfferRecord>& offer) {
+                    return offer->staffId == coach->id;
+                });
             });
-            const std::optional<CoachOfferTerms> terms =
-                spokenFor ? std::nullopt : TermsFor(*coach);
+        StaffRef hired;
+        std::optional<CoachOfferTerms> terms;
+        for (const StaffRef& coach : free) {
+            terms = TermsFor(*coach, leaguesSalary);
             if (!terms) continue;
-            std::ignore = FreshLobbyRuntime::OfferCoachContract(*coach, *terms);
+            hired = coach;
             break;
         }
+        if (!hired) {
+            for (const StaffRef& coach : free) {
+                const std::optional<CoachOfferTerms> asked =
+                    TermsFor(*coach, kCoachSalaryRange.highest);
+                if (asked &&
+                    (!terms || asked->coachOfferSalaryMillion < terms->coachOfferSalaryMillion)) {
+                    hired = coach;
+                    terms = asked;
+                }
+            }
+        }
+        if (hired) std::ignore = FreshLobbyRuntime::OfferCoachContract(*hired, *terms);
     }
 }
 
@@ -552,11 +680,14 @@ bool IsReviewDay(DateTime gameDay) {
     return SeasonSimulationStore::GameIndexForDate(gameDay) % kGamesBetweenReviews == 0;
 }
 
+/// And he notes how strong the computer clubs' first teams are, to measure his own against in the
+/// winter.
 void ReviewTheFirstTeam(DateTime gameDay) {
     PickTheFirstTeam();
     FollowTheHeadCoach(false);
     FillTheGamesRotationSlot();
     lastReview = {GameSaveService::Career().activeCareerId, gameDay};
+    leagueStandard = {GameSaveService::Career().activeCareerId, ComputerClubsRating()};
 }
 
 bool WasReviewedFor(DateTime gameDay) {
@@ -594,6 +725,22 @@ void ReviewForTheNextGame() {
 }
 
 }  // namespace
+
+float RegularsRating(const RefList<PlayerData>& players) {
+    return Mean(BestOfEachKind(players, &PlayerData::GetLiveOverallRating, kRegularsOfEachKind),
+                &PlayerData::GetLiveOverallRating);
+}
+
+float ComputerClubsRegularsRating() {
+    std::vector<float> clubs;
+    for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
+        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
+        clubs.push_back(RegularsRating(
+            Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
+                   [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); })));
+    }
+    return Mean(clubs);
+}
 
 void ClearTheDesk() {
     DeclineWhatWaits();

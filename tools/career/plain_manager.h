@@ -4,6 +4,7 @@
 
 #include "core/date_time.h"
 #include "core/result.h"
+#include "data/records/player_data.h"
 
 /// Runs the user's club through the real advance button, as an unambitious manager would: he
 /// answers what waits, keeps his roster and his coaching staff filled, follows his head coach's
@@ -11,6 +12,15 @@
 namespace PlainManager {
 
 enum class Games { Simulated, Watched };
+
+/// The mean live rating of the regulars among these players, who play most games: the nine (a
+/// catcher, five infielders with the designated hitter among them, three outfielders), the
+/// rotation, and the two relievers and the closer who pitch the late innings; the best of each
+/// kind.
+float RegularsRating(const RefList<PlayerData>& players);
+
+/// The mean of the computer clubs' `RegularsRating`, club by club.
+float ComputerClubsRegularsRating();
 
 /// Deals with whatever would hold up the advance button today.
 void ClearTheDesk();
