@@ -41,7 +41,7 @@ protected:
         visitors = {.teamId = kAway,
                     .lineup = away.batters,
                     .mound = Store::NewPitcherRuntime(away.starter, true)};
-        // A half keeps the lines of its box at hand, so a fresh box has a fresh half->
+        // A half keeps the lines of its box at hand, so a fresh box has a fresh half.
         half.emplace(HalfInning{.box = box,
                                 .batting = hosts,
                                 .fielding = visitors,
@@ -208,7 +208,7 @@ TEST_F(HalfInningTest, NobodyRunsForTheCatcherUnlessSomebodyCanCatchAfterHim) {
         std::vector<int> canCatch;  ///< The slots of those of the nine who list C besides.
         const char* benchGlove;     ///< The place of the one other bench player, if any.
         bool runs;                  ///< Whether the runner goes in for the catcher.
-        const char* catcherPlaces;  ///< Where the box has the one who catches the next half->
+        const char* catcherPlaces;  ///< Where the box has the one who catches the next half.
         bool gloveComesIn;  ///< For the runner, at the place of the one who went behind the plate.
     };
     for (const Case& test : {
