@@ -81,6 +81,44 @@ TEST_F(KitTest, ADropdownStaysOnScreenAndClosesOnAnyClick) {
     EXPECT_FALSE(FindPopup("Numbers"));
 }
 
+// The rows of a list lie a little apart; a press between two of them must still choose one, at any
+// window size, and must never reach what lies under the list.
+TEST_F(KitTest, EveryPressOnTheRowsOfAnOpenListChoosesOne) {
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{1920, 1080}}) {
+        screen.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        OpenLobby();
+        int under = 0;
+        MakeButton(ContentRoot().AddPanel("Under", kClear), [&under] { ++under; });
+        const ui::Node opener =
+            ContentRoot().AddGroup("Opener").Pin(ui::kTopLeft, {100, -100}, {300, 40});
+        int chosen = 0;
+        std::vector<DropdownOption> options;
+        for (int i = 1; i <= 5; ++i)
+            options.push_back({"번호 " + std::to_string(i), [&chosen, i] { chosen = i; }});
+        const auto open = [&] {
+            screen.RunFrames();
+            return OpenDropdownList("Numbers", opener, options).Child("Options").ScreenRect();
+        };
+
+        const ui::Rect rows = open();
+        screen.RunFrames();
+        const float x = rows.x + rows.width * 0.2f;
+        for (float y = rows.y + 1.0f; y < rows.Top() - 1.0f; y += 1.0f) {
+            chosen = 0;
+            screen.ClickAt({x, y});
+            EXPECT_NE(chosen, 0) << window.x << " x " << window.y << " at " << y;
+            if (FindPopup("Numbers")) {
+                ClosePopup("Numbers");
+                screen.RunFrames();
+            }
+            open();
+            screen.RunFrames();
+        }
+        EXPECT_EQ(under, 0);
+        ClosePopup("Numbers");
+    }
+}
+
 TEST_F(KitTest, PageStateAndHistoryEndWithTheCareer) {
     struct Choice {
         int tab = 2;

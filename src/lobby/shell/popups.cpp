@@ -56,14 +56,18 @@ ui::Node DialogButton(ui::Node row, std::string_view name, std::string_view labe
     return ActionButton(row, name, label, answer, color).Width(210);
 }
 
-void BuildOption(ui::Node row, ui::Node dropdown, const DropdownOption& option) {
+void BuildOption(ui::Node band, ui::Node dropdown, const DropdownOption& option,
+                 std::string_view rowName, Color fill) {
+    ui::Action choose;
+    if (option.action) {
+        choose = [dropdown, action = option.action] {
+            dropdown.Parent().Destroy();
+            action();
+        };
+    }
+    const ui::Node row = DropdownRow(band, rowName, fill, kDropdownGap, std::move(choose));
     const Color ink = option.action ? palette::kInk : palette::kMuted;
     FitText(row, "Label", option.label, Bold(14, ink)).Inset(12, 0, 12, 0);
-    if (!option.action) return;
-    MakeButton(row, [dropdown, action = option.action] {
-        dropdown.Parent().Destroy();
-        action();
-    });
 }
 
 }  // namespace
@@ -101,6 +105,16 @@ ui::Node OpenDropdown(std::string_view name, ui::Node opener, Vec2 size) {
     return AddShadow(box, 90).Pin(ui::kBottomLeft, corner, size);
 }
 
+ui::Node DropdownRow(ui::Node band, std::string_view name, Color fill, float gap,
+                     ui::Action choose) {
+    const ui::Node row =
+        band.AddPanel(name, fill).Rounded(kRowCorner).Inset(0, gap / 2, 0, gap / 2);
+    if (!choose) return row;
+    MakeButton(row, choose);
+    band.OnClick(std::move(choose)).Navigable(false);
+    return row;
+}
+
 ui::Node OpenDropdownList(std::string_view name, ui::Node opener,
                           std::vector<DropdownOption> options, std::string_view rowName,
                           float width) {
@@ -110,12 +124,14 @@ ui::Node OpenDropdownList(std::string_view name, ui::Node opener,
     const ui::Node box =
         OpenDropdown(name, opener, {width, std::min(count, kOptionsInSight) * step + kDropdownGap});
     auto buildRow = [box, options = std::move(options), rowName = std::string(rowName)](
-                        ui::Node row, int i) {
+                        ui::Node band, int i) {
         const Color fill = options[i].selected ? palette::kHomeSelected : palette::RowShade(i);
-        BuildOption(row.AddPanel(rowName, fill).Rounded(kRowCorner), box, options[i]);
+        BuildOption(band, box, options[i], rowName, fill);
     };
-    ui::MakeScrollView(box.AddGroup("Options").Inset(kDropdownGap))
-        .Rows(count, kOptionHeight, kDropdownGap, std::move(buildRow))
+    constexpr float kHalfGap = kDropdownGap / 2;
+    ui::MakeScrollView(
+        box.AddGroup("Options").Inset(kDropdownGap, kHalfGap, kDropdownGap, kHalfGap))
+        .Rows(count, step, 0, std::move(buildRow))
         .Offset({0, std::max(0, selected - kOptionsInSight / 2) * step});
     return box;
 }

@@ -27,6 +27,12 @@ struct DropdownOption {
     bool selected = false;
 };
 
+/// A row of a list in a dropdown, in a `band` of the list's full row step. It is painted `gap`
+/// apart from its neighbours, but a press anywhere in its band chooses it, as one between two rows
+/// would otherwise fall on the list itself and do nothing. Without `choose` it takes no press.
+ui::Node DropdownRow(ui::Node band, std::string_view name, Color fill, float gap,
+                     ui::Action choose);
+
 /// A dropdown of rows named `rowName`, which scrolls when they are many.
 ui::Node OpenDropdownList(std::string_view name, ui::Node opener,
                           std::vector<DropdownOption> options, std::string_view rowName = "Option",

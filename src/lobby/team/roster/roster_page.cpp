@@ -24,6 +24,7 @@ namespace FreshLobbyRuntime {
 namespace {
 
 constexpr char kTableName[] = "RosterTable";
+constexpr float kNumberGap = 2.0f;
 
 struct RosterView {
     RosterFilter rosterFilter = RosterFilter::All;
@@ -81,11 +82,10 @@ void BuildRosterFilterBar(ui::Node page, RosterFilter filter) {
 void BuildNumberOption(ui::Node row, const PlayerRef& player, int number) {
     const Color fill =
         number == player->number ? Color::Bytes(38, 83, 63, 245) : Color::Bytes(20, 43, 35, 238);
-    const ui::Node option =
-        MakeButton(row.AddPanel("NumberOption", fill).Rounded(kRowCorner), [player, number] {
-            AssignPlayerNumber(*player, number);
-            RefreshPageKeepingScroll(kTableName);
-        });
+    const ui::Node option = DropdownRow(row, "NumberOption", fill, kNumberGap, [player, number] {
+        AssignPlayerNumber(*player, number);
+        RefreshPageKeepingScroll(kTableName);
+    });
     const PlayerRef holder = SquadNumberHolder(number);
     FitText(option, "Label", fmt::format("{}. {}", number, holder ? holder->name : "-"), Plain(15))
         .Inset(12, 0, 12, 0);
@@ -94,8 +94,9 @@ void BuildNumberOption(ui::Node row, const PlayerRef& player, int number) {
 void OpenNumberDropdown(const PlayerRef& player, ui::Node anchor) {
     const ui::Node box = OpenDropdown("NumberDropdown", anchor, {290, 400});
     FitText(box, "Title", player->name + T(" 등번호"), Bold(16)).TopStrip(2, 40, 14);
-    ui::MakeScrollView(box.AddGroup("Viewport").Inset(8, 8, 8, 46))
-        .Rows(kHighestSquadNumber, 36, 2,
+    ui::MakeScrollView(
+        box.AddGroup("Viewport").Inset(8, 8 - kNumberGap / 2, 8, 46 - kNumberGap / 2))
+        .Rows(kHighestSquadNumber, 36 + kNumberGap, 0,
               [player](ui::Node row, int i) { BuildNumberOption(row, player, i + 1); });
 }
 
