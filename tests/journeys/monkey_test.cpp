@@ -100,12 +100,14 @@ protected:
     void ExpectCareerSavesAndLoads() {
         screen.reset();
         const std::string career = CareerText();
+        const auto overalls = CurrentOveralls();
         ASSERT_TRUE(GameSaveService::SaveSlot("monkey", "원숭이"));
         const auto slots = GameSaveService::ListSlots();
         const GameSaveSlotInfo* slot =
             FindWhere(slots, [](const auto& entry) { return entry.slotId == "monkey"; });
         ASSERT_TRUE(slot && GameSaveService::LoadSlot(*slot));
         EXPECT_TRUE(CareerText() == career);
+        EXPECT_TRUE(CurrentOveralls() == overalls);
     }
 
     int ControlsTried() const { return Count(timesTried_); }

@@ -37,11 +37,14 @@ constexpr int kClub = 1;
 /// in between, such as the twentieth change of lineup, are left to the plain manager.
 class WholeSeason : public GameJourney {
 protected:
-    /// Good enough to be sure of the postseason.
+    /// Good enough to be sure of the postseason. Raised as the rules raise an attribute, so that
+    /// each man's kept overall follows, as it would when a loaded career works it out afresh.
     static void StrengthenTheClub() {
+        using S = PlayerStats;
         for (const PlayerRef& player : GetPlayers()) {
-            PlayerStats& stats = player->stats;
-            stats.contact = stats.power = stats.eye = stats.stuff = stats.control = 90;
+            for (const StatField ability :
+                 {&S::contact, &S::power, &S::eye, &S::stuff, &S::control})
+                player->SetAbility(ability, 90);
         }
     }
 
@@ -120,11 +123,13 @@ protected:
     void QuitAndComeBack() {
         screen->Click("Home");
         const std::string career = CareerText();
+        const auto overalls = CurrentOveralls();
         screen->Click("게임 나가기");
         screen->Click("저장하고 종료");
         Launch();
         LoadNewestSave();
         EXPECT_TRUE(CareerText() == career);
+        EXPECT_TRUE(CurrentOveralls() == overalls);
     }
 
     /// Gives the id of the club's first pick.

@@ -4,6 +4,7 @@
 #include "save/career_transfer.h"
 #include "save/loading.h"
 #include "save/save_settings.h"
+#include "season/lookups/player_lookups.h"
 #include "season/staff/manager_profile.h"
 #include "tests/data/support/league_fixture.h"
 
@@ -20,4 +21,11 @@ std::string CareerText() {
     SaveEnvelope envelope = GameSaveService::CaptureEnvelope("", "");
     envelope.metadata.reset();
     return GameSaveService::EnvelopeToJson(envelope);
+}
+
+std::vector<std::pair<int, float>> CurrentOveralls() {
+    std::vector<std::pair<int, float>> overalls;
+    for (const PlayerRef& player : FreshLobbyRuntime::GetAllPlayers())
+        overalls.emplace_back(player->id, player->GetCurrentOverallRating());
+    return overalls;
 }
