@@ -73,6 +73,23 @@ TEST(StandInManager, KeepsAFirstTeamOfEveryKindWhateverTheRatingsSay) {
     EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
 }
 
+TEST(StandInManager, KeepsHisRegularsButGivesTheBenchToTheReservesWhenFarAboveTheLeague) {
+    StartCareer("KBO");
+    // His whole first team would be the league's best players, his reserves are as they were.
+    RefList<PlayerData> stars = FreshLobbyRuntime::GetFirstTeamPlayers();
+    for (const PlayerRef& player : stars) RateEveryAbility(*player, 90);
+    ASSERT_TRUE(PlainManager::PlayUntil(OpeningDay(2026).AddDays(15)));
+
+    const RefList<PlayerData> firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
+    const int starsUp =
+        CountIf(stars, [&](const PlayerRef& player) { return Contains(firstTeam, player); });
+    // The nine, the rotation and the back of the bullpen stay; of the bench, only a man whom no
+    // reserve can stand in for.
+    EXPECT_GE(starsUp, 17);
+    EXPECT_LE(starsUp, 19);
+    EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
+}
+
 TEST(StandInManager, KeepsHisPlayersWhenTheirContractsRunOut) {
     StartCareer("CPBL");
     // A third of his first team, the best of it among them, come to the end of their contracts,

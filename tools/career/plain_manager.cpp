@@ -79,9 +79,9 @@ constexpr int kMostExchangeRounds = 8;
 /// He signs a free agent whom he does not need only to keep up with the league: while his regulars'
 /// live rating, or failing any who would play among them his whole first team's, is below the
 /// computer clubs' by this much above, with whoever brings it nearest, and never with one who
-/// would take his first team further above theirs than `kMostAboveTheLeague`. A short season in a
-/// small league is much a matter of luck, so he aims to be among its strongest rather than at its
-/// middle.
+/// would take his first team further above theirs than `kMostAboveTheLeague`, nor does he keep a
+/// bench that takes it further. A short season in a small league is much a matter of luck, so he
+/// aims to be among its strongest rather than at its middle.
 constexpr float kAimAboveTheLeague = 1.5f;
 constexpr float kMostAboveTheLeague = 2.75f;
 /// He strengthens his team only with money in hand: a year's payroll in cash.
@@ -619,10 +619,50 @@ void KeepTheCoachingStaff() {
     }
 }
 
+/// A first team far ahead of the league's has bench men who would be regulars elsewhere and hardly
+/// play: while his 28 are more than `kMostAboveTheLeague` above the computer clubs' first teams, he
+/// keeps his regulars and sends his strongest bench man down, for the best fit reserve of his kind
+/// who is weaker than he is and can field whatever only he fields. His young men ripen through a
+/// season, and a first team that the winter left near the league's top would otherwise run away
+/// from it.
+void GiveTheBenchToTheReserves() {
+    const float most = ComputerClubsRating().firstTeams + kMostAboveTheLeague;
+    for (int round = 0; round < SeasonSimulationStore::kFirstTeamTargetSize; ++round) {
+        const RefList<PlayerData> firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
+        if (Mean(firstTeam, &PlayerData::GetLiveOverallRating) <= most) return;
+        const RefList<PlayerData> regulars =
+            BestOfEachKind(firstTeam, &PlayerData::GetLiveOverallRating, kRegularsOfEachKind);
+        SeasonSimulationStore::FieldingCover cover;
+        for (const PlayerRef& player : firstTeam)
+            cover.Add(SeasonSimulationStore::FieldingMask(*player));
+        const RefList<PlayerData> reserves = BestFirst(Filter(Squad(), [](const PlayerRef& player) {
+            return SeasonSimulationStore::IsFarmPlayer(*player) && IsFit(player) &&
+                   !SeasonSimulationStore::GetActiveInjury(player->id);
+        }));
+        bool exchanged = false;
+        for (const PlayerRef& benched : BestFirst(firstTeam)) {
+            if (Contains(regulars, benched)) continue;
+            const std::uint8_t leaving = SeasonSimulationStore::FieldingMask(*benched);
+            const PlayerRef* reserve = FindWhere(reserves, [&](const PlayerRef& player) {
+                return IsOfKind(*player, SeasonSimulationStore::PlaceKindOf(*benched)) &&
+                       player->GetLiveOverallRating() < benched->GetLiveOverallRating() &&
+                       cover.CanStandInFor(SeasonSimulationStore::FieldingMask(*player), leaving);
+            });
+            if (!reserve) continue;
+            benched->roster_level = RosterLevels::kSecondTeam;
+            (*reserve)->roster_level = RosterLevels::kFirstTeam;
+            exchanged = true;
+            break;
+        }
+        if (!exchanged) return;
+    }
+}
+
 /// The injured go down, as a club lists them, and his first team is made up as the computer clubs'
 /// are: its places filled kind for kind and every position fielded, the healthy first, then the
-/// weakest of each kind exchanged for a clearly better reserve until none is left. A day's hold
-/// costs nobody his place.
+/// weakest of each kind exchanged for a clearly better reserve until none is left, and the bench
+/// given to the reserves while the whole is far above the league. A day's hold costs nobody his
+/// place.
 void PickTheFirstTeam() {
     const int teamId = FreshLobbyRuntime::SelectedTeamId();
     for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) {
@@ -635,6 +675,7 @@ void PickTheFirstTeam() {
         SeasonSimulationStore::ExchangeWeakestFirstTeamers(teamId);
         if (FirstTeamIds() == before) break;
     }
+    GiveTheBenchToTheReserves();
     SeasonSimulationStore::KeepFirstTeamShape(teamId);
 }
 
