@@ -12,6 +12,7 @@
 #include "career/rollover/roster_upkeep.h"
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
+#include "data/nationality.h"
 #include "data/records/roster_levels.h"
 #include "office/offers/deals/roster_moves.h"
 #include "office/offers/market/market_status.h"
@@ -72,11 +73,27 @@ TEST(StandInManager, KeepsAFirstTeamOfEveryKindWhateverTheRatingsSay) {
     EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
 }
 
+TEST(StandInManager, KeepsHisRegularsButGivesTheBenchToTheReservesWhenFarAboveTheLeague) {
+    StartCareer("KBO");
+    // His whole first team would be the league's best players, his reserves are as they were.
+    RefList<PlayerData> stars = FreshLobbyRuntime::GetFirstTeamPlayers();
+    for (const PlayerRef& player : stars) RateEveryAbility(*player, 90);
+    ASSERT_TRUE(PlainManager::PlayUntil(OpeningDay(2026).AddDays(15)));
+
+    const RefList<PlayerData> firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
+    const int starsUp =
+        CountIf(stars, [&](const PlayerRef& player) { return Contains(firstTeam, player); });
+    // The nine, the rotation and the back of the bullpen stay; of the bench, only a man whom no
+    // reserve can stand in for.
+    EXPECT_GE(starsUp, 17);
+    EXPECT_LE(starsUp, 19);
+    EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
+}
+
 TEST(StandInManager, KeepsHisPlayersWhenTheirContractsRunOut) {
     StartCareer("CPBL");
-    ASSERT_TRUE(PlainManager::PlayUntil(OpeningDay(2026)));
-    PlainManager::ClearTheDesk();
-    // A third of his first team, the best of it among them, come to the end of their contracts.
+    // A third of his first team, the best of it among them, come to the end of their contracts,
+    // as he knows from the first day.
     RefList<PlayerData> ending;
     const RefList<PlayerData> firstTeam = SortedByDescending(
         FreshLobbyRuntime::GetFirstTeamPlayers(), &PlayerData::GetCurrentOverallRating);
@@ -155,6 +172,41 @@ TEST(StandInManager, SignsARegularInTheWinterOnlyWithAYearsPayrollInHand) {
         }));
         ASSERT_TRUE(ace);
         EXPECT_EQ(ace->team_id == teamId, inHand);
+    }
+}
+
+TEST(StandInManager, BuysARegularFromAComputerClubOnlyWithAYearsPayrollInHand) {
+    for (const bool inHand : {true, false}) {
+        SCOPED_TRACE(inHand ? "a year's payroll in hand" : "no cash");
+        StartCareer("CPBL");
+        const int teamId = FreshLobbyRuntime::SelectedTeamId();
+        ASSERT_TRUE(FreshLobbyRuntime::IsTradeMarketOpen(Today()));
+        ASSERT_FALSE(FreshLobbyRuntime::IsFaMarketOpen(Today()));
+        ASSERT_LT(Today(), OpeningDay(2026));
+        // His rotation is weak, and a computer club has a starter far better than his, on a
+        // modest salary.
+        for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) {
+            if (PlaceKindOf(*player) == PlaceKind::Starter) RateEveryAbility(*player, 50);
+        }
+        const int seller = teamId == 1 ? 2 : 1;
+        const RefList<PlayerData> theirs = FrontOfficeDataAccess::ViewTeamPlayers(seller);
+        const PlayerRef* ace = FindWhere(theirs, [](const PlayerRef& player) {
+            return IsFirstTeamPlayer(*player) && PlaceKindOf(*player) == PlaceKind::Starter &&
+                   !IsForeignPlayer(*player);
+        });
+        ASSERT_TRUE(ace);
+        RateEveryAbility(**ace, 85);
+        (*ace)->salary_million_krw = 200;
+        const int cash = inHand ? 2 * TeamPayrollMillion(teamId) : 0;
+        GetTeamFinance(teamId)->cashMillion = cash;
+        const int sellersCash = TeamCashMillion(seller);
+
+        PlainManager::ClearTheDesk();
+        EXPECT_EQ((*ace)->team_id == teamId, inHand);
+        // The club was paid for him, and his cash still covers a year's payroll.
+        EXPECT_EQ(TeamCashMillion(seller) > sellersCash, inHand);
+        EXPECT_GE(TeamCashMillion(teamId), inHand ? TeamPayrollMillion(teamId) : 0);
+        EXPECT_THAT(ShapeFaults(), testing::IsEmpty());
     }
 }
 

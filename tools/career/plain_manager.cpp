@@ -50,6 +50,7 @@
 #include "office/offers/market/market_windows.h"
 #include "office/offers/offer_inbox.h"
 #include "office/offers/value/contract_demand.h"
+#include "office/offers/value/trade_value.h"
 #include "save/active_career.h"
 #include "season/calendar/looking_ahead.h"
 #include "season/calendar/season_calendar.h"
@@ -78,9 +79,9 @@ constexpr int kMostExchangeRounds = 8;
 /// He signs a free agent whom he does not need only to keep up with the league: while his regulars'
 /// live rating, or failing any who would play among them his whole first team's, is below the
 /// computer clubs' by this much above, with whoever brings it nearest, and never with one who
-/// would take his first team further above theirs than `kMostAboveTheLeague`. A short season in a
-/// small league is much a matter of luck, so he aims to be among its strongest rather than at its
-/// middle.
+/// would take his first team further above theirs than `kMostAboveTheLeague`, nor does he keep a
+/// bench that takes it further. A short season in a small league is much a matter of luck, so he
+/// aims to be among its strongest rather than at its middle.
 constexpr float kAimAboveTheLeague = 1.5f;
 constexpr float kMostAboveTheLeague = 2.75f;
 /// He strengthens his team only with money in hand: a year's payroll in cash.
@@ -347,12 +348,42 @@ struct Upgrade {
     bool regular = false;
 };
 
+/// Of the candidates, the one who brings the rating of his squad's `numbers` nearest the aim: one
+/// clearly better than the weakest of his kind among them, whom he may approach, and none who would
+/// take his first team further above the computer clubs' than `kMostAboveTheLeague`. None while
+/// the squad is there already.
+const PlayerRef* NearestTheAim(
+    const RefList<PlayerData>& squad, const RefList<PlayerData>& candidates,
+    const std::array<int, SeasonSimulationStore::kPlaceKindCount>& numbers,
+    float (*rating)(const RefList<PlayerData>&), float aim, const LeaguesRating& league,
+    const std::function<bool(const PlayerData&)>& approachable) {
+    if (rating(squad) >= aim) return nullptr;
+    const auto weakest = WeakestOfEachKind(squad, numbers);
+    RefList<PlayerData> withHim = squad;
+    withHim.push_back(nullptr);
+    const PlayerRef* nearest = nullptr;
+    float nearestMiss = 0.0f;
+    for (const PlayerRef& player : candidates) {
+        const std::optional<float>& ofKind =
+            weakest[static_cast<int>(SeasonSimulationStore::PlaceKindOf(*player))];
+        if (!ofKind || player->GetLiveOverallRating() <= *ofKind + kClearlyBetter ||
+            !approachable(*player))
+            continue;
+        withHim.back() = player;
+        if (LikelyFirstTeamRating(withHim) > league.firstTeams + kMostAboveTheLeague) continue;
+        const float miss = std::abs(rating(withHim) - aim);
+        if (!nearest || miss < nearestMiss) {
+            nearest = &player;
+            nearestMiss = miss;
+        }
+    }
+    return nearest;
+}
+
 /// The free agent he signs to strengthen his first team, where it plays first: while his
-/// regulars are short of `kAimAboveTheLeague` above the computer clubs', one clearly better than
-/// the weakest regular of his kind, who brings them nearest it; else, while his whole first team
-/// is short of it, one clearly better than the weakest of his kind on it, who brings that nearest.
-/// None who would take his first team further above theirs than `kMostAboveTheLeague`; nobody
-/// while he has not the cash in hand, nor for the bench while his squad is as large as the
+/// regulars are short of `kAimAboveTheLeague` above the computer clubs', the one who brings them
+/// nearest it; else, while his whole first team is short of it, the one who brings that nearest.
+/// Nobody while he has not the cash in hand, nor for the bench while his squad is as large as the
 /// computer clubs keep theirs: a regular may take it beyond that until the next winter lets the
 /// surplus go.
 Upgrade BestUpgrade(const RefList<PlayerData>& market, const LeaguesRating& league) {
@@ -361,39 +392,98 @@ Upgrade BestUpgrade(const RefList<PlayerData>& market, const LeaguesRating& leag
         return player->roster_level != RosterLevels::kProspect;
     });
     if (!HasInHand(kPayrollInHandToStrengthen)) return {};
-    RefList<PlayerData> withHim = squad;
-    withHim.push_back(nullptr);
-    const auto nearestTheAim =
-        [&](const std::array<int, SeasonSimulationStore::kPlaceKindCount>& numbers,
-            float (*rating)(const RefList<PlayerData>&), float aim) -> const PlayerRef* {
-        if (rating(squad) >= aim) return nullptr;
-        const auto weakest = WeakestOfEachKind(squad, numbers);
-        const PlayerRef* nearest = nullptr;
-        float nearestMiss = 0.0f;
-        for (const PlayerRef& player : market) {
-            const std::optional<float>& ofKind =
-                weakest[static_cast<int>(SeasonSimulationStore::PlaceKindOf(*player))];
-            if (!ofKind || player->GetLiveOverallRating() <= *ofKind + kClearlyBetter ||
-                marketOffers.playerIds.contains(player->id) ||
-                !FreshLobbyRuntime::IsGenuineFreeAgent(*player))
-                continue;
-            withHim.back() = player;
-            if (LikelyFirstTeamRating(withHim) > league.firstTeams + kMostAboveTheLeague) continue;
-            const float miss = std::abs(rating(withHim) - aim);
-            if (!nearest || miss < nearestMiss) {
-                nearest = &player;
-                nearestMiss = miss;
-            }
-        }
-        return nearest;
+    const auto approachable = [](const PlayerData& player) {
+        return !marketOffers.playerIds.contains(player.id) &&
+               FreshLobbyRuntime::IsGenuineFreeAgent(player);
     };
-    if (const PlayerRef* regular = nearestTheAim(kRegularsOfEachKind, RegularsRating,
-                                                 league.regulars + kAimAboveTheLeague))
+    if (const PlayerRef* regular =
+            NearestTheAim(squad, market, kRegularsOfEachKind, RegularsRating,
+                          league.regulars + kAimAboveTheLeague, league, approachable))
         return {regular, true};
     if (roster >= kMostPlayersForAnUpgrade) return {};
-    return {nearestTheAim(UsualNumbers(), LikelyFirstTeamRating,
-                          league.firstTeams + kAimAboveTheLeague),
+    return {NearestTheAim(squad, market, UsualNumbers(), LikelyFirstTeamRating,
+                          league.firstTeams + kAimAboveTheLeague, league, approachable),
             false};
+}
+
+/// What the players he keeps whose contracts end with the year's season will ask beyond what they
+/// are paid now: the room he leaves in his budget to sign them again.
+int RaisesToRenew(int year) {
+    const RefList<PlayerData> squad = Squad();
+    const std::set<int> kept = WhomToKeep(squad);
+    int raises = 0;
+    for (const PlayerRef& player : squad) {
+        if (!kept.contains(player->id) || !SeasonSimulationStore::HasContractEnded(*player, year))
+            continue;
+        const ContractDemand demand = FreshLobbyRuntime::PlayerContractDemand(*player, false);
+        raises += std::max(0, demand.annualSalaryMillion - player->salary_million_krw);
+    }
+    return raises;
+}
+
+/// Asks a computer club for one of its players for cash alone: the editor's opening sum, raised a
+/// tenth at a time until the club would take it, as a few rounds of talks would find. He lets the
+/// player be if no sum that a trade may carry would do, if paying it would leave him without a
+/// year's payroll in hand, the player's salary on it, or if his salary would take the room that
+/// `roomToKeep` leaves in the budget.
+void OfferCashFor(const PlayerRef& player, int roomToKeep) {
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    if (SeasonSimulationStore::TeamPayrollRoomMillion(teamId) - player->salary_million_krw <
+        roomToKeep)
+        return;
+    FreshLobbyRuntime::BeginOfferFor(*player);
+    OfferEditorState& editor = FreshLobbyRuntime::OfferEditor();
+    const int raise =
+        FreshLobbyRuntime::OfferAmountNear(static_cast<float>(editor.offerCashMillion) / 10.0f);
+    while (
+        !FreshLobbyRuntime::OfferAccepted(*player, FreshLobbyRuntime::BuildPendingOffer(player))) {
+        const int offered = editor.offerCashMillion;
+        FreshLobbyRuntime::AdjustOfferAmount(*player, OfferField::Cash, raise);
+        // The editor holds the cash to what a trade may carry.
+        if (editor.offerCashMillion == offered) return;
+    }
+    const float inHand = static_cast<float>(SeasonSimulationStore::TeamCashMillion(teamId) -
+                                            editor.offerCashMillion);
+    const float payroll = static_cast<float>(SeasonSimulationStore::TeamPayrollMillion(teamId) +
+                                             player->salary_million_krw);
+    if (inHand < kPayrollInHandToStrengthen * payroll) return;
+    std::ignore = FreshLobbyRuntime::ResolveCurrentOfferNow(player);
+}
+
+/// In the trading weeks between the winter's market and opening day, a market of free agents
+/// that left his regulars short of his aim, his cash still piling up, he buys: the computer
+/// clubs' first-teamer who brings his regulars nearest it, for the cash that the player's club
+/// would take, with room left in his budget to keep his own men. In a small league the free agents
+/// are few and seldom better than the men he has, while every club has a regular or two that he
+/// could use.
+void BuyRegulars() {
+    const DateTime today = SeasonSimulationStore::Today();
+    if (!FreshLobbyRuntime::IsTradeMarketOpen(today) || FreshLobbyRuntime::IsFaMarketOpen(today) ||
+        today >= SeasonSimulationStore::RegularSeasonOpeningDay(today.Year()))
+        return;
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    const RefList<PlayerData> theirs =
+        Filter(SeasonSimulationStore::AllActivePlayers(), [=](const PlayerRef& player) {
+            return player->team_id > 0 && player->team_id != teamId && IsFirstTeamPlayer(*player);
+        });
+    // Whom he has asked today: a club that says no, or a deal that cannot be made, waits for
+    // another day.
+    std::set<int> asked;
+    const auto approachable = [&](const PlayerData& player) {
+        return !asked.contains(player.id) && !FreshLobbyRuntime::OfferLockedByRetirement(player);
+    };
+    const int raisesToRenew = RaisesToRenew(today.Year());
+    while (HasInHand(kPayrollInHandToStrengthen) &&
+           SeasonSimulationStore::TeamPayrollRoomMillion(teamId) > raisesToRenew) {
+        const LeaguesRating league = TheLeaguesRating();
+        const PlayerRef* wanted =
+            NearestTheAim(Squad(), theirs, kRegularsOfEachKind, RegularsRating,
+                          league.regulars + kAimAboveTheLeague, league, approachable);
+        if (!wanted) return;
+        asked.insert((*wanted)->id);
+        OfferCashFor(*wanted, raisesToRenew);
+        FreshLobbyRuntime::OfferEditor() = {};
+    }
 }
 
 /// Before he signs anyone in the winter, he lets go the weakest of his reserves as far as his squad
@@ -529,10 +619,50 @@ void KeepTheCoachingStaff() {
     }
 }
 
+/// A first team far ahead of the league's has bench men who would be regulars elsewhere and hardly
+/// play: while his 28 are more than `kMostAboveTheLeague` above the computer clubs' first teams, he
+/// keeps his regulars and sends his strongest bench man down, for the best fit reserve of his kind
+/// who is weaker than he is and can field whatever only he fields. His young men ripen through a
+/// season, and a first team that the winter left near the league's top would otherwise run away
+/// from it.
+void GiveTheBenchToTheReserves() {
+    const float most = ComputerClubsRating().firstTeams + kMostAboveTheLeague;
+    for (int round = 0; round < SeasonSimulationStore::kFirstTeamTargetSize; ++round) {
+        const RefList<PlayerData> firstTeam = FreshLobbyRuntime::GetFirstTeamPlayers();
+        if (Mean(firstTeam, &PlayerData::GetLiveOverallRating) <= most) return;
+        const RefList<PlayerData> regulars =
+            BestOfEachKind(firstTeam, &PlayerData::GetLiveOverallRating, kRegularsOfEachKind);
+        SeasonSimulationStore::FieldingCover cover;
+        for (const PlayerRef& player : firstTeam)
+            cover.Add(SeasonSimulationStore::FieldingMask(*player));
+        const RefList<PlayerData> reserves = BestFirst(Filter(Squad(), [](const PlayerRef& player) {
+            return SeasonSimulationStore::IsFarmPlayer(*player) && IsFit(player) &&
+                   !SeasonSimulationStore::GetActiveInjury(player->id);
+        }));
+        bool exchanged = false;
+        for (const PlayerRef& benched : BestFirst(firstTeam)) {
+            if (Contains(regulars, benched)) continue;
+            const std::uint8_t leaving = SeasonSimulationStore::FieldingMask(*benched);
+            const PlayerRef* reserve = FindWhere(reserves, [&](const PlayerRef& player) {
+                return IsOfKind(*player, SeasonSimulationStore::PlaceKindOf(*benched)) &&
+                       player->GetLiveOverallRating() < benched->GetLiveOverallRating() &&
+                       cover.CanStandInFor(SeasonSimulationStore::FieldingMask(*player), leaving);
+            });
+            if (!reserve) continue;
+            benched->roster_level = RosterLevels::kSecondTeam;
+            (*reserve)->roster_level = RosterLevels::kFirstTeam;
+            exchanged = true;
+            break;
+        }
+        if (!exchanged) return;
+    }
+}
+
 /// The injured go down, as a club lists them, and his first team is made up as the computer clubs'
 /// are: its places filled kind for kind and every position fielded, the healthy first, then the
-/// weakest of each kind exchanged for a clearly better reserve until none is left. A day's hold
-/// costs nobody his place.
+/// weakest of each kind exchanged for a clearly better reserve until none is left, and the bench
+/// given to the reserves while the whole is far above the league. A day's hold costs nobody his
+/// place.
 void PickTheFirstTeam() {
     const int teamId = FreshLobbyRuntime::SelectedTeamId();
     for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) {
@@ -545,6 +675,7 @@ void PickTheFirstTeam() {
         SeasonSimulationStore::ExchangeWeakestFirstTeamers(teamId);
         if (FirstTeamIds() == before) break;
     }
+    GiveTheBenchToTheReserves();
     SeasonSimulationStore::KeepFirstTeamShape(teamId);
 }
 
@@ -749,6 +880,7 @@ void ClearTheDesk() {
         RenewWhomHeKeeps(SeasonSimulationStore::CurrentSeasonYear());
     }
     if (FreshLobbyRuntime::IsFaMarketOpen(SeasonSimulationStore::Today())) SignFreeAgents();
+    BuyRegulars();
     KeepTheCoachingStaff();
     SendDownTheBenchedWhoComplain();
     // As the computer clubs do every day, he fills a place left open and sends down a surplus.
