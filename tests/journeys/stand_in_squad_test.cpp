@@ -210,4 +210,39 @@ TEST(StandInManager, BuysARegularFromAComputerClubOnlyWithAYearsPayrollInHand) {
     }
 }
 
+TEST(StandInManager, LeavesAClubTheCatchersItMustCarry) {
+    StartCareer("CPBL");
+    const int teamId = FreshLobbyRuntime::SelectedTeamId();
+    // His catchers are weak. A computer club has just two catchers, one of them far better than
+    // his, on a modest salary, and nobody in reserve to catch in his place.
+    for (const PlayerRef& player : FreshLobbyRuntime::GetPlayers()) {
+        if (PlaceKindOf(*player) == PlaceKind::Catcher) RateEveryAbility(*player, 50);
+    }
+    const int seller = teamId == 1 ? 2 : 1;
+    const int elsewhere = teamId == 3 || seller == 3 ? 4 : 3;
+    RefList<PlayerData> catchers;
+    const RefList<PlayerData> theirs = FrontOfficeDataAccess::ViewTeamPlayers(seller);
+    for (const PlayerRef& player : theirs) {
+        if (PlaceKindOf(*player) != PlaceKind::Catcher) continue;
+        if (IsFirstTeamPlayer(*player) && Count(catchers) < 2) {
+            catchers.push_back(player);
+        } else {
+            FreshLobbyRuntime::TransferPlayerContractIntact(player, elsewhere);
+        }
+    }
+    ASSERT_EQ(Count(catchers), 2);
+    RateEveryAbility(*catchers.front(), 90);
+    catchers.front()->salary_million_krw = 200;
+    GetTeamFinance(teamId)->cashMillion = 2 * TeamPayrollMillion(teamId);
+
+    PlainManager::ClearTheDesk();
+    EXPECT_EQ(catchers.front()->team_id, seller);
+    EXPECT_EQ(CountIf(FrontOfficeDataAccess::ViewTeamPlayers(seller),
+                      [](const PlayerRef& player) {
+                          return IsFirstTeamPlayer(*player) &&
+                                 PlaceKindOf(*player) == PlaceKind::Catcher;
+                      }),
+              2);
+}
+
 }  // namespace

@@ -462,15 +462,24 @@ void BuyRegulars() {
         today >= SeasonSimulationStore::RegularSeasonOpeningDay(today.Year()))
         return;
     const int teamId = FreshLobbyRuntime::SelectedTeamId();
-    const RefList<PlayerData> theirs =
-        Filter(SeasonSimulationStore::AllActivePlayers(), [=](const PlayerRef& player) {
-            return player->team_id > 0 && player->team_id != teamId && IsFirstTeamPlayer(*player);
-        });
+    const RefList<PlayerData> everyone = SeasonSimulationStore::AllActivePlayers();
+    const RefList<PlayerData> theirs = Filter(everyone, [=](const PlayerRef& player) {
+        return player->team_id > 0 && player->team_id != teamId && IsFirstTeamPlayer(*player);
+    });
     // Whom he has asked today: a club that says no, or a deal that cannot be made, waits for
     // another day.
     std::set<int> asked;
+    // He leaves a club as many of each kind as its first team must carry, in it or in reserve to
+    // call up: a club that sold the second of its catchers might have nobody to catch.
+    const auto spareForHisClub = [&](const PlayerData& player) {
+        const PlaceKind kind = SeasonSimulationStore::PlaceKindOf(player);
+        return CountIf(everyone, [&](const PlayerRef& teammate) {
+                   return teammate->team_id == player.team_id && IsOfKind(*teammate, kind);
+               }) > SeasonSimulationStore::QuotaOf(kind).fewest;
+    };
     const auto approachable = [&](const PlayerData& player) {
-        return !asked.contains(player.id) && !FreshLobbyRuntime::OfferLockedByRetirement(player);
+        return !asked.contains(player.id) && !FreshLobbyRuntime::OfferLockedByRetirement(player) &&
+               spareForHisClub(player);
     };
     const int raisesToRenew = RaisesToRenew(today.Year());
     while (HasInHand(kPayrollInHandToStrengthen) &&
