@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <boost/describe.hpp>
-#include <boost/mp11.hpp>
-
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "career/finance/club_finance.h"
@@ -13,6 +9,7 @@
 #include "core/lists.h"
 #include "data/front_office_data_access.h"
 #include "data/nationality.h"
+#include "data/records/player_stats.h"
 #include "data/records/roster_levels.h"
 #include "office/offers/deals/roster_moves.h"
 #include "office/offers/market/market_status.h"
@@ -49,11 +46,8 @@ std::vector<std::string> ShapeFaults() {
 }
 
 void RateEveryAbility(PlayerData& player, int rating) {
-    using Members = boost::describe::describe_members<PlayerStats, boost::describe::mod_public>;
-    boost::mp11::mp_for_each<Members>([&](auto member) {
-        if constexpr (std::is_same_v<std::remove_cv_t<decltype(member.pointer)>, StatField>)
-            player.SetAbility(member.pointer, rating);
-    });
+    for (const PlayerAttribute& attribute : kPlayerAttributes)
+        player.SetAbility(attribute.field, rating);
 }
 
 DateTime OpeningDay(int year) {
