@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "career/market/free_agency.h"
 #include "career/training/training_reports.h"
 #include "core/lists.h"
@@ -102,6 +104,24 @@ TEST_F(Producers, AnAskedForTrainingReportAndOneOfAChangeOrFatigueAlwaysReachThe
         std::ranges::count_if(routine, [&](const std::string& id) { return Contains(shown, id); });
     EXPECT_GT(routineShown, 0);
     EXPECT_LT(routineShown, 30);
+}
+
+TEST_F(Producers, AnAskedForTrainingReportIsInTheNewsAtOnceAndAtTenOnceTenHasPassed) {
+    namespace Store = SeasonSimulationStore;
+    const PlayerRef player = Sign(kUserClub, "SS");
+    // The lobby waits at 8 on a day without a game, at 9 before one and at 10 in the evening after
+    // it.
+    for (const int hour : {8, 9, 22}) {
+        Store::SetCurrentTime(hour, 0);
+        Store::RequestTrainingReport(player->id);
+        const std::string id = Store::State().trainingReports.back()->id;
+        const RefList<NewsItem> shown = BuildHomeNewsItems().All();
+        const auto article = std::ranges::find(shown, id, &NewsItem::id);
+        ASSERT_TRUE(article != shown.end()) << "asked for at " << hour;
+        const DateTime sentAt = (*article)->sentAt;
+        EXPECT_EQ(sentAt.Date(), Store::Today());
+        EXPECT_EQ(sentAt.Hour(), std::min(hour, 10)) << "asked for at " << hour;
+    }
 }
 
 TEST_F(Producers, ThePapersNoteRoutsStreaksAndMarksOnce) {

@@ -20,6 +20,7 @@
 #include "office/news/producers/award_press.h"
 #include "office/scouting/scouting_state.h"
 #include "season/calendar/season_calendar.h"
+#include "season/clock.h"
 #include "season/competition/history.h"
 #include "season/competition/titles.h"
 #include "season/health/medical_feeds.h"
@@ -33,14 +34,20 @@ constexpr int kWholeFeed = std::numeric_limits<int>::max();
 
 template <typename Report>
 void PublishReport(ArchivedFeed<Report>& archived, const Ref<Report>& report, int playerId,
-                   int hour, int minute) {
+                   DateTime sentAt) {
     if (archived.ArticleOf(report, [&] { return report->id; })) return;
     PublishNews({.id = report->id,
                  .title = report->title,
                  .category = T(report->category),
                  .body = report->body,
                  .playerId = playerId,
-                 .sentAt = ParseNewsDate(report->dateKey, hour, minute)});
+                 .sentAt = sentAt});
+}
+
+template <typename Report>
+void PublishReport(ArchivedFeed<Report>& archived, const Ref<Report>& report, int playerId,
+                   int hour, int minute) {
+    PublishReport(archived, report, playerId, ParseNewsDate(report->dateKey, hour, minute));
 }
 
 /// What the manager asked for, what changed a player and what wears him down are news; of the
@@ -52,6 +59,14 @@ bool ShouldShowTrainingNewsReport(const TrainingReportRecord& report) {
     return IsOneOf(report.kind,
                    {kind::kRequested, kind::kGrowth, kind::kDecline, kind::kFatigue}) ||
            HashIndex(StableHash(report.id + "-" + report.dateKey), 6) == 0;
+}
+
+/// The training reports are the morning's news, at ten. One the manager asks for is out at once,
+/// as the office tells him: asked for before ten, it is dated when the news first meets it, where
+/// it stayed hidden until ten had passed, all day on a day without a game.
+DateTime TrainingNewsSentAt(const TrainingReportRecord& report) {
+    const DateTime morning = ParseNewsDate(report.dateKey, 10, 0);
+    return report.kind == training_report_kind::kRequested ? NewsTimeNotInFuture(morning) : morning;
 }
 
 /// The hour and minute of a draft report: the picks are spread over the afternoon.
@@ -104,7 +119,7 @@ void QueueReportFeedNews() {
         SeasonSimulationStore::RecentTrainingReports(SelectedTeamId(), kWholeFeed);
     for (const auto& report : trainingFeed) {
         if (ShouldShowTrainingNewsReport(*report))
-            PublishReport(training, report, report->playerId, 10, 0);
+            PublishReport(training, report, report->playerId, TrainingNewsSentAt(*report));
     }
     training.KeepOnly(trainingFeed);
 
