@@ -248,6 +248,30 @@ TEST_F(RosterExchange, AClubWhoseOnlyShortstopIsHurtCallsUpOneWhoCanPlayShort) {
     EXPECT_EQ(shortstop->roster_level, RosterLevels::kSecondTeam) << "the hurt one makes the place";
 }
 
+TEST_F(RosterExchange, AHurtCatcherOfTwoMakesNoRoomForAnotherPlacesStandIn) {
+    const RefList<PlayerData> catchers = FullFirstTeamWithTwoCatchers(2);
+    catchers[0]->alt_positions = {"1B"};
+    const PlayerRef firstBaseman =
+        *std::ranges::find(FrontOfficeDataAccess::ViewTeamPlayers(2), "1B", &PlayerData::position);
+    const PlayerRef reserve = Reserve(2, "3B", RosterLevels::kSecondTeam, -30);
+    reserve->alt_positions = {"1B"};
+    Store::SetCurrentDate(DateTime(2026, 3, 24, 8, 0));
+    // Nobody who can play today can take first base; of the two who could, the catcher is out
+    // the longer.
+    Injure(*catchers[0], 30);
+    Injure(*firstBaseman, 10);
+
+    Store::EnsureAiFirstTeamRosters();
+
+    EXPECT_EQ(reserve->roster_level, RosterLevels::kFirstTeam);
+    EXPECT_EQ(firstBaseman->roster_level, RosterLevels::kSecondTeam);
+    EXPECT_EQ(Levels(catchers), std::vector<std::string>(2, std::string(RosterLevels::kFirstTeam)))
+        << "the first team keeps its two catchers";
+    EXPECT_EQ(CountIf(FrontOfficeDataAccess::ViewTeamPlayers(2),
+                      [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); }),
+              28);
+}
+
 TEST_F(RosterExchange, ACatcherKeptOutOfTodaysGameIsNoFitCatcher) {
     const RefList<PlayerData> catchers = FullFirstTeamWithTwoCatchers(2);
     // The better reserve moved clubs today and may not play before tomorrow.

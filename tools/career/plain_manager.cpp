@@ -470,11 +470,9 @@ void BuyRegulars() {
     // another day.
     std::set<int> asked;
     // He leaves a club as many of each kind as its first team must carry, in it or in reserve to
-    // call up. Catchers he leaves alone: they are few, and a club that sold one was later found
-    // with a single catcher when its reserve had gone.
+    // call up: a club that sold the second of its catchers might have nobody to catch.
     const auto spareForHisClub = [&](const PlayerData& player) {
         const PlaceKind kind = SeasonSimulationStore::PlaceKindOf(player);
-        if (kind == PlaceKind::Catcher) return false;
         return CountIf(everyone, [&](const PlayerRef& teammate) {
                    return teammate->team_id == player.team_id && IsOfKind(*teammate, kind);
                }) > SeasonSimulationStore::QuotaOf(kind).fewest;

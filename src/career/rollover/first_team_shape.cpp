@@ -172,6 +172,12 @@ bool CanSpare(const Squad& squad, const PlayerData& player, int openToday) {
     });
 }
 
+/// Whether the regular can go down for `coming` without taking his kind below its fewest.
+bool CanMakeRoomFor(const Squad& squad, const PlayerData& leaving, const PlayerData& coming) {
+    const PlaceKind kind = PlaceKindOf(leaving);
+    return squad.CountOf(kind) > QuotaOf(kind).fewest || PlaceKindOf(coming) == kind;
+}
+
 /// The one of the kind to send down first: the last in `CallUpRank`'s order; null for a kind at
 /// its fewest, or none to spare.
 PlayerRef FirstToGo(const Squad& squad, PlaceKind kind) {
@@ -266,11 +272,14 @@ void CallUpWhatIsMissing(Squad& squad) {
             const PlayerRef stand = squad.BestReserve(
                 [&](const PlayerData& player) { return fields(player) && !IsOutToday(player); });
             if (!stand) continue;
-            // The batter out the longest makes the place, one of this place first.
+            // The batter out the longest makes the place, one of this place first, but none of a
+            // kind that would fall below its fewest: a hurt catcher of two stays up, and the
+            // surplus over the places goes down afterwards.
             const PlayerRef out =
                 MaxBy(Filter(squad.Regulars(),
                              [&](const PlayerRef& player) {
-                                 return !player->IsPitcher() && IsOutToday(*player);
+                                 return !player->IsPitcher() && IsOutToday(*player) &&
+                                        CanMakeRoomFor(squad, *player, *stand);
                              }),
                       [&](const PlayerRef& player) {
                           return std::tuple(fields(*player), InjuryDaysRemaining(player->id),
