@@ -18,6 +18,7 @@
 #include "season/clock.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
+#include "season/season_state.h"
 #include "tests/save/support/career_fixture.h"
 #include "tools/career/plain_manager.h"
 
@@ -237,6 +238,27 @@ TEST(StandInManager, LeavesAClubTheCatchersItMustCarry) {
                                  PlaceKindOf(*player) == PlaceKind::Catcher;
                       }),
               2);
+}
+
+TEST(StandInManager, MeasuresTheLeagueAfterALoadByHowItsClubsPlayedTheirLastSeason) {
+    StartCareer("CPBL");
+    EXPECT_FALSE(PlainManager::ComputerClubsRegularsAsTheyPlayed());
+    const float asTheyStand = PlainManager::ComputerClubsRegularsRating();
+    // A computer club's first team played last season far above the league, and the winter has
+    // taken every one of them to free agency.
+    const int club = FreshLobbyRuntime::SelectedTeamId() == 1 ? 2 : 1;
+    const RefList<PlayerData> theirs =
+        Filter(FrontOfficeDataAccess::ViewTeamPlayers(club),
+               [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); });
+    for (const PlayerRef& player : theirs) {
+        State().playerSeasonHistory.push_back(MakeRef(PlayerSeasonArchiveRecord{
+            .year = 2025, .playerId = player->id, .teamId = club, .record = {.games = 100}}));
+        RateEveryAbility(*player, 90);
+        std::ignore = FreshLobbyRuntime::ReleasePlayerToFreeAgency(player);
+    }
+    const std::optional<float> asTheyPlayed = PlainManager::ComputerClubsRegularsAsTheyPlayed();
+    ASSERT_TRUE(asTheyPlayed);
+    EXPECT_GT(*asTheyPlayed, asTheyStand + 10.0f);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@
 #include "season/league.h"
 #include "season/lookups/club_lookups.h"
 #include "season/lookups/player_lookups.h"
+#include "season/season_state.h"
 
 namespace PlainManager {
 namespace {
@@ -256,14 +257,53 @@ struct LeagueStandard {
 };
 LeagueStandard leagueStandard;
 
+/// The computer clubs as they played their last finished season, from its archive: of each club
+/// the men who played in most of its games, a first team's worth, as they are now. None before a
+/// season has been filed.
+std::optional<LeaguesRating> ComputerClubsAsTheyPlayed() {
+    const RefList<PlayerSeasonArchiveRecord>& archive =
+        SeasonSimulationStore::State().playerSeasonHistory;
+    const Ref<PlayerSeasonArchiveRecord> latest = MaxBy(archive, &PlayerSeasonArchiveRecord::year);
+    if (!latest) return std::nullopt;
+    const auto appearances = [](const Ref<PlayerSeasonArchiveRecord>& season) {
+        return std::max(season->record.games, season->record.pitcherGames);
+    };
+    RefList<PlayerData> firstTeamers;
+    std::vector<float> regulars;
+    for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
+        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
+        const auto played = Filter(archive, [&](const Ref<PlayerSeasonArchiveRecord>& season) {
+            return season->year == latest->year && season->teamId == teamId;
+        });
+        RefList<PlayerData> club;
+        for (const auto& season : Take(SortedByDescending(played, appearances),
+                                       SeasonSimulationStore::kFirstTeamTargetSize)) {
+            if (const PlayerRef player = SeasonSimulationStore::FindPlayerById(season->playerId))
+                club.push_back(player);
+        }
+        if (club.empty()) continue;
+        firstTeamers.insert(firstTeamers.end(), club.begin(), club.end());
+        regulars.push_back(RegularsRating(club));
+    }
+    if (regulars.empty()) return std::nullopt;
+    return LeaguesRating{.firstTeams = Mean(firstTeamers, &PlayerData::GetLiveOverallRating),
+                         .regulars = Mean(regulars)};
+}
+
 /// What he measures his first team against: the computer clubs' as they stand, and in the winter
 /// as they played, whichever is higher. Their first teams are thin from the season's close until
 /// they have signed their free agents, late in the market, and are as strong again by the spring.
+/// What he saw at his last review he remembers; a career he has just loaded he has not seen play,
+/// so he reads its last season from the archive.
 LeaguesRating TheLeaguesRating() {
     const LeaguesRating now = ComputerClubsRating();
-    if (leagueStandard.careerId != GameSaveService::Career().activeCareerId) return now;
-    return {.firstTeams = std::max(now.firstTeams, leagueStandard.rating.firstTeams),
-            .regulars = std::max(now.regulars, leagueStandard.rating.regulars)};
+    const std::optional<LeaguesRating> played =
+        leagueStandard.careerId == GameSaveService::Career().activeCareerId
+            ? std::optional(leagueStandard.rating)
+            : ComputerClubsAsTheyPlayed();
+    if (!played) return now;
+    return {.firstTeams = std::max(now.firstTeams, played->firstTeams),
+            .regulars = std::max(now.regulars, played->regulars)};
 }
 
 /// Whether his cash covers that share of a year's payroll.
@@ -880,6 +920,11 @@ float ComputerClubsRegularsRating() {
                    [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); })));
     }
     return Mean(clubs);
+}
+
+std::optional<float> ComputerClubsRegularsAsTheyPlayed() {
+    const std::optional<LeaguesRating> played = ComputerClubsAsTheyPlayed();
+    return played ? std::optional(played->regulars) : std::nullopt;
 }
 
 void ClearTheDesk() {

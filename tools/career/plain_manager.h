@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/date_time.h"
 #include "core/result.h"
@@ -21,6 +22,12 @@ float RegularsRating(const RefList<PlayerData>& players);
 
 /// The mean of the computer clubs' `RegularsRating`, club by club.
 float ComputerClubsRegularsRating();
+
+/// The mean of the computer clubs' `RegularsRating` as they played their last filed season: of
+/// each club the men who played in most of its games, a first team's worth, as they are now. What
+/// he measures against when he has not seen the league play since a load. None before a season
+/// has been filed.
+std::optional<float> ComputerClubsRegularsAsTheyPlayed();
 
 /// Deals with whatever would hold up the advance button today.
 void ClearTheDesk();
