@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -510,12 +511,17 @@ void BuyRegulars() {
     // another day.
     std::set<int> asked;
     // He leaves a club as many of each kind as its first team must carry, in it or in reserve to
-    // call up: a club that sold the second of its catchers might have nobody to catch.
+    // call up: a club that sold the second of its catchers might have nobody to catch. The men of
+    // each kind at each club, counted afresh after each deal.
+    std::map<std::pair<int, PlaceKind>, int> ofKindAtClub;
+    const auto countTheClubs = [&] {
+        ofKindAtClub.clear();
+        for (const PlayerRef& player : everyone)
+            ++ofKindAtClub[{player->team_id, SeasonSimulationStore::PlaceKindOf(*player)}];
+    };
     const auto spareForHisClub = [&](const PlayerData& player) {
         const PlaceKind kind = SeasonSimulationStore::PlaceKindOf(player);
-        return CountIf(everyone, [&](const PlayerRef& teammate) {
-                   return teammate->team_id == player.team_id && IsOfKind(*teammate, kind);
-               }) > SeasonSimulationStore::QuotaOf(kind).fewest;
+        return ofKindAtClub[{player.team_id, kind}] > SeasonSimulationStore::QuotaOf(kind).fewest;
     };
     const auto approachable = [&](const PlayerData& player) {
         return !asked.contains(player.id) && !FreshLobbyRuntime::OfferLockedByRetirement(player) &&
@@ -525,6 +531,7 @@ void BuyRegulars() {
     while (HasInHand(kPayrollInHandToStrengthen) &&
            SeasonSimulationStore::TeamPayrollRoomMillion(teamId) > raisesToRenew) {
         const LeaguesRating league = TheLeaguesRating();
+        countTheClubs();
         const PlayerRef* wanted =
             NearestTheAim(Squad(), theirs, kRegularsOfEachKind, RegularsRating,
                           league.regulars + kAimAboveTheLeague, league, approachable);
