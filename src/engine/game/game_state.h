@@ -64,6 +64,9 @@ struct GameSide {
     /// `fitRead`: a slot is read again once its man or his place changes.
     std::uint64_t fit = 0;
     std::uint64_t fitRead = 0;
+    /// The man in each slot whom the box already lists among the batters who appeared, so that a
+    /// plate appearance need not search the list for him.
+    std::array<int, kLineupSlots> listedOf{};
     std::vector<SeasonSimulationStore::Reliever> bullpen;
     PitcherRuntime mound;
 };

@@ -15,10 +15,18 @@ namespace {
 /// A safety stop, not a rule of the game.
 constexpr int kMaximumBattersPerHalf = 24;
 
+/// Lists the batter among those who appeared, unless he is the man the slot last listed.
+void NoteAppeared(HalfInning& half, int slot, const PlayerData& batter) {
+    int* listed = slot < kLineupSlots ? &half.batting.listedOf[slot] : nullptr;
+    if (listed && *listed == batter.id) return;
+    AddUnique(half.box.appearedBatters, batter.id);
+    if (listed) *listed = batter.id;
+}
+
 PlayerRef NextBatter(HalfInning& half) {
     const int slot = half.batting.batterIndex++ % Count(half.batting.lineup);
     PlayerRef batter = MaybeUsePinchHitter(half, slot);
-    AddUnique(half.box.appearedBatters, batter->id);
+    NoteAppeared(half, slot, *batter);
     half.LineOf(batter).games = 1;
     half.PitcherLine().games = 1;
     return batter;

@@ -37,7 +37,7 @@ public:
         men_.reserve(nine.size() + bench.size());
         for (int slot = 0; slot < Count(nine); ++slot) {
             if (nine[slot].place != Positions::kDesignatedHitter)
-                Add(nine[slot].man, slot, plays[slot]);
+                Add(nine[slot].man, slot, plays[slot], FieldPlace(nine[slot].place));
         }
         fielders_ = Count(men_);
         // The bench holds the players' own records.
@@ -50,6 +50,8 @@ public:
     int SlotOf(int man) const { return men_[man].slot; }
     int HolderOf(int place) const { return holders_[place]; }
     int PlaceOf(int man) const { return men_[man].place; }
+    /// Where the man of the nine stood before any was matched; nobody on the bench.
+    int StoodAt(int man) const { return men_[man].stood; }
     bool Plays(int man, int place) const { return men_[man].plays[place]; }
     bool IsFree(int man) const { return men_[man].place == kNobody; }
 
@@ -85,11 +87,13 @@ private:
         const PlayerRef* player = nullptr;
         int slot = kNobody;
         int place = kNobody;
+        int stood = kNobody;
         std::array<bool, kFieldPlaces> plays{};
     };
 
-    void Add(const PlayerRef& player, int slot, std::uint8_t plays) {
-        Candidate& man = men_.emplace_back(Candidate{.player = &player, .slot = slot});
+    void Add(const PlayerRef& player, int slot, std::uint8_t plays, int stood = kNobody) {
+        Candidate& man =
+            men_.emplace_back(Candidate{.player = &player, .slot = slot, .stood = stood});
         for (int place = 0; place < kFieldPlaces; ++place)
             man.plays[place] = (plays >> place & 1) != 0;
     }
@@ -198,12 +202,15 @@ std::vector<int> OrderForPlace(const FieldMatching& matching, int place) {
     order.reserve(matching.Men());
     for (int man = 0; man < matching.Men(); ++man) order.push_back(man);
     const std::string_view name = Positions::kLineup[place];
-    std::stable_sort(order.begin() + matching.Fielders(), order.end(), [&](int one, int other) {
-        const PlayerData& first = *matching.Man(one);
-        const PlayerData& second = *matching.Man(other);
-        return std::tuple(first.position == name, first.stats.defense) >
-               std::tuple(second.position == name, second.stats.defense);
-    });
+    // Men alike keep their order on the bench, which their index tells, so the sort needs no
+    // buffer to keep it.
+    const auto key = [&](int man) {
+        const PlayerData& player = *matching.Man(man);
+        return std::tuple(Descending(player.position == name), Descending(player.stats.defense),
+                          man);
+    };
+    std::sort(order.begin() + matching.Fielders(), order.end(),
+              [&](int one, int other) { return key(one) < key(other); });
     return order;
 }
 
@@ -318,10 +325,8 @@ std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
         if (orders[place].empty()) orders[place] = OrderForPlace(matching, place);
         return orders[place];
     };
-    std::vector<int> current(matching.Fielders(), kNobody);
     for (int man = 0; man < matching.Fielders(); ++man) {
-        const int place = FieldPlace(nine[matching.SlotOf(man)].place);
-        current[man] = place;
+        const int place = matching.StoodAt(man);
         if (place != kNobody && matching.Plays(man, place) && matching.HolderOf(place) == kNobody)
             matching.Match(man, place);
     }
@@ -350,7 +355,8 @@ std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
     }
     for (int place = 0; place < kFieldPlaces && !leftOver.empty(); ++place) {
         if (matching.HolderOf(place) != kNobody) continue;
-        auto best = std::ranges::find(leftOver, place, [&](int man) { return current[man]; });
+        auto best =
+            std::ranges::find(leftOver, place, [&](int man) { return matching.StoodAt(man); });
         if (best == leftOver.end()) {
             best = std::ranges::max_element(leftOver, std::less<>(), [&](int man) {
                 return FreshLobbyRuntime::PositionAbility(*matching.Man(man),
@@ -364,13 +370,11 @@ std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
     // The men of the nine left over make way for the bench players brought in, each for the one who
     // stood at the newcomer's place if there is one.
     std::vector<FieldChange> changes;
-    std::vector<int> newcomers;
-    for (int man = matching.Fielders(); man < matching.Men(); ++man) {
-        if (!matching.IsFree(man)) newcomers.push_back(man);
-    }
-    for (const int newcomer : newcomers) {
+    for (int newcomer = matching.Fielders(); newcomer < matching.Men(); ++newcomer) {
+        if (matching.IsFree(newcomer)) continue;
         const int place = matching.PlaceOf(newcomer);
-        auto outgoing = std::ranges::find(leftOver, place, [&](int man) { return current[man]; });
+        auto outgoing =
+            std::ranges::find(leftOver, place, [&](int man) { return matching.StoodAt(man); });
         if (outgoing == leftOver.end()) outgoing = leftOver.begin();
         if (outgoing == leftOver.end()) break;
         changes.push_back({.slot = matching.SlotOf(*outgoing),
@@ -380,7 +384,7 @@ std::vector<FieldChange> SettleField(const std::vector<Stand>& nine,
     }
     for (int man = 0; man < matching.Fielders(); ++man) {
         const int place = matching.PlaceOf(man);
-        if (place != kNobody && place != current[man]) {
+        if (place != kNobody && place != matching.StoodAt(man)) {
             changes.push_back({.slot = matching.SlotOf(man),
                                .newcomer = nullptr,
                                .place = std::string(Positions::kLineup[place])});
