@@ -95,6 +95,9 @@ public:
     /// How far the kind stands above its usual number; below it, how far short it is.
     int SurplusOf(PlaceKind kind) const { return CountOf(kind) - QuotaOf(kind).usual; }
 
+    /// Whether one of the kind may go without taking it below its fewest.
+    bool CanLoseOneOf(PlaceKind kind) const { return CountOf(kind) > QuotaOf(kind).fewest; }
+
     void CallUp(const PlayerRef& player) {
         player->roster_level = RosterLevels::kFirstTeam;
         Count(*player, 1);
@@ -175,13 +178,13 @@ bool CanSpare(const Squad& squad, const PlayerData& player, int openToday) {
 /// Whether the regular can go down for `coming` without taking his kind below its fewest.
 bool CanMakeRoomFor(const Squad& squad, const PlayerData& leaving, const PlayerData& coming) {
     const PlaceKind kind = PlaceKindOf(leaving);
-    return squad.CountOf(kind) > QuotaOf(kind).fewest || PlaceKindOf(coming) == kind;
+    return squad.CanLoseOneOf(kind) || PlaceKindOf(coming) == kind;
 }
 
 /// The one of the kind to send down first: the last in `CallUpRank`'s order; null for a kind at
 /// its fewest, or none to spare.
 PlayerRef FirstToGo(const Squad& squad, PlaceKind kind) {
-    if (squad.CountOf(kind) <= QuotaOf(kind).fewest) return nullptr;
+    if (!squad.CanLoseOneOf(kind)) return nullptr;
     // A pitcher leaves today's field as it is.
     const int openToday = IsPitcherKind(kind) ? 0 : Count(OpenPlacesToday(squad.Regulars()));
     return MinBy(Filter(squad.Regulars(),
