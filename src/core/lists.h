@@ -213,22 +213,36 @@ template <typename List, typename Key>
     return SortedBy(list, [&](const auto& item) { return Descending(std::invoke(key, item)); });
 }
 
+/// Where the first item with the smallest key stands; the list's end for no items.
+template <typename List, typename Key>
+auto MinElementBy(List& list, Key key) {
+    auto best = std::end(list);
+    std::optional<KeyOf<List, Key>> bestKey;
+    for (auto item = std::begin(list); item != std::end(list); ++item) {
+        auto itemKey = std::invoke(key, *item);
+        if (bestKey && !(itemKey < *bestKey)) continue;
+        best = item;
+        bestKey.emplace(std::move(itemKey));
+    }
+    return best;
+}
+
+/// Where the first item with the largest key stands; the list's end for no items.
+template <typename List, typename Key>
+auto MaxElementBy(List& list, Key key) {
+    return MinElementBy(list, [&](const auto& item) { return Descending(std::invoke(key, item)); });
+}
+
 /// The first item with the smallest key; an empty item (null for shared records) for no items.
 template <typename List, typename Key>
 ItemOf<List> MinBy(const List& list, Key key) {
-    const ItemOf<List>* best = nullptr;
-    std::optional<KeyOf<List, Key>> bestKey;
-    for (const auto& item : list) {
-        auto itemKey = std::invoke(key, item);
-        if (best && !(itemKey < *bestKey)) continue;
-        best = &item;
-        bestKey.emplace(std::move(itemKey));
-    }
-    return best ? *best : ItemOf<List>{};
+    const auto best = MinElementBy(list, key);
+    return best == std::end(list) ? ItemOf<List>{} : *best;
 }
 
 /// The first item with the largest key; an empty item (null for shared records) for no items.
 template <typename List, typename Key>
 ItemOf<List> MaxBy(const List& list, Key key) {
-    return MinBy(list, [&](const auto& item) { return Descending(std::invoke(key, item)); });
+    const auto best = MaxElementBy(list, key);
+    return best == std::end(list) ? ItemOf<List>{} : *best;
 }

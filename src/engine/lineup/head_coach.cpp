@@ -83,20 +83,6 @@ Candidate Weigh(const PlayerRef& player) {
             .overall = player->GetCurrentOverallRating()};
 }
 
-/// The first of the candidates, who must not be none, with the largest key.
-template <typename Key>
-std::vector<Candidate>::iterator FirstBest(std::vector<Candidate>& candidates, Key key) {
-    auto best = candidates.begin();
-    auto bestKey = key(*best);
-    for (auto candidate = std::next(best); candidate != candidates.end(); ++candidate) {
-        auto candidateKey = key(*candidate);
-        if (!(bestKey < candidateKey)) continue;
-        best = candidate;
-        bestKey = std::move(candidateKey);
-    }
-    return best;
-}
-
 /// The better the coach, the less he likes to play anybody out of position.
 float LineupFitScore(const Candidate& candidate, std::string_view position, float insight) {
     const PlayerData& player = *candidate.player;
@@ -150,7 +136,7 @@ RefList<PlayerData> OrderBattingLineup(std::vector<Candidate> nine) {
     order.reserve(nine.size());
     for (const SlotScore score : kSlotScores) {
         if (nine.empty()) break;
-        const auto best = FirstBest(nine, [&](const Candidate& batter) {
+        const auto best = MaxElementBy(nine, [&](const Candidate& batter) {
             return std::pair(score(batter), batter.overall);
         });
         order.push_back(best->player);
@@ -254,7 +240,7 @@ RefList<PlayerData> BuildGameLineup(int teamId, const RefList<PlayerData>& avail
             left = cover.Coverable(place + 1, candidate.player->id);
             return left + (fits ? 1 : 0) >= coverable;
         };
-        auto best = FirstBest(candidates, fitScore);
+        auto best = MaxElementBy(candidates, fitScore);
         if (!keepsCover(*best)) {
             const std::vector<Candidate> ranked = SortedByDescending(candidates, fitScore);
             const auto keeps = std::ranges::find_if(ranked, keepsCover);
