@@ -52,7 +52,7 @@ std::string TeamGamesBackText(const TeamSeasonRecord& leader, const TeamSeasonRe
 }
 
 GameOutcome TeamGameOutcome(const GameResultRecord& result, int teamId) {
-    if (result.homeScore == result.awayScore) return GameOutcome::Draw;
+    if (result.IsDraw()) return GameOutcome::Draw;
     return result.ScoreOf(teamId) > result.ScoreAgainst(teamId) ? GameOutcome::Win
                                                                 : GameOutcome::Loss;
 }

@@ -70,6 +70,7 @@ struct GameResultRecord {
     std::vector<GamePitchingLineRecord> pitchingLines;
 
     bool Involves(int teamId) const { return homeTeamId == teamId || awayTeamId == teamId; }
+    bool IsDraw() const { return homeScore == awayScore; }
 
     // From the side of one of the two clubs.
     int OpponentOf(int teamId) const { return homeTeamId == teamId ? awayTeamId : homeTeamId; }

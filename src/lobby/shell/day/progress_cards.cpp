@@ -41,10 +41,6 @@ bool SelectedTeamLost(const GameResultRecord& game) {
 /// A draw reads as neither a win nor a loss, on the card and on the calendar alike.
 constexpr Color kDrawnFill = Color::Bytes(78, 92, 102, 245);
 
-bool Drawn(const GameResultRecord& game) {
-    return game.homeScore == game.awayScore;
-}
-
 std::string VacationMatchupRecordText(int teamId, int opponentId) {
     TeamSeasonRecord record;
     for (const auto& game :
@@ -69,7 +65,7 @@ ui::Node VacationTeamBlock(ui::Node card, std::string_view name, int teamId, int
 
 Tag WinnerTag(const GameResultRecord& game) {
     constexpr Color kGreen = Color::Bytes(38, 149, 88, 245);
-    const bool drawn = Drawn(game);
+    const bool drawn = game.IsDraw();
     if (!game.Involves(SelectedTeamId())) {
         const int winner = game.homeScore > game.awayScore ? game.homeTeamId : game.awayTeamId;
         return {drawn ? "무승부" : GetTeamName(winner) + T(" 승리"), kGreen};
@@ -96,7 +92,7 @@ Tag CalendarTagOf(DateTime date, const GameResultRecord* game) {
         const int side = game->homeTeamId == SelectedTeamId() ? game->homeTeamId : game->awayTeamId;
         std::string text = fmt::format("vs {}\n{}-{}", GetTeamName(game->OpponentOf(side)),
                                        game->ScoreOf(side), game->ScoreAgainst(side));
-        if (Drawn(*game)) return {text, kDrawnFill, Color::Bytes(112, 126, 136, 245)};
+        if (game->IsDraw()) return {text, kDrawnFill, Color::Bytes(112, 126, 136, 245)};
         return SelectedTeamLost(*game)
                    ? Tag{text, Color::Bytes(164, 72, 39, 245), Color::Bytes(190, 61, 61, 245)}
                    : Tag{text, Color::Bytes(38, 112, 70, 245), Color::Bytes(45, 156, 93, 245)};
@@ -117,7 +113,7 @@ Tag CalendarTagOf(DateTime date, const GameResultRecord* game) {
 Color CalendarCellColor(bool today, const GameResultRecord* game) {
     if (today) return Color::Bytes(42, 126, 68, 245);
     if (!game) return Color::Bytes(22, 40, 34, 235);
-    if (Drawn(*game)) return Color::Bytes(52, 62, 70, 240);
+    if (game->IsDraw()) return Color::Bytes(52, 62, 70, 240);
     return SelectedTeamLost(*game) ? Color::Bytes(160, 42, 46, 245)
                                    : Color::Bytes(42, 125, 66, 235);
 }

@@ -56,10 +56,6 @@ int GameTeamIdOf(const GameResultRecord& result, const PlayerData& player) {
     return team > 0 ? team : player.team_id.Value();
 }
 
-bool IsDraw(const GameResultRecord& result) {
-    return result.homeScore == result.awayScore;
-}
-
 std::vector<GameOutcome> OutcomesThrough(int teamId, std::string_view dateKey) {
     std::vector<GameOutcome> outcomes;
     for (const auto& game : RunningSeasonGames(teamId)) {
@@ -75,7 +71,7 @@ std::string RecentFormText(int teamId, std::string_view dateKey) {
 }
 
 std::string ScoreSentence(const GameResultRecord& result) {
-    if (IsDraw(result)) {
+    if (result.IsDraw()) {
         return FormatWithParticles("{}과(와) {}이(가) {}-{}(으)로 승부를 가리지 못했다.",
                                    GetTeamName(result.awayTeamId), GetTeamName(result.homeTeamId),
                                    result.awayScore, result.homeScore);
@@ -97,7 +93,7 @@ void AddGameResultNews(const GameResultRecord& result, std::string_view category
                                               .playerId = result.mvpPlayerId,
                                               .sentAt = ParseNewsDate(result.dateKey, 22, 0),
                                               .newsKind = news_kind::kGameResult}));
-    AddVacationNewsLine(IsDraw(result) ? "무승부" : VerdictOf(result).winner + " 승리");
+    AddVacationNewsLine(result.IsDraw() ? "무승부" : VerdictOf(result).winner + " 승리");
 }
 
 void AddCurrentGameResultNews(int homeTeamId, int awayTeamId) {
@@ -115,7 +111,7 @@ void AddCurrentGameResultNews(int homeTeamId, int awayTeamId) {
 }
 
 std::string BuildGameResultNewsTitle(const GameResultRecord& result) {
-    if (IsDraw(result))
+    if (result.IsDraw())
         return fmt::format("{}-{}, 승부 가리지 못했다", GetTeamName(result.awayTeamId),
                            GetTeamName(result.homeTeamId));
     const auto [winner, loser, high, low] = VerdictOf(result);
