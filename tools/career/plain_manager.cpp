@@ -269,15 +269,19 @@ std::optional<LeaguesRating> ComputerClubsAsTheyPlayed() {
     const auto appearances = [](const Ref<PlayerSeasonArchiveRecord>& season) {
         return std::max(season->record.games, season->record.pitcherGames);
     };
+    // Each club's lines of that season, in one walk over the archive.
+    const int clubs = SeasonSimulationStore::LeagueTeamCount();
+    std::vector<RefList<PlayerSeasonArchiveRecord>> playedFor(clubs + 1);
+    for (const Ref<PlayerSeasonArchiveRecord>& season : archive) {
+        if (season->year == latest->year && season->teamId > 0 && season->teamId <= clubs)
+            playedFor[season->teamId].push_back(season);
+    }
     RefList<PlayerData> firstTeamers;
     std::vector<float> regulars;
-    for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
+    for (int teamId = 1; teamId <= clubs; ++teamId) {
         if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
-        const auto played = Filter(archive, [&](const Ref<PlayerSeasonArchiveRecord>& season) {
-            return season->year == latest->year && season->teamId == teamId;
-        });
         RefList<PlayerData> club;
-        for (const auto& season : Take(SortedByDescending(played, appearances),
+        for (const auto& season : Take(SortedByDescending(playedFor[teamId], appearances),
                                        SeasonSimulationStore::kFirstTeamTargetSize)) {
             if (const PlayerRef player = SeasonSimulationStore::FindPlayerById(season->playerId))
                 club.push_back(player);
