@@ -242,8 +242,8 @@ TEST(StandInManager, LeavesAClubTheCatchersItMustCarry) {
 
 TEST(StandInManager, MeasuresTheLeagueAfterALoadByHowItsClubsPlayedTheirLastSeason) {
     StartCareer("CPBL");
-    EXPECT_FALSE(PlainManager::ComputerClubsRegularsAsTheyPlayed());
-    const float asTheyStand = PlainManager::ComputerClubsRegularsRating();
+    EXPECT_FALSE(PlainManager::ComputerClubsAsTheyPlayed());
+    const float asTheyStand = PlainManager::ComputerClubsRating().regulars;
     // A computer club's first team played last season far above the league, and the winter has
     // taken every one of them to free agency.
     const int club = FreshLobbyRuntime::SelectedTeamId() == 1 ? 2 : 1;
@@ -256,9 +256,10 @@ TEST(StandInManager, MeasuresTheLeagueAfterALoadByHowItsClubsPlayedTheirLastSeas
         RateEveryAbility(*player, 90);
         std::ignore = FreshLobbyRuntime::ReleasePlayerToFreeAgency(player);
     }
-    const std::optional<float> asTheyPlayed = PlainManager::ComputerClubsRegularsAsTheyPlayed();
+    const std::optional<PlainManager::LeaguesRating> asTheyPlayed =
+        PlainManager::ComputerClubsAsTheyPlayed();
     ASSERT_TRUE(asTheyPlayed);
-    EXPECT_GT(*asTheyPlayed, asTheyStand + 10.0f);
+    EXPECT_GT(asTheyPlayed->regulars, asTheyStand + 10.0f);
 }
 
 }  // namespace

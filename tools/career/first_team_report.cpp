@@ -235,11 +235,10 @@ FirstTeamReport::MidSeason FirstTeamReport::ReadMidSeason() {
     reading.overall = Mean(firstTeam, &PlayerData::GetLiveOverallRating);
 
     const RefList<PlayerData> players = AllActivePlayers();
-    reading.computersOverall = FirstTeamMeanOverall(Filter(players, [](const PlayerRef& player) {
-        return player->team_id != FreshLobbyRuntime::SelectedTeamId();
-    }));
+    const PlainManager::LeaguesRating computers = PlainManager::ComputerClubsRating();
+    reading.computersOverall = computers.firstTeams;
     reading.regulars = PlainManager::RegularsRating(firstTeam);
-    reading.computersRegulars = PlainManager::ComputerClubsRegularsRating();
+    reading.computersRegulars = computers.regulars;
     std::vector<float> clubs;
     for (int teamId = 1; teamId <= LeagueTeamCount(); ++teamId) {
         if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;

@@ -236,64 +236,12 @@ void RenewWhomHeKeeps(int year) {
     }
 }
 
-/// How strong the computer clubs' first teams are: the mean live rating of all their first-teamers,
-/// and of their regulars, club by club.
-struct LeaguesRating {
-    float firstTeams = 0.0f;
-    float regulars = 0.0f;
-};
-
-LeaguesRating ComputerClubsRating() {
-    const RefList<PlayerData> players = SeasonSimulationStore::AllActivePlayers();
-    const int usersTeamId = FreshLobbyRuntime::SelectedTeamId();
-    return {.firstTeams = SeasonSimulationStore::FirstTeamMeanOverall(Filter(
-                players, [=](const PlayerRef& player) { return player->team_id != usersTeamId; })),
-            .regulars = ComputerClubsRegularsRating()};
-}
-
 /// The computer clubs' rating as he last saw it in a regular season, in which career.
 struct LeagueStandard {
     std::string careerId;
     LeaguesRating rating;
 };
 LeagueStandard leagueStandard;
-
-/// The computer clubs as they played their last finished season, from its archive: of each club
-/// the men who played in most of its games, a first team's worth, as they are now. None before a
-/// season has been filed.
-std::optional<LeaguesRating> ComputerClubsAsTheyPlayed() {
-    const RefList<PlayerSeasonArchiveRecord>& archive =
-        SeasonSimulationStore::State().playerSeasonHistory;
-    const Ref<PlayerSeasonArchiveRecord> latest = MaxBy(archive, &PlayerSeasonArchiveRecord::year);
-    if (!latest) return std::nullopt;
-    const auto appearances = [](const Ref<PlayerSeasonArchiveRecord>& season) {
-        return std::max(season->record.games, season->record.pitcherGames);
-    };
-    // Each club's lines of that season, in one walk over the archive.
-    const int clubs = SeasonSimulationStore::LeagueTeamCount();
-    std::vector<RefList<PlayerSeasonArchiveRecord>> playedFor(clubs + 1);
-    for (const Ref<PlayerSeasonArchiveRecord>& season : archive) {
-        if (season->year == latest->year && season->teamId > 0 && season->teamId <= clubs)
-            playedFor[season->teamId].push_back(season);
-    }
-    RefList<PlayerData> firstTeamers;
-    std::vector<float> regulars;
-    for (int teamId = 1; teamId <= clubs; ++teamId) {
-        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
-        RefList<PlayerData> club;
-        for (const auto& season : Take(SortedByDescending(playedFor[teamId], appearances),
-                                       SeasonSimulationStore::kFirstTeamTargetSize)) {
-            if (const PlayerRef player = SeasonSimulationStore::FindPlayerById(season->playerId))
-                club.push_back(player);
-        }
-        if (club.empty()) continue;
-        firstTeamers.insert(firstTeamers.end(), club.begin(), club.end());
-        regulars.push_back(RegularsRating(club));
-    }
-    if (regulars.empty()) return std::nullopt;
-    return LeaguesRating{.firstTeams = Mean(firstTeamers, &PlayerData::GetLiveOverallRating),
-                         .regulars = Mean(regulars)};
-}
 
 /// What he measures his first team against: the computer clubs' as they stand, and in the winter
 /// as they played, whichever is higher. Their first teams are thin from the season's close until
@@ -922,20 +870,53 @@ float RegularsRating(const RefList<PlayerData>& players) {
                 &PlayerData::GetLiveOverallRating);
 }
 
-float ComputerClubsRegularsRating() {
-    std::vector<float> clubs;
+LeaguesRating ComputerClubsRating() {
+    const RefList<PlayerData> players = SeasonSimulationStore::AllActivePlayers();
+    const int usersTeamId = FreshLobbyRuntime::SelectedTeamId();
+    std::vector<float> regulars;
     for (int teamId = 1; teamId <= SeasonSimulationStore::LeagueTeamCount(); ++teamId) {
-        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
-        clubs.push_back(RegularsRating(
+        if (teamId == usersTeamId) continue;
+        regulars.push_back(RegularsRating(
             Filter(FrontOfficeDataAccess::ViewTeamPlayers(teamId),
                    [](const PlayerRef& player) { return IsFirstTeamPlayer(*player); })));
     }
-    return Mean(clubs);
+    return {.firstTeams = SeasonSimulationStore::FirstTeamMeanOverall(Filter(
+                players, [=](const PlayerRef& player) { return player->team_id != usersTeamId; })),
+            .regulars = Mean(regulars)};
 }
 
-std::optional<float> ComputerClubsRegularsAsTheyPlayed() {
-    const std::optional<LeaguesRating> played = ComputerClubsAsTheyPlayed();
-    return played ? std::optional(played->regulars) : std::nullopt;
+std::optional<LeaguesRating> ComputerClubsAsTheyPlayed() {
+    const RefList<PlayerSeasonArchiveRecord>& archive =
+        SeasonSimulationStore::State().playerSeasonHistory;
+    const Ref<PlayerSeasonArchiveRecord> latest = MaxBy(archive, &PlayerSeasonArchiveRecord::year);
+    if (!latest) return std::nullopt;
+    const auto appearances = [](const Ref<PlayerSeasonArchiveRecord>& season) {
+        return std::max(season->record.games, season->record.pitcherGames);
+    };
+    // Each club's lines of that season, in one walk over the archive.
+    const int clubs = SeasonSimulationStore::LeagueTeamCount();
+    std::vector<RefList<PlayerSeasonArchiveRecord>> playedFor(clubs + 1);
+    for (const Ref<PlayerSeasonArchiveRecord>& season : archive) {
+        if (season->year == latest->year && season->teamId > 0 && season->teamId <= clubs)
+            playedFor[season->teamId].push_back(season);
+    }
+    RefList<PlayerData> firstTeamers;
+    std::vector<float> regulars;
+    for (int teamId = 1; teamId <= clubs; ++teamId) {
+        if (teamId == FreshLobbyRuntime::SelectedTeamId()) continue;
+        RefList<PlayerData> club;
+        for (const auto& season : Take(SortedByDescending(playedFor[teamId], appearances),
+                                       SeasonSimulationStore::kFirstTeamTargetSize)) {
+            if (const PlayerRef player = SeasonSimulationStore::FindPlayerById(season->playerId))
+                club.push_back(player);
+        }
+        if (club.empty()) continue;
+        firstTeamers.insert(firstTeamers.end(), club.begin(), club.end());
+        regulars.push_back(RegularsRating(club));
+    }
+    if (regulars.empty()) return std::nullopt;
+    return LeaguesRating{.firstTeams = Mean(firstTeamers, &PlayerData::GetLiveOverallRating),
+                         .regulars = Mean(regulars)};
 }
 
 void ClearTheDesk() {

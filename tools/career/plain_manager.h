@@ -20,14 +20,20 @@ enum class Games { Simulated, Watched };
 /// kind.
 float RegularsRating(const RefList<PlayerData>& players);
 
-/// The mean of the computer clubs' `RegularsRating`, club by club.
-float ComputerClubsRegularsRating();
+/// How strong the computer clubs are: the mean live rating of their first-teamers, and the mean of
+/// their `RegularsRating`, club by club.
+struct LeaguesRating {
+    float firstTeams = 0.0f;
+    float regulars = 0.0f;
+};
 
-/// The mean of the computer clubs' `RegularsRating` as they played their last filed season: of
-/// each club the men who played in most of its games, a first team's worth, as they are now. What
-/// he measures against when he has not seen the league play since a load. None before a season
-/// has been filed.
-std::optional<float> ComputerClubsRegularsAsTheyPlayed();
+/// The computer clubs as they stand.
+LeaguesRating ComputerClubsRating();
+
+/// The computer clubs as they played their last filed season: of each club the men who played in
+/// most of its games, a first team's worth, as they are now. What he measures against when he has
+/// not seen the league play since a load. None before a season has been filed.
+std::optional<LeaguesRating> ComputerClubsAsTheyPlayed();
 
 /// Deals with whatever would hold up the advance button today.
 void ClearTheDesk();
