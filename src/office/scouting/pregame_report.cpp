@@ -68,9 +68,13 @@ std::string RecentFormText(int teamId, DateTime date) {
     const int wins = CountIf(games, [=](const auto& game) {
         return FreshLobbyRuntime::TeamGameOutcome(*game, teamId) == GameOutcome::Win;
     });
-    const char* const trend = wins >= 4 ? "승을 거두며 뚜렷한 상승세를 보이고 있습니다."
-                              : wins <= 1 ? "승에 그치며 성적이 하락세로 돌아섰습니다."
-                                          : "승을 기록해 승패가 엇갈리는 흐름입니다.";
+    // Judged by the share of wins, so that a club that has played fewer than five games is
+    // read as five would be: two wins in two are a rise, not a mixed run.
+    const int played = Count(games);
+    const char* const trend = wins * 5 >= played * 4
+                                  ? "승을 거두며 뚜렷한 상승세를 보이고 있습니다."
+                              : wins * 5 <= played ? "승에 그치며 성적이 하락세로 돌아섰습니다."
+                                                   : "승을 기록해 승패가 엇갈리는 흐름입니다.";
     return fmt::format("최근 {}경기에서 {}{}", games.size(), wins, trend);
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/lists.h"
@@ -8,6 +9,7 @@
 #include "office/scouting/scout_assignment.h"
 #include "office/scouting/scout_requests.h"
 #include "office/scouting/scouting_state.h"
+#include "season/season_state.h"
 #include "tests/office/support/bare_desk.h"
 
 namespace {
@@ -132,6 +134,27 @@ TEST_F(Scouts, TheAnalystReportsBeforeAndAfterAGame) {
                                                                  .awayScore = 4}),
                 AllOf(HasSubstr("구단2는 구단1을 상대로 4-3으로 승리를 거뒀다."),
                       HasSubstr("결승점은 팀의 4번째 득점이었다.")));
+}
+
+TEST_F(Scouts, TheAnalystReadsAShortRunByItsShareOfWins) {
+    const PlayerRef ours = Sign(1, "SP");
+    const PlayerRef theirs = Sign(2, "SP");
+    const auto play = [](int day, int hostScore) {
+        SeasonSimulationStore::State().results.push_back(
+            MakeRef(GameResultRecord{.dateKey = fmt::format("202603{:02}", day),
+                                     .homeTeamId = 2,
+                                     .awayTeamId = 1,
+                                     .homeScore = hostScore,
+                                     .awayScore = 1}));
+    };
+    const auto body = [&] {
+        return AnalysisCoachAIService::BuildPregameReport(1, 2, {2026, 3, 31}, ours, theirs).body;
+    };
+    play(27, 3);
+    play(28, 2);
+    EXPECT_THAT(body(), HasSubstr("최근 2경기에서 2승을 거두며 뚜렷한 상승세"));
+    play(29, 0);
+    EXPECT_THAT(body(), HasSubstr("최근 3경기에서 2승을 기록해 승패가 엇갈리는 흐름"));
 }
 
 }  // namespace
