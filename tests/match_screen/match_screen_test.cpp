@@ -16,6 +16,7 @@
 #include "tests/match_screen/support/longest_names.h"
 #include "tests/save/support/career_fixture.h"
 #include "tests/ui/support/screen_driver.h"
+#include "ui/inspect.h"
 #include "ui/scene.h"
 
 namespace {
@@ -231,6 +232,18 @@ TEST_F(MatchScreen, PausesAndPlaysFaster) {
     EXPECT_GT(normal, 0);
     EXPECT_GT(twice, normal * 1.3);
     EXPECT_GT(pitchesIn("4x", 60.0f), twice * 1.3);
+}
+
+TEST_F(MatchScreen, TheBattingOrderHasRoomForEveryPlaceItShows) {
+    // A pinch runner's "대주자" is the longest a row can show; it was cut to "대…".
+    for (const char* place : {"PH", "DH", "CF", "1B", "PR"}) {
+        for (int row = 0; row < 9; ++row) {
+            const ui::Node cell = screen.Find(fmt::format("BattingPosition_{}", row));
+            cell.Text(broadcast::ShownPlaces(place));
+            EXPECT_FALSE(ui::FitOf(cell).shortened) << cell.PlainText();
+        }
+    }
+    screen.Screenshot("match_batting_order_pinch_runners");
 }
 
 TEST_F(MatchScreen, GivesOrdersAndASubstituteAtBat) {

@@ -31,21 +31,21 @@ std::string LiveAverageText(const PlayerData& player, const LiveBattingLines& li
 BattingOrder::BattingOrder(ui::Node panel) {
     constexpr Color kHeading = Rgb(0x608091, 235);
     title_ = Text(panel, "RHdr", "팀", Bold(16, Rgb(0x91AFCD, 230)), {0.07f, 0.92f, 0.94f, 0.985f});
-    Text(panel, "BattingHeaderName", "이름", Bold(11, kHeading), {0.07f, 0.875f, 0.58f, 0.915f});
+    Text(panel, "BattingHeaderName", "이름", Bold(11, kHeading), {0.07f, 0.875f, 0.55f, 0.915f});
     Text(panel, "BattingHeaderPosition", "포지션", Bold(11, kHeading, ui::kCenter),
-         {0.58f, 0.875f, 0.78f, 0.915f});
+         {0.55f, 0.875f, 0.79f, 0.915f});
     Text(panel, "BattingHeaderAverage", "타율", Bold(11, kHeading, ui::kRight),
-         {0.78f, 0.875f, 0.94f, 0.915f});
+         {0.79f, 0.875f, 0.94f, 0.915f});
     for (int index = 0; index < Count(rows_); ++index) {
         const float top = 0.87f - 0.045f * index;
         const float bottom = top - 0.038f;
         rows_[index] = {
             Text(panel, fmt::format("BattingLineup_{}", index), "", Plain(13),
-                 {0.07f, bottom, 0.61f, top}),
+                 {0.07f, bottom, 0.55f, top}),
             Text(panel, fmt::format("BattingPosition_{}", index), "",
-                 Plain(12, kWhite, ui::kCenter), {0.61f, bottom, 0.75f, top}),
+                 Plain(12, kWhite, ui::kCenter), {0.55f, bottom, 0.79f, top}),
             Text(panel, fmt::format("BattingAverage_{}", index), "", Plain(13, kWhite, ui::kRight),
-                 {0.75f, bottom, 0.94f, top}),
+                 {0.79f, bottom, 0.94f, top}),
         };
     }
 }
