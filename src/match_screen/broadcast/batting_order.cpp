@@ -14,6 +14,16 @@ namespace {
 
 constexpr Color kWaiting = Rgb(0xB2C2D2, 230);
 
+/// A column's left and right edges, shared by its heading and its rows. The places column has room
+/// for a pinch runner's "대주자".
+struct Column {
+    float left;
+    float right;
+};
+constexpr Column kNames{0.07f, 0.55f};
+constexpr Column kPlaces{0.55f, 0.79f};
+constexpr Column kAverages{0.79f, 0.94f};
+
 std::string LineupTeamTitle(std::string_view teamName) {
     return IsBlank(teamName) ? "타순" : Split(Trim(teamName), " ").back() + " 타순";
 }
@@ -31,21 +41,22 @@ std::string LiveAverageText(const PlayerData& player, const LiveBattingLines& li
 BattingOrder::BattingOrder(ui::Node panel) {
     constexpr Color kHeading = Rgb(0x608091, 235);
     title_ = Text(panel, "RHdr", "팀", Bold(16, Rgb(0x91AFCD, 230)), {0.07f, 0.92f, 0.94f, 0.985f});
-    Text(panel, "BattingHeaderName", "이름", Bold(11, kHeading), {0.07f, 0.875f, 0.55f, 0.915f});
+    Text(panel, "BattingHeaderName", "이름", Bold(11, kHeading),
+         {kNames.left, 0.875f, kNames.right, 0.915f});
     Text(panel, "BattingHeaderPosition", "포지션", Bold(11, kHeading, ui::kCenter),
-         {0.55f, 0.875f, 0.79f, 0.915f});
+         {kPlaces.left, 0.875f, kPlaces.right, 0.915f});
     Text(panel, "BattingHeaderAverage", "타율", Bold(11, kHeading, ui::kRight),
-         {0.79f, 0.875f, 0.94f, 0.915f});
+         {kAverages.left, 0.875f, kAverages.right, 0.915f});
     for (int index = 0; index < Count(rows_); ++index) {
         const float top = 0.87f - 0.045f * index;
         const float bottom = top - 0.038f;
         rows_[index] = {
             Text(panel, fmt::format("BattingLineup_{}", index), "", Plain(13),
-                 {0.07f, bottom, 0.55f, top}),
+                 {kNames.left, bottom, kNames.right, top}),
             Text(panel, fmt::format("BattingPosition_{}", index), "",
-                 Plain(12, kWhite, ui::kCenter), {0.55f, bottom, 0.79f, top}),
+                 Plain(12, kWhite, ui::kCenter), {kPlaces.left, bottom, kPlaces.right, top}),
             Text(panel, fmt::format("BattingAverage_{}", index), "", Plain(13, kWhite, ui::kRight),
-                 {0.79f, bottom, 0.94f, top}),
+                 {kAverages.left, bottom, kAverages.right, top}),
         };
     }
 }
